@@ -1,0 +1,83 @@
+#include "app/game/game.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/base_kinds.hpp"
+#include "core/game_control.hpp"
+#include "core/ob_mouse.hpp"
+#include "core/run_options.hpp"
+#include "frontend/startup_standin.hpp"
+#include "world/world_kinds.hpp"
+
+namespace game {
+
+void register_all_kinds(platform::KindRegistry& reg) {
+    register_base_kinds(reg);
+    register_game_control_kinds(reg);
+    register_core_helper_kinds(reg);
+    register_world_kinds(reg);
+    register_frontend_kinds(reg);
+}
+
+namespace {
+bool plain_room_name(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+    return true;
+}
+
+std::optional<std::string> read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+}  // namespace
+
+std::vector<std::string> load_room_order(const std::string& data_dir) {
+    std::vector<std::string> order;
+    auto text = read_file(data_dir + "/rooms/order.json");
+    if (!text) return order;
+    auto j = nlohmann::json::parse(*text, nullptr, false);
+    if (!j.is_object() || !j.contains("rooms") || !j["rooms"].is_array()) return order;
+    for (const auto& r : j["rooms"])
+        if (r.is_string() && plain_room_name(r.get<std::string>())) order.push_back(r.get<std::string>());
+    return order;
+}
+
+std::optional<platform::RoomData> load_room(const std::string& data_dir, const std::string& name) {
+    if (!plain_room_name(name)) return std::nullopt;  // a room name never reaches the file system unchecked
+    auto text = read_file(data_dir + "/rooms/" + name + ".json");
+    if (!text) return std::nullopt;
+    std::string error;
+    auto room = platform::parse_tiled_room(name, *text, &error);
+    if (!room) std::fprintf(stderr, "room %s: %s\n", name.c_str(), error.c_str());
+    return room;
+}
+
+Game::Game(platform::Backends backends, GameOptions options) : options_(std::move(options)) {
+    register_all_kinds(kinds_);
+    kinds_.finalize();
+    world_ = std::make_unique<platform::World>(kinds_, sprites_, backends);
+    world_->set_room_order(load_room_order(options_.data_dir));
+    std::string dir = options_.data_dir;
+    world_->set_room_source([dir](const std::string& name) { return load_room(dir, name); });
+    run_options.seed = options_.seed;
+}
+
+Game::~Game() { run_options = {}; }
+
+bool Game::start() {
+    std::string first = options_.first_room;
+    if (first.empty() && !world_->room_order().empty()) first = world_->room_order().front();
+    return !first.empty() && world_->start(first);
+}
+
+void Game::step() { world_->step_frame(); }
+
+}  // namespace game

@@ -1,0 +1,98 @@
+// play: the game in a window, with keyboard, gamepads and the mouse as touch. `--record FILE` writes the
+// input of the session so that `sim --script FILE` replays it to the same end state.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "app/game/game.hpp"
+#include "app/game/input_script.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_events.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/sdl_system.hpp"
+
+namespace {
+
+// The window options of the settings, applied to the SDL window.
+class WindowDevice : public platform::RecordingDevice {
+public:
+    explicit WindowDevice(SDL_Window* window) : control_(window) {}
+    void set_window_mode(const platform::WindowMode& mode) override {
+        if (mode.width == window_mode().width && mode.height == window_mode().height &&
+            mode.fullscreen == window_mode().fullscreen)
+            return;
+        platform::RecordingDevice::set_window_mode(mode);
+        control_.set_fullscreen(mode.fullscreen);
+        if (!mode.fullscreen) {
+            control_.set_size(mode.width, mode.height);
+            control_.center();
+        }
+    }
+
+private:
+    platform::sdl::WindowControl control_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string record_path;
+    std::string room;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string opt = argv[i];
+        if (opt == "--record") record_path = argv[i + 1];
+        else if (opt == "--room") room = argv[i + 1];
+        else {
+            std::fprintf(stderr, "usage: play [--record FILE] [--room NAME]\n");
+            return 2;
+        }
+    }
+    platform::sdl::SdlSystem sdl(platform::sdl::SdlSystem::Mode::window);
+    if (!sdl.ok()) {
+        std::fprintf(stderr, "play: %s\n", sdl.error().c_str());
+        return 1;
+    }
+    auto renderer = platform::sdl::make_window_renderer("Crystal Roads", 1280, 720);
+    if (!renderer) {
+        std::fprintf(stderr, "play: no window could be opened\n");
+        return 1;
+    }
+    std::unique_ptr<platform::Audio> audio = platform::sdl::make_sdl_audio();
+    if (!audio) audio = platform::make_null_audio();
+    auto clock = platform::make_system_clock();
+    WindowDevice device(renderer->window());
+
+    game::InputScript recording;
+    recording.seed = static_cast<std::uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count() & 0x7fffffff);
+    game::GameOptions options;
+    options.first_room = room;
+    options.seed = recording.seed;
+    game::Game g({renderer.get(), audio.get(), clock.get(), &device}, options);
+    std::uint64_t frame = 0;
+    if (!record_path.empty())
+        g.world().input().set_recorder([&](const platform::InputEvent& e) { recording.add(frame, e); });
+    if (!g.start()) {
+        std::fprintf(stderr, "play: the first room could not be entered\n");
+        return 1;
+    }
+    while (!device.end_requested()) {
+        if (!platform::sdl::pump_sdl_events(g.world().input(), {})) break;
+        g.step();
+        ++frame;
+    }
+    if (!record_path.empty()) {
+        recording.frames = frame;
+        std::string tmp = record_path + ".tmp";
+        std::ofstream out(tmp, std::ios::trunc);
+        out << recording.to_json();
+        out.close();
+        if (!out || std::rename(tmp.c_str(), record_path.c_str()) != 0) {
+            std::fprintf(stderr, "play: the recording could not be written to %s\n", record_path.c_str());
+            return 1;
+        }
+        std::printf("recorded %llu frames to %s\n", static_cast<unsigned long long>(frame), record_path.c_str());
+    }
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace game {
+
+// Each fills the name and description tables of one item kind with their Portuguese source texts; the last
+// also fills the hunt-mission table. The start-up pass calls them once, in this order.
+void item_use_info();
+void item_mate_info();
+void item_arma_info();
+void item_elmo_info();
+void item_armadura_info();
+void item_luva_info();
+void item_ace_info();
+void item_bota_info();
+void item_missao_info();
+
+}  // namespace game

@@ -1,0 +1,273 @@
+// Rooms from Tiled JSON maps (Tiled 1.8 and later, orthogonal). Maps are outside data: every field is checked
+// and a malformed map is refused whole, with the reason.
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/room.hpp"
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+// No room, layer offset or object lies farther out than this.
+constexpr double max_extent = 100000;
+constexpr std::string_view after_creation_prefix = "after:";
+
+struct Malformed {
+    std::string why;
+};
+
+[[noreturn]] void fail(const std::string& where, const std::string& why) { throw Malformed{where + ": " + why}; }
+
+const json* member(const json& obj, const char* key) {
+    auto it = obj.find(key);
+    return it == obj.end() ? nullptr : &*it;
+}
+
+const json& required(const json& obj, const char* key, const std::string& where) {
+    const json* v = member(obj, key);
+    if (!v) fail(where, std::string("missing \"") + key + "\"");
+    return *v;
+}
+
+double number(const json& v, const std::string& where) {
+    if (!v.is_number()) fail(where, "not a number");
+    double d = v.get<double>();
+    if (!std::isfinite(d)) fail(where, "not a finite number");
+    return d;
+}
+
+double coordinate(const json& v, const std::string& where) {
+    double d = number(v, where);
+    if (std::fabs(d) > max_extent) fail(where, "out of range");
+    return d;
+}
+
+double optional_coordinate(const json& obj, const char* key, const std::string& where) {
+    const json* v = member(obj, key);
+    return v ? coordinate(*v, where + "." + key) : 0;
+}
+
+double size(const json& v, const std::string& where) {
+    double d = coordinate(v, where);
+    if (d < 0) fail(where, "negative size");
+    return d;
+}
+
+const std::string& text(const json& v, const std::string& where) {
+    if (!v.is_string()) fail(where, "not a text");
+    return v.get_ref<const std::string&>();
+}
+
+bool flag(const json& obj, const char* key, bool fallback, const std::string& where) {
+    const json* v = member(obj, key);
+    if (!v) return fallback;
+    if (!v->is_boolean()) fail(where + "." + key, "not true or false");
+    return v->get<bool>();
+}
+
+int positive_int(const json& obj, const char* key, const std::string& where) {
+    const json& v = required(obj, key, where);
+    if (!v.is_number_integer() || v.get<std::int64_t>() <= 0 || v.get<std::int64_t>() > max_extent)
+        fail(where + "." + key, "not a positive whole number");
+    return static_cast<int>(v.get<std::int64_t>());
+}
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "#rrggbb", or "#aarrggbb" as Tiled writes colour properties; the alpha is ignored.
+Color colour(const std::string& s, const std::string& where) {
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') fail(where, "not a colour \"#rrggbb\"");
+    std::uint32_t v = 0;
+    for (size_t i = 1; i < s.size(); ++i) {
+        int digit = hex_digit(s[i]);
+        if (digit < 0) fail(where, "not a colour \"#rrggbb\"");
+        v = (v << 4) | static_cast<std::uint32_t>(digit);
+    }
+    return make_color_rgb(static_cast<int>((v >> 16) & 255), static_cast<int>((v >> 8) & 255),
+                          static_cast<int>(v & 255));
+}
+
+FieldValue whole_number(const json& v, const std::string& where) {
+    if (!v.is_number_integer()) fail(where, "not a whole number");
+    return number(v, where);
+}
+FieldValue real_number(const json& v, const std::string& where) { return number(v, where); }
+FieldValue truth(const json& v, const std::string& where) {
+    if (!v.is_boolean()) fail(where, "not true or false");
+    return v.get<bool>();
+}
+FieldValue words(const json& v, const std::string& where) { return text(v, where); }
+
+// Tiled property types and how each becomes a field value. "string" is Tiled's default when none is given.
+using Convert = FieldValue (*)(const json&, const std::string&);
+const std::map<std::string, Convert, std::less<>> property_types = {
+    {"int", whole_number}, {"float", real_number}, {"bool", truth},
+    {"string", words},     {"color", words},       {"file", words},
+};
+
+struct Property {
+    std::string name;
+    FieldValue value;
+};
+
+std::vector<Property> properties(const json& obj, const std::string& where) {
+    std::vector<Property> out;
+    const json* list = member(obj, "properties");
+    if (!list) return out;
+    if (!list->is_array()) fail(where + ".properties", "not a list");
+    for (size_t i = 0; i < list->size(); ++i) {
+        const json& p = (*list)[i];
+        const std::string at = where + ".properties[" + std::to_string(i) + "]";
+        if (!p.is_object()) fail(at, "not an object");
+        const std::string& name = text(required(p, "name", at), at + ".name");
+        const json* type = member(p, "type");
+        const std::string type_name = type ? text(*type, at + ".type") : "string";
+        auto conv = property_types.find(type_name);
+        if (conv == property_types.end()) fail(at, "unsupported property type \"" + type_name + "\"");
+        out.push_back({name, conv->second(required(p, "value", at), at + " (" + name + ")")});
+    }
+    return out;
+}
+
+const Property* find(const std::vector<Property>& props, std::string_view name) {
+    for (const auto& p : props)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+std::string text_property(const std::vector<Property>& props, std::string_view name, const std::string& where) {
+    const Property* p = find(props, name);
+    if (!p) return {};
+    const auto* s = std::get_if<std::string>(&p->value);
+    if (!s) fail(where, "property \"" + std::string(name) + "\" is not a text");
+    return *s;
+}
+
+PlacedInstance placed_instance(const json& obj, const std::string& where) {
+    if (!obj.is_object()) fail(where, "not an object");
+    PlacedInstance pi;
+    // Tiled 1.8 writes the kind as "type", 1.9 and later as "class".
+    const json* kind = member(obj, "type");
+    if (!kind || (kind->is_string() && kind->get_ref<const std::string&>().empty())) {
+        if (const json* cls = member(obj, "class")) kind = cls;
+    }
+    if (!kind) fail(where, "no kind (\"type\" or \"class\")");
+    pi.kind = text(*kind, where + ".type");
+    if (pi.kind.empty()) fail(where, "no kind (\"type\" or \"class\")");
+    pi.x = coordinate(required(obj, "x", where), where + ".x");
+    pi.y = coordinate(required(obj, "y", where), where + ".y");
+    if (const json* w = member(obj, "width")) pi.width = size(*w, where + ".width");
+    if (const json* h = member(obj, "height")) pi.height = size(*h, where + ".height");
+    for (auto& p : properties(obj, where)) {
+        std::string_view name = p.name;
+        if (name.starts_with(after_creation_prefix)) {
+            name.remove_prefix(after_creation_prefix.size());
+            if (name.empty()) fail(where, "property \"" + p.name + "\" names no field");
+            pi.creation_values.emplace_back(std::string(name), std::move(p.value));
+        } else {
+            if (name.empty()) fail(where, "a property without a name");
+            pi.values.emplace_back(p.name, std::move(p.value));
+        }
+    }
+    return pi;
+}
+
+void read_object_layer(const json& l, LayerData& layer, const std::string& where) {
+    layer.type = LayerType::instances;
+    const json& objects = required(l, "objects", where);
+    if (!objects.is_array()) fail(where + ".objects", "not a list");
+    for (size_t i = 0; i < objects.size(); ++i)
+        layer.instances.push_back(placed_instance(objects[i], where + ".objects[" + std::to_string(i) + "]"));
+}
+
+void read_image_layer(const std::vector<Property>& props, LayerData& layer, const std::string& where) {
+    layer.type = LayerType::background;
+    layer.sprite = text_property(props, "sprite", where);
+    if (find(props, "color")) layer.color = colour(text_property(props, "color", where), where + " colour");
+}
+
+LayerData layer_data(const json& l, size_t index, size_t count, const std::string& where) {
+    if (!l.is_object()) fail(where, "not an object");
+    LayerData layer;
+    layer.name = text(required(l, "name", where), where + ".name");
+    layer.visible = flag(l, "visible", true, where);
+    layer.x = optional_coordinate(l, "offsetx", where);
+    layer.y = optional_coordinate(l, "offsety", where);
+    std::vector<Property> props = properties(l, where);
+    // Later layers draw in front (lower depth) unless the map says otherwise.
+    layer.depth = static_cast<double>(count - index) * 100;
+    if (const Property* d = find(props, "depth")) {
+        const double* v = std::get_if<double>(&d->value);
+        if (!v) fail(where, "property \"depth\" is not a number");
+        layer.depth = *v;
+    }
+    const std::string& type = text(required(l, "type", where), where + ".type");
+    if (type == "objectgroup")
+        read_object_layer(l, layer, where);
+    else if (type == "imagelayer")
+        read_image_layer(props, layer, where);
+    else if (type == "tilelayer")
+        layer.type = LayerType::tiles;
+    else
+        fail(where, "unsupported layer type \"" + type + "\"");
+    return layer;
+}
+
+RoomData room_data(const std::string& name, const json& map) {
+    const std::string where = "map";
+    if (!map.is_object()) fail(where, "not a JSON object");
+    if (flag(map, "infinite", false, where)) fail(where, "infinite maps are not supported");
+    if (const json* o = member(map, "orientation"); o && text(*o, where + ".orientation") != "orthogonal")
+        fail(where, "only orthogonal maps are supported");
+    RoomData room;
+    room.name = name;
+    const double w = static_cast<double>(positive_int(map, "width", where)) * positive_int(map, "tilewidth", where);
+    const double h =
+        static_cast<double>(positive_int(map, "height", where)) * positive_int(map, "tileheight", where);
+    if (w > max_extent || h > max_extent) fail(where, "room larger than 100000 px");
+    room.width = static_cast<int>(w);
+    room.height = static_cast<int>(h);
+    std::vector<Property> props = properties(map, where);
+    if (find(props, "background"))
+        room.background = colour(text_property(props, "background", where), where + " background");
+    const json& layers = required(map, "layers", where);
+    if (!layers.is_array()) fail(where + ".layers", "not a list");
+    for (size_t i = 0; i < layers.size(); ++i)
+        room.layers.push_back(layer_data(layers[i], i, layers.size(), "layers[" + std::to_string(i) + "]"));
+    return room;
+}
+
+}  // namespace
+
+std::optional<RoomData> parse_tiled_room(const std::string& name, const std::string& json_text,
+                                         std::string* error) {
+    auto refuse = [&](const std::string& why) -> std::optional<RoomData> {
+        if (error) *error = "room " + name + ": " + why;
+        return std::nullopt;
+    };
+    try {
+        json map = json::parse(json_text, nullptr, false);
+        if (map.is_discarded()) return refuse("not valid JSON");
+        return room_data(name, map);
+    } catch (const Malformed& m) {
+        return refuse(m.why);
+    } catch (const std::exception& e) {
+        return refuse(e.what());
+    } catch (...) {
+        return refuse("unreadable map");
+    }
+}
+
+}  // namespace platform

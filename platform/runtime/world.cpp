@@ -1,0 +1,746 @@
+#include "platform/runtime/world.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+World* current_world = nullptr;
+
+bool same_name(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char p, char q) {
+               return std::tolower(static_cast<unsigned char>(p)) == std::tolower(static_cast<unsigned char>(q));
+           });
+}
+
+bool rects_overlap(const Rect& a, const Rect& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+}  // namespace
+
+// Solid things that do not move by themselves live in a grid, so that ground tests stay cheap with many movers.
+struct StaticGrid {
+    static constexpr double cell = 64;
+    int cols = 0, rows = 0;
+    struct Entry {
+        Instance* inst;
+        Rect box;  // static bodies keep their box until the grid sees them move
+    };
+    std::vector<std::vector<Entry>> cells;
+    struct Snapshot {
+        Instance* inst;
+        double x, y, xs, ys;
+        SpriteId sprite, mask;
+    };
+    std::vector<Snapshot> snapshot;
+    bool dirty = true;
+
+    int col(double x) const { return std::clamp(static_cast<int>(std::floor(x / cell)), 0, cols - 1); }
+    int row(double y) const { return std::clamp(static_cast<int>(std::floor(y / cell)), 0, rows - 1); }
+};
+
+struct World::Impl {
+    std::vector<std::unique_ptr<Instance>> order;
+    std::unordered_map<InstanceId, Instance*> by_id;
+    std::vector<std::vector<Instance*>> by_kind;
+    std::vector<std::unique_ptr<Instance>> graveyard;  // replaced by a kind change during this phase
+    std::vector<char> family_static;                   // every descendant is a static body
+    std::vector<std::uint8_t> member;                  // member[kind * kinds + family]
+    size_t kind_count = 0;
+    bool is_member(KindId kind, KindId family) const {
+        return member[static_cast<size_t>(kind) * kind_count + static_cast<size_t>(family)] != 0;
+    }
+    StaticGrid grid;
+    InstanceId next_id = 100001;
+    std::uint64_t next_order = 1;
+    bool dirty = false;
+};
+
+World::World(KindRegistry& kinds, SpriteRegistry& sprites, Backends backends)
+    : impl_(std::make_unique<Impl>()), kinds_(kinds), sprites_(sprites), backends_(backends) {
+    if (!backends_.renderer || !backends_.audio || !backends_.clock)
+        throw std::invalid_argument("World needs a renderer, an audio device and a clock");
+    if (!backends_.device) {
+        own_device_ = std::make_unique<RecordingDevice>();
+        backends_.device = own_device_.get();
+    }
+    impl_->by_kind.resize(kinds_.size());
+    impl_->family_static.resize(kinds_.size());
+    impl_->kind_count = kinds_.size();
+    impl_->member.assign(kinds_.size() * kinds_.size(), 0);
+    for (size_t k = 0; k < kinds_.size(); ++k)
+        for (KindId d : kinds_.info(static_cast<KindId>(k)).descendants)
+            impl_->member[static_cast<size_t>(d) * kinds_.size() + k] = 1;
+    for (size_t k = 0; k < kinds_.size(); ++k) {
+        const auto& d = kinds_.info(static_cast<KindId>(k)).descendants;
+        impl_->family_static[k] = !d.empty() && std::all_of(d.begin(), d.end(), [&](KindId c) {
+            return kinds_.info(c).static_body;
+        });
+    }
+    current_world = this;
+}
+
+World::~World() {
+    if (current_world == this) current_world = nullptr;
+}
+
+World& World::current() {
+    if (!current_world) throw std::logic_error("no world");
+    return *current_world;
+}
+
+bool World::has_current() { return current_world != nullptr; }
+
+// ---------------------------------------------------------------- instances
+
+Instance* World::add_instance(std::unique_ptr<Instance> inst, KindId kind, double x, double y, int layer,
+                              double depth, const Init& init, bool run_creation) {
+    Instance* p = inst.get();
+    p->id_ = impl_->next_id++;
+    p->kind_ = kind;
+    p->world_ = this;
+    p->order_ = impl_->next_order++;
+    p->x = p->xstart = p->xprevious = x;
+    p->y = p->ystart = p->yprevious = y;
+    p->layer = layer;
+    p->depth = depth;
+    if (const std::string& sp = kinds_.info(kind).sprite; !sp.empty()) p->sprite_index = sprites_.get(sp);
+    impl_->order.push_back(std::move(inst));
+    impl_->by_id[p->id_] = p;
+    impl_->by_kind[static_cast<size_t>(kind)].push_back(p);
+    if (kinds_.info(kind).static_body) impl_->grid.dirty = true;
+    if (init) init(*p);
+    if (run_creation && p->alive_) p->on_create();
+    return p;
+}
+
+Instance* World::create(KindId kind, double x, double y, const std::string& layer_name, const Init& init) {
+    int li = layer_index(layer_name);
+    double depth = li >= 0 ? layers_[static_cast<size_t>(li)].depth : 0;
+    if (li < 0 && !layer_name.empty())
+        std::fprintf(stderr, "room %s has no layer %s\n", room_name_.c_str(), layer_name.c_str());
+    if (!kinds_.valid(kind) || !kinds_.info(kind).make) return nullptr;
+    return add_instance(kinds_.info(kind).make(), kind, x, y, li, depth, init, true);
+}
+
+Instance* World::create_depth(KindId kind, double x, double y, double depth, const Init& init) {
+    if (!kinds_.valid(kind) || !kinds_.info(kind).make) return nullptr;
+    return add_instance(kinds_.info(kind).make(), kind, x, y, -1, depth, init, true);
+}
+
+void World::destroy(Instance& inst, bool run_handler) {
+    if (!inst.alive_) return;
+    inst.alive_ = false;  // first, so a destroy handler that destroys itself again does nothing
+    impl_->dirty = true;
+    if (kinds_.info(inst.kind_).static_body) impl_->grid.dirty = true;
+    if (run_handler) inst.on_destroy();
+}
+
+void World::destroy(InstanceId id) {
+    if (Instance* p = find_including_suspended(id)) destroy(*p);
+}
+
+void World::destroy_all(KindId family) {
+    for_each(family, [&](Instance& i) { destroy(i); });
+}
+
+Instance* World::change_kind(Instance& old, KindId new_kind, bool run_creation) {
+    if (!old.alive_ || !kinds_.valid(new_kind) || !kinds_.info(new_kind).make) return nullptr;
+    std::unique_ptr<Instance> fresh = kinds_.info(new_kind).make();
+    Instance* p = fresh.get();
+    static_cast<Instance&>(*p) = static_cast<const Instance&>(old);
+    p->kind_ = new_kind;
+    // Fields that both kinds declare under the same name and type carry over.
+    FieldBinder from, to;
+    old.declare_fields(from);
+    p->declare_fields(to);
+    for (const auto& r : to.refs()) {
+        const FieldBinder::Ref* src = from.find(r.name);
+        if (!src || src->ptr.index() != r.ptr.index()) continue;
+        std::visit([&](auto* dst) { *dst = *std::get<std::remove_reference_t<decltype(dst)>>(src->ptr); }, r.ptr);
+    }
+    auto& order = impl_->order;
+    auto it = std::find_if(order.begin(), order.end(), [&](const auto& u) { return u.get() == &old; });
+    if (it == order.end()) return nullptr;
+    impl_->graveyard.push_back(std::move(*it));
+    *it = std::move(fresh);
+    old.alive_ = false;
+    impl_->by_id[p->id_] = p;
+    auto& from_list = impl_->by_kind[static_cast<size_t>(old.kind_)];
+    std::erase(from_list, &old);
+    auto& to_list = impl_->by_kind[static_cast<size_t>(new_kind)];
+    to_list.insert(std::upper_bound(to_list.begin(), to_list.end(), p,
+                                    [](const Instance* a, const Instance* b) { return a->order_ < b->order_; }),
+                   p);
+    if (kinds_.info(old.kind_).static_body || kinds_.info(new_kind).static_body) impl_->grid.dirty = true;
+    impl_->dirty = true;
+    if (run_creation) p->on_create();
+    return p;
+}
+
+Instance* World::find(InstanceId id) const {
+    Instance* p = find_including_suspended(id);
+    return p && p->active_ ? p : nullptr;
+}
+
+Instance* World::find_including_suspended(InstanceId id) const {
+    auto it = impl_->by_id.find(id);
+    return it != impl_->by_id.end() && it->second->alive_ ? it->second : nullptr;
+}
+
+int World::count(KindId family) const {
+    if (!kinds_.valid(family)) return 0;
+    int n = 0;
+    for (KindId k : kinds_.info(family).descendants)
+        for (Instance* p : impl_->by_kind[static_cast<size_t>(k)]) n += p->alive_ && p->active_;
+    return n;
+}
+
+Instance* World::first(KindId family) const {
+    if (!kinds_.valid(family)) return nullptr;
+    Instance* best = nullptr;
+    for (KindId k : kinds_.info(family).descendants)
+        for (Instance* p : impl_->by_kind[static_cast<size_t>(k)])
+            if (p->alive_ && p->active_) {
+                if (!best || p->order_ < best->order_) best = p;
+                break;
+            }
+    return best;
+}
+
+Instance* World::nth(KindId family, int n) const {
+    if (!kinds_.valid(family) || n < 0) return nullptr;
+    std::vector<Instance*> all;
+    for (KindId k : kinds_.info(family).descendants)
+        for (Instance* p : impl_->by_kind[static_cast<size_t>(k)])
+            if (p->alive_ && p->active_) all.push_back(p);
+    if (static_cast<size_t>(n) >= all.size()) return nullptr;
+    std::nth_element(all.begin(), all.begin() + n, all.end(),
+                     [](const Instance* a, const Instance* b) { return a->order_ < b->order_; });
+    return all[static_cast<size_t>(n)];
+}
+
+Instance* World::nearest(double x, double y, KindId family, const Instance* except) const {
+    if (!kinds_.valid(family)) return nullptr;
+    Instance* best = nullptr;
+    double best_d = 0;
+    for (KindId k : kinds_.info(family).descendants)
+        for (Instance* p : impl_->by_kind[static_cast<size_t>(k)]) {
+            if (!p->alive_ || !p->active_ || p == except) continue;
+            double d = (p->x - x) * (p->x - x) + (p->y - y) * (p->y - y);
+            if (!best || d < best_d || (d == best_d && p->order_ < best->order_)) best = p, best_d = d;
+        }
+    return best;
+}
+
+void World::for_each(KindId family, const std::function<void(Instance&)>& fn) {
+    if (!kinds_.valid(family)) return;
+    std::vector<Instance*> list;
+    for (KindId k : kinds_.info(family).descendants)
+        for (Instance* p : impl_->by_kind[static_cast<size_t>(k)])
+            if (p->alive_ && p->active_) list.push_back(p);
+    std::sort(list.begin(), list.end(), [](const Instance* a, const Instance* b) { return a->order_ < b->order_; });
+    for (Instance* p : list)
+        if (p->alive_ && p->active_) fn(*p);
+}
+
+size_t World::instance_count_all() const {
+    size_t n = 0;
+    for (const auto& u : impl_->order) n += u->alive_;
+    return n;
+}
+
+// ---------------------------------------------------------------- collision
+
+bool World::bbox_at(const Instance& inst, double px, double py, Rect& out) const {
+    SpriteId m = sprites_.valid(inst.mask_index) ? inst.mask_index : inst.sprite_index;
+    if (!sprites_.valid(m)) return false;
+    const SpriteInfo& s = sprites_.info(m);
+    double l = (s.bbox.left - s.origin_x) * inst.image_xscale;
+    double r = (s.bbox.right + 1 - s.origin_x) * inst.image_xscale;
+    double t = (s.bbox.top - s.origin_y) * inst.image_yscale;
+    double b = (s.bbox.bottom + 1 - s.origin_y) * inst.image_yscale;
+    out = Rect{px + std::min(l, r), py + std::min(t, b), px + std::max(l, r), py + std::max(t, b)};
+    return out.x2 > out.x1 && out.y2 > out.y1;
+}
+
+bool World::bbox(const Instance& inst, Rect& out) const { return bbox_at(inst, inst.x, inst.y, out); }
+
+bool World::overlaps(const Instance& a, const Instance& b) const {
+    Rect ra, rb;
+    return bbox(a, ra) && bbox(b, rb) && rects_overlap(ra, rb);
+}
+
+void World::static_body_moved() { impl_->grid.dirty = true; }
+
+namespace {
+void rebuild_grid(StaticGrid& g, const std::vector<std::unique_ptr<Instance>>& order, const KindRegistry& kinds,
+                  const World& world, int room_w, int room_h) {
+    g.cols = std::max(1, static_cast<int>(std::ceil(room_w / StaticGrid::cell)));
+    g.rows = std::max(1, static_cast<int>(std::ceil(room_h / StaticGrid::cell)));
+    g.cells.assign(static_cast<size_t>(g.cols * g.rows), {});
+    g.snapshot.clear();
+    for (const auto& u : order) {
+        Instance* p = u.get();
+        if (!p->alive() || !kinds.info(p->kind()).static_body) continue;
+        g.snapshot.push_back({p, p->x, p->y, p->image_xscale, p->image_yscale, p->sprite_index, p->mask_index});
+        Rect r;
+        if (!world.bbox(*p, r)) continue;
+        for (int cy = g.row(r.y1); cy <= g.row(r.y2); ++cy)
+            for (int cx = g.col(r.x1); cx <= g.col(r.x2); ++cx)
+                g.cells[static_cast<size_t>(cy * g.cols + cx)].push_back({p, r});
+    }
+    g.dirty = false;
+}
+
+bool grid_moved(const StaticGrid& g) {
+    for (const auto& s : g.snapshot) {
+        const Instance* p = s.inst;
+        if (!p->alive() || p->x != s.x || p->y != s.y || p->image_xscale != s.xs || p->image_yscale != s.ys ||
+            p->sprite_index != s.sprite || p->mask_index != s.mask)
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+namespace {
+// Visits the live, active members of a family whose box overlaps r, with that box. A member may be visited more
+// than once when it spans several grid cells; callers that collect results remove the repeats.
+template <class Fn>
+void visit_overlapping(const World& w, const KindRegistry& kinds, World::Impl& impl, const Rect& r, KindId family,
+                       int room_w, int room_h, Fn&& fn) {
+    if (!kinds.valid(family)) return;
+    if (impl.family_static[static_cast<size_t>(family)]) {
+        StaticGrid& g = impl.grid;
+        if (g.dirty) rebuild_grid(g, impl.order, kinds, w, room_w, room_h);
+        for (int cy = g.row(r.y1); cy <= g.row(r.y2); ++cy)
+            for (int cx = g.col(r.x1); cx <= g.col(r.x2); ++cx)
+                for (const StaticGrid::Entry& e : g.cells[static_cast<size_t>(cy * g.cols + cx)]) {
+                    Instance* p = e.inst;
+                    if (!p->alive() || !p->active() || !impl.is_member(p->kind(), family)) continue;
+                    if (rects_overlap(r, e.box)) fn(p);
+                }
+        return;
+    }
+    Rect o;
+    for (KindId k : kinds.info(family).descendants)
+        for (Instance* p : impl.by_kind[static_cast<size_t>(k)])
+            if (p->alive() && p->active() && w.bbox(*p, o) && rects_overlap(r, o)) fn(p);
+}
+}  // namespace
+
+Instance* World::place_meeting(const Instance& self, double px, double py, KindId family) const {
+    Rect me;
+    if (!bbox_at(self, px, py, me)) return nullptr;
+    return collision_rect(me, family, &self);
+}
+
+std::vector<Instance*> World::place_list(const Instance& self, double px, double py, KindId family) const {
+    std::vector<Instance*> out;
+    Rect me;
+    if (!bbox_at(self, px, py, me)) return out;
+    visit_overlapping(*this, kinds_, *impl_, me, family, room_width_, room_height_, [&](Instance* p) {
+        if (p != &self) out.push_back(p);
+    });
+    std::sort(out.begin(), out.end(), [](const Instance* a, const Instance* b) { return a->order_ < b->order_; });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+Instance* World::collision_point(double px, double py, KindId family, const Instance* except) const {
+    return collision_rect(Rect{px, py, px + 1e-9, py + 1e-9}, family, except);
+}
+
+Instance* World::collision_rect(const Rect& r, KindId family, const Instance* except) const {
+    Instance* hit = nullptr;
+    visit_overlapping(*this, kinds_, *impl_, r, family, room_width_, room_height_, [&](Instance* p) {
+        if (p != except && (!hit || p->order_ < hit->order_)) hit = p;
+    });
+    return hit;
+}
+
+// ---------------------------------------------------------------- suspension
+
+void World::suspend(Instance& inst) {
+    inst.active_ = false;
+}
+
+void World::suspend_region(const Rect& r, bool outside, const Instance* except) {
+    for (const auto& u : impl_->order) {
+        Instance* p = u.get();
+        if (!p->alive_ || !p->active_ || p == except) continue;
+        Rect b;
+        if (!bbox(*p, b)) b = Rect{p->x, p->y, p->x + 1e-9, p->y + 1e-9};
+        if (rects_overlap(r, b) != outside) p->active_ = false;
+    }
+}
+
+void World::wake_family(KindId family) {
+    if (!kinds_.valid(family)) return;
+    for (KindId k : kinds_.info(family).descendants)
+        for (Instance* p : impl_->by_kind[static_cast<size_t>(k)]) p->active_ = true;
+}
+
+void World::wake_region(const Rect& r) {
+    for (const auto& u : impl_->order) {
+        Instance* p = u.get();
+        if (!p->alive_ || p->active_) continue;
+        Rect b;
+        if (!bbox(*p, b)) b = Rect{p->x, p->y, p->x + 1e-9, p->y + 1e-9};
+        if (rects_overlap(r, b)) p->active_ = true;
+    }
+}
+
+// ---------------------------------------------------------------- rooms and layers
+
+bool World::room_exists(const std::string& name) const {
+    if (std::find(room_order_.begin(), room_order_.end(), name) != room_order_.end()) return true;
+    return room_source_ && room_source_(name).has_value();
+}
+
+bool World::goto_room(const std::string& name) {
+    if (!room_exists(name)) {
+        std::fprintf(stderr, "unknown room %s\n", name.c_str());
+        return false;
+    }
+    pending_room_ = name;
+    return true;
+}
+
+bool World::goto_next_room() {
+    auto it = std::find(room_order_.begin(), room_order_.end(), room_name_);
+    if (it == room_order_.end() || ++it == room_order_.end()) return false;
+    return goto_room(*it);
+}
+
+bool World::start(const std::string& name) {
+    if (!room_exists(name)) return false;
+    enter_room(name);
+    return true;
+}
+
+int World::layer_index(const std::string& name) const {
+    for (size_t i = 0; i < layers_.size(); ++i)
+        if (same_name(layers_[i].name, name)) return static_cast<int>(i);
+    return -1;
+}
+
+Layer* World::layer(const std::string& name) {
+    int i = layer_index(name);
+    return i >= 0 ? &layers_[static_cast<size_t>(i)] : nullptr;
+}
+
+bool World::set_value(Instance& inst, const std::string& name, const FieldValue& value) {
+    const double* d = std::get_if<double>(&value);
+    const bool* b = std::get_if<bool>(&value);
+    struct Builtin {
+        const char* name;
+        double Instance::*field;
+    };
+    static constexpr Builtin builtins[] = {
+        {"x", &Instance::x},
+        {"y", &Instance::y},
+        {"depth", &Instance::depth},
+        {"image_xscale", &Instance::image_xscale},
+        {"image_yscale", &Instance::image_yscale},
+        {"image_angle", &Instance::image_angle},
+        {"image_alpha", &Instance::image_alpha},
+        {"image_index", &Instance::image_index},
+        {"image_speed", &Instance::image_speed},
+        {"hspeed", &Instance::hspeed},
+        {"vspeed", &Instance::vspeed},
+    };
+    for (const auto& bi : builtins)
+        if (name == bi.name) {
+            if (!d || !std::isfinite(*d)) return false;
+            inst.*(bi.field) = *d;
+            return true;
+        }
+    if (name == "visible" || name == "persistent") {
+        bool v = b ? *b : (d && *d != 0);
+        if (!b && !d) return false;
+        (name == "visible" ? inst.visible : inst.persistent) = v;
+        return true;
+    }
+    if (name == "sprite_index" || name == "mask_index") {
+        const std::string* s = std::get_if<std::string>(&value);
+        if (!s) return false;
+        (name == "sprite_index" ? inst.sprite_index : inst.mask_index) = sprites_.get(*s);
+        return true;
+    }
+    return inst.set_field(name, value);
+}
+
+void World::enter_room(const std::string& room_to_enter) {
+    const std::string name = room_to_enter;  // may be pending_room_ itself, cleared next
+    pending_room_.clear();
+    std::optional<RoomData> data = room_source_ ? room_source_(name) : std::nullopt;
+    if (!data) {
+        std::fprintf(stderr, "room %s could not be loaded\n", name.c_str());
+        return;
+    }
+    if (!room_name_.empty()) {
+        for (size_t i = 0; i < impl_->order.size(); ++i) {
+            Instance* p = impl_->order[i].get();
+            if (p->alive_ && p->active_) p->on_room_end();
+        }
+    }
+    std::vector<std::string> old_layer_names;
+    for (const auto& l : layers_) old_layer_names.push_back(l.name);
+    for (const auto& u : impl_->order)
+        if (!u->persistent) destroy(*u, false);
+    sweep();
+
+    room_name_ = name;
+    room_width_ = data->width;
+    room_height_ = data->height;
+    clear_color = data->background;
+    layers_.clear();
+    for (const auto& ld : data->layers) {
+        Layer l;
+        l.name = ld.name;
+        l.type = ld.type;
+        l.depth = ld.depth;
+        l.visible = ld.visible;
+        l.x = ld.x;
+        l.y = ld.y;
+        l.color = ld.color;
+        l.sprite = ld.sprite.empty() ? no_sprite : sprites_.get(ld.sprite);
+        layers_.push_back(l);
+    }
+    for (const auto& u : impl_->order) {
+        Instance* p = u.get();
+        if (p->layer >= 0 && static_cast<size_t>(p->layer) < old_layer_names.size())
+            p->layer = layer_index(old_layer_names[static_cast<size_t>(p->layer)]);
+        else
+            p->layer = -1;
+    }
+    view_.x = view_.y = 0;
+    impl_->grid.dirty = true;
+
+    // Placed instances: defaults, instance values, creation, creation values, in map order.
+    for (size_t li = 0; li < data->layers.size(); ++li) {
+        for (const PlacedInstance& pi : data->layers[li].instances) {
+            KindId k = kinds_.find_nameable(pi.kind);
+            if (k == no_kind || !kinds_.info(k).make) {
+                std::fprintf(stderr, "room %s: unknown kind %s skipped\n", name.c_str(), pi.kind.c_str());
+                continue;
+            }
+            auto init = [&](Instance& inst) {
+                for (const auto& [field, value] : pi.values)
+                    if (!set_value(inst, field, value))
+                        std::fprintf(stderr, "room %s: %s has no field %s of that type\n", name.c_str(),
+                                     pi.kind.c_str(), field.c_str());
+                // A placed rectangle sizes the instance to it.
+                if (pi.width > 0 && pi.height > 0 && sprites_.valid(inst.sprite_index)) {
+                    const SpriteInfo& s = sprites_.info(inst.sprite_index);
+                    inst.image_xscale = pi.width / s.width;
+                    inst.image_yscale = pi.height / s.height;
+                }
+            };
+            Instance* inst = add_instance(kinds_.info(k).make(), k, pi.x, pi.y, static_cast<int>(li),
+                                          layers_[li].depth, init, true);
+            for (const auto& [field, value] : pi.creation_values)
+                if (inst->alive_ && !set_value(*inst, field, value))
+                    std::fprintf(stderr, "room %s: %s has no field %s of that type\n", name.c_str(),
+                                 pi.kind.c_str(), field.c_str());
+        }
+    }
+    if (auto it = room_creation_.find(name); it != room_creation_.end() && it->second) it->second();
+    for (size_t i = 0; i < impl_->order.size(); ++i) {
+        Instance* p = impl_->order[i].get();
+        if (p->alive_ && p->active_) p->on_room_start();
+    }
+    sweep();
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::stall(double ms) {
+    if (ms > 0) clock().stall_ms(std::min(ms, max_stall_ms));
+}
+
+void World::sweep() {
+    impl_->graveyard.clear();
+    if (!impl_->dirty) return;
+    impl_->dirty = false;
+    auto dead = [](const Instance* p) { return !p->alive_; };
+    for (auto& list : impl_->by_kind) std::erase_if(list, dead);
+    for (auto it = impl_->by_id.begin(); it != impl_->by_id.end();)
+        it = it->second->alive_ ? std::next(it) : impl_->by_id.erase(it);
+    std::erase_if(impl_->order, [](const std::unique_ptr<Instance>& u) { return !u->alive_; });
+}
+
+void World::run_phase(void (Instance::*handler)()) {
+    auto& order = impl_->order;
+    for (size_t i = 0, n = order.size(); i < n; ++i) {
+        Instance* p = order[i].get();
+        if (p->alive_ && p->active_) (p->*handler)();
+    }
+    sweep();
+}
+
+void World::run_timers() {
+    auto& order = impl_->order;
+    for (size_t i = 0, n = order.size(); i < n; ++i) {
+        for (int t = 0; t < timer_count; ++t) {
+            Instance* p = order[i].get();  // a kind change inside a timer replaces the object at this place
+            if (!p->alive_ || !p->active_) break;
+            int& a = p->alarm[static_cast<size_t>(t)];
+            if (a <= 0) continue;
+            if (--a == 0) {
+                a = -1;
+                p->on_alarm(t);
+            }
+        }
+    }
+    sweep();
+}
+
+void World::run_pointer() {
+    if (!input_.touch_pressed(0)) return;
+    double rx = view_.x + input_.touch_x(0), ry = view_.y + input_.touch_y(0);
+    Rect pt{rx, ry, rx + 1e-9, ry + 1e-9};
+    auto& order = impl_->order;
+    for (size_t i = 0, n = order.size(); i < n; ++i) {
+        Instance* p = order[i].get();
+        if (!p->alive_ || !p->active_) continue;
+        Rect b;
+        if (bbox(*p, b) && rects_overlap(b, pt)) p->on_left_pressed();
+        if (p->alive_ && p->active_) p->on_global_left_pressed();
+    }
+    sweep();
+}
+
+void World::run_motion() {
+    for (const auto& u : impl_->order) {
+        Instance* p = u.get();
+        if (!p->alive_ || !p->active_) continue;
+        p->x += p->hspeed;
+        p->y += p->vspeed;
+    }
+}
+
+void World::run_collisions() {
+    auto& order = impl_->order;
+    for (size_t i = 0, n = order.size(); i < n; ++i) {
+        Instance* p = order[i].get();
+        if (!p->alive_ || !p->active_) continue;
+        const auto& families = kinds_.info(p->kind_).collides_with;
+        for (KindId family : families) {
+            for (Instance* other : place_list(*p, p->x, p->y, family)) {
+                if (!p->alive_ || !p->active_) break;
+                if (other->alive_ && other->active_) p->on_collision(*other);
+            }
+        }
+    }
+    sweep();
+}
+
+void World::run_animation() {
+    auto& order = impl_->order;
+    for (size_t i = 0, n = order.size(); i < n; ++i) {
+        Instance* p = order[i].get();
+        if (!p->alive_ || !p->active_ || !sprites_.valid(p->sprite_index)) continue;
+        const SpriteInfo& s = sprites_.info(p->sprite_index);
+        p->image_index += p->image_speed * s.speed;
+        double frames = s.frames;
+        if (p->image_index >= frames) {
+            p->image_index -= frames;
+            p->on_animation_end();
+        } else if (p->image_index < 0) {
+            p->image_index += frames;
+            p->on_animation_end();
+        }
+    }
+    sweep();
+}
+
+void World::run_draw() {
+    Renderer& r = renderer();
+    r.begin_frame(clear_color);
+    run_phase(&Instance::on_draw_begin);
+
+    struct Entry {
+        double depth;
+        std::uint64_t order;
+        Instance* inst;
+        const Layer* layer;
+    };
+    std::vector<Entry> list;
+    list.reserve(impl_->order.size() + layers_.size());
+    for (const auto& l : layers_)
+        if (l.type == LayerType::background && l.visible) list.push_back({l.depth, 0, nullptr, &l});
+    for (const auto& u : impl_->order)
+        if (u->alive_ && u->active_ && u->visible) list.push_back({u->depth, u->order_, u.get(), nullptr});
+    std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+    });
+    for (const Entry& e : list) {
+        if (e.layer) {
+            const Layer& l = *e.layer;
+            r.draw_rect(0, 0, view_.w, view_.h, l.color, 1, false);
+            if (sprites_.valid(l.sprite)) {
+                const SpriteInfo& s = sprites_.info(l.sprite);
+                if (s.texture != no_texture && s.width > 0) {
+                    double start = std::fmod(l.x - view_.x, s.width);
+                    if (start > 0) start -= s.width;
+                    for (double x = start; x < view_.w; x += s.width)
+                        r.draw_texture_frame(s.texture, 0, s.width, s.height, 0, 0, x, l.y - view_.y, 1, 1, 0,
+                                             c_white, 1);
+                }
+            }
+            continue;
+        }
+        if (e.inst->alive_ && e.inst->active_) e.inst->on_draw();
+    }
+    sweep();
+    drawing_gui_ = true;
+    for (const Entry& e : list)
+        if (e.inst && e.inst->alive_ && e.inst->active_) e.inst->on_draw_gui();
+    drawing_gui_ = false;
+    sweep();
+    r.end_frame();
+}
+
+void World::step_frame() {
+    sweep();
+    input_.begin_frame();
+    for (const SystemNotice& n : input_.take_notices()) {
+        auto& order = impl_->order;
+        for (size_t i = 0, count_now = order.size(); i < count_now; ++i) {
+            Instance* p = order[i].get();
+            if (p->alive_ && p->active_) p->on_system_notice(n);
+        }
+        sweep();
+    }
+    if (!impl_->grid.dirty && grid_moved(impl_->grid)) impl_->grid.dirty = true;
+    for (const auto& u : impl_->order) {
+        u->xprevious = u->x;
+        u->yprevious = u->y;
+    }
+    run_phase(&Instance::on_begin_step);
+    run_timers();
+    run_pointer();
+    run_phase(&Instance::on_step);
+    run_motion();
+    run_collisions();
+    run_phase(&Instance::on_end_step);
+    run_animation();
+    if (draw_enabled) run_draw();
+    audio().update(1);
+    ++frame_;
+    clock().wait_next_frame(game_speed_);
+    double now = clock().now_ms();
+    double dt = now - last_frame_ms_;
+    if (dt > 0) fps_measured_ = 1000.0 / dt;
+    last_frame_ms_ = now;
+    if (!pending_room_.empty()) enter_room(pending_room_);
+}
+
+}  // namespace platform

@@ -1,0 +1,396 @@
+#include "platform/sdl/sdl_renderer.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/sdl_text_cache.hpp"
+
+namespace platform::sdl {
+namespace {
+
+constexpr std::size_t text_cache_lines = 512;
+
+Uint8 alpha_byte(double alpha) {
+    if (!(alpha > 0)) return 0;  // NaN too
+    return alpha >= 1 ? 255 : static_cast<Uint8>(std::lround(alpha * 255));
+}
+
+SDL_Color sdl_color(Color c, double alpha) {
+    return {static_cast<Uint8>(color_red(c)), static_cast<Uint8>(color_green(c)), static_cast<Uint8>(color_blue(c)),
+            alpha_byte(alpha)};
+}
+
+SDL_FPoint fpoint(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+template <class T>
+T* find_live(std::vector<std::optional<T>>& items, int id) {
+    if (id < 0 || id >= static_cast<int>(items.size()) || !items[id]) return nullptr;
+    return &*items[id];
+}
+
+// A copy of an RGBA32 surface with every pixel white and its alpha kept.
+SurfacePtr whitened(SDL_Surface* src) {
+    SurfacePtr out{SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0)};
+    if (!out) return out;
+    SDL_LockSurface(out.get());
+    for (int y = 0; y < out->h; ++y) {
+        auto* row = static_cast<Uint8*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch;
+        for (int x = 0; x < out->w; ++x) std::fill_n(row + x * 4, 3, Uint8{255});
+    }
+    SDL_UnlockSurface(out.get());
+    return out;
+}
+
+class SdlRendererImpl final : public SdlRenderer {
+public:
+    SdlRendererImpl(WindowPtr window, SurfacePtr canvas, RendererPtr renderer)
+        : window_(std::move(window)), canvas_(std::move(canvas)), r_(std::move(renderer)) {
+        if (canvas_) {
+            last_frame_.reset(SDL_CreateRGBSurfaceWithFormat(0, canvas_->w, canvas_->h, 32, SDL_PIXELFORMAT_RGBA32));
+            SDL_SetSurfaceBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+            set_logical_size(canvas_->w, canvas_->h);
+        } else {
+            set_logical_size(1024, 576);
+        }
+        set_blend_mode(BlendMode::normal);
+    }
+    SDL_Window* window() const override { return window_.get(); }
+    SDL_Renderer* native() const override { return r_.get(); }
+
+    void set_logical_size(int w, int h) override {
+        if (w <= 0 || h <= 0) return;
+        logical_w_ = w;
+        logical_h_ = h;
+        with_default_target([&] { SDL_RenderSetLogicalSize(r_.get(), w, h); });
+    }
+    int logical_width() const override { return logical_w_; }
+    int logical_height() const override { return logical_h_; }
+
+    void begin_frame(Color clear) override {
+        reset_target();
+        // Clear whole output black (the letterbox bars), then the view in the game's colour.
+        SDL_SetRenderDrawBlendMode(r_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_.get(), 0, 0, 0, 255);
+        SDL_RenderClear(r_.get());
+        const SDL_Color c = sdl_color(clear, 1);
+        SDL_SetRenderDrawColor(r_.get(), c.r, c.g, c.b, 255);
+        const SDL_Rect view{0, 0, logical_w_, logical_h_};
+        SDL_RenderFillRect(r_.get(), &view);
+        SDL_SetRenderDrawBlendMode(r_.get(), sdl_blend());
+    }
+
+    void end_frame() override {
+        reset_target();
+        if (canvas_) {
+            SDL_RenderFlush(r_.get());
+            if (last_frame_) have_frame_ = SDL_BlitSurface(canvas_.get(), nullptr, last_frame_.get(), nullptr) == 0;
+        } else {
+            SDL_RenderPresent(r_.get());
+        }
+    }
+
+    TextureId load_texture(const std::string& png_path, int) override {
+        SurfacePtr loaded{IMG_Load(png_path.c_str())};
+        if (!loaded) return no_texture;
+        SurfacePtr pixels{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
+        if (!pixels) return no_texture;
+        TexturePtr tex{SDL_CreateTextureFromSurface(r_.get(), pixels.get())};
+        if (!tex) return no_texture;
+        prepare(tex.get());
+        const int w = pixels->w, h = pixels->h;
+        textures_.push_back(Picture{std::move(tex), std::move(pixels), nullptr, w, h});
+        return static_cast<TextureId>(textures_.size() - 1);
+    }
+    void free_texture(TextureId id) override {
+        if (find_live(textures_, id)) textures_[id].reset();
+    }
+    TextSize texture_size(TextureId id) const override {
+        if (id < 0 || id >= static_cast<int>(textures_.size()) || !textures_[id]) return {};
+        return {textures_[id]->w, textures_[id]->h};
+    }
+    void flush_texture_cache() override {
+        text_.flush();
+        for (auto& pic : textures_)
+            if (pic) pic->silhouette.reset();
+    }
+    void set_texture_filtering(bool on) override {
+        filtering_ = on;
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, on ? "linear" : "nearest");
+        // The choice holds for everything drawn from now on, textures already loaded included.
+        for (auto& pic : textures_) {
+            if (!pic) continue;
+            prepare(pic->tex.get());
+            if (pic->silhouette) prepare(pic->silhouette.get());
+        }
+        for (auto& s : surfaces_)
+            if (s) prepare(s->tex.get());
+        text_.flush();
+    }
+
+    void draw_texture_frame(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
+                            double x, double y, double xscale, double yscale, double angle, Color blend,
+                            double alpha) override {
+        Picture* pic = find_live(textures_, tex);
+        if (!pic) return;
+        copy(pic->tex.get(), frame_rect(*pic, frame, frame_w, frame_h), origin_x, origin_y, x, y, xscale, yscale, angle,
+             blend, alpha);
+    }
+    void draw_texture_silhouette(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
+                                 double x, double y, double xscale, double yscale, Color color, double alpha) override {
+        Picture* pic = find_live(textures_, tex);
+        if (!pic) return;
+        if (!pic->silhouette) {
+            SurfacePtr white = whitened(pic->pixels.get());
+            if (white) pic->silhouette.reset(SDL_CreateTextureFromSurface(r_.get(), white.get()));
+            if (!pic->silhouette) return;
+            prepare(pic->silhouette.get());
+        }
+        copy(pic->silhouette.get(), frame_rect(*pic, frame, frame_w, frame_h), origin_x, origin_y, x, y, xscale, yscale,
+             0, color, alpha);
+    }
+
+    void draw_rect(double x1, double y1, double x2, double y2, Color color, double alpha, bool outline) override {
+        set_draw_color(color, alpha);
+        const SDL_FRect rect{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::min(y1, y2)),
+                             static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
+        if (outline)
+            SDL_RenderDrawRectF(r_.get(), &rect);
+        else
+            SDL_RenderFillRectF(r_.get(), &rect);
+    }
+    void draw_rect_gradient(double x1, double y1, double x2, double y2, Color c1, Color c2, Color c3, Color c4,
+                            double alpha) override {
+        quad(nullptr, {fpoint(x1, y1), fpoint(x2, y1), fpoint(x2, y2), fpoint(x1, y2)},
+             {sdl_color(c1, alpha), sdl_color(c2, alpha), sdl_color(c3, alpha), sdl_color(c4, alpha)});
+    }
+    void draw_circle(double x, double y, double r, Color color, double alpha, bool outline) override {
+        if (!(r > 0)) return;
+        const int segments = std::clamp(static_cast<int>(r), 16, 128);
+        std::vector<SDL_Vertex> v;
+        v.reserve(segments + 2);
+        const SDL_Color c = sdl_color(color, alpha);
+        if (!outline) v.push_back({fpoint(x, y), c, {}});
+        for (int i = 0; i <= segments; ++i) {
+            const double a = 2 * std::numbers::pi * i / segments;
+            v.push_back({fpoint(x + r * std::cos(a), y + r * std::sin(a)), c, {}});
+        }
+        if (outline) {
+            std::vector<SDL_FPoint> points;
+            for (const auto& vertex : v) points.push_back(vertex.position);
+            set_draw_color(color, alpha);
+            SDL_RenderDrawLinesF(r_.get(), points.data(), static_cast<int>(points.size()));
+            return;
+        }
+        std::vector<int> fan;
+        for (int i = 1; i <= segments; ++i) fan.insert(fan.end(), {0, i, i + 1});
+        SDL_RenderGeometry(r_.get(), nullptr, v.data(), static_cast<int>(v.size()), fan.data(),
+                           static_cast<int>(fan.size()));
+    }
+    void draw_line(double x1, double y1, double x2, double y2, double width, Color color, double alpha) override {
+        const double len = std::hypot(x2 - x1, y2 - y1);
+        if (width <= 1 || len == 0) {
+            set_draw_color(color, alpha);
+            SDL_RenderDrawLineF(r_.get(), static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
+                                static_cast<float>(y2));
+            return;
+        }
+        // A quad of the given width around the segment.
+        const double nx = -(y2 - y1) / len * width / 2, ny = (x2 - x1) / len * width / 2;
+        const SDL_Color c = sdl_color(color, alpha);
+        quad(nullptr,
+             {fpoint(x1 + nx, y1 + ny), fpoint(x2 + nx, y2 + ny), fpoint(x2 - nx, y2 - ny), fpoint(x1 - nx, y1 - ny)},
+             {c, c, c, c});
+    }
+
+    void set_blend_mode(BlendMode mode) override {
+        blend_ = mode;
+        SDL_SetRenderDrawBlendMode(r_.get(), sdl_blend());
+    }
+
+    FontId load_font(const std::string& path, int face_index, int pixel_size) override {
+        if (pixel_size <= 0 || face_index < 0) return no_font;
+        FontPtr font{TTF_OpenFontIndex(path.c_str(), pixel_size, face_index)};
+        if (!font) return no_font;
+        fonts_.push_back(std::move(font));
+        return static_cast<FontId>(fonts_.size() - 1);
+    }
+    TextSize measure_text(FontId font, const std::string& utf8) override {
+        TTF_Font* f = find_font(font);
+        TextSize size;
+        if (f && TTF_SizeUTF8(f, utf8.c_str(), &size.w, &size.h) != 0) size = {};
+        return size;
+    }
+    void draw_text_line(FontId font, const std::string& utf8, double x, double y, double xscale, double yscale,
+                        double angle, Color top, Color bottom, double alpha) override {
+        TTF_Font* f = find_font(font);
+        if (!f) return;
+        const TextCache::Line& line = text_.get(r_.get(), font, f, utf8, scale_mode());
+        if (!line.texture) return;
+        // Corners of the scaled line turned counter-clockwise about its top-left corner.
+        const double rad = angle * std::numbers::pi / 180, cs = std::cos(rad), sn = std::sin(rad);
+        auto corner = [&](double u, double v) {
+            const double px = u * line.w * xscale, py = v * line.h * yscale;
+            return fpoint(x + px * cs + py * sn, y - px * sn + py * cs);
+        };
+        const SDL_Color t = sdl_color(top, alpha), b = sdl_color(bottom, alpha);
+        SDL_SetTextureBlendMode(line.texture.get(), sdl_blend());
+        quad(line.texture.get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, {t, t, b, b});
+    }
+
+    SurfaceId create_surface(int w, int h) override {
+        if (w <= 0 || h <= 0) return no_surface;
+        TexturePtr tex{SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)};
+        if (!tex) return no_surface;
+        prepare(tex.get());
+        surfaces_.push_back(Target{std::move(tex), w, h});
+        const auto id = static_cast<SurfaceId>(surfaces_.size() - 1);
+        const SurfaceId previous = target_;
+        set_target(id);
+        clear_target(c_black, 0);
+        previous == no_surface ? reset_target() : set_target(previous);
+        return id;
+    }
+    void free_surface(SurfaceId id) override {
+        if (!find_live(surfaces_, id)) return;
+        if (target_ == id) reset_target();
+        surfaces_[id].reset();
+    }
+    void set_target(SurfaceId id) override {
+        Target* t = find_live(surfaces_, id);
+        if (!t || SDL_SetRenderTarget(r_.get(), t->tex.get()) != 0) return;
+        target_ = id;
+    }
+    void reset_target() override {
+        if (target_ == no_surface) return;
+        SDL_SetRenderTarget(r_.get(), nullptr);
+        target_ = no_surface;
+    }
+    void clear_target(Color color, double alpha) override {
+        const SDL_Color c = sdl_color(color, alpha);
+        SDL_SetRenderDrawBlendMode(r_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_.get(), c.r, c.g, c.b, c.a);
+        SDL_RenderClear(r_.get());
+        SDL_SetRenderDrawBlendMode(r_.get(), sdl_blend());
+    }
+    void draw_surface(SurfaceId id, double x, double y, double xscale, double yscale, Color blend,
+                      double alpha) override {
+        Target* t = find_live(surfaces_, id);
+        if (!t || id == target_) return;
+        copy(t->tex.get(), {0, 0, t->w, t->h}, 0, 0, x, y, xscale, yscale, 0, blend, alpha);
+    }
+
+    bool save_screenshot(const std::string& png_path) override {
+        return have_frame_ && IMG_SavePNG(last_frame_.get(), png_path.c_str()) == 0;
+    }
+
+private:
+    struct Picture {
+        TexturePtr tex;
+        SurfacePtr pixels;      // kept to build the silhouette: the file may be gone by then
+        TexturePtr silhouette;  // made on first use
+        int w = 0, h = 0;
+    };
+    struct Target {
+        TexturePtr tex;
+        int w = 0, h = 0;
+    };
+
+    SDL_BlendMode sdl_blend() const { return blend_ == BlendMode::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+    SDL_ScaleMode scale_mode() const { return filtering_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest; }
+    void prepare(SDL_Texture* tex) const {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, scale_mode());
+    }
+    void set_draw_color(Color color, double alpha) {
+        const SDL_Color c = sdl_color(color, alpha);
+        SDL_SetRenderDrawColor(r_.get(), c.r, c.g, c.b, c.a);
+    }
+    TTF_Font* find_font(FontId id) const {
+        return id >= 0 && id < static_cast<int>(fonts_.size()) ? fonts_[id].get() : nullptr;
+    }
+    template <class F>
+    void with_default_target(F&& f) {
+        const SurfaceId previous = target_;
+        reset_target();
+        f();
+        if (previous != no_surface) set_target(previous);
+    }
+
+    // Frames are equal columns; an index past the end wraps around.
+    static SDL_Rect frame_rect(const Picture& pic, int frame, int frame_w, int frame_h) {
+        if (frame_w <= 0 || frame_h <= 0) return {};
+        const int count = std::max(1, pic.w / frame_w);
+        return {((frame % count) + count) % count * frame_w, 0, frame_w, frame_h};
+    }
+
+    // Places the origin at (x, y); a negative scale mirrors about the origin, the angle turns about it.
+    void copy(SDL_Texture* tex, SDL_Rect src, double origin_x, double origin_y, double x, double y, double xscale,
+              double yscale, double angle, Color blend, double alpha) {
+        if (src.w <= 0 || src.h <= 0 || xscale == 0 || yscale == 0) return;
+        const double sx = std::abs(xscale), sy = std::abs(yscale);
+        const double ox = (xscale < 0 ? src.w - origin_x : origin_x) * sx;
+        const double oy = (yscale < 0 ? src.h - origin_y : origin_y) * sy;
+        const SDL_FRect dst{static_cast<float>(x - ox), static_cast<float>(y - oy), static_cast<float>(src.w * sx),
+                            static_cast<float>(src.h * sy)};
+        const SDL_FPoint centre = fpoint(ox, oy);
+        const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+        const SDL_Color c = sdl_color(blend, alpha);
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_SetTextureBlendMode(tex, sdl_blend());
+        SDL_RenderCopyExF(r_.get(), tex, &src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    }
+
+    void quad(SDL_Texture* tex, const std::array<SDL_FPoint, 4>& at, const std::array<SDL_Color, 4>& colors) {
+        constexpr std::array<SDL_FPoint, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+        std::array<SDL_Vertex, 4> v{};
+        for (int i = 0; i < 4; ++i) v[i] = {at[i], colors[i], uv[i]};
+        constexpr std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(r_.get(), tex, v.data(), 4, indices.data(), 6);
+    }
+
+    // Declared in the order they are made: everything the renderer made is destroyed before it.
+    WindowPtr window_;
+    SurfacePtr canvas_;      // offscreen only: the pixels the software renderer draws into
+    SurfacePtr last_frame_;  // offscreen only: a copy of the last finished frame
+    bool have_frame_ = false;
+    RendererPtr r_;
+    int logical_w_ = 1024, logical_h_ = 576;
+    BlendMode blend_ = BlendMode::normal;
+    bool filtering_ = true;
+    SurfaceId target_ = no_surface;
+    // Ids are never reused, so a stale id cannot reach a newer object.
+    std::vector<std::optional<Picture>> textures_;
+    std::vector<std::optional<Target>> surfaces_;
+    std::vector<FontPtr> fonts_;
+    TextCache text_{text_cache_lines};
+};
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> make_window_renderer(const std::string& title, int window_w, int window_h) {
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    WindowPtr window{SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, window_w, window_h,
+                                      SDL_WINDOW_SHOWN)};
+    if (!window) return nullptr;
+    RendererPtr renderer{SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE)};
+    if (!renderer) return nullptr;
+    return std::make_unique<SdlRendererImpl>(std::move(window), nullptr, std::move(renderer));
+}
+
+std::unique_ptr<SdlRenderer> make_offscreen_renderer(int w, int h) {
+    SurfacePtr canvas{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)};
+    if (!canvas) return nullptr;
+    RendererPtr renderer{SDL_CreateSoftwareRenderer(canvas.get())};
+    if (!renderer) return nullptr;
+    return std::make_unique<SdlRendererImpl>(nullptr, std::move(canvas), std::move(renderer));
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,26 @@
+#pragma once
+// The Renderer on SDL_Renderer: in a window (letterboxed logical view) or on an offscreen surface.
+#include <memory>
+#include <string>
+
+#include "platform/gfx/renderer.hpp"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform::sdl {
+
+class SdlRenderer : public Renderer {
+public:
+    // Null for the offscreen renderer.
+    virtual SDL_Window* window() const = 0;
+    virtual SDL_Renderer* native() const = 0;
+};
+
+// A window whose drawing is scaled with letterbox from the logical size (1024 x 576). No vsync: the game loop
+// keeps its own time. Null (with SDL_GetError set) when the window or its renderer cannot be made.
+std::unique_ptr<SdlRenderer> make_window_renderer(const std::string& title, int window_w, int window_h);
+// The software renderer on a w x h RGBA surface; needs no display. save_screenshot writes the last frame.
+std::unique_ptr<SdlRenderer> make_offscreen_renderer(int w, int h);
+
+}  // namespace platform::sdl

@@ -1,0 +1,574 @@
+// The drawing, sound, input and clock backends: null devices, the offscreen SDL renderer, SDL_mixer, SDL events.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include <unistd.h>
+
+#include "platform/audio/audio.hpp"
+#include "platform/gfx/renderer.hpp"
+#include "platform/input/input.hpp"
+#include "platform/runtime/clock.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_events.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/sdl_system.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+// ctest sets these too; this keeps a run by hand off the desktop's display and speakers.
+const bool dummy_drivers = setenv("SDL_VIDEODRIVER", "dummy", 0) == 0 && setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;
+
+const char* const noto_sans = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+// One folder per process: ctest runs the cases in parallel processes.
+fs::path temp_file(const std::string& name) {
+    struct Folder {
+        fs::path path = fs::path(testing::TempDir()) / ("backends_test_" + std::to_string(getpid()));
+        Folder() { fs::create_directories(path); }
+        ~Folder() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    };
+    static const Folder folder;
+    return folder.path / name;
+}
+
+// A PNG whose pixel (x, y) is paint(x, y), opaque.
+void write_png(const fs::path& path, int w, int h, const std::function<Rgb(int, int)>& paint) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgb c = paint(x, y);
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = static_cast<Uint8>(c.r), p[1] = static_cast<Uint8>(c.g), p[2] = static_cast<Uint8>(c.b), p[3] = 255;
+        }
+    ASSERT_EQ(IMG_SavePNG(s, path.string().c_str()), 0) << SDL_GetError();
+    SDL_FreeSurface(s);
+}
+
+// A short silent 16-bit mono WAV: SDL_mixer recognises a file by its content, not its name.
+void write_wav(const fs::path& path, double seconds) {
+    const std::uint32_t rate = 22050, samples = static_cast<std::uint32_t>(rate * seconds), bytes = samples * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + bytes);
+    out << "WAVEfmt ";
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    out << "data";
+    u32(bytes);
+    out << std::string(bytes, '\0');
+}
+
+// ---- Null renderer -------------------------------------------------------------------------------------------
+
+TEST(NullRendererTest, TextureReportsTheSizeInItsPngHeader) {
+    const fs::path png = temp_file("strip_48x16.png");
+    write_png(png, 48, 16, [](int, int) { return Rgb{1, 2, 3}; });
+    auto r = make_null_renderer();
+    const TextureId tex = r->load_texture(png.string(), 3);
+    ASSERT_NE(tex, no_texture);
+    EXPECT_EQ(r->texture_size(tex).w, 48);
+    EXPECT_EQ(r->texture_size(tex).h, 16);
+    r->free_texture(tex);
+    EXPECT_EQ(r->texture_size(tex).w, 0);
+    EXPECT_NE(r->load_texture(png.string(), 1), tex) << "a freed id is not handed out again";
+}
+
+TEST(NullRendererTest, RefusesFilesThatAreNotPngs) {
+    const fs::path text = temp_file("not_a_png.png"), cut = temp_file("cut.png"), full = temp_file("full.png");
+    std::ofstream(text) << "hello, this is a text file of some length";
+    write_png(full, 4, 4, [](int, int) { return Rgb{}; });
+    fs::copy_file(full, cut, fs::copy_options::overwrite_existing);
+    fs::resize_file(cut, 20);  // signature and chunk name, but no size
+    auto r = make_null_renderer();
+    for (const fs::path& path : {text, cut, temp_file("missing.png")})
+        EXPECT_EQ(r->load_texture(path.string(), 1), no_texture) << path;
+}
+
+TEST(NullRendererTest, FontsLoadWhenTheFileExistsAndMeasureByCodePoints) {
+    const fs::path font = temp_file("any.ttf");
+    std::ofstream(font) << "not parsed";
+    auto r = make_null_renderer();
+    EXPECT_EQ(r->load_font(temp_file("missing.ttf").string(), 0, 20), no_font);
+    const FontId f = r->load_font(font.string(), 0, 20);
+    ASSERT_NE(f, no_font);
+    const TextSize size = r->measure_text(f, "h\xC3\xA9llo");  // "héllo": 6 bytes, 5 code points
+    EXPECT_EQ(size.w, 55);
+    EXPECT_EQ(size.h, 25);
+    EXPECT_EQ(r->measure_text(no_font, "x").w, 0);
+    EXPECT_FALSE(r->save_screenshot(temp_file("null.png").string()));
+}
+
+// ---- Audio: what both devices promise ------------------------------------------------------------------------
+
+struct AudioDevice {
+    const char* name;
+    std::function<std::unique_ptr<Audio>()> make;
+};
+void PrintTo(const AudioDevice& device, std::ostream* os) { *os << device.name; }
+
+class AudioContractTest : public testing::TestWithParam<AudioDevice> {
+protected:
+    void SetUp() override {
+        audio = GetParam().make();
+        if (!audio) GTEST_SKIP() << "no audio device";
+        write_wav(sound_file, 0.05);
+        effects = audio->create_emitter();
+        music = audio->create_emitter();
+    }
+    fs::path sound_file = temp_file("blip.ogg");
+    std::unique_ptr<Audio> audio;
+    EmitterId effects = 0, music = 0;
+};
+
+TEST_P(AudioContractTest, StreamsExistOnlyForReadableFiles) {
+    EXPECT_EQ(audio->stream_create(temp_file("missing.ogg").string()), no_sound);
+    const SoundId s = audio->stream_create(sound_file.string());
+    ASSERT_NE(s, no_sound);
+    EXPECT_TRUE(audio->sound_exists(s));
+    EXPECT_FALSE(audio->sound_exists(no_sound));
+    audio->play(music, s, true);
+    audio->stream_destroy(s);
+    EXPECT_FALSE(audio->sound_exists(s));
+    EXPECT_FALSE(audio->is_playing(s)) << "destroying a stream stops it";
+    EXPECT_EQ(audio->play(effects, s, false), 0);
+}
+
+TEST_P(AudioContractTest, LoopsPlayUntilStopped) {
+    const SoundId loop = audio->stream_create(sound_file.string()), other = audio->stream_create(sound_file.string());
+    EXPECT_NE(audio->play(music, loop, true), 0);
+    EXPECT_NE(audio->play(effects, other, true), 0);
+    audio->update(600);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // three times the sound's length
+    EXPECT_TRUE(audio->is_playing(loop));
+    audio->stop(loop);
+    EXPECT_FALSE(audio->is_playing(loop));
+    EXPECT_TRUE(audio->is_playing(other)) << "stop ends only that sound";
+    audio->stop_all();
+    EXPECT_FALSE(audio->is_playing(other));
+}
+
+TEST_P(AudioContractTest, GainIsKeptPerEmitterWithinZeroToOne) {
+    EXPECT_DOUBLE_EQ(audio->emitter_gain(effects), 1.0);
+    audio->set_emitter_gain(effects, 0.25);
+    audio->set_emitter_gain(music, 3.0);
+    EXPECT_DOUBLE_EQ(audio->emitter_gain(effects), 0.25);
+    EXPECT_DOUBLE_EQ(audio->emitter_gain(music), 1.0);
+    audio->set_emitter_gain(music, -1);
+    EXPECT_DOUBLE_EQ(audio->emitter_gain(music), 0.0);
+    const SoundId s = audio->stream_create(sound_file.string());
+    EXPECT_EQ(audio->play(music + 5, s, false), 0) << "no such emitter";
+}
+
+TEST_P(AudioContractTest, OneShotEndsByItself) {
+    const SoundId s = audio->stream_create(sound_file.string());
+    ASSERT_NE(audio->play(effects, s, false), 0);
+    EXPECT_TRUE(audio->is_playing(s));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (audio->is_playing(s) && std::chrono::steady_clock::now() < deadline) {
+        audio->update(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(audio->is_playing(s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, AudioContractTest,
+                         testing::Values(AudioDevice{"null", make_null_audio},
+                                         AudioDevice{"sdl_mixer", sdl::make_sdl_audio}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(NullAudioTest, OneShotLastsThirtyFrames) {
+    const fs::path file = temp_file("null_one_shot.ogg");
+    std::ofstream(file) << "x";
+    auto audio = make_null_audio();
+    const EmitterId e = audio->create_emitter();
+    const SoundId s = audio->stream_create(file.string());
+    audio->play(e, s, false);
+    audio->update(29);
+    EXPECT_TRUE(audio->is_playing(s));
+    audio->update(1);
+    EXPECT_FALSE(audio->is_playing(s));
+}
+
+// ---- Clock and dates -----------------------------------------------------------------------------------------
+
+bool same(const DateTime& a, const DateTime& b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute &&
+           a.second == b.second;
+}
+std::string show(const DateTime& t) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    return buf;
+}
+
+TEST(ClockDatesTest, AddSecondsCrossesDaysMonthsAndLeapYears) {
+    struct Case {
+        DateTime from;
+        std::int64_t seconds;
+        DateTime to;
+    };
+    const Case cases[] = {
+        {{2024, 2, 28, 23, 59, 59}, 1, {2024, 2, 29, 0, 0, 0}},         // leap year
+        {{2023, 2, 28, 12, 0, 0}, 86400, {2023, 3, 1, 12, 0, 0}},       // common year
+        {{1900, 2, 28, 0, 0, 0}, 86400, {1900, 3, 1, 0, 0, 0}},         // century, not leap
+        {{2000, 2, 28, 0, 0, 0}, 86400, {2000, 2, 29, 0, 0, 0}},        // 400th year, leap
+        {{2025, 12, 31, 23, 59, 30}, 45, {2026, 1, 1, 0, 0, 15}},       // new year
+        {{2024, 3, 1, 0, 0, 0}, -1, {2024, 2, 29, 23, 59, 59}},         // backwards
+        {{2026, 1, 31, 10, 0, 0}, 30 * 86400, {2026, 3, 2, 10, 0, 0}},  // through February
+    };
+    for (const Case& c : cases) {
+        const DateTime got = add_seconds(c.from, c.seconds);
+        EXPECT_TRUE(same(got, c.to)) << show(c.from) << " + " << c.seconds << " gave " << show(got);
+    }
+}
+
+TEST(ClockDatesTest, UnixSecondsRoundTrip) {
+    const std::pair<DateTime, std::int64_t> known[] = {
+        {{1970, 1, 1, 0, 0, 0}, 0},
+        {{1969, 12, 31, 23, 59, 59}, -1},
+        {{2000, 3, 1, 0, 0, 0}, 951868800},
+        {{2038, 1, 19, 3, 14, 8}, 2147483648},
+    };
+    for (const auto& [date, unix] : known) {
+        EXPECT_EQ(to_unix_seconds(date), unix) << show(date);
+        EXPECT_TRUE(same(from_unix_seconds(unix), date)) << unix;
+    }
+    EXPECT_EQ(to_unix_seconds({2026, 13, 1, 0, 0, 0}), to_unix_seconds({2027, 1, 1, 0, 0, 0})) << "month rolls over";
+}
+
+TEST(ClockDatesTest, VirtualClockDateFollowsVirtualTime) {
+    VirtualClock clock({2024, 2, 29, 23, 59, 59});
+    for (int i = 0; i < 59; ++i) clock.wait_next_frame(60);
+    EXPECT_TRUE(same(clock.utc_now(), {2024, 2, 29, 23, 59, 59})) << "less than a second has passed";
+    clock.wait_next_frame(60);
+    clock.stall_ms(1000);
+    EXPECT_TRUE(same(clock.utc_now(), {2024, 3, 1, 0, 0, 1})) << show(clock.utc_now());
+}
+
+TEST(ClockDatesTest, SystemClockHoldsTheFrameRate) {
+    auto clock = make_system_clock();
+    const double start = clock->now_ms();
+    for (int i = 0; i < 6; ++i) clock->wait_next_frame(100);
+    const double elapsed = clock->now_ms() - start;
+    EXPECT_GE(elapsed, 50.0);
+    EXPECT_LT(elapsed, 2000.0);
+    EXPECT_GE(clock->utc_now().year, 2024);
+}
+
+// ---- Offscreen SDL renderer ----------------------------------------------------------------------------------
+
+class OffscreenRendererTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(system.ok()) << system.error();
+        renderer = sdl::make_offscreen_renderer(1024, 576);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    }
+    // Ends the frame, writes the screenshot and reads it back.
+    void capture() {
+        renderer->end_frame();
+        const fs::path png =
+            temp_file(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+        ASSERT_TRUE(renderer->save_screenshot(png.string()));
+        SDL_Surface* loaded = IMG_Load(png.string().c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        shot.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+        SDL_FreeSurface(loaded);
+        ASSERT_EQ(shot->w, 1024);
+        ASSERT_EQ(shot->h, 576);
+    }
+    Rgb at(int x, int y) const {
+        const auto* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    // A frame strip of two 4 x 4 frames: frame 0 green on the left half and white on the right, frame 1 blue.
+    TextureId load_strip() {
+        const fs::path png = temp_file("strip_8x4.png");
+        write_png(png, 8, 4, [](int x, int) {
+            return x >= 4 ? Rgb{0, 0, 255} : x < 2 ? Rgb{0, 255, 0} : Rgb{255, 255, 255};
+        });
+        return renderer->load_texture(png.string(), 2);
+    }
+
+    sdl::SdlSystem system{sdl::SdlSystem::Mode::headless};
+    std::unique_ptr<sdl::SdlRenderer> renderer;
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot{nullptr, SDL_FreeSurface};
+};
+
+void expect_near(Rgb got, Rgb want, int tolerance, const std::string& what) {
+    EXPECT_TRUE(std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+                std::abs(got.b - want.b) <= tolerance)
+        << what << ": got " << got.r << "," << got.g << "," << got.b << " want " << want.r << "," << want.g << ","
+        << want.b;
+}
+
+TEST_F(OffscreenRendererTest, NoScreenshotBeforeAFrameEnds) {
+    EXPECT_FALSE(renderer->save_screenshot(temp_file("early.png").string()));
+}
+
+TEST_F(OffscreenRendererTest, DrawsShapesAndSpritesWhereAndHowAsked) {
+    const TextureId strip = load_strip();
+    ASSERT_NE(strip, no_texture);
+    EXPECT_EQ(renderer->texture_size(strip).w, 8);
+
+    renderer->begin_frame(make_color_rgb(0, 0, 40));
+    renderer->draw_rect(10, 10, 50, 50, make_color_rgb(255, 0, 0), 1, false);
+    renderer->draw_rect(60, 10, 100, 50, c_white, 0.5, false);
+    renderer->draw_rect(110, 10, 150, 50, c_white, 7, false);  // alpha above 1: opaque
+    renderer->draw_rect(160, 10, 200, 50, make_color_rgb(255, 0, 0), 1, false);
+    renderer->set_blend_mode(BlendMode::additive);
+    renderer->draw_rect(160, 10, 200, 50, make_color_rgb(0, 255, 0), 1, false);
+    renderer->set_blend_mode(BlendMode::normal);
+    renderer->draw_rect_gradient(210, 10, 410, 50, make_color_rgb(255, 0, 0), make_color_rgb(0, 0, 255),
+                                 make_color_rgb(0, 0, 255), make_color_rgb(255, 0, 0), 1);
+    renderer->draw_circle(500, 30, 20, make_color_rgb(0, 255, 0), 1, false);
+    renderer->draw_line(550, 30, 650, 30, 6, make_color_rgb(255, 255, 0), 1);
+    // Frame 1 at 4x; frame 0 mirrored about its origin; frame 0 turned 90 degrees counter-clockwise; tinted.
+    renderer->draw_texture_frame(strip, 1, 4, 4, 0, 0, 200, 100, 4, 4, 0, c_white, 1);
+    renderer->draw_texture_frame(strip, 0, 4, 4, 0, 0, 300, 100, -4, 4, 0, c_white, 1);
+    renderer->draw_texture_frame(strip, 0, 4, 4, 0, 0, 400, 200, 4, 4, 90, c_white, 1);
+    renderer->draw_texture_frame(strip, 0, 4, 4, 2, 2, 500, 200, 4, 4, 0, make_color_rgb(255, 0, 0), 1);
+    renderer->draw_texture_frame(strip, 3, 4, 4, 0, 0, 600, 200, 4, 4, 0, c_white, 1);  // wraps to frame 1
+    renderer->draw_texture_silhouette(strip, 0, 4, 4, 0, 0, 700, 200, 4, 4, make_color_rgb(255, 255, 0), 1);
+    ASSERT_NO_FATAL_FAILURE(capture());
+
+    const Rgb red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255}, yellow{255, 255, 0},
+        clear{0, 0, 40};
+    struct Probe {
+        int x, y;
+        Rgb want;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {5, 5, clear, "clear colour"},
+        {30, 30, red, "red rect (red in the low byte)"},
+        {80, 30, {128, 128, 148}, "half-transparent white over the clear colour"},
+        {130, 30, white, "alpha above 1"},
+        {180, 30, yellow, "additive green over red"},
+        {212, 30, red, "gradient left"},
+        {408, 30, blue, "gradient right"},
+        {500, 30, green, "circle centre"},
+        {500, 52, clear, "outside the circle"},
+        {600, 31, yellow, "wide line"},
+        {600, 36, clear, "beyond the line's width"},
+        {208, 108, blue, "frame 1"},
+        {296, 104, green, "mirrored: green half now nearest the origin"},
+        {288, 104, white, "mirrored: white half furthest left"},
+        {304, 104, clear, "mirrored sprite stays left of its origin"},
+        {402, 194, green, "turned counter-clockwise: goes up from the origin"},
+        {402, 210, clear, "turned: nothing below the origin"},
+        {490, 196, clear, "origin at the centre: starts 8 pixels left"},
+        {494, 196, {0, 0, 0}, "green tinted red is black"},
+        {502, 196, red, "white tinted red"},
+        {608, 208, blue, "frame index wraps"},
+        {702, 202, yellow, "silhouette over the green half"},
+        {712, 202, yellow, "silhouette over the white half"},
+    };
+    for (const Probe& p : probes) expect_near(at(p.x, p.y), p.want, 12, p.what);
+}
+
+TEST_F(OffscreenRendererTest, SurfacesAreDrawnIntoAndThenDrawn) {
+    const SurfaceId s = renderer->create_surface(32, 32);
+    ASSERT_NE(s, no_surface);
+    renderer->begin_frame(c_black);
+    renderer->set_target(s);
+    renderer->clear_target(make_color_rgb(0, 0, 255), 1);
+    renderer->draw_rect(0, 0, 16, 32, make_color_rgb(255, 0, 0), 1, false);
+    renderer->reset_target();
+    renderer->draw_surface(s, 100, 100, 2, 2, c_white, 1);
+    ASSERT_NO_FATAL_FAILURE(capture());
+    expect_near(at(110, 130), {255, 0, 0}, 8, "left half drawn red into the surface");
+    expect_near(at(150, 130), {0, 0, 255}, 8, "surface's clear colour");
+    expect_near(at(170, 130), {0, 0, 0}, 8, "the surface at 2x ends at 164");
+}
+
+TEST_F(OffscreenRendererTest, TextIsMeasuredAndDrawnWithAVerticalGradient) {
+    if (!fs::exists(noto_sans)) GTEST_SKIP() << "font missing";
+    const FontId font = renderer->load_font(noto_sans, 0, 32);
+    ASSERT_NE(font, no_font);
+    EXPECT_EQ(renderer->load_font("/nonexistent/font.ttf", 0, 32), no_font);
+    const TextSize size = renderer->measure_text(font, "HHHH");
+    EXPECT_GT(size.w, 40);
+    EXPECT_GT(size.h, 30);
+    EXPECT_LT(renderer->measure_text(font, "H").w, size.w);
+
+    renderer->begin_frame(c_black);
+    renderer->draw_text_line(font, "HHHH", 100, 100, 1, 1, 0, make_color_rgb(255, 0, 0), make_color_rgb(0, 0, 255), 1);
+    ASSERT_NO_FATAL_FAILURE(capture());
+    // The upper half of the glyphs leans red, the lower half blue; nothing is drawn outside the line.
+    long top_r = 0, top_b = 0, bottom_r = 0, bottom_b = 0, outside = 0;
+    for (int y = 90; y < 100 + size.h + 10; ++y)
+        for (int x = 90; x < 100 + size.w + 10; ++x) {
+            const Rgb c = at(x, y);
+            const bool inside = x >= 100 && x < 100 + size.w && y >= 100 && y < 100 + size.h;
+            if (!inside)
+                outside += c.r + c.g + c.b;
+            else if (y < 100 + size.h / 2)
+                top_r += c.r, top_b += c.b;
+            else
+                bottom_r += c.r, bottom_b += c.b;
+        }
+    EXPECT_GT(top_r + top_b, 0) << "text was drawn";
+    EXPECT_GT(top_r, top_b);
+    EXPECT_GT(bottom_b, bottom_r);
+    EXPECT_EQ(outside, 0);
+}
+
+// ---- SDL events ----------------------------------------------------------------------------------------------
+
+class SdlEventsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(system.ok()) << system.error();
+        // 1024 x 768 shows the 1024 x 576 view with 96-pixel bars above and below.
+        renderer = sdl::make_window_renderer("test", 1024, 768);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        renderer->begin_frame(c_black);
+        renderer->end_frame();
+        pump();
+    }
+    bool pump() {
+        const bool open = sdl::pump_sdl_events(input, {renderer->logical_width(), renderer->logical_height()});
+        input.begin_frame();
+        return open;
+    }
+    void push_key(Uint32 type, SDL_Scancode code) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.windowID = SDL_GetWindowID(renderer->window());
+        e.key.keysym.scancode = code;
+        SDL_PushEvent(&e);
+    }
+    void push_finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.windowID = SDL_GetWindowID(renderer->window());
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    }
+
+    sdl::SdlSystem system{sdl::SdlSystem::Mode::window};
+    std::unique_ptr<sdl::SdlRenderer> renderer;
+    Input input;
+};
+
+TEST_F(SdlEventsTest, KeysMapByPosition) {
+    const std::pair<SDL_Scancode, Key> cases[] = {
+        {SDL_SCANCODE_Z, Key::z},
+        {SDL_SCANCODE_LEFT, Key::left},
+        {SDL_SCANCODE_RETURN, Key::enter},
+        {SDL_SCANCODE_KP_ENTER, Key::enter},
+        {SDL_SCANCODE_RSHIFT, Key::shift},
+        {SDL_SCANCODE_F12, Key::f12},
+        {SDL_SCANCODE_BACKSPACE, Key::backspace},
+    };
+    for (const auto& [code, key] : cases) {
+        push_key(SDL_KEYDOWN, code);
+        pump();
+        EXPECT_TRUE(input.key_pressed(key)) << key_name(key);
+        push_key(SDL_KEYUP, code);
+        pump();
+        EXPECT_TRUE(input.key_released(key)) << key_name(key);
+    }
+}
+
+TEST_F(SdlEventsTest, MouseAndFingersLandInTheLetterboxedView) {
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.windowID = SDL_GetWindowID(renderer->window());
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 512;
+    click.button.y = 96 + 288;  // window pixels: the view's centre
+    SDL_PushEvent(&click);
+    push_finger(SDL_FINGERDOWN, 7, 0.25f, (96 + 144) / 768.0f);
+    push_finger(SDL_FINGERDOWN, 8, 0.5f, 0.5f);
+    pump();
+    ASSERT_TRUE(input.touch_held(0));
+    EXPECT_NEAR(input.touch_x(0), 512, 1);
+    EXPECT_NEAR(input.touch_y(0), 288, 1);
+    ASSERT_TRUE(input.touch_held(1));
+    EXPECT_NEAR(input.touch_x(1), 256, 1);
+    EXPECT_NEAR(input.touch_y(1), 144, 1);
+    EXPECT_TRUE(input.touch_held(2));
+
+    // The first finger lifts; a new finger takes its point again.
+    push_finger(SDL_FINGERUP, 7, 0.25f, 0.3f);
+    pump();
+    EXPECT_FALSE(input.touch_held(1));
+    push_finger(SDL_FINGERDOWN, 9, 0.75f, 0.5f);
+    pump();
+    EXPECT_TRUE(input.touch_held(1));
+    EXPECT_NEAR(input.touch_x(1), 768, 1);
+    EXPECT_TRUE(input.touch_held(2));
+}
+
+TEST_F(SdlEventsTest, GameControllersComeAndGoInSlots) {
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    // The dummy window never has focus, and SDL ignores controllers while no window has.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_Joystick* joy = SDL_JoystickOpen(device);
+    ASSERT_NE(joy, nullptr);
+    for (auto trigger : {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT})
+        SDL_JoystickSetVirtualAxis(joy, trigger, SDL_JOYSTICK_AXIS_MIN);  // released
+    pump();
+    ASSERT_TRUE(input.pad_connected(0));
+    const auto notices = input.take_notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].type, SystemNotice::Type::gamepad_discovered);
+
+    SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_A, 1);
+    SDL_JoystickSetVirtualButton(joy, SDL_CONTROLLER_BUTTON_BACK, 1);
+    SDL_JoystickSetVirtualAxis(joy, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MIN);
+    SDL_JoystickSetVirtualAxis(joy, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+    pump();
+    EXPECT_TRUE(input.pad_pressed(0, PadButton::face1));
+    EXPECT_TRUE(input.pad_held(0, PadButton::select));
+    EXPECT_DOUBLE_EQ(input.pad_axis(0, PadAxis::left_h), -1.0);
+    EXPECT_TRUE(input.pad_held(0, PadButton::trigger_r)) << "trigger past half counts as held";
+    SDL_JoystickSetVirtualAxis(joy, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MIN);
+    pump();
+    EXPECT_TRUE(input.pad_released(0, PadButton::trigger_r));
+
+    SDL_JoystickClose(joy);
+    SDL_JoystickDetachVirtual(device);
+    pump();
+    EXPECT_FALSE(input.pad_connected(0));
+    const auto lost = input.take_notices();
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0].type, SystemNotice::Type::gamepad_lost);
+}
+
+TEST_F(SdlEventsTest, ClosingTheWindowEndsThePump) {
+    EXPECT_TRUE(pump());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(pump());
+}
+
+}  // namespace

@@ -1,0 +1,387 @@
+// The engine's object runtime: frame order, timers, room entry, persistence, suspension, kind change and
+// destruction while the world iterates.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/world.hpp"
+
+namespace {
+
+using namespace platform;
+
+std::vector<std::string> journal;
+
+// Writes every handler it runs into the journal as "<tag>:<handler>".
+class Logger : public Instance {
+public:
+    std::string tag = "?";
+    double value = 1;  // a declared field with a default
+    double value_at_create = -1;
+    void log(const std::string& what) { journal.push_back(tag + ":" + what); }
+    void on_create() override {
+        value_at_create = value;
+        log("create");
+    }
+    void on_destroy() override { log("destroy"); }
+    void on_begin_step() override { log("begin"); }
+    void on_alarm(int n) override { log("alarm" + std::to_string(n)); }
+    void on_step() override { log("step"); }
+    void on_end_step() override { log("end"); }
+    void on_draw() override { log("draw"); }
+    void on_draw_gui() override { log("gui"); }
+    void on_room_start() override { log("room_start"); }
+    void on_room_end() override { log("room_end"); }
+    void declare_fields(FieldBinder& b) override {
+        b.text("tag", tag);
+        b.num("value", value);
+    }
+};
+
+class OtherLogger : public Logger {
+public:
+    double extra = 0;
+    void on_create() override { log("other_create"); }
+    void declare_fields(FieldBinder& b) override {
+        Logger::declare_fields(b);
+        b.num("extra", extra);
+    }
+};
+
+class Box : public Instance {};
+class Solid : public Instance {};
+
+struct RuntimeFixture : ::testing::Test {
+    KindRegistry reg;
+    SpriteRegistry sprites;
+    std::unique_ptr<Renderer> renderer = make_null_renderer();
+    std::unique_ptr<Audio> audio = make_null_audio();
+    VirtualClock clock;
+    std::map<std::string, RoomData> rooms;
+    std::unique_ptr<World> world;
+    SpriteId box_sprite = no_sprite;
+
+    void SetUp() override {
+        journal.clear();
+        reg.add<Logger>("logger");
+        reg.add<OtherLogger, Logger>("other_logger");
+        reg.add<Box>("box");
+        reg.add<Solid>("solid").static_body();
+        reg.finalize();
+        world = std::make_unique<World>(reg, sprites, Backends{renderer.get(), audio.get(), &clock});
+        box_sprite = sprites.declare("sp_box", 1, 10, 10, 0, 0);
+        rooms["empty"] = room("empty");
+        rooms["other"] = room("other");
+        world->set_room_source([this](const std::string& n) -> std::optional<RoomData> {
+            auto it = rooms.find(n);
+            if (it == rooms.end()) return std::nullopt;
+            return it->second;
+        });
+    }
+    static RoomData room(const std::string& name) {
+        RoomData r;
+        r.name = name;
+        r.width = 2000;
+        r.height = 1000;
+        r.layers.push_back(LayerData{"Instances", LayerType::instances, 0, true, 0, 0, c_black, "", {}});
+        r.layers.push_back(LayerData{"HUD", LayerType::instances, -1000, true, 0, 0, c_black, "", {}});
+        return r;
+    }
+    Logger* logger(const std::string& tag, double x = 0, double y = 0) {
+        return static_cast<Logger*>(world->create(kind<Logger>(), x, y, "Instances",
+                                                  [&](Instance& i) { static_cast<Logger&>(i).tag = tag; }));
+    }
+    Instance* box(double x, double y) {
+        Instance* b = world->create(kind<Box>(), x, y, "Instances");
+        b->sprite_index = box_sprite;
+        return b;
+    }
+    std::vector<std::string> entries_of(const std::string& tag) {
+        std::vector<std::string> out;
+        for (const auto& e : journal)
+            if (e.rfind(tag + ":", 0) == 0) out.push_back(e.substr(tag.size() + 1));
+        return out;
+    }
+};
+
+TEST_F(RuntimeFixture, PhasesRunInFrameOrderWithTheFirstInstanceFirst) {
+    ASSERT_TRUE(world->start("empty"));
+    logger("first");
+    logger("second")->depth = -5;  // in front: drawn after
+    journal.clear();
+    world->step_frame();
+    std::vector<std::string> want = {"first:begin", "second:begin", "first:step", "second:step",
+                                     "first:end",   "second:end",   "first:draw", "second:draw",
+                                     "first:gui",   "second:gui"};
+    EXPECT_EQ(journal, want);
+}
+
+TEST_F(RuntimeFixture, DrawFollowsDepthLowerInFront) {
+    ASSERT_TRUE(world->start("empty"));
+    logger("front")->depth = -10;
+    logger("back")->depth = 10;
+    journal.clear();
+    world->step_frame();
+    std::vector<std::string> draws;
+    for (const auto& e : journal)
+        if (e.ends_with(":draw")) draws.push_back(e);
+    EXPECT_EQ(draws, (std::vector<std::string>{"back:draw", "front:draw"}));
+}
+
+TEST_F(RuntimeFixture, TimersFireInNumberOrderAfterTheirFrames) {
+    ASSERT_TRUE(world->start("empty"));
+    Logger* a = logger("a");
+    a->set_timer(5, 2);
+    a->set_timer(0, 2);
+    a->set_timer(11, 1);
+    journal.clear();
+    world->step_frame();
+    EXPECT_EQ(entries_of("a")[1], "alarm11");
+    journal.clear();
+    world->step_frame();
+    auto e = entries_of("a");
+    ASSERT_GE(e.size(), 3u);
+    EXPECT_EQ(e[1], "alarm0");
+    EXPECT_EQ(e[2], "alarm5");
+    EXPECT_FALSE(a->timer_running(0));
+}
+
+class Rearming : public Instance {
+public:
+    int fired = 0;
+    std::vector<std::uint64_t> frames;
+    void on_create() override { set_timer(3, 3); }
+    void on_alarm(int) override {
+        frames.push_back(world().frame());
+        if (++fired < 3) set_timer(3, 3);
+    }
+};
+
+TEST_F(RuntimeFixture, TimerRearmedInsideItsHandlerAndHeldWhilePaused) {
+    KindRegistry r2;
+    r2.add<Rearming>("rearming");
+    r2.finalize();
+    World w(r2, sprites, Backends{renderer.get(), audio.get(), &clock});
+    w.set_room_source([](const std::string&) { return room("r"); });
+    ASSERT_TRUE(w.start("r"));
+    auto* t = static_cast<Rearming*>(w.create(kind<Rearming>(), 0, 0, "Instances"));
+    for (int i = 0; i < 12; ++i) w.step_frame();
+    EXPECT_EQ(t->frames, (std::vector<std::uint64_t>{2, 5, 8}));
+
+    auto* held = static_cast<Rearming*>(w.create(kind<Rearming>(), 0, 0, "Instances"));
+    for (int i = 0; i < 10; ++i) {
+        held->hold_timers();  // a pause hook holds the timers every frame
+        w.step_frame();
+    }
+    EXPECT_EQ(held->fired, 0);
+    EXPECT_EQ(held->alarm[3], 3);
+}
+
+TEST_F(RuntimeFixture, RoomEntryAppliesValuesAroundCreationThenRoomStep) {
+    RoomData r = room("placed");
+    PlacedInstance p;
+    p.kind = "logger";
+    p.x = 40;
+    p.y = 50;
+    p.values = {{"tag", FieldValue{std::string("placed")}}, {"value", FieldValue{7.0}}};
+    p.creation_values = {{"value", FieldValue{9.0}}};
+    r.layers[0].instances.push_back(p);
+    PlacedInstance unknown;
+    unknown.kind = "not_a_kind";
+    r.layers[0].instances.push_back(unknown);
+    rooms["placed"] = r;
+    double value_in_room_step = 0;
+    world->set_room_creation("placed", [&] {
+        journal.push_back("room_creation");
+        value_in_room_step = world->first<Logger>()->value;
+    });
+    ASSERT_TRUE(world->start("placed"));
+    EXPECT_EQ(journal, (std::vector<std::string>{"placed:create", "room_creation", "placed:room_start"}));
+    Logger* l = world->first<Logger>();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->value_at_create, 7);  // instance values before creation
+    EXPECT_EQ(value_in_room_step, 9);  // creation values after it
+    EXPECT_EQ(l->x, 40);
+    EXPECT_EQ(world->count(kind<Logger>()), 1);
+}
+
+TEST_F(RuntimeFixture, PersistentInstancesCrossRoomsAndOthersGoQuietly) {
+    ASSERT_TRUE(world->start("empty"));
+    logger("keeper")->persistent = true;
+    logger("local");
+    journal.clear();
+    EXPECT_TRUE(world->goto_room("other"));
+    EXPECT_EQ(world->room(), "empty");  // the change waits for the end of the frame
+    world->step_frame();
+    EXPECT_EQ(world->room(), "other");
+    auto keeper = entries_of("keeper");
+    EXPECT_EQ(keeper.back(), "room_start");
+    auto local = entries_of("local");
+    EXPECT_EQ(local.back(), "room_end");  // removed with the room, no destroy handler
+    EXPECT_EQ(world->count(kind<Logger>()), 1);
+    EXPECT_FALSE(world->goto_room("nowhere"));
+}
+
+TEST_F(RuntimeFixture, RestartRoomRebuildsPlacedInstances) {
+    RoomData r = room("placed");
+    PlacedInstance p;
+    p.kind = "logger";
+    r.layers[0].instances.push_back(p);
+    rooms["placed"] = r;
+    ASSERT_TRUE(world->start("placed"));
+    world->first<Logger>()->value = 42;
+    world->restart_room();
+    world->step_frame();
+    ASSERT_EQ(world->count(kind<Logger>()), 1);
+    EXPECT_EQ(world->first<Logger>()->value, 1);
+}
+
+TEST_F(RuntimeFixture, SuspendedInstancesAreInvisibleUntilWoken) {
+    ASSERT_TRUE(world->start("empty"));
+    Instance* near = box(10, 10);
+    Instance* far = box(1500, 10);
+    world->suspend_region(Rect{0, 0, 1024, 576}, true, nullptr);
+    EXPECT_TRUE(near->active());
+    EXPECT_FALSE(far->active());
+    EXPECT_EQ(world->count(kind<Box>()), 1);
+    EXPECT_EQ(world->find(far->id()), nullptr);
+    EXPECT_EQ(world->collision_point(1505, 15, kind<Box>()), nullptr);
+    journal.clear();
+    world->wake_region(Rect{1400, 0, 1600, 100});
+    EXPECT_TRUE(far->active());
+    world->suspend_region(Rect{0, 0, 1024, 576}, true, nullptr);
+    world->wake_family(kind<Box>());
+    EXPECT_EQ(world->count(kind<Box>()), 2);
+}
+
+TEST_F(RuntimeFixture, SuspendedInstancesRunNoHandlers) {
+    ASSERT_TRUE(world->start("empty"));
+    Logger* l = logger("sleeper", 5000, 5000);
+    world->suspend(*l);
+    journal.clear();
+    world->step_frame();
+    EXPECT_TRUE(entries_of("sleeper").empty());
+}
+
+TEST_F(RuntimeFixture, KindChangeKeepsIdPositionAndSharedFields) {
+    ASSERT_TRUE(world->start("empty"));
+    Logger* l = logger("body", 120, 80);
+    l->value = 33;
+    l->set_timer(4, 9);
+    InstanceId id = l->id();
+    journal.clear();
+    Instance* changed = world->change_kind(*l, kind<OtherLogger>());
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->id(), id);
+    EXPECT_EQ(changed->kind(), kind<OtherLogger>());
+    EXPECT_EQ(changed->x, 120);
+    EXPECT_EQ(changed->alarm[4], 9);
+    EXPECT_EQ(static_cast<OtherLogger*>(changed)->value, 33);
+    EXPECT_EQ(journal, (std::vector<std::string>{"body:other_create"}));
+    world->step_frame();
+    EXPECT_EQ(world->find(id), changed);
+    EXPECT_EQ(world->count(kind<OtherLogger>()), 1);
+    EXPECT_EQ(world->count(kind<Logger>()), 1);  // the family still counts it once
+}
+
+class Destroyer : public Instance {
+public:
+    InstanceId victim = noone;
+    bool spawn = false;
+    void on_step() override {
+        world().destroy(victim);
+        if (spawn) {
+            spawn = false;
+            world().create(platform::kind<Logger>(), 0, 0, "Instances",
+                           [](Instance& i) { static_cast<Logger&>(i).tag = "newborn"; });
+        }
+    }
+};
+
+TEST_F(RuntimeFixture, DestructionAndCreationDuringAPhase) {
+    KindRegistry r2;
+    r2.add<Logger>("logger");
+    r2.add<Destroyer>("destroyer");
+    r2.finalize();
+    World w(r2, sprites, Backends{renderer.get(), audio.get(), &clock});
+    w.set_room_source([](const std::string&) { return room("r"); });
+    ASSERT_TRUE(w.start("r"));
+    auto* d = static_cast<Destroyer*>(w.create(kind<Destroyer>(), 0, 0, "Instances"));
+    auto* victim = static_cast<Logger*>(
+        w.create(kind<Logger>(), 0, 0, "Instances", [](Instance& i) { static_cast<Logger&>(i).tag = "victim"; }));
+    d->victim = victim->id();
+    d->spawn = true;
+    journal.clear();
+    w.step_frame();
+    // The victim was destroyed before its own step; the newborn joins from the next phase.
+    EXPECT_EQ(entries_of("victim"), (std::vector<std::string>{"begin", "destroy"}));
+    auto newborn = entries_of("newborn");
+    ASSERT_FALSE(newborn.empty());
+    EXPECT_EQ(newborn[0], "create");
+    EXPECT_EQ(std::count(newborn.begin(), newborn.end(), "step"), 0);
+    EXPECT_EQ(newborn[1], "end");
+    EXPECT_FALSE(w.exists(d->victim));
+}
+
+TEST_F(RuntimeFixture, ForEachSurvivesDestroyingWhatItVisits) {
+    ASSERT_TRUE(world->start("empty"));
+    for (int i = 0; i < 5; ++i) logger("n" + std::to_string(i));
+    int visited = 0;
+    world->for_each(kind<Logger>(), [&](Instance& inst) {
+        ++visited;
+        world->destroy_all(kind<Logger>());
+        (void)inst;
+    });
+    EXPECT_EQ(visited, 1);
+    EXPECT_EQ(world->count(kind<Logger>()), 0);
+}
+
+TEST_F(RuntimeFixture, CollisionQueriesUseBoxesAndTheStaticIndex) {
+    ASSERT_TRUE(world->start("empty"));
+    Instance* mover = box(0, 0);
+    Instance* wall = world->create(kind<Solid>(), 20, 0, "Instances");
+    wall->sprite_index = sprites.declare("sp_wall", 1, 1, 1, 0, 0);
+    wall->image_xscale = 10;
+    wall->image_yscale = 100;
+    world->static_body_moved();
+    EXPECT_EQ(world->place_meeting(*mover, 0, 0, kind<Solid>()), nullptr);
+    EXPECT_EQ(world->place_meeting(*mover, 10, 0, kind<Solid>()), nullptr);  // touching is not overlapping
+    EXPECT_EQ(world->place_meeting(*mover, 11, 0, kind<Solid>()), wall);
+    EXPECT_EQ(world->collision_point(29.5, 99.5, kind<Solid>()), wall);
+    EXPECT_EQ(world->collision_point(30, 50, kind<Solid>()), nullptr);
+    // Moving a static body is seen from the next frame on.
+    wall->x = 500;
+    world->step_frame();
+    EXPECT_EQ(world->place_meeting(*mover, 11, 0, kind<Solid>()), nullptr);
+    EXPECT_EQ(world->place_meeting(*mover, 495, 0, kind<Solid>()), wall);
+}
+
+TEST_F(RuntimeFixture, LayerLookupIgnoresCaseAndDepthComesFromTheLayer) {
+    ASSERT_TRUE(world->start("empty"));
+    EXPECT_TRUE(world->layer_exists("hud"));
+    EXPECT_FALSE(world->layer_exists("MENU"));
+    Instance* i = world->create(kind<Box>(), 0, 0, "hud");
+    EXPECT_EQ(i->depth, -1000);
+}
+
+TEST_F(RuntimeFixture, FieldsSetByNameOnlyWhenTheyFit) {
+    ASSERT_TRUE(world->start("empty"));
+    Logger* l = logger("f");
+    EXPECT_TRUE(world->set_value(*l, "value", FieldValue{3.5}));
+    EXPECT_EQ(l->value, 3.5);
+    EXPECT_TRUE(world->set_value(*l, "image_xscale", FieldValue{-1.0}));
+    EXPECT_EQ(l->image_xscale, -1);
+    EXPECT_FALSE(world->set_value(*l, "value", FieldValue{std::string("text")}));
+    EXPECT_FALSE(world->set_value(*l, "missing", FieldValue{1.0}));
+    EXPECT_FALSE(world->set_value(*l, "x", FieldValue{std::string("1")}));
+}
+
+TEST_F(RuntimeFixture, StallIsBoundedAndFollowsTheClock) {
+    world->stall(50);
+    world->stall(5000);
+    EXPECT_DOUBLE_EQ(clock.stalled_ms(), 50 + World::max_stall_ms);
+}
+
+}  // namespace
