@@ -1,7 +1,9 @@
 #pragma once
 // The globals by name, as JSON: kinds and sprites by their names, arrays as arrays over their used indexes,
 // records as arrays of their fields. Used by the headless driver's dump and the tests.
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -56,6 +58,12 @@ namespace globals_detail {
 inline nlohmann::json dump_value(Kind, platform::KindId v) { return kind_json(v); }
 inline nlohmann::json dump_value(Sprite, platform::SpriteId v) { return sprite_json(v); }
 inline nlohmann::json dump_value(ScriptSlot, Script v) { return script_json(v); }
+// Whole numbers read as whole numbers ("hero_lv": 1, not 1.0).
+inline nlohmann::json dump_value(Num, double v) {
+    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 9007199254740992.0)
+        return static_cast<std::int64_t>(v);
+    return v;
+}
 inline nlohmann::json dump_value(KindList, const std::vector<platform::KindId>& v) {
     nlohmann::json out = nlohmann::json::array();
     for (platform::KindId k : v) out.push_back(kind_json(k));

@@ -1,0 +1,99 @@
+#include "tools/asset_gen/palette.hpp"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace asset_gen {
+namespace {
+
+constexpr Rgb rgb(int r, int g, int b) { return {r / 255.0, g / 255.0, b / 255.0}; }
+
+// The master list: every colour of the placeholder art comes from here.
+constexpr Rgb ink = rgb(20, 18, 28), night = rgb(42, 40, 66), slate = rgb(70, 78, 104), stone = rgb(128, 126, 140),
+              fog = rgb(190, 192, 204), white = rgb(244, 242, 236), wood_dark = rgb(82, 52, 36),
+              wood = rgb(140, 92, 56), sand = rgb(214, 180, 120), gold = rgb(240, 190, 60),
+              orange = rgb(236, 128, 48), red = rgb(204, 56, 56), maroon = rgb(120, 32, 48),
+              pink = rgb(236, 130, 160), leaf_dark = rgb(36, 84, 52), leaf = rgb(76, 150, 72),
+              lime = rgb(160, 210, 80), olive = rgb(120, 130, 60), teal = rgb(40, 150, 150),
+              cyan = rgb(90, 210, 230), blue = rgb(56, 96, 196), navy = rgb(34, 48, 110),
+              purple = rgb(124, 70, 170), violet = rgb(180, 120, 220), brown = rgb(110, 72, 50);
+
+struct Named {
+  std::string_view name;
+  Palette colours;
+};
+
+constexpr std::array<Named, 54> table{{
+    {"hero", {blue, navy, cyan, fog}},
+    {"ally", {teal, night, cyan, gold}},
+    {"npc_potion", {purple, night, violet, lime}},
+    {"npc_smith", {brown, wood_dark, sand, orange}},
+    {"npc_trainer", {leaf, leaf_dark, lime, sand}},
+    {"captain", {red, maroon, orange, fog}},
+    {"enemy_green", {leaf, leaf_dark, lime, red}},
+    {"enemy_brown", {brown, wood_dark, sand, fog}},
+    {"enemy_purple", {purple, night, violet, lime}},
+    {"enemy_pink", {pink, maroon, white, brown}},
+    {"enemy_dark", {night, ink, slate, red}},
+    {"enemy_olive", {olive, leaf_dark, lime, orange}},
+    {"enemy_red", {red, maroon, orange, gold}},
+    {"enemy_teal", {teal, night, cyan, gold}},
+    {"enemy_yellow", {gold, brown, sand, ink}},
+    {"enemy_orange", {orange, maroon, gold, ink}},
+    {"enemy_plant", {leaf, leaf_dark, lime, violet}},
+    {"enemy_water", {slate, navy, fog, red}},
+    {"enemy_electric", {cyan, navy, white, gold}},
+    {"boss_1", {maroon, ink, red, sand}},
+    {"boss_2", {purple, night, pink, lime}},
+    {"ui", {wood, wood_dark, sand, gold}},
+    {"ui_dark", {night, ink, slate, cyan}},
+    {"ui_light", {fog, slate, white, blue}},
+    {"ui_green", {leaf, leaf_dark, lime, white}},
+    {"ui_blue", {blue, navy, cyan, white}},
+    {"ui_red", {red, maroon, orange, white}},
+    {"ui_gold", {gold, brown, sand, white}},
+    {"ui_touch", {slate, ink, fog, white}},
+    {"bar_hp", {leaf, leaf_dark, lime, red}},
+    {"bar_sp", {cyan, navy, white, blue}},
+    {"bar_sp_max", {gold, orange, white, red}},
+    {"bar_xp", {violet, purple, white, gold}},
+    {"bar_trail", {orange, maroon, gold, white}},
+    {"water", {cyan, blue, white, navy}},
+    {"fx_white", {white, fog, white, cyan}},
+    {"fx_fire", {orange, red, gold, white}},
+    {"fx_magic", {violet, purple, white, cyan}},
+    {"fx_dark", {night, ink, slate, purple}},
+    {"fx_electric", {cyan, blue, white, gold}},
+    {"smoke", {fog, stone, white, slate}},
+    {"danger", {red, maroon, orange, white}},
+    {"crystal", {cyan, teal, white, blue}},
+    {"gold", {gold, brown, sand, white}},
+    {"stone", {stone, slate, fog, ink}},
+    {"wood", {wood, wood_dark, sand, gold}},
+    {"nature", {leaf, leaf_dark, lime, gold}},
+    {"sky", {blue, navy, cyan, white}},
+    {"sand", {sand, brown, white, orange}},
+    {"stat_atk", {red, maroon, orange, white}},
+    {"stat_def", {blue, navy, cyan, white}},
+    {"stat_tec", {violet, purple, white, gold}},
+    {"stat_vit", {leaf, leaf_dark, lime, white}},
+    {"stat_crit", {orange, maroon, gold, white}},
+}};
+
+}  // namespace
+
+const Palette& palette_named(std::string_view name) {
+  for (const Named& n : table)
+    if (n.name == name) return n.colours;
+  throw std::runtime_error("unknown palette '" + std::string(name) + "'");
+}
+
+Rgb rank_colour(int rank) {
+  constexpr std::array<Rgb, 5> ranks{stone, leaf, blue, purple, gold};
+  return ranks.at(static_cast<std::size_t>(rank < 1 ? 1 : rank > 5 ? 5 : rank) - 1);
+}
+
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+
+}  // namespace asset_gen
