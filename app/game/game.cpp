@@ -6,10 +6,14 @@
 #include <sstream>
 
 #include "core/base_kinds.hpp"
+#include "core/dialog_kinds.hpp"
 #include "core/game_control.hpp"
 #include "core/ob_mouse.hpp"
+#include "core/play_kinds.hpp"
 #include "core/run_options.hpp"
+#include "core/travel_kinds.hpp"
 #include "frontend/startup_standin.hpp"
+#include "story/story_kinds.hpp"
 #include "world/world_kinds.hpp"
 
 namespace game {
@@ -19,6 +23,10 @@ void register_all_kinds(platform::KindRegistry& reg) {
     register_game_control_kinds(reg);
     register_core_helper_kinds(reg);
     register_world_kinds(reg);
+    register_story_kinds(reg);
+    register_travel_kinds(reg);
+    register_play_kinds(reg);
+    register_dialog_kinds(reg);
     register_frontend_kinds(reg);
 }
 

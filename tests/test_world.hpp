@@ -1,0 +1,70 @@
+#pragma once
+// A headless world for tests: the game's own kinds (plus any a test adds), null backends, a virtual clock and
+// rooms from the repository's data or from memory.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/game/game.hpp"
+#include "core/run_options.hpp"
+#include "platform/runtime/world.hpp"
+
+namespace test_support {
+
+struct TestWorld {
+    platform::KindRegistry kinds;
+    platform::SpriteRegistry sprites;
+    std::unique_ptr<platform::Renderer> renderer = platform::make_null_renderer();
+    std::unique_ptr<platform::Audio> audio = platform::make_null_audio();
+    platform::VirtualClock clock;
+    platform::RecordingDevice device;
+    std::map<std::string, platform::RoomData> memory_rooms;  // looked up before data/rooms
+    std::unique_ptr<platform::World> world;
+
+    // `extra` registers test-only kinds after the game's own.
+    explicit TestWorld(const std::function<void(platform::KindRegistry&)>& extra = {}, std::uint64_t seed = 1) {
+        game::register_all_kinds(kinds);
+        if (extra) extra(kinds);
+        kinds.finalize();
+        game::run_options.seed = seed;
+        world = std::make_unique<platform::World>(
+            kinds, sprites, platform::Backends{renderer.get(), audio.get(), &clock, &device});
+        world->set_room_order(game::load_room_order(GAME_DATA_DIR));
+        world->set_room_source([this](const std::string& name) -> std::optional<platform::RoomData> {
+            if (auto it = memory_rooms.find(name); it != memory_rooms.end()) return it->second;
+            return game::load_room(GAME_DATA_DIR, name);
+        });
+    }
+    ~TestWorld() { game::run_options = {}; }
+
+    // An empty room with the usual layers.
+    static platform::RoomData empty_room(const std::string& name, int w = 2048, int h = 1024) {
+        platform::RoomData r;
+        r.name = name;
+        r.width = w;
+        r.height = h;
+        const std::pair<const char*, double> layers[] = {
+            {"Instances", 0}, {"HUD", -1000}, {"MENU", -2000}, {"MENU_2", -2100}, {"MENU_3", -2200}};
+        for (const auto& [layer, depth] : layers)
+            r.layers.push_back(platform::LayerData{layer, platform::LayerType::instances, depth, true, 0, 0,
+                                                   platform::c_black, "", {}});
+        return r;
+    }
+    // Starts the run in the first room (the game controller's) and steps until the start-up chain has left it.
+    void boot() {
+        world->start("ro_init");
+        while (world->room() == "ro_init") world->step_frame();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world->step_frame();
+    }
+    // Goes to a room through the real room change and lands there after one frame.
+    bool enter(const std::string& room) {
+        if (!world->goto_room(room)) return false;
+        world->step_frame();
+        return world->room() == room;
+    }
+};
+
+}  // namespace test_support
