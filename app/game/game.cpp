@@ -7,12 +7,14 @@
 
 #include "core/base_kinds.hpp"
 #include "core/dialog_kinds.hpp"
+#include "core/effect_kinds.hpp"
 #include "core/game_control.hpp"
 #include "core/ob_mouse.hpp"
 #include "core/play_kinds.hpp"
 #include "core/run_options.hpp"
 #include "core/travel_kinds.hpp"
 #include "frontend/startup_standin.hpp"
+#include "hero/hero_kinds.hpp"
 #include "story/story_kinds.hpp"
 #include "world/world_kinds.hpp"
 
@@ -24,9 +26,11 @@ void register_all_kinds(platform::KindRegistry& reg) {
     register_core_helper_kinds(reg);
     register_world_kinds(reg);
     register_story_kinds(reg);
+    register_effect_kinds(reg);
     register_travel_kinds(reg);
     register_play_kinds(reg);
     register_dialog_kinds(reg);
+    register_hero_kinds(reg);
     register_frontend_kinds(reg);
 }
 
