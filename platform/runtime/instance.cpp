@@ -47,9 +47,8 @@ void Instance::draw_self() {
     if (s.texture == no_texture) return;
     int frame = s.frames > 0 ? static_cast<int>(std::floor(image_index)) % s.frames : 0;
     if (frame < 0) frame += s.frames;
-    const View& v = world_->view();
-    world_->renderer().draw_texture_frame(s.texture, frame, s.width, s.height, s.origin_x, s.origin_y, x - v.x,
-                                          y - v.y, image_xscale, image_yscale, image_angle, image_blend,
+    world_->renderer().draw_texture_frame(s.texture, frame, s.width, s.height, s.origin_x, s.origin_y,
+                                          x - world_->draw_origin_x(), y - world_->draw_origin_y(), image_xscale, image_yscale, image_angle, image_blend,
                                           image_alpha);
 }
 
