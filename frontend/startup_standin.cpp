@@ -1,10 +1,15 @@
 #include "frontend/startup_standin.hpp"
 
+#include "core/translation.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
 
-void ob_startup_standin::on_create() { set_timer(0, frames_before_camp); }
+// Stands in for the settings check too: the translation tables and fonts are ready before any text is drawn.
+void ob_startup_standin::on_create() {
+    inittranslations();
+    set_timer(0, frames_before_camp);
+}
 
 void ob_startup_standin::on_alarm(int n) {
     if (n == 0) world().goto_room("ro_stage_1_lobby");
