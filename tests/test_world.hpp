@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game/game.hpp"
+#include "assets/asset_manifest.hpp"
 #include "core/run_options.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -27,6 +28,7 @@ struct TestWorld {
         game::register_all_kinds(kinds);
         if (extra) extra(kinds);
         kinds.finalize();
+        game::use_asset_manifest(sprites, GAME_DATA_DIR "/assets/manifest.json");
         game::run_options.seed = seed;
         world = std::make_unique<platform::World>(
             kinds, sprites, platform::Backends{renderer.get(), audio.get(), &clock, &device});

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "assets/asset_manifest.hpp"
 #include "core/base_kinds.hpp"
 #include "core/dialog_kinds.hpp"
 #include "core/effect_kinds.hpp"
@@ -75,6 +76,7 @@ std::optional<platform::RoomData> load_room(const std::string& data_dir, const s
 Game::Game(platform::Backends backends, GameOptions options) : options_(std::move(options)) {
     register_all_kinds(kinds_);
     kinds_.finalize();
+    use_asset_manifest(sprites_, options_.data_dir + "/assets/manifest.json");
     world_ = std::make_unique<platform::World>(kinds_, sprites_, backends);
     world_->set_room_order(load_room_order(options_.data_dir));
     std::string dir = options_.data_dir;

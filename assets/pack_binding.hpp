@@ -1,0 +1,24 @@
+#pragma once
+// Binding a sprite to an extracted picture, in place, and releasing it to the placeholder. A sprite keeps its
+// identity, so every instance that shows it shows the new picture at once.
+#include <string_view>
+
+#include "assets/asset_manifest.hpp"
+#include "platform/gfx/sprites.hpp"
+
+namespace game {
+
+// Replaces the sprite's picture by the file of the working directory, cut into `imgnumb` frames (0 = a single
+// picture), with the origin (xorig, yorig). A file that is missing or unreadable leaves the sprite as it was
+// and is reported once on stderr.
+void load_file_sprite(platform::SpriteId sprite, std::string_view filename, int imgnumb, double xorig, double yorig);
+void load_file_sprite(std::string_view sprite, std::string_view filename, int imgnumb, double xorig, double yorig);
+
+// Puts the sprite back on its placeholder picture; its frame count, size and collision box stay.
+void load_file_sprite_null(platform::SpriteId sprite);
+void load_file_sprite_null(std::string_view sprite);
+
+// Binds every sprite that the manifest's picture fills, with the picture's frame count and origin.
+void bind_picture(const PictureRecord& picture);
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// Opening and closing a pack: "<pack>.pak" in the working directory is renamed "<pack>.zip" while it is open
+// and extracted there, whole or not at all (a pack can come from a download). The pictures each open writes
+// are remembered, so that the clean-up after loading deletes those and nothing else.
+#include <string_view>
+
+namespace game {
+
+// When "<pak>.pak" exists: renames it "<pak>.zip" and extracts every entry into the working directory,
+// replacing files of the same names. A missing pack, or one with any entry that is not a plain picture or
+// sound file within the bounds, extracts nothing and is reported once on stderr.
+void load_file_open(std::string_view pak);
+// When "<pak>.zip" exists: renames it back to "<pak>.pak". The extracted files stay.
+void load_file_close(std::string_view pak);
+
+// Deletes every picture that load_file_open has extracted since the last call (wherever the working directory
+// was then), and forgets them.
+void delete_extracted_pictures();
+
+}  // namespace game
