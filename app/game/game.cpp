@@ -76,6 +76,11 @@ std::optional<platform::RoomData> load_room(const std::string& data_dir, const s
 Game::Game(platform::Backends backends, GameOptions options) : options_(std::move(options)) {
     register_all_kinds(kinds_);
     kinds_.finalize();
+    // Sprites show the placeholder picture until a pack binds theirs.
+    if (backends.renderer) {
+        platform::TextureId placeholder = backends.renderer->load_texture(GAME_ASSETS_DIR "/builtin/sp_null.jpg", 1);
+        sprites_.set_placeholder_texture(placeholder);
+    }
     use_asset_manifest(sprites_, options_.data_dir + "/assets/manifest.json");
     world_ = std::make_unique<platform::World>(kinds_, sprites_, backends);
     world_->set_room_order(load_room_order(options_.data_dir));
