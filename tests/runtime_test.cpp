@@ -385,3 +385,69 @@ TEST_F(RuntimeFixture, StallIsBoundedAndFollowsTheClock) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press and release that arrive between the same two frames still show as a press, then a release.
+TEST(InputEdges, QuickTapsAreNotLost) {
+    struct Case {
+        const char* name;
+        InputEvent down, up;
+        std::function<bool(const Input&)> pressed, released;
+    };
+    InputEvent kd, ku, pd, pu, td, tu;
+    kd.type = InputEvent::Type::key_down, kd.key = Key::x;
+    ku = kd, ku.type = InputEvent::Type::key_up;
+    pd.type = InputEvent::Type::pad_down, pd.button = PadButton::face1;
+    pu = pd, pu.type = InputEvent::Type::pad_up;
+    td.type = InputEvent::Type::touch_down, td.x = 100, td.y = 50;
+    tu = td, tu.type = InputEvent::Type::touch_up, tu.x = 900, tu.y = 500;
+    const Case cases[] = {
+        {"key", kd, ku, [](const Input& in) { return in.key_pressed(Key::x); },
+         [](const Input& in) { return in.key_released(Key::x); }},
+        {"pad", pd, pu, [](const Input& in) { return in.pad_pressed(0, PadButton::face1); },
+         [](const Input& in) { return in.pad_released(0, PadButton::face1); }},
+        {"touch", td, tu, [](const Input& in) { return in.touch_pressed(0) && in.touch_x(0) == 100; },
+         [](const Input& in) { return in.touch_released(0); }},
+    };
+    for (const Case& c : cases) {
+        Input in;
+        InputEvent connect;
+        connect.type = InputEvent::Type::pad_connect;
+        in.push(connect);
+        in.begin_frame();
+        in.push(c.down);
+        in.push(c.up);
+        in.begin_frame();
+        EXPECT_TRUE(c.pressed(in)) << c.name;
+        in.begin_frame();
+        EXPECT_TRUE(c.released(in)) << c.name;
+    }
+}
+
+// Changes its kind while it draws, and is drawn over the screen in the same frame.
+class ShapeShifter : public Instance {
+public:
+    void on_draw() override { world().change_kind(*this, platform::kind<Logger>()); }
+};
+
+TEST(DrawPhase, KindChangeWhileDrawingIsSafe) {
+    journal.clear();
+    KindRegistry reg;
+    reg.add<Logger>("logger");
+    reg.add<ShapeShifter>("shape_shifter");
+    reg.finalize();
+    SpriteRegistry sprites;
+    auto renderer = make_null_renderer();
+    auto audio = make_null_audio();
+    VirtualClock clock;
+    World w(reg, sprites, Backends{renderer.get(), audio.get(), &clock});
+    w.set_room_source([](const std::string& n) { return RuntimeFixture::room(n); });
+    ASSERT_TRUE(w.start("r"));
+    w.create(kind<ShapeShifter>(), 0, 0, "Instances");
+    w.step_frame();
+    w.step_frame();
+    EXPECT_EQ(w.count(kind<Logger>()), 1);
+}
+
+}  // namespace

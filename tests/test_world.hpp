@@ -1,6 +1,9 @@
 #pragma once
 // A headless world for tests: the game's own kinds (plus any a test adds), null backends, a virtual clock and
 // rooms from the repository's data or from memory.
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +15,11 @@
 #include "platform/runtime/world.hpp"
 
 namespace test_support {
+
+// A temporary folder of this test process alone: CTest runs test cases side by side in separate processes.
+inline std::filesystem::path unique_temp_dir(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+}
 
 struct TestWorld {
     platform::KindRegistry kinds;

@@ -83,7 +83,12 @@ void Input::begin_frame() {
                 if (valid_pad(e.pad)) pads_[static_cast<size_t>(e.pad)].held.set(static_cast<size_t>(e.button));
                 break;
             case T::pad_up:
-                if (valid_pad(e.pad)) pads_[static_cast<size_t>(e.pad)].held.reset(static_cast<size_t>(e.button));
+                if (valid_pad(e.pad)) {
+                    Pad& p = pads_[static_cast<size_t>(e.pad)];
+                    auto b = static_cast<size_t>(e.button);
+                    if (!p.prev.test(b) && p.held.test(b)) late.push_back(e);
+                    else p.held.reset(b);
+                }
                 break;
             case T::pad_axis:
                 if (valid_pad(e.pad))
@@ -101,10 +106,13 @@ void Input::begin_frame() {
             case T::touch_up:
                 if (valid_point(e.point)) {
                     auto& t = touches_[static_cast<size_t>(e.point)];
-                    if (!t.prev && t.held) late.push_back(e);
-                    else t.held = false;
-                    t.x = e.x;
-                    t.y = e.y;
+                    if (!t.prev && t.held) {
+                        late.push_back(e);  // the press shows for this frame where it was made
+                    } else {
+                        t.held = false;
+                        t.x = e.x;
+                        t.y = e.y;
+                    }
                 }
                 break;
         }

@@ -47,7 +47,7 @@ void Instance::draw_self() {
     if (s.texture == no_texture) return;
     Renderer& r = world_->renderer();
     double dx = x - world_->draw_origin_x(), dy = y - world_->draw_origin_y();
-    if (!s.bound) {
+    if (!s.bound && s.texture == s.placeholder) {
         // The placeholder picture is stretched over the sprite's frame.
         TextSize t = r.texture_size(s.texture);
         if (t.w < 1 || t.h < 1) return;

@@ -699,7 +699,7 @@ void World::run_draw() {
         }
         if (e.inst->alive_ && e.inst->active_) e.inst->on_draw();
     }
-    sweep();
+    // No sweep until both passes are done: the list still points at everything it drew.
     drawing_gui_ = true;
     for (const Entry& e : list)
         if (e.inst && e.inst->alive_ && e.inst->active_) e.inst->on_draw_gui();
