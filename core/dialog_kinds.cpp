@@ -1,7 +1,15 @@
 #include "core/dialog_kinds.hpp"
 
+#include "core/menu_cursor.hpp"
+#include "core/notice_dialog.hpp"
+#include "core/quick_toast.hpp"
+
 namespace game {
 
-void register_dialog_kinds(platform::KindRegistry& reg) { (void)reg; }
+void register_dialog_kinds(platform::KindRegistry& reg) {
+    register_menu_cursor_kind(reg);
+    register_notice_kinds(reg);
+    register_quick_toast_kinds(reg);
+}
 
 }  // namespace game
