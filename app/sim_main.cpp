@@ -14,6 +14,7 @@
 #include "app/game/input_script.hpp"
 #include "core/globals.hpp"
 #include "core/globals_dump.hpp"
+#include "platform/io/files.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"
 
@@ -28,12 +29,13 @@ struct Args {
     std::string room;
     std::string data_dir = GAME_DATA_DIR;
     std::optional<std::uint64_t> seed;
+    std::string workdir;  // the game's working directory; the player's data folder when empty
 };
 
 void usage() {
     std::fprintf(stderr,
                  "usage: sim [--frames N] [--script recording.json] [--screenshot-every K] "
-                 "[--screenshot-dir DIR] [--dump-globals a,b,...] [--room NAME] [--seed N] [--data DIR]\n");
+                 "[--screenshot-dir DIR] [--dump-globals a,b,...] [--room NAME] [--seed N] [--data DIR] [--workdir DIR]\n");
 }
 
 std::vector<std::string> split(const std::string& s) {
@@ -66,6 +68,7 @@ std::optional<Args> parse_args(int argc, char** argv) {
         else if (opt == "--dump-globals") a.dump = split(val);
         else if (opt == "--room") a.room = val;
         else if (opt == "--data") a.data_dir = val;
+        else if (opt == "--workdir") a.workdir = val;
         else if (opt == "--seed" && parse_number(val, n)) a.seed = static_cast<std::uint64_t>(n);
         else return std::nullopt;
     }
@@ -97,6 +100,10 @@ int main(int argc, char** argv) {
     }
     if (args->frames < 0) args->frames = 600;
 
+    if (!args->workdir.empty() && !platform::set_working_directory(args->workdir)) {
+        std::fprintf(stderr, "sim: cannot use %s as the working directory\n", args->workdir.c_str());
+        return 1;
+    }
     platform::sdl::SdlSystem sdl(platform::sdl::SdlSystem::Mode::headless);
     std::unique_ptr<platform::Renderer> renderer;
     if (args->screenshot_every > 0) {

@@ -36,7 +36,7 @@
     A(Num, 1, 2, map_s1_item, from_list(i, {25, 40}))             \
     A(Num, 0, 28, map_event, 0)                                   \
     A(Num, 1, 2, boneco_treino_cont, 0)                           \
-    A(Num, 1, 2, map_boneco_treino, from_list(i, {6, 24}))        \
+    A(Num, 1, 2, map_boneco_treino, from_list(i, {6, 11}))        \
     A(Num, 1, 2, map_on, 0)                                       \
     A(Num, 1, 2, map_total, 66)                                   \
     X(Num, map_hero, 0)                                           \

@@ -1,18 +1,40 @@
 #include "frontend/startup_standin.hpp"
 
+#include <cstdio>
+
+#include "assets/asset_manifest.hpp"
+#include "assets/pack_settings.hpp"
+#include "core/globals.hpp"
+#include "core/room_change.hpp"
+#include "platform/io/files.hpp"
 #include "core/translation.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
 
 // Stands in for the settings check too: the translation tables and fonts are ready before any text is drawn.
+namespace {
+// Stands in for the pack preparation as well: the first run copies the shipped packs it does not have yet.
+void copy_missing_shipped_packs() {
+    const platform::FileFolder& work = platform::working_directory();
+    platform::FileFolder package(pack_settings().package_dir);
+    for (const PackRecord& pack : asset_manifest().packs)
+        if (!work.exists(pack.file) && package.exists(pack.file) && !package.copy_to(pack.file, work, pack.file))
+            std::fprintf(stderr, "the shipped pack %s could not be copied\n", pack.file.c_str());
+}
+}  // namespace
+
 void ob_startup_standin::on_create() {
     inittranslations();
+    copy_missing_shipped_packs();
     set_timer(0, frames_before_camp);
 }
 
 void ob_startup_standin::on_alarm(int n) {
-    if (n == 0) world().goto_room("ro_stage_1_lobby");
+    // As a game continued after the prologue does: through the camp's loading room, which binds its packs.
+    if (n != 0) return;
+    global.cena[0] = 1;
+    start_room_change_through("ro_load_stage_1_lobby", "ro_stage_1_lobby");
 }
 
 void ob_startup_standin::on_draw_gui() {

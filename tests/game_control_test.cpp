@@ -6,17 +6,18 @@
 
 #include "app/game/game.hpp"
 #include "core/game_control.hpp"
+#include "core/play_control.hpp"
 #include "core/globals.hpp"
 #include "core/globals_dump.hpp"
 #include "core/run_options.hpp"
 #include "platform/runtime/world.hpp"
+#include "test_world.hpp"
 
 namespace {
 
 using namespace platform;
 using game::global;
 
-class StubPlayControl : public Instance {};
 class Prop : public Instance {};
 class AlwaysLive : public game::ob_render {};
 
@@ -31,7 +32,6 @@ struct ControllerFixture : ::testing::Test {
 
     void SetUp() override {
         game::register_all_kinds(reg);
-        reg.add<StubPlayControl>("ob_partida_control");
         reg.add<Prop>("test_prop");
         reg.add<AlwaysLive, game::ob_render>("test_always_live");
         reg.finalize();
@@ -145,17 +145,17 @@ TEST_F(ControllerFixture, PlayControllerStartsOnlyWherePlayBegins) {
     };
     const Row rows[] = {{"ro_next", 0}, {"ro_stage_1_3", 0}, {"ro_stage_2_lobby", 1}};
     for (const Row& r : rows) {
-        world->destroy_all(kind<StubPlayControl>());
+        world->destroy_all(kind<game::ob_partida_control>());
         enter(r.room);
-        EXPECT_EQ(world->count(kind<StubPlayControl>()), r.controllers) << r.room;
+        EXPECT_EQ(world->count(kind<game::ob_partida_control>()), r.controllers) << r.room;
     }
     enter("ro_stage_1_lobby");
-    Instance* pc = world->first<StubPlayControl>();
+    Instance* pc = world->first<game::ob_partida_control>();
     ASSERT_NE(pc, nullptr);
     pc->persistent = true;
     enter("ro_next");
     enter("ro_stage_1_lobby");
-    EXPECT_EQ(world->count(kind<StubPlayControl>()), 1);
+    EXPECT_EQ(world->count(kind<game::ob_partida_control>()), 1);
 }
 
 TEST_F(ControllerFixture, VolumeSwitchesHaveHysteresisAtOneTenth) {
@@ -281,6 +281,7 @@ TEST_F(ControllerFixture, CurrentTimeFollowsTheDeviceClockInUtc) {
 }
 
 TEST(GameRun, HeadlessRunReachesTheCampWithStartupValues) {
+    test_support::ScopedWorkingDirectory workdir("game_run_test");
     auto renderer = make_null_renderer();
     auto audio = make_null_audio();
     VirtualClock clock;

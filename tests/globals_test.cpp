@@ -140,7 +140,8 @@ TEST_F(GlobalsStartup, GivesTheStartUpValues) {
         {"map_portalsave", json::array({1, 0, 0, 0, 0, 1, 0, 0, 0, 1})},
         {"map_cristal_gate", json::array({7, 6})},
         {"map_s1_item", json::array({25, 40})},
-        {"map_boneco_treino", json::array({6, 24})},
+        // the second region's maps hold 11 training dummies, so its counter can complete
+        {"map_boneco_treino", json::array({6, 11})},
         {"map_total", json::array({66, 66})},
         // these three also use index 0
         {"cena", repeated(0, 6)},

@@ -7,6 +7,7 @@
 #include "app/game/game.hpp"
 #include "app/game/input_script.hpp"
 #include "core/globals_dump.hpp"
+#include "test_world.hpp"
 
 namespace {
 
@@ -38,6 +39,7 @@ InputEvent event(InputEvent::Type t) {
 }
 
 TEST(Recording, ReplayReachesTheSameEndState) {
+    test_support::ScopedWorkingDirectory workdir("recording_test");
     game::InputScript recording;
     nlohmann::json recorded_end;
     {

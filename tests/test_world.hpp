@@ -12,7 +12,9 @@
 #include "app/game/game.hpp"
 #include "assets/asset_manifest.hpp"
 #include "core/run_options.hpp"
+#include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
+#include "world/room_creation.hpp"
 
 namespace test_support {
 
@@ -20,6 +22,20 @@ namespace test_support {
 inline std::filesystem::path unique_temp_dir(const std::string& name) {
     return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
 }
+
+// Points the game's working directory at a fresh folder of this process for as long as it lives.
+struct ScopedWorkingDirectory {
+    std::filesystem::path dir;
+    explicit ScopedWorkingDirectory(const std::string& name) : dir(unique_temp_dir(name)) {
+        std::filesystem::remove_all(dir);
+        platform::set_working_directory(dir);
+    }
+    ~ScopedWorkingDirectory() {
+        platform::set_working_directory(platform::default_working_directory());
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
 
 struct TestWorld {
     platform::KindRegistry kinds;
@@ -40,6 +56,7 @@ struct TestWorld {
         game::run_options.seed = seed;
         world = std::make_unique<platform::World>(
             kinds, sprites, platform::Backends{renderer.get(), audio.get(), &clock, &device});
+        game::register_room_creation_steps(*world);
         world->set_room_order(game::load_room_order(GAME_DATA_DIR));
         world->set_room_source([this](const std::string& name) -> std::optional<platform::RoomData> {
             if (auto it = memory_rooms.find(name); it != memory_rooms.end()) return it->second;

@@ -1,3 +1,23 @@
 #include "world/ground.hpp"
 
-// ob_chao has no behaviour of its own: rooms place it, the collision helpers test against it.
+#include <algorithm>
+
+// The ground kinds have no behaviour of their own: rooms place them, the collision helpers test against them.
+
+#include "platform/runtime/world.hpp"
+
+namespace game {
+
+void ob_chao::on_draw() {
+    platform::World& w = world();
+    platform::Rect box;
+    if (!w.bbox(*this, box)) return;
+    double ox = w.draw_origin_x(), oy = w.draw_origin_y();
+    platform::Renderer& r = w.renderer();
+    r.draw_rect(box.x1 - ox, box.y1 - oy, box.x2 - ox, box.y2 - oy, platform::make_color_rgb(86, 70, 52), image_alpha,
+                false);
+    r.draw_rect(box.x1 - ox, box.y1 - oy, box.x2 - ox, std::min(box.y2, box.y1 + 6) - oy,
+                platform::make_color_rgb(92, 150, 70), image_alpha, false);
+}
+
+}  // namespace game

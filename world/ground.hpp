@@ -1,9 +1,26 @@
 #pragma once
-// The solid ground and walls of every room: everything that walks, falls or bounces collides with it.
+// What bodies stand on, drop through or fall into: the ground and walls, the one-way platforms, the blocks that
+// close a passage until something opens it, and the pits.
 #include "platform/runtime/instance.hpp"
 
 namespace game {
 
-class ob_chao : public platform::Instance {};
+// Rooms have no tile art yet, so ground shows as a plain block of earth over its collision box.
+class ob_chao : public platform::Instance {
+public:
+    void on_draw() override;
+};
+
+// Solid for the hero only from above; a kind of ground, so everything that stands on ground stands on it.
+class ob_chao_medio : public ob_chao {};
+
+// Closes a passage until a breakable, a crystal door or the first boss's arena floor removes it.
+class ob_mask_chao_quebra : public ob_chao {};
+
+// The deadly zone at the bottom of a pit; it is felt, not seen.
+class ob_abismo : public platform::Instance {
+public:
+    ob_abismo() { visible = false; }
+};
 
 }  // namespace game

@@ -1,12 +1,22 @@
 #include "world/world_kinds.hpp"
 
 #include "world/ground.hpp"
+#include "world/placed_kinds.hpp"
+#include "world/warps.hpp"
 
 namespace game {
 
 void register_world_kinds(platform::KindRegistry& reg) {
-    // Never moves by itself, so the world keeps it in its index of solid things.
+    // Ground, platforms, passage blocks, pits and exits never move by themselves, so the world keeps them in
+    // its index of solid things. Their shapes are the rectangles the rooms place them as.
     reg.add<ob_chao>("ob_chao").static_body().sprite("sp_chao");
+    reg.add<ob_chao_medio, ob_chao>("ob_chao_medio").sprite("sp_mask_chao");
+    reg.add<ob_mask_chao_quebra, ob_chao>("ob_mask_chao_quebra").sprite("sp_mask_chao");
+    reg.add<ob_abismo>("ob_abismo").static_body().sprite("sp_mask_chao");
+    reg.add<ob_warp>("ob_warp").static_body().sprite("sp_mask_chao");
+    reg.add<ob_warp_y>("ob_warp_y").static_body().sprite("sp_mask_chao");
+    reg.add<ob_warp_load>("ob_warp_load").static_body().sprite("sp_mask_chao");
+    register_placed_kinds(reg);
 }
 
 }  // namespace game

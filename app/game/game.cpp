@@ -12,11 +12,13 @@
 #include "core/game_control.hpp"
 #include "core/ob_mouse.hpp"
 #include "core/play_kinds.hpp"
+#include "core/ui_sound.hpp"
 #include "core/run_options.hpp"
 #include "core/travel_kinds.hpp"
 #include "frontend/startup_standin.hpp"
 #include "hero/hero_kinds.hpp"
 #include "story/story_kinds.hpp"
+#include "world/room_creation.hpp"
 #include "world/world_kinds.hpp"
 
 namespace game {
@@ -83,6 +85,12 @@ Game::Game(platform::Backends backends, GameOptions options) : options_(std::mov
     }
     use_asset_manifest(sprites_, options_.data_dir + "/assets/manifest.json");
     world_ = std::make_unique<platform::World>(kinds_, sprites_, backends);
+    // The interface sounds ship outside the packs and stay open for the whole run.
+    for (const BuiltinSound& b : asset_manifest().builtin_sounds)
+        if (b.index >= 0 && b.index < ui_sound_count)
+            ui_sound_streams()[static_cast<size_t>(b.index)] =
+                world_->audio().stream_create(std::string(GAME_ASSETS_DIR "/builtin/") + b.file);
+    register_room_creation_steps(*world_);
     world_->set_room_order(load_room_order(options_.data_dir));
     std::string dir = options_.data_dir;
     world_->set_room_source([dir](const std::string& name) { return load_room(dir, name); });

@@ -1,0 +1,256 @@
+#include "story/cutscene_kit.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "core/draw_text_outline.hpp"
+#include "core/draw_text_state.hpp"
+#include "core/globals.hpp"
+#include "core/kind_lookup.hpp"
+#include "core/load_room.hpp"
+#include "core/room_change.hpp"
+#include "core/ui_sound.hpp"
+#include "platform/runtime/world.hpp"
+
+namespace game {
+namespace {
+
+using platform::Instance;
+using platform::World;
+
+// The play controller's timer that brings the touch controls back.
+constexpr int play_control_touch_timer = 5;
+constexpr int touch_controls_frames = 5;
+constexpr double skip_create_view_x = 867;
+constexpr platform::Color skip_outline = platform::make_color_rgb(96, 61, 25);
+
+Instance* hero_body() { return World::current().first(global.hero); }
+
+void set_hero_state(Instance& hero, const char* state) { hero.set_field("state", std::string(state)); }
+void set_hero_xvel(Instance& hero, double xvel) { hero.set_field("xvel", xvel); }
+// Walks the hero in the way it faces.
+void walk_hero(Instance& hero, double speed) { set_hero_xvel(hero, hero.image_xscale > 0 ? speed : -speed); }
+
+bool named_exists(const char* kind) { return World::current().exists(kind_named(kind)); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- the mode
+
+void sc_cutscene_start() {
+    global.cutscene = 1;
+    global.menu_tela = 0;
+    global.menu_layer = 1;
+    global.hero_especial = 0;
+    if (Instance* hero = hero_body()) {
+        set_hero_xvel(*hero, 0);
+        set_hero_state(*hero, "cutscene");
+    }
+}
+
+void sc_cutscene_start_warp_load() {
+    global.cutscene = 1;
+    global.menu_tela = 0;
+    if (Instance* hero = hero_body()) set_hero_state(*hero, "move");
+}
+
+void sc_cutscene_end() {
+    World& w = World::current();
+    global.cutscene = 0;
+    global.menu_tela = 1;
+    global.menu_layer = 0;
+    if (Instance* hero = hero_body()) set_hero_state(*hero, "move");
+    global.camera_alvo = CameraTarget{platform::noone, global.hero};
+    if (Instance* play = w.first(kind_named("ob_partida_control")))
+        play->set_timer(play_control_touch_timer, touch_controls_frames);
+    w.destroy_all(platform::kind<ob_cutscene_botao_skip>());
+}
+
+// ---------------------------------------------------------------- letterbox bars
+
+void ob_faixa_cutscene::on_step() {
+    if (global.cutscene != 0) return;
+    abrir -= shrink_per_frame;
+    if (abrir <= -height) world().destroy(*this);
+}
+
+// The bars sit in view coordinates, whatever their own position; the death sequence and loading rooms show none.
+void ob_faixa_cutscene::on_draw() {
+    if (global.load == 1 || named_exists("ob_hero_morte")) return;
+    draw_band(global.wscreen, global.hscreen);
+}
+
+void ob_faixa_cutscene::on_room_end() { world().destroy(*this); }
+
+void ob_faixa_cutscene::declare_fields(platform::FieldBinder& f) { f.num("abrir", abrir); }
+
+void ob_faixa_up_cutscene::draw_band(double screen_w, double) const {
+    world().renderer().draw_rect(0, 0, screen_w, height + abrir, fade_colour, 1, false);
+}
+
+void ob_faixa_donw_cutscene::draw_band(double screen_w, double screen_h) const {
+    world().renderer().draw_rect(0, screen_h - height - abrir, screen_w, screen_h, fade_colour, 1, false);
+}
+
+// ---------------------------------------------------------------- walk-out and walk-in
+
+void ob_cutscene_warp_load_in::on_create() { sc_cutscene_start_warp_load(); }
+
+void ob_cutscene_warp_load_in::on_step() {
+    if (global.hero_noar == 0) alpha += veil_per_frame;
+    if (alpha >= veil_commit) {
+        global.cutscene_warp_load = 1;
+        global.load_room_end = global.prox_room;
+        start_room_fade();
+    }
+    if (Instance* hero = hero_body()) walk_hero(*hero, walk_speed);
+}
+
+void ob_cutscene_warp_load_in::on_draw() {
+    if (global.load == 0) fill_view(platform::c_white, alpha);
+}
+
+void ob_cutscene_warp_load_in::declare_fields(platform::FieldBinder& f) { f.num("alpha", alpha); }
+
+void ob_cutscene_warp_load_out::on_create() {
+    alpha = 1;
+    hero_para = 0;
+    set_timer(timer_end, walk_frames);
+}
+
+void ob_cutscene_warp_load_out::on_step() {
+    if (world().room() == global.prox_room) alpha -= veil_per_frame;
+    Instance* hero = hero_body();
+    if (hero == nullptr) return;
+    // An exit without an arrival facing keeps the hero's own instead of flattening it to nothing.
+    if (global.cutscene_dir != 0) hero->image_xscale = global.cutscene_dir;
+    if (hero_para == 0) walk_hero(*hero, walk_speed);
+}
+
+void ob_cutscene_warp_load_out::on_alarm(int n) {
+    if (n != timer_end) return;
+    hero_para = 1;
+    if (Instance* hero = hero_body()) set_hero_xvel(*hero, 0);
+    if (!named_exists("ob_mainmenu_control")) sc_cutscene_end();
+    global.cutscene_warp_load = 0;
+    world().destroy(*this);
+}
+
+void ob_cutscene_warp_load_out::on_draw() {
+    if (global.load == 0) fill_view(platform::c_white, alpha);
+}
+
+void ob_cutscene_warp_load_out::declare_fields(platform::FieldBinder& f) {
+    f.num("alpha", alpha);
+    f.num("hero_para", hero_para);
+}
+
+// ---------------------------------------------------------------- facing flip
+
+void ob_charge_xscale::on_alarm(int n) {
+    if (n != timer_turn) return;
+    World& w = world();
+    if (alvo.instance != platform::noone) {
+        if (Instance* target = w.find(alvo.instance)) target->image_xscale = dir;
+    } else {
+        w.for_each(alvo.kind, [&](Instance& target) { target.image_xscale = dir; });
+    }
+    w.destroy(*this);
+}
+
+void sc_cutscene_image_xscale(const Instance& caller, SceneTarget target, int frames, double facing) {
+    auto* flip = caller.world().create_depth<ob_charge_xscale>(caller.x, caller.y, caller.depth);
+    flip->alvo = target;
+    flip->dir = facing;
+    flip->set_timer(ob_charge_xscale::timer_turn, std::max(frames, 1));
+}
+
+// ---------------------------------------------------------------- skip button
+
+bool ob_cutscene_botao_skip::released_over_me() const {
+    World& w = world();
+    const platform::Input& in = w.input();
+    if (!in.touch_released(0)) return false;
+    platform::Rect box;
+    if (!w.bbox(*this, box)) return false;
+    const double px = w.view().x + in.touch_x(0), py = w.view().y + in.touch_y(0);
+    return px >= box.x1 && px < box.x2 && py >= box.y1 && py < box.y2;
+}
+
+void ob_cutscene_botao_skip::on_step() {
+    if (tela_preta == 0 && !timer_running(timer_skip) && released_over_me()) {
+        global.cutscene_skip = 1;
+        tela_preta = 1;
+        set_timer(timer_skip, press_delay);
+        sprite_index = world().sprites().get("sp_null");
+    }
+    if (tela_preta == 1 && sumir == 0) alpha += veil_per_frame;
+    if (sumir == 1) {
+        alpha -= veil_per_frame;
+        if (alpha < 0) world().destroy(*this);
+    }
+}
+
+// The scene may be gone by the time the press takes effect; the veil clears all the same, or the screen would
+// stay black until some later scene ends.
+void ob_cutscene_botao_skip::on_alarm(int n) {
+    World& w = world();
+    if (n == timer_skip) {
+        if (Instance* scene = w.find(cena_skip)) {
+            global.t_cont = t_fala;
+            const int timer = static_cast<int>(alarm_event);
+            if (timer >= 0 && timer < platform::timer_count) scene->set_timer(timer, skip_delay);
+            play_ui_sound(ui_sound_confirm);
+        }
+        // Counted down in this same pass of the timers, so one frame more.
+        set_timer(timer_clear, skip_delay + 1);
+    } else if (n == timer_clear) {
+        sumir = 1;
+    }
+}
+
+void ob_cutscene_botao_skip::on_draw_begin() {
+    x = world().view().x + view_x;
+    y = world().view().y + view_y;
+}
+
+void ob_cutscene_botao_skip::on_draw() {
+    draw_self();
+    World& w = world();
+    if (sprite_index != w.sprites().find("sp_null")) {
+        draw_set_font(static_cast<platform::FontId>(global.font_large));
+        draw_set_halign(platform::HAlign::left);
+        draw_set_valign(platform::VAlign::top);
+        draw_text_outline(x + 38, y + 3, "SKIP", platform::c_white, skip_outline, 2);
+    }
+    if (tela_preta == 1) fill_view(platform::c_black, alpha);
+}
+
+void ob_cutscene_botao_skip::declare_fields(platform::FieldBinder& f) {
+    f.num("alarm_event", alarm_event);
+    f.num("t_fala", t_fala);
+    f.num("tela_preta", tela_preta);
+    f.num("alpha", alpha);
+    f.num("sumir", sumir);
+}
+
+void sc_cutscene_skip(platform::InstanceId scene, int timer, double line) {
+    World& w = World::current();
+    if (w.exists<ob_cutscene_botao_skip>()) return;
+    auto* button = w.create<ob_cutscene_botao_skip>(w.view().x + skip_create_view_x, w.view().y, "HUD");
+    button->cena_skip = scene;
+    button->alarm_event = timer;
+    button->t_fala = line;
+    if (const Instance* bar = w.first<ob_faixa_up_cutscene>()) button->depth = bar->depth - 1;
+}
+
+void register_cutscene_kit_kinds(platform::KindRegistry& reg) {
+    reg.add<ob_faixa_up_cutscene, ob_render>("ob_faixa_up_cutscene");
+    reg.add<ob_faixa_donw_cutscene, ob_render>("ob_faixa_donw_cutscene");
+    reg.add<ob_cutscene_warp_load_in, ob_render>("ob_cutscene_warp_load_in");
+    reg.add<ob_cutscene_warp_load_out, ob_render>("ob_cutscene_warp_load_out");
+    reg.add<ob_charge_xscale, ob_render>("ob_charge_xscale");
+    reg.add<ob_cutscene_botao_skip, ob_render>("ob_cutscene_botao_skip").sprite("sp_cutscene_botao_skip");
+}
+
+}  // namespace game

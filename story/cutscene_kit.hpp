@@ -1,0 +1,126 @@
+#pragma once
+// Cutscene mode and the pieces scenes are built from. The mode takes play away from the player (no input, no
+// touch controls, letterbox bars) and one shared end gives it back; nothing counts nested scenes, so the first
+// end turns the mode off. The walk-out and walk-in carry the hero through a room exit that leads through a
+// loading room.
+#include "core/base_kinds.hpp"
+#include "platform/runtime/instance.hpp"
+#include "platform/runtime/kinds.hpp"
+
+namespace game {
+
+void sc_cutscene_start();
+// The walk-out's start: leaves the input layer, the special and the hero's speed alone, so the hero keeps
+// running with whatever speed the walk-out gives it.
+void sc_cutscene_start_warp_load();
+void sc_cutscene_end();
+
+// The base of the scene objects. Scenes stand where their room puts them and must run wherever the view is,
+// so the family is always live.
+class ob_cenas_parent : public ob_render {};
+
+// Letterbox bars: full height at once, 2 px shorter each frame once the mode is off, gone after 15 frames.
+class ob_faixa_cutscene : public ob_render {
+public:
+    static constexpr double height = 30;
+    static constexpr double shrink_per_frame = 2;
+    void on_step() override;
+    void on_draw() override;
+    void on_room_end() override;
+    void declare_fields(platform::FieldBinder& f) override;
+
+    double abrir = 0;  // retraction in px, only ever falls
+
+protected:
+    virtual void draw_band(double screen_w, double screen_h) const = 0;
+};
+class ob_faixa_up_cutscene : public ob_faixa_cutscene {
+    void draw_band(double screen_w, double screen_h) const override;
+};
+class ob_faixa_donw_cutscene : public ob_faixa_cutscene {
+    void draw_band(double screen_w, double screen_h) const override;
+};
+
+// The walk-out of a loading exit: the hero walks on in its facing; once it stands on the ground a white veil
+// rises, and at 0.2 the room change is committed and the fade to dark started.
+class ob_cutscene_warp_load_in : public ob_render {
+public:
+    static constexpr double walk_speed = 5;
+    static constexpr double veil_per_frame = 0.01;
+    static constexpr double veil_commit = 0.2;
+    void on_create() override;
+    void on_step() override;
+    void on_draw() override;
+    void declare_fields(platform::FieldBinder& f) override;
+
+    double alpha = 0;
+};
+
+// The walk-in at the destination: the hero walks in from the arrival point in the arrival facing for 80 frames
+// behind a clearing veil, then stops and the mode ends (the camp-arrival controller ends it itself).
+class ob_cutscene_warp_load_out : public ob_render {
+public:
+    static constexpr int timer_end = 0;
+    static constexpr int walk_frames = 80;
+    static constexpr double walk_speed = 5;
+    static constexpr double veil_per_frame = 0.01;
+    void on_create() override;
+    void on_step() override;
+    void on_alarm(int n) override;
+    void on_draw() override;
+    void declare_fields(platform::FieldBinder& f) override;
+
+    double alpha = 1;
+    double hero_para = 0;  // 1 once the hero is stopped
+};
+
+// What a scene hands to the kit: one instance, or a kind meaning its instances.
+struct SceneTarget {
+    platform::InstanceId instance = platform::noone;
+    platform::KindId kind = platform::no_kind;
+};
+
+// A facing flip that waits: turns the target to `dir` when its timer fires, then removes itself.
+class ob_charge_xscale : public ob_render {
+public:
+    static constexpr int timer_turn = 0;
+    void on_alarm(int n) override;
+
+    SceneTarget alvo;
+    double dir = 1;
+};
+// Turns the target (1 right, -1 left) `frames` frames from now (at least 1); made at the caller's place and depth.
+void sc_cutscene_image_xscale(const platform::Instance& caller, SceneTarget target, int frames, double facing);
+
+// The scene-skip button: a press blackens the screen, fires the scene's skip timer under the black and clears.
+class ob_cutscene_botao_skip : public ob_render {
+public:
+    static constexpr int timer_skip = 0;
+    static constexpr int timer_clear = 1;
+    static constexpr int press_delay = 4;
+    static constexpr int skip_delay = 30;
+    static constexpr double veil_per_frame = 0.04;
+    static constexpr double view_x = 840, view_y = 0;
+    void on_step() override;
+    void on_alarm(int n) override;
+    void on_draw_begin() override;
+    void on_draw() override;
+    void declare_fields(platform::FieldBinder& f) override;
+
+    platform::InstanceId cena_skip = platform::noone;
+    double alarm_event = 0;  // the scene's timer to fire
+    double t_fala = 0;       // the dialogue line to go on from
+    double tela_preta = 0;   // 1 once pressed
+    double alpha = 0;
+    double sumir = 0;  // 1 once the veil clears
+
+private:
+    bool released_over_me() const;
+};
+// Shows the skip button for a running scene unless one is showing.
+void sc_cutscene_skip(platform::InstanceId scene, int timer, double line);
+
+// The kit's kinds; the scene family ob_cenas_parent is registered with the story's kinds.
+void register_cutscene_kit_kinds(platform::KindRegistry& reg);
+
+}  // namespace game

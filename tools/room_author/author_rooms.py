@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Writes every room of the world into data/rooms as Tiled JSON maps. Run by hand after changing the tables in
+world_data.py or the layout rules; the maps it writes are what the game reads and what tools/room_check proves.
+
+    python3 tools/room_author/author_rooms.py [rooms directory]
+"""
+
+import os
+import sys
+
+import world_data as wd
+from build import Obj, RoomBuild
+from layout import EXIT_HEIGHT, EXIT_WIDTH, Room, Unit, pair_units, room_widths, solve_floors
+from tiled import write_room
+
+BACKGROUND = {1: "#8fc4e8", 2: "#6f9f6a", 3: "#e2c68c"}
+CAVE_BACKGROUND = "#2b2622"
+LOADING_BACKGROUND = "#2c2c2c"
+
+
+def stage_rooms():
+    rooms = {name: Room(name) for name in wd.STAGE_ROOMS}
+    units = [Unit(*row) for row in wd.EXITS]
+    room_widths(rooms, units)
+    pair_units(units)
+    solve_floors(rooms, units)
+    builds = [RoomBuild(rooms[name], units, i).build(units) for i, name in enumerate(wd.STAGE_ROOMS)]
+    return rooms, units, builds
+
+
+def write_stage_rooms(out_dir):
+    rooms, units, builds = stage_rooms()
+    for b in builds:
+        name = b.r.name
+        bg = CAVE_BACKGROUND if name in wd.CAVES else BACKGROUND[b.r.region]
+        write_room(os.path.join(out_dir, name + ".json"), b.W, b.H, bg, b.objs, b.layers_extra, b.secret_layer)
+    return rooms, builds
+
+
+def write_loading_rooms(out_dir):
+    for name in wd.LOADING_ROOMS:
+        objs = [Obj("ob_load", 448, 256)]
+        write_room(os.path.join(out_dir, name + ".json"), 1024, 576, LOADING_BACKGROUND, objs, parallax=False)
+
+
+def write_front_rooms(out_dir):
+    for name in ("ro_title", "ro_update"):
+        write_room(os.path.join(out_dir, name + ".json"), 1024, 576, "#000000", [], parallax=False)
+
+
+def write_skill_room(out_dir):
+    """The skill room stands in as a plain floor with its loading exit back to the first camp."""
+    room, kind, target, (x, y), extra = wd.SKILL_ROOM_EXIT
+    w, h, floor = 2048, 1088, 832
+    objs = [Obj("ob_chao", -64, floor, w + 64 + 512, h - floor)]
+    props = dict(target_r=target, target_x=x, target_y=y, target_dir=extra["dir"], target_load_r=extra["load_r"],
+                 one_way=True)
+    objs.append(Obj("ob_warp_load", w - EXIT_WIDTH, floor - EXIT_HEIGHT, EXIT_WIDTH, EXIT_HEIGHT, props))
+    write_room(os.path.join(out_dir, room + ".json"), w, h, BACKGROUND[1], objs)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data", "rooms")
+    rooms, builds = write_stage_rooms(out_dir)
+    write_loading_rooms(out_dir)
+    write_front_rooms(out_dir)
+    write_skill_room(out_dir)
+    for b in builds:
+        print("%-18s %5d x %-5d floors %s" % (b.r.name, b.W, b.H, sorted(b.r.floors)))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,128 @@
+#include "world/placed_kinds.hpp"
+
+#include <memory>
+
+namespace game {
+
+void ob_inimigo_parent::declare_fields(platform::FieldBinder& b) { b.num("map_id", map_id); }
+
+void ob_boneco_treino_cristal::declare_fields(platform::FieldBinder& b) { b.num("map_id", map_id); }
+
+void world_chest::declare_fields(platform::FieldBinder& b) {
+    b.num("map_item_id", map_item_id);
+    b.kind("drop_item", drop_item);
+    b.num("drop_quant", drop_quant);
+}
+
+void crystal_gate_base::declare_fields(platform::FieldBinder& b) {
+    b.num("Cristal_id", Cristal_id);
+    b.num("batle_limit_x", batle_limit_x);
+    b.num("batle_limit_x2", batle_limit_x2);
+}
+
+void crystal_gate::declare_fields(platform::FieldBinder& b) {
+    b.num("cristal_id", cristal_id);
+    if (collect_) b.num("ini_cont_max", ini_cont_max);
+}
+
+void lasting_breakable::declare_fields(platform::FieldBinder& b) { b.num("map_event_id", map_event_id); }
+
+void parallax_prop::declare_fields(platform::FieldBinder& b) { b.text("Parallax", Parallax); }
+
+void ob_stage_3_pedra_rola::declare_fields(platform::FieldBinder& b) { b.num("direcao", direcao); }
+
+namespace {
+
+using Make = std::unique_ptr<platform::Instance> (*)();
+
+template <class T>
+std::unique_ptr<platform::Instance> shown() {
+    return std::make_unique<T>();
+}
+template <class T>
+std::unique_ptr<platform::Instance> hidden() {
+    auto inst = std::make_unique<T>();
+    inst->visible = false;
+    return inst;
+}
+std::unique_ptr<platform::Instance> padlock_chest() { return std::make_unique<world_chest>(1); }
+std::unique_ptr<platform::Instance> gold_chest() { return std::make_unique<world_chest>(0); }
+std::unique_ptr<platform::Instance> collect_crystal() { return std::make_unique<crystal_gate>(true); }
+std::unique_ptr<platform::Instance> gate_crystal() { return std::make_unique<crystal_gate>(false); }
+
+using Plain = platform::Instance;
+
+struct StandIn {
+    const char* name;
+    const char* parent;  // "" for none
+    Make make;
+    const char* sprite;  // "" for none; a shape placed as a rectangle needs one to be scaled to it
+};
+
+// In the order the parents need: a parent comes before its children.
+const StandIn stand_ins[] = {
+    {"ob_ini_00", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
+    {"ob_ini_01", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
+    {"ob_ini_02", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
+    {"ob_ini_03", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
+    {"ob_ini_04", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
+    {"ob_ini_05", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
+    {"ob_ini_06", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
+    {"ob_ini_07", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
+    {"ob_ini_08", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
+    {"ob_ini_09", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
+    {"ob_ini_10", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
+    {"ob_ini_11", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
+    {"ob_ini_12", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
+    {"ob_comeia", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
+    // chests, gates and the arena barriers, which show only during an arena battle
+    {"ob_bau", "", padlock_chest, "sp_bau"},
+    {"ob_bau_ouro", "", gold_chest, "sp_bau_ouro"},
+    {"ob_cristal_base", "", shown<crystal_gate_base>, "sp_cristal_base"},
+    {"ob_cristal_base_colect", "", shown<crystal_gate_base>, ""},
+    {"ob_cristal_gate_colect", "", collect_crystal, "sp_gate_cristal_parado"},
+    {"ob_cristal_gate_quicktime", "", gate_crystal, "sp_gate_cristal_parado"},
+    {"ob_cristal_barreira", "", hidden<Plain>, ""},
+    {"ob_ini_barreira", "", hidden<Plain>, ""},
+    // scenery that breaks for good, the thorn passage and the second region's thorn wall; the secret wall is
+    // drawn by its room's false-wall layer, not by itself
+    {"ob_cenario_parede_secret", "", hidden<lasting_breakable>, "sp_mask_chao"},
+    {"ob_stage_1_tronco_quebra", "", shown<lasting_breakable>, "sp_mask_chao"},
+    {"ob_stage_1_chao_quebra_cave", "", shown<lasting_breakable>, "sp_mask_chao"},
+    {"ob_stage_1_arbusto_quebra_secret", "", shown<Plain>, "sp_mask_chao"},
+    {"ob_cenario_espinho_passage_s1", "", shown<Plain>, "sp_mask_chao"},
+    {"ob_stage_2_espinhos", "", shown<Plain>, "sp_mask_chao"},
+    // save portals
+    {"ob_portal_save", "ob_interativo_parent", shown<Plain>, ""},
+    {"ob_portal_save_frente", "", shown<Plain>, ""},
+    // props, weather and music
+    {"ob_stage_1_moinho_roda", "", shown<parallax_prop>, ""},
+    {"ob_cenario_controle", "", shown<parallax_prop>, ""},
+    {"ob_stage_1_music_cave", "", shown<Plain>, ""},
+    {"ob_effect_chuva_control", "", shown<Plain>, ""},
+    {"ob_stage_3_ventania_control", "", shown<Plain>, ""},
+    {"ob_stage_3_sol", "", shown<Plain>, ""},
+    {"ob_stage_3_pedra_rola", "", shown<ob_stage_3_pedra_rola>, ""},
+    // the bosses' rooms
+    {"ob_gate_boss", "", shown<Plain>, "sp_gate"},
+    {"ob_gate_pedra_parent", "", shown<Plain>, ""},
+    {"ob_gate_pedra_frente", "ob_gate_pedra_parent", shown<Plain>, ""},
+    {"ob_bos_01_chao_quebra", "", shown<Plain>, "sp_mask_chao"},
+    {"ob_cena_bos_02_start", "", shown<Plain>, ""},
+    {"ob_bos_02_parede_final", "", shown<Plain>, "sp_mask_chao"},
+};
+
+}  // namespace
+
+void register_placed_kinds(platform::KindRegistry& reg) {
+    reg.add<ob_inimigo_parent, ob_render>("ob_inimigo_parent");
+    reg.add<ob_interativo_parent>("ob_interativo_parent");
+    reg.add<ob_boneco_treino_cristal, ob_render>("ob_boneco_treino_cristal");
+    for (const StandIn& s : stand_ins) {
+        const platform::KindId parent = *s.parent ? reg.find(s.parent) : platform::no_kind;
+        platform::KindRegistry::Builder kind(reg, reg.add_raw(s.name, parent, s.make));
+        if (*s.sprite) kind.sprite(s.sprite);
+    }
+}
+
+}  // namespace game
