@@ -16,6 +16,7 @@
 #include "core/run_options.hpp"
 #include "core/travel_kinds.hpp"
 #include "frontend/startup_standin.hpp"
+#include "hero/hero_extra_kinds.hpp"
 #include "hero/hero_kinds.hpp"
 #include "story/story_kinds.hpp"
 #include "world/room_creation.hpp"
@@ -34,6 +35,7 @@ void register_all_kinds(platform::KindRegistry& reg) {
     register_play_kinds(reg);
     register_dialog_kinds(reg);
     register_hero_kinds(reg);
+    register_hero_extra_kinds(reg);
     register_frontend_kinds(reg);
 }
 

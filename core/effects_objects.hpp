@@ -1,0 +1,132 @@
+#pragma once
+// Effect kinds with a rule of their own beyond the shared steps of TableEffect.
+#include "core/effects_table.hpp"
+#include "platform/gfx/renderer.hpp"
+
+namespace game {
+
+// A hit shard: thrown up and sideways, falls, spins and fades.
+class ob_efeito_hit_dano : public TableEffect {
+public:
+    using TableEffect::TableEffect;
+    void declare_fields(platform::FieldBinder& f) override;
+    double vel = 0, yvel = 0, rot = 1;
+
+protected:
+    void created() override;
+    void stepped() override;
+};
+
+// A slash that flies away from the hero.
+class ob_efeito_hit_slash : public TableEffect {
+public:
+    using TableEffect::TableEffect;
+
+protected:
+    void created() override;
+};
+
+// The critical-hit burst, held at the view's centre.
+class ob_effect_tela_hit_effect : public TableEffect {
+public:
+    using TableEffect::TableEffect;
+
+protected:
+    void stepped() override;
+};
+
+// The enemy's death explosion: at the end of its animation it leaves six shards.
+class ob_explosao_inimigo : public TableEffect {
+public:
+    using TableEffect::TableEffect;
+    void on_animation_end() override;
+
+protected:
+    void created() override;
+};
+
+// The tap ripple with its three stars.
+class ob_effect_tap : public TableEffect {
+public:
+    using TableEffect::TableEffect;
+
+protected:
+    void created() override;
+};
+
+// A white flash over the view on half of its uses, for one frame.
+class ob_effect_hit_tela_branca : public platform::Instance {
+public:
+    void on_create() override;
+    void on_alarm(int n) override;
+    void on_draw() override;
+    bool shows = false;
+};
+
+// The hero-hurt overlay stretched over the view for two frames.
+class ob_effect_dano_hero : public platform::Instance {
+public:
+    void on_create() override;
+    void on_alarm(int n) override;
+    void on_draw() override;
+};
+
+// Ten frames per second for one frame.
+class ob_effect_hit_time : public platform::Instance {
+public:
+    void on_create() override;
+    void on_alarm(int n) override;
+};
+
+// A full-view flash in pisca_color that fades over 112 frames.
+class ob_effect_tela_pisca_color : public platform::Instance {
+public:
+    void on_create() override;
+    void on_step() override;
+    void on_draw() override;
+    void declare_fields(platform::FieldBinder& f) override;
+    double pisca_color = platform::c_white;
+};
+
+// An opaque white rectangle for ten frames that leaves the view's right and bottom edges uncovered.
+class ob_effect_pisca_tela : public platform::Instance {
+public:
+    void on_create() override;
+    void on_alarm(int n) override;
+    void on_draw() override;
+};
+
+// A debris piece: bounces twice on the ground, then lies still and fades over 500 frames.
+class ob_stage_1_ped_chao : public platform::Instance {
+public:
+    void on_create() override;
+    void on_step() override;
+    void declare_fields(platform::FieldBinder& f) override;
+    double xvel = 0, yvel = 0;
+    double angle = 0;  // spin per frame
+    double vel = 0;    // horizontal speed once moving
+    double kik = 0, kik2 = 0, apagar = 0, rodar = 1;
+};
+
+// A turning glow of two copies; it lives until the room ends.
+class ob_effect_brilho_luz : public platform::Instance {
+public:
+    void on_create() override;
+    void on_alarm(int n) override;
+    void on_step() override;
+    void on_draw() override;
+    double alpha_1 = 0, alpha_2 = 0, angle_1 = 0, angle_2 = 0;
+};
+
+// A flame particle, additive and tinted, swaying with a shared slow wave.
+class ob_efeito_fogo : public platform::Instance {
+public:
+    void on_create() override;
+    void on_step() override;
+    void on_draw() override;
+    void declare_fields(platform::FieldBinder& f) override;
+    double growth = 0, life = 0, movx = 0, w = 120;
+    platform::Color colour = platform::c_white;
+};
+
+}  // namespace game

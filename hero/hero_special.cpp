@@ -1,0 +1,75 @@
+// The action input, the start of the special, and the skill and special states, which run the routine of the
+// slotted skill from the skill table.
+#include <cstddef>
+
+#include "core/effects_support.hpp"
+#include "core/globals.hpp"
+#include "core/null_values.hpp"
+#include "hero/hero.hpp"
+#include "hero/hero_fx.hpp"
+#include "platform/runtime/world.hpp"
+
+namespace game {
+namespace {
+
+constexpr double full_gauge = 99.9;
+
+Script routine_of(double skill_id) {
+    if (!(skill_id >= 0 && skill_id < static_cast<double>(global.skill.size()))) return nullptr;
+    return global.skill[static_cast<size_t>(skill_id)].routine;
+}
+
+bool runs_something(Script s) { return s != nullptr && s != sc_null; }
+
+}  // namespace
+
+// The skill buttons join here with the skills themselves; until then only down + attack acts.
+void sc_hero_skill_imput(ob_hero& hero) {
+    if (hero.b_down == 1 && hero.b_ataque == 1 && global.hero_skill == 1) {
+        hero.image_index = 0;
+        hero.state = hero.airborne() ? "ataque_down_aerio" : "ataque_down";
+    }
+}
+
+void ob_hero::move_special_start() {
+    if (b_especial != 1 || global.hero_sp < full_gauge || global.hero_skill_ultra == 0) return;
+    global.hero_especial = 1;
+    global.menu_tela = 0;
+    fx::play_unless_playing(global.sfx_especial_quebrabarra);
+    fx::play_unless_playing(global.sfx_ativar_especial);
+    const platform::View& v = world().view();
+    hero_fx::effect("ob_background_especial", v.x, v.y, depth + 1);
+    hero_fx::effect("ob_efeito_quebra_barra_especial_part_1", x, y - 50, depth + 0.5);
+    if (platform::KindId ring = fx::kind("ob_effect_circle_especial"); ring != platform::no_kind)
+        world().create(ring, x, y - 50, "HUD");
+    global.hero_sp = 0;
+    image_index = 0;
+    state = "especial";
+}
+
+// A slot whose skill has no routine (an empty table) leaves the state at once.
+bool ob_hero::state_skill(int slot) {
+    const double id = slot == 1 ? global.hero_skill_1 : slot == 2 ? global.hero_skill_2 : global.hero_skill_3;
+    if (Script r = routine_of(id); runs_something(r)) {
+        r();
+        return true;
+    }
+    image_index = 0;
+    state = "move";
+    return true;
+}
+
+// An ultra without a routine ends the special at once rather than leaving the hero without input.
+bool ob_hero::state_special() {
+    if (Script r = routine_of(global.hero_skill_ultra); runs_something(r)) {
+        r();
+        return true;
+    }
+    global.hero_especial = 0;
+    global.menu_tela = 1;
+    image_index = 0;
+    state = "move";
+    return true;
+}
+
+}  // namespace game

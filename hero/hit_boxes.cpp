@@ -1,0 +1,324 @@
+#include "hero/hit_boxes.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "core/effects.hpp"
+#include "core/effects_support.hpp"
+#include "core/globals.hpp"
+#include "core/helpers_anim.hpp"
+#include "core/helpers_math.hpp"
+#include "core/kind_lookup.hpp"
+#include "core/rounding.hpp"
+#include "hero/hero.hpp"
+#include "hero/hero_fields.hpp"
+#include "platform/runtime/world.hpp"
+
+namespace game {
+namespace {
+
+using platform::Instance;
+using platform::World;
+
+constexpr int timer_life = 0;
+
+struct ShapeRecord {
+    HitShape shape;
+    std::string_view picture;
+    std::string_view stand_in;  // used while the picture is not in the game
+};
+
+constexpr std::array<ShapeRecord, 12> shape_table{{
+    {HitShape::slash, "sp_hero_mask_ataque_1", "sp_hero_mask_ataque_1"},
+    {HitShape::air_slash, "sp_hero_mask_ataque_1_aerio", "sp_hero_mask_ataque_1"},
+    {HitShape::second_slash, "sp_hero_mask_ataque_2", "sp_hero_mask_ataque_2"},
+    {HitShape::finisher, "sp_hero_mask_ataque_3", "sp_hero_mask_ataque_3"},
+    {HitShape::air_finisher, "sp_hero_mask_ataque_3_aerio", "sp_hero_mask_ataque_3"},
+    {HitShape::uppercut, "sp_hero_mask_ataque_down", "sp_hero_mask_ataque_3"},
+    {HitShape::lunge, "sp_hero_mask_dash_ataque", "sp_hero_mask_ataque_3"},
+    {HitShape::long_lunge, "sp_hero_mask_skill_8", "sp_hero_mask_ataque_3"},
+    {HitShape::final_cut, "sp_hero_mask_skill_8_final", "sp_hero_mask_ataque_3"},
+    {HitShape::companion_strike, "sp_riza_mask_ataque", "sp_hero_mask_ataque_1"},
+    {HitShape::broad_slash, "sp_npc_03_mask_especial_corte", "sp_hero_mask_ataque_3"},
+    // Until the guard has a shape of its own it covers the hero's body, so it blocks from either side.
+    {HitShape::block, "sp_hero_mask_defesa", "sp_hero_parado_arma"},
+}};
+
+// The enemies are another subsystem's kinds: their fields are reached by name.
+void set_text(Instance& inst, std::string_view name, const std::string& value) { set_field_text(inst, name, value); }
+
+void set_number(Instance& inst, std::string_view name, double value) { fx::set_num(inst, name, value); }
+
+platform::Instance* create_box(platform::KindId box, double x, double y) {
+    if (box == platform::no_kind) return nullptr;
+    return World::current().create(box, x, y, "Instances");
+}
+
+double random_side_offset() {
+    constexpr std::array<double, 3> offsets{0, -50, 50};
+    return offsets[static_cast<size_t>(World::current().random().integer(2))];
+}
+
+// A damage number over the hero.
+void damage_number(const Instance& hero, std::string_view kind, double rise, double value, bool reduced) {
+    Instance* n = fx::create(kind, hero.x + random_side_offset(), hero.y - rise, hero.depth - 1);
+    if (!n) return;
+    set_number(*n, "dano_tela", value);
+    if (reduced) set_number(*n, "reducao", 1);
+}
+
+// The hero box meets one common enemy.
+void strike_enemy(const ob_hit_mask_hero& box, Instance& enemy) {
+    if (fx::field_num(enemy, "imune") == 0) {
+        if (field_text(enemy, "state") != "morrendo" && fx::field_num(enemy, "pode_atacar") == 1) {
+            const bool critical = chance(box.crit_rate);
+            set_number(enemy, "dano", hero_hit_damage(box.dano, fx::field_num(enemy, "def"), critical));
+            set_text(enemy, "dano_tipo", critical ? "critico" : "normal");
+            set_number(enemy, "hit_time", 2 * box.hit_time);
+            set_number(enemy, "hit_forca_x", box.forca_x / 2);
+            set_number(enemy, "hit_forca_y", box.forca_y / 2);
+            set_number(enemy, "ini_pisca", 1);
+            set_number(enemy, "ini_pisca_color", platform::c_white);
+            enemy.image_index = 0;
+            set_number(enemy, "levando_dano", 0);
+            set_number(enemy, "pode_atacar", 0);
+            set_text(enemy, "state", "levando_dano");
+            set_number(enemy, "mostra_barra", 1);
+        }
+    } else {
+        fx::play(global.sfx_dash_atack);
+        sc_effect_hit(enemy);
+        if (Instance* hero = fx::hero_body()) set_number(*hero, "xvel", 0);
+    }
+    if (box.efreeze > 0) sc_effect_hit_freeze(box.efreeze);
+}
+
+void blocked_hit(const ob_hit_mask_ini& box, ob_hero& hero) {
+    hero.hit_forca_x = box.hit_forca_x / 2;
+    hero.hit_forca_y = box.hit_forca_y / 2;
+    hero.image_index = 0;
+    hero.state = "defesa_hit";
+    fx::play(global.sfx_block);
+    sc_effect_hit(hero);
+    hero.dano_sofrido = blocked_damage(box.dano, guard_value());
+    if (const double cost = hp_cost_of_blocked(hero.dano_sofrido); cost > 0) {
+        global.hero_hp -= cost;
+        damage_number(hero, "ob_dano_draw_hero", 100, hero.dano_sofrido, true);
+    }
+    hero.set_timer(ob_hero::timer_untouchable, static_cast<int>(2 * box.dano_time));
+}
+
+void taken_hit(const ob_hit_mask_ini& box, ob_hero& hero) {
+    const bool reduced = chance(global.equ_red);
+    hero.dano_sofrido = enemy_hit_damage(box.dano, global.hero_def, reduced);
+    damage_number(hero, reduced ? "ob_dano_draw_hero" : "ob_dano_draw_inimigo", 120, hero.dano_sofrido, reduced);
+    fx::play_one_of({global.sfx_dano, global.sfx_dano_2});
+    fx::play_one_of({global.sfx_voice_hero_dano, global.sfx_voice_hero_dano_2});
+    sc_effect_tremor(8, 20);
+    fx::create("ob_effect_dano_hero", hero.x, hero.y, hero.depth - 1);
+    fx::create("ob_efeito_hit_dano", hero.x, hero.y, hero.depth - 1);
+    global.hero_hp -= hp_cost_of_hit(hero.dano_sofrido);
+    if (global.hero_especial == 1) {
+        global.menu_tela = 1;
+        global.hero_especial = 0;
+    }
+    if (box.efreeze > 0) sc_effect_hit_freeze(box.efreeze);
+    hero.hit_forca_x = box.hit_forca_x;
+    hero.hit_forca_y = box.hit_forca_y;
+    hero.image_index = 0;
+    hero.hurt_animation_ended = false;
+    hero.state = box.tipo_dano;
+    hero.set_timer(ob_hero::timer_untouchable, static_cast<int>(2 * box.dano_time));
+}
+
+bool untouchable(const ob_hero& hero) { return hero.alarm[ob_hero::timer_untouchable] > 0; }
+
+}  // namespace
+
+platform::SpriteId hit_shape(HitShape shape) {
+    platform::SpriteRegistry& sprites = World::current().sprites();
+    for (const ShapeRecord& r : shape_table) {
+        if (r.shape != shape) continue;
+        platform::SpriteId own = sprites.find(std::string(r.picture));
+        return own != platform::no_sprite ? own : sprites.get(std::string(r.stand_in));
+    }
+    return platform::no_sprite;
+}
+
+// ---------------------------------------------------------------- the damage rule
+
+double hero_hit_damage(double box_damage, double defence, bool critical) {
+    const double normal = box_damage / (1 + defence / 10);
+    return round_nearest(critical ? 2 * 0.6 * normal : normal);
+}
+
+double enemy_hit_damage(double box_damage, double hero_defence, bool reduced) {
+    const double taken = box_damage / (1 + hero_defence / 10);
+    return round_nearest(reduced ? taken / 2 : taken);
+}
+
+double hp_cost_of_hit(double damage_taken) { return damage_taken > 0 ? damage_taken : 1; }
+
+double blocked_damage(double box_damage, double guard) { return round_nearest(box_damage / (1 + guard)); }
+
+double hp_cost_of_blocked(double blocked) { return blocked > 1 ? blocked : 0; }
+
+double guard_value() {
+    constexpr size_t guard_skill = 7;
+    const SkillRecord& s = global.skill[guard_skill];
+    return round_nearest(s.base + 2 * global.hero_tec + 4 * s.lv);
+}
+
+// ---------------------------------------------------------------- the boxes
+
+void ob_hit_mask_hero::on_create() {
+    visible = false;
+    set_timer(timer_life, 1);
+}
+
+void ob_hit_mask_hero::on_alarm(int n) {
+    if (n == timer_life) world().destroy(*this);
+}
+
+// After every step, so that the box meets the enemies where this frame has put them.
+void ob_hit_mask_hero::on_end_step() {
+    platform::KindId enemies = kind_named("ob_inimigo_parent");
+    if (enemies == platform::no_kind) return;
+    for (Instance* enemy : world().place_list(*this, x, y, enemies)) strike_enemy(*this, *enemy);
+}
+
+void ob_hit_mask_hero::declare_fields(platform::FieldBinder& b) {
+    b.num("forca_x", forca_x);
+    b.num("forca_y", forca_y);
+    b.num("hit_time", hit_time);
+    b.num("dano", dano);
+    b.num("crit_rate", crit_rate);
+    b.num("efreeze", efreeze);
+}
+
+void ob_hit_mask_ini::on_create() {
+    visible = false;
+    set_timer(timer_life, 1);
+}
+
+void ob_hit_mask_ini::on_alarm(int n) {
+    if (n == timer_life) world().destroy(*this);
+}
+
+void ob_hit_mask_ini::on_end_step() {
+    World& w = world();
+    for (Instance* found : w.place_list(*this, x, y, platform::kind<ob_hero>())) {
+        auto& hero = static_cast<ob_hero&>(*found);
+        // A box that meets the guard never reaches the body, whatever the invulnerability holds.
+        if (w.place_meeting(*this, x, y, platform::kind<ob_hit_mask_hero_defese>())) {
+            if (!untouchable(hero)) blocked_hit(*this, hero);
+        } else if (!untouchable(hero)) {
+            taken_hit(*this, hero);
+        }
+    }
+}
+
+void ob_hit_mask_ini::declare_fields(platform::FieldBinder& b) {
+    b.text("tipo_dano", tipo_dano);
+    b.num("dano_time", dano_time);
+    b.num("dano", dano);
+    b.num("hit_forca_x", hit_forca_x);
+    b.num("hit_forca_y", hit_forca_y);
+    b.num("efreeze", efreeze);
+}
+
+void ob_hit_mask_hero_defese::on_create() {
+    visible = false;
+    sprite_index = hit_shape(HitShape::block);
+}
+
+void ob_hit_mask_hero_defese::on_step() {
+    if (Instance* hero = fx::hero_body()) {
+        x = hero->x;
+        y = hero->y;
+    }
+}
+
+// ---------------------------------------------------------------- hit-stop
+
+void ob_effect_hit_freeze::on_create() {
+    visible = false;
+    set_timer(0, stall_frames);
+    set_timer(1, lockout_frames);
+}
+
+void ob_effect_hit_freeze::on_alarm(int n) {
+    if (n == 0) freeze = 1;
+    if (n == 1) world().destroy(*this);
+}
+
+// The engine bounds each stall, so a hit-stop can never hang the game.
+void ob_effect_hit_freeze::on_step() {
+    if (freeze == 0) world().stall(time);
+}
+
+void ob_effect_hit_freeze::declare_fields(platform::FieldBinder& b) {
+    b.num("time", time);
+    b.num("freeze", freeze);
+}
+
+void sc_effect_hit_freeze(double ms) {
+    World& w = World::current();
+    if (w.exists<ob_effect_hit_freeze>()) return;
+    w.create_depth<ob_effect_hit_freeze>(0, 0, 0,
+                                         [ms](Instance& i) { static_cast<ob_effect_hit_freeze&>(i).time = ms; });
+}
+
+// ---------------------------------------------------------------- requests
+
+void hit_mask_create(double x, double y, platform::KindId box, platform::SpriteId shape, double facing, double force_x,
+                     double force_y, double hit_time, double damage, double crit_rate, double efreeze) {
+    Instance* b = create_box(box, x, y);
+    if (!b) return;
+    b->sprite_index = shape;
+    b->image_xscale = facing;
+    set_number(*b, "forca_x", force_x);
+    set_number(*b, "forca_y", force_y);
+    set_number(*b, "hit_time", hit_time);
+    set_number(*b, "dano", damage);
+    set_number(*b, "crit_rate", crit_rate);
+    set_number(*b, "efreeze", efreeze);
+}
+
+void hit_mask_create_constant(const Instance& self, platform::KindId box, platform::SpriteId shape) {
+    Instance* b = World::current().create_depth(box, self.x, self.y, self.depth);
+    if (!b) return;
+    b->sprite_index = shape;
+    b->image_xscale = self.image_xscale;
+}
+
+void hit_mask_index_create(const Instance& self, double low, double high, platform::KindId box,
+                           platform::SpriteId shape) {
+    if (image_index_frame_rate(self, low, high)) hit_mask_create_constant(self, box, shape);
+}
+
+void sc_ini_hit_mask_create(double x, double y, platform::KindId box, platform::SpriteId shape, double xscale,
+                            double yscale, const std::string& tipo_dano, double dano_time, double hit_forca_x,
+                            double hit_forca_y, double efreeze, double dano) {
+    Instance* b = create_box(box, x, y);
+    if (!b) return;
+    b->sprite_index = shape;
+    b->image_xscale = xscale;
+    b->image_yscale = yscale;
+    set_text(*b, "tipo_dano", tipo_dano);
+    set_number(*b, "dano_time", dano_time);
+    set_number(*b, "hit_forca_x", hit_forca_x);
+    set_number(*b, "hit_forca_y", hit_forca_y);
+    set_number(*b, "efreeze", efreeze);
+    set_number(*b, "dano", dano);
+}
+
+// ---------------------------------------------------------------- combat practice
+
+void ob_combat_test_control::on_create() { global.menu_tela = 1; }
+
+void ob_combat_test_control::on_step() {
+    if (global.hero_hp < 16) global.hero_hp = global.hero_hp_max;
+}
+
+}  // namespace game

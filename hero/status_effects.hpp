@@ -1,0 +1,97 @@
+#pragma once
+// The hero's poison and the flashes played when he uses a healing, gauge or cure item.
+#include <string>
+#include <string_view>
+
+#include "platform/gfx/renderer.hpp"
+#include "platform/runtime/instance.hpp"
+#include "platform/runtime/kinds.hpp"
+
+namespace game {
+
+inline constexpr std::string_view status_none = "nenhum";
+inline constexpr std::string_view status_poisoned = "veneno";
+
+inline constexpr platform::Color poison_purple = platform::make_color_rgb(128, 0, 128);
+inline constexpr platform::Color poison_red = platform::make_color_rgb(255, 0, 0);
+inline constexpr int poison_first_tick = 1;
+inline constexpr int poison_tick_frames = 180;
+inline constexpr int poison_frames = 1000;
+
+// Hit points one tick costs at a poison level: e to the power of the level, rounded to whole hit points.
+double poison_tick_damage(double lv);
+
+// Poisons the hero: the status becomes "veneno" and, unless one runs already, a poison effect of that level
+// starts at the hero. A running poison keeps its level and its elapsed time.
+void sc_envenenar(double lv);
+
+// The poison over the hero: ticks at once and then every 180 frames, tints him and ends after 1000 unfrozen
+// frames or when the status is cured.
+class ob_effect_status_veneno : public platform::Instance {
+public:
+    void on_create() override;
+    void on_alarm(int n) override;
+    void on_step() override;
+    void on_draw() override;
+    void declare_fields(platform::FieldBinder& f) override;
+
+    double lv = 0;
+    platform::Color color = poison_purple;
+    double alpha = 0.7;
+    double time = 0;
+};
+
+// What one item-use flash does one frame after it starts.
+struct ItemUseRow {
+    std::string_view name;
+    platform::Color tint;
+    std::string_view sparkle_sprite;
+    double sparkle_half_width;  // sparkles from this far left to this far right of the reference point
+    bool ring_per_sparkle;
+    std::string_view number_kind;  // empty: no number
+    std::string_view fixed_number;  // shown instead of cura_tela when not empty
+};
+
+// A coloured flash over the hero, or over the bag portrait while the bag is open, fading in 50 frames.
+class ob_effect_item_use_parent : public platform::Instance {
+public:
+    explicit ob_effect_item_use_parent(const ItemUseRow& row) : row_(row) {}
+    void on_create() override;
+    void on_alarm(int n) override;
+    void on_draw_begin() override;
+    void on_draw() override;
+    void declare_fields(platform::FieldBinder& f) override;
+    const ItemUseRow& row() const { return row_; }
+
+    platform::InstanceId target = platform::noone;
+    double target_x = 0, target_y = 0;
+    platform::Color color = platform::c_black;
+    double alpha = 1;
+    std::string cura_tela = "20";
+
+private:
+    // Picks the bag portrait while it exists, else the hero body; false when there is neither.
+    bool aim();
+    const ItemUseRow& row_;
+};
+
+// The save portal's refill shows this blank amount and plays no sound.
+inline constexpr std::string_view silent_amount = " ";
+
+// Starts an item-use flash of that kind at (x, y) and, when given, sets the amount it shows in the same frame.
+platform::Instance* start_item_use(std::string_view kind, double x, double y, double depth,
+                                   std::string_view amount = {});
+
+// Darkens the view for 300 frames and fades out over 200; nothing makes it.
+class ob_effect_status_ceguera : public platform::Instance {
+public:
+    void on_create() override;
+    void on_step() override;
+    void on_draw() override;
+    double alpha = 1;
+    int frames = 0;
+};
+
+void register_status_effect_kinds(platform::KindRegistry& reg);
+
+}  // namespace game
