@@ -102,9 +102,12 @@ Game::Game(platform::Backends backends, GameOptions options) : options_(std::mov
 Game::~Game() { run_options = {}; }
 
 bool Game::start() {
-    std::string first = options_.first_room;
-    if (first.empty() && !world_->room_order().empty()) first = world_->room_order().front();
-    return !first.empty() && world_->start(first);
+    // The first room holds the game controller, which gives every global its start-up value; a room asked
+    // for by name is entered straight after it, with the controller carried over.
+    const auto& order = world_->room_order();
+    if (order.empty() || !world_->start(order.front())) return false;
+    if (options_.first_room.empty() || options_.first_room == order.front()) return true;
+    return world_->start(options_.first_room);
 }
 
 void Game::step() { world_->step_frame(); }

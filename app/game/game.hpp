@@ -12,7 +12,7 @@ namespace game {
 
 struct GameOptions {
     std::string data_dir = GAME_DATA_DIR;
-    std::string first_room;  // empty: the first room of the room order
+    std::string first_room;  // a room to enter right after the first room of the room order; empty: none
     std::optional<std::uint64_t> seed;  // fixed seed for the random source (recordings, tests)
 };
 
