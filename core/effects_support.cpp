@@ -67,14 +67,7 @@ void play_one_of(std::initializer_list<platform::SoundId> sounds) {
 }
 
 double field_num(platform::Instance& inst, std::string_view name, double fallback) {
-    platform::FieldBinder binder;
-    inst.declare_fields(binder);
-    const platform::FieldBinder::Ref* ref = binder.find(name);
-    if (!ref) return fallback;
-    if (auto* d = std::get_if<double*>(&ref->ptr)) return **d;
-    if (auto* i = std::get_if<int*>(&ref->ptr)) return **i;
-    if (auto* b = std::get_if<bool*>(&ref->ptr)) return **b ? 1 : 0;
-    return fallback;
+    return inst.number_field(name, fallback);
 }
 
 bool set_num(platform::Instance& inst, std::string_view name, double value) {

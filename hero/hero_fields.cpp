@@ -4,13 +4,7 @@
 
 namespace game {
 
-std::string field_text(platform::Instance& inst, std::string_view name) {
-    platform::FieldBinder binder;
-    inst.declare_fields(binder);
-    if (const platform::FieldBinder::Ref* ref = binder.find(name))
-        if (auto* s = std::get_if<std::string*>(&ref->ptr)) return **s;
-    return {};
-}
+std::string field_text(platform::Instance& inst, std::string_view name) { return inst.text_field(name); }
 
 void set_field_text(platform::Instance& inst, std::string_view name, const std::string& value) {
     inst.set_field(name, platform::FieldValue{value});

@@ -62,6 +62,26 @@ void Instance::draw_self() {
                          image_yscale, image_angle, image_blend, image_alpha);
 }
 
+double Instance::number_field(std::string_view name, double fallback) {
+    FieldBinder binder;
+    declare_fields(binder);
+    const FieldBinder::Ref* ref = binder.find(name);
+    if (!ref) return fallback;
+    if (auto* d = std::get_if<double*>(&ref->ptr)) return **d;
+    if (auto* i = std::get_if<int*>(&ref->ptr)) return **i;
+    if (auto* b = std::get_if<bool*>(&ref->ptr)) return **b ? 1 : 0;
+    return fallback;
+}
+
+std::string Instance::text_field(std::string_view name) {
+    FieldBinder binder;
+    declare_fields(binder);
+    const FieldBinder::Ref* ref = binder.find(name);
+    if (!ref) return {};
+    if (auto* s = std::get_if<std::string*>(&ref->ptr)) return **s;
+    return {};
+}
+
 bool Instance::set_field(std::string_view name, const FieldValue& value) {
     FieldBinder binder;
     declare_fields(binder);
