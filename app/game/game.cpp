@@ -86,6 +86,19 @@ Game::Game(platform::Backends backends, GameOptions options) : options_(std::mov
         sprites_.set_placeholder_texture(placeholder);
     }
     use_asset_manifest(sprites_, options_.data_dir + "/assets/manifest.json");
+    // Pictures that ship with the game itself, outside the packs, are bound once for the whole run.
+    if (backends.renderer) {
+        for (const PictureRecord& p : asset_manifest().builtin_pictures) {
+            std::string path = std::string(GAME_ASSETS_DIR "/builtin/") + p.file;
+            std::vector<std::string> names = p.also_sprites;
+            names.push_back(p.sprite);
+            for (const std::string& name : names) {
+                platform::SpriteId id = sprites_.find(name);
+                if (id != platform::no_sprite)
+                    sprites_.replace(*backends.renderer, id, path, p.frames, p.origin_x, p.origin_y);
+            }
+        }
+    }
     world_ = std::make_unique<platform::World>(kinds_, sprites_, backends);
     // The interface sounds ship outside the packs and stay open for the whole run.
     for (const BuiltinSound& b : asset_manifest().builtin_sounds)
