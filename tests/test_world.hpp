@@ -11,7 +11,9 @@
 
 #include "app/game/game.hpp"
 #include "assets/asset_manifest.hpp"
+#include "core/globals.hpp"
 #include "core/run_options.hpp"
+#include "core/startup.hpp"
 #include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
 #include "world/room_creation.hpp"
@@ -56,6 +58,9 @@ struct TestWorld {
         game::run_options.seed = seed;
         world = std::make_unique<platform::World>(
             kinds, sprites, platform::Backends{renderer.get(), audio.get(), &clock, &device});
+        // Every test starts from the start-up values, whatever an earlier test in this process left behind.
+        game::global = game::Globals{};
+        game::run_startup_pass(*world, seed);
         game::register_room_creation_steps(*world);
         world->set_room_order(game::load_room_order(GAME_DATA_DIR));
         world->set_room_source([this](const std::string& name) -> std::optional<platform::RoomData> {
