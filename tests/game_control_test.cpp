@@ -282,15 +282,10 @@ TEST_F(ControllerFixture, CurrentTimeFollowsTheDeviceClockInUtc) {
 
 TEST(GameRun, HeadlessRunReachesTheCampWithStartupValues) {
     test_support::ScopedWorkingDirectory workdir("game_run_test");
-    auto renderer = make_null_renderer();
-    auto audio = make_null_audio();
-    VirtualClock clock;
-    game::GameOptions options;
-    options.seed = 3;
-    game::Game g({renderer.get(), audio.get(), &clock, nullptr}, options);
-    ASSERT_TRUE(g.start());
-    for (int i = 0; i < 600; ++i) g.step();
-    EXPECT_EQ(g.world().room(), "ro_stage_1_lobby");
+    test_support::HeadlessGame run(3);
+    ASSERT_TRUE(run.started);
+    for (int i = 0; i < 600; ++i) run.game->step();
+    EXPECT_EQ(run.game->world().room(), "ro_stage_1_lobby");
     EXPECT_EQ(*game::global_to_json("hero_lv"), 1);
     EXPECT_EQ(*game::global_to_json("hero_hp_max"), 24);
 }

@@ -22,19 +22,6 @@ using game::global;
 
 const std::string recording_path = std::string(GAME_TEST_DIR) + "/data/stage_1_run.json";
 
-struct Headless {
-    std::unique_ptr<Renderer> renderer = make_null_renderer();
-    std::unique_ptr<Audio> audio = make_null_audio();
-    VirtualClock clock;
-    std::unique_ptr<game::Game> game;
-    explicit Headless(std::uint64_t seed) {
-        game::GameOptions o;
-        o.seed = seed;
-        game = std::make_unique<game::Game>(Backends{renderer.get(), audio.get(), &clock, nullptr}, o);
-        EXPECT_TRUE(game->start());
-    }
-};
-
 // Holds keys like a player: down when wanted, up when not, one event per change.
 class ScriptedPlayer {
 public:
@@ -58,7 +45,8 @@ TEST(RecordedRun, DISABLED_RecordStageOneRun) {
     test_support::ScopedWorkingDirectory workdir("recorded_run_record");
     game::InputScript recording;
     recording.seed = 11;
-    Headless run(recording.seed);
+    test_support::HeadlessGame run(recording.seed);
+    ASSERT_TRUE(run.started);
     World& w = run.game->world();
     std::uint64_t frame = 0;
     w.input().set_recorder([&](const InputEvent& e) { recording.add(frame, e); });
@@ -100,7 +88,8 @@ TEST(RecordedRun, ReplaysToTheRecordedEndState) {
     ASSERT_TRUE(script) << error;
     nlohmann::json expect = nlohmann::json::parse(text.str())["expect"];
     test_support::ScopedWorkingDirectory workdir("recorded_run_replay");
-    Headless run(script->seed);
+    test_support::HeadlessGame run(script->seed);
+    ASSERT_TRUE(run.started);
     game::replay(*run.game, *script, script->frames);
     EXPECT_EQ(game::run_end_state(run.game->world()), expect);
 }

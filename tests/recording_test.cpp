@@ -19,19 +19,6 @@ nlohmann::json all_globals() {
     return out;
 }
 
-struct HeadlessRun {
-    std::unique_ptr<Renderer> renderer = make_null_renderer();
-    std::unique_ptr<Audio> audio = make_null_audio();
-    VirtualClock clock;
-    std::unique_ptr<game::Game> game;
-    explicit HeadlessRun(std::uint64_t seed) {
-        game::GameOptions o;
-        o.seed = seed;
-        game = std::make_unique<game::Game>(Backends{renderer.get(), audio.get(), &clock, nullptr}, o);
-        EXPECT_TRUE(game->start());
-    }
-};
-
 InputEvent event(InputEvent::Type t) {
     InputEvent e;
     e.type = t;
@@ -43,7 +30,8 @@ TEST(Recording, ReplayReachesTheSameEndState) {
     game::InputScript recording;
     nlohmann::json recorded_end;
     {
-        HeadlessRun live(42);
+        test_support::HeadlessGame live(42);
+        ASSERT_TRUE(live.started);
         std::uint64_t frame = 0;
         live.game->world().input().set_recorder([&](const InputEvent& e) { recording.add(frame, e); });
         recording.seed = 42;
@@ -78,7 +66,8 @@ TEST(Recording, ReplayReachesTheSameEndState) {
     auto replay = game::parse_input_script(recording.to_json(), &error);
     ASSERT_TRUE(replay) << error;
     EXPECT_EQ(replay->frames, 200u);
-    HeadlessRun again(replay->seed);
+    test_support::HeadlessGame again(replay->seed);
+    ASSERT_TRUE(again.started);
     for (std::uint64_t f = 0; f < replay->frames; ++f) {
         replay->feed(f, again.game->world().input());
         again.game->step();

@@ -39,6 +39,21 @@ struct ScopedWorkingDirectory {
     }
 };
 
+// The whole game on null backends, started in its first room, as the headless driver runs it.
+struct HeadlessGame {
+    std::unique_ptr<platform::Renderer> renderer = platform::make_null_renderer();
+    std::unique_ptr<platform::Audio> audio = platform::make_null_audio();
+    platform::VirtualClock clock;
+    std::unique_ptr<game::Game> game;
+    explicit HeadlessGame(std::uint64_t seed) {
+        game::GameOptions o;
+        o.seed = seed;
+        game = std::make_unique<game::Game>(platform::Backends{renderer.get(), audio.get(), &clock, nullptr}, o);
+        started = game->start();
+    }
+    bool started = false;
+};
+
 struct TestWorld {
     platform::KindRegistry kinds;
     platform::SpriteRegistry sprites;
