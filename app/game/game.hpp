@@ -14,6 +14,7 @@ struct GameOptions {
     std::string data_dir = GAME_DATA_DIR;
     std::string first_room;  // a room to enter right after the first room of the room order; empty: none
     std::optional<std::uint64_t> seed;  // fixed seed for the random source (recordings, tests)
+    bool debug_boxes = false;  // draw bodies, hit boxes and kind names over the scene
 };
 
 class Game {
