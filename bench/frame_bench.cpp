@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "app/game/game.hpp"
+#include "bench/frame_times.hpp"
+#include "bench/peak_memory.hpp"
 #include "core/helpers_motion.hpp"
 #include "platform/runtime/world.hpp"
 #include "world/ground.hpp"
@@ -84,14 +86,13 @@ struct BenchRoom {
 void BM_FrameLoop2000(benchmark::State& state) {
     BenchRoom room(600, 900, 500);
     for (int i = 0; i < 60; ++i) room.world->step_frame();  // settle onto the floors
-    for (auto _ : state) {
-        room.world->step_frame();
-    }
+    bench::FrameTimes times;
+    for (auto _ : state) times.measure(false, [&] { room.world->step_frame(); });
+    times.report(state);
     state.counters["instances"] = static_cast<double>(room.world->instance_count_all());
+    bench::report_peak_memory(state);
 }
-// Reports mean, median and spread over five runs; the median is the figure to keep under 1 ms.
-BENCHMARK(BM_FrameLoop2000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Each iteration is one frame; the median frame is the figure to watch.
+BENCHMARK(BM_FrameLoop2000)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,47 +1,55 @@
-// The recorded run of the tests (camp, ro_stage_1, ro_stage_1_2) replayed headless with the null renderer for
-// 3,600 frames, as the game plays it: the figure is the time per frame of real play, loading rooms included.
+// The recorded run of the tests (the start-up chain, the camp, its loading room, ro_stage_1 and into
+// ro_stage_1_2) replayed as the game plays it: every frame drawn by the software renderer, pictures decoded from
+// the packs, loading rooms included. Each frame is timed around its step and draw; a run that does not reach the
+// recorded end state is an error, since its times would be of some other game.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/game/recorded_run.hpp"
-#include "platform/io/files.hpp"
+#include "bench/drawn_game.hpp"
+#include "bench/frame_times.hpp"
+#include "bench/peak_memory.hpp"
 
 namespace {
 
-void BM_RecordedRun3600(benchmark::State& state) {
+void BM_RecordedRun(benchmark::State& state) {
     std::ifstream file(std::string(GAME_TEST_DIR) + "/data/stage_1_run.json");
     std::stringstream text;
     text << file.rdbuf();
     auto script = game::parse_input_script(text.str(), nullptr);
-    if (!script) {
+    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!script || !doc.is_object() || !doc.contains("expect")) {
         state.SkipWithError("the recording could not be read");
         return;
     }
-    auto workdir = std::filesystem::temp_directory_path() / ("recording_bench_" + std::to_string(::getpid()));
-    platform::set_working_directory(workdir);
-    constexpr std::uint64_t frames = 3600;
-    double total_us = 0;
-    for (auto _ : state) {
-        auto renderer = platform::make_null_renderer();
-        auto audio = platform::make_null_audio();
-        platform::VirtualClock clock;
-        game::GameOptions o;
-        o.seed = script->seed;
-        game::Game g({renderer.get(), audio.get(), &clock, nullptr}, o);
-        g.start();
-        auto t0 = std::chrono::steady_clock::now();
-        game::replay(g, *script, frames);
-        total_us += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    bench::HeadlessSdl sdl;
+    if (!sdl.error().empty()) {
+        state.SkipWithError(sdl.error().c_str());
+        return;
     }
-    state.counters["us_per_frame"] = total_us / (static_cast<double>(state.iterations()) * frames);
-    std::filesystem::remove_all(workdir);
+    bench::FrameTimes times;
+    for (auto _ : state) {
+        bench::DrawnGame run("recording_bench");
+        if (!run.launch(script->seed)) {
+            state.SkipWithError(run.error().c_str());
+            return;
+        }
+        for (std::uint64_t f = 0; f < script->frames; ++f) {
+            script->feed(f, run.world().input());
+            times.measure(bench::in_loading_room(run.world()), [&] { run.game().step(); });
+        }
+        if (game::run_end_state(run.world()) != doc["expect"]) {
+            state.SkipWithError("the run did not reach the recorded end state");
+            return;
+        }
+    }
+    times.report(state);
+    state.counters["frames"] = static_cast<double>(script->frames);
+    bench::report_peak_memory(state);
 }
-BENCHMARK(BM_RecordedRun3600)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RecordedRun)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
