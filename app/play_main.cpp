@@ -3,8 +3,11 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 
+#include "app/game/command_line.hpp"
+#include "app/game/first_trip.hpp"
 #include "app/game/game.hpp"
 #include "app/game/input_script.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -37,20 +40,28 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string record_path;
-    std::string room;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string opt = argv[i];
-        if (opt == "--record") record_path = argv[i + 1];
-        else if (opt == "--room") room = argv[i + 1];
-        else {
-            std::fprintf(stderr, "usage: play [--record FILE] [--room NAME]\n");
-            return 2;
+    game::CommandLineStart start = game::read_command_line(game::Program::play, argc, argv);
+    if (!start.line) return start.exit_status;
+    const game::CommandLine& args = *start.line;
+    std::string why;
+    std::optional<game::GameBuild> build = game::chosen_build(args, why);
+    if (!build) {
+        std::fprintf(stderr, "play: %s\n", why.c_str());
+        return 1;
+    }
+    // Said before any window opens.
+    if (!args.room.empty()) {
+        why = game::room_unavailable(GAME_DATA_DIR "/rooms", args.room);
+        if (!why.empty()) {
+            std::fprintf(stderr, "play: %s\n", why.c_str());
+            return 1;
         }
     }
     platform::sdl::SdlSystem sdl(platform::sdl::SdlSystem::Mode::window);
     if (!sdl.ok()) {
-        std::fprintf(stderr, "play: %s\n", sdl.error().c_str());
+        std::fprintf(stderr,
+                     "play: no display to open the game's window on (%s); sim runs the game without one\n",
+                     sdl.error().c_str());
         return 1;
     }
     auto renderer = platform::sdl::make_window_renderer("Crystal Roads", 1280, 720);
@@ -67,14 +78,17 @@ int main(int argc, char** argv) {
     recording.seed = static_cast<std::uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count() & 0x7fffffff);
     game::GameOptions options;
-    options.first_room = room;
+    options.first_room = args.room;
     options.seed = recording.seed;
+    options.build = *build;
+    options.debug_boxes = args.debug_boxes;
     game::Game g({renderer.get(), audio.get(), clock.get(), &device}, options);
     std::uint64_t frame = 0;
+    const std::string& record_path = args.record;
     if (!record_path.empty())
         g.world().input().set_recorder([&](const platform::InputEvent& e) { recording.add(frame, e); });
     if (!g.start()) {
-        std::fprintf(stderr, "play: the first room could not be entered\n");
+        std::fprintf(stderr, "play: %s\n", g.start_error().c_str());
         return 1;
     }
     while (!device.end_requested()) {

@@ -21,6 +21,14 @@ constexpr const char* play_start_rooms[] = {"ro_stage_1_lobby", "ro_stage_1_boss
 
 bool is_pc() { return global.game_versao == "PC"; }
 
+bool starts_play(const std::string& room) {
+    for (const char* r : play_start_rooms)
+        if (room == r) return true;
+    // A run asked to begin in a room of its own plays there as a continued game does at its camp.
+    const std::optional<FirstTrip>& trip = run_options.first_trip;
+    return trip && trip->plays() && trip->room == room;
+}
+
 // A sound switch follows its volume, with 0.1 itself leaving it as it was.
 void apply_one_volume(double& volume, std::string& on, platform::EmitterId emitter) {
     if (volume < 0.1) volume = 0;
@@ -158,15 +166,10 @@ void ob_game_control::on_global_left_pressed() {
 
 void ob_game_control::on_room_start() {
     World& w = world();
-    if (!named_exists("ob_partida_control")) {
-        for (const char* room : play_start_rooms)
-            if (w.room() == room) {
-                create_named("ob_partida_control", w.view().x, w.view().y, "HUD");
-                break;
-            }
-    }
-    // Keeps the window the player chose in the options.
-    w.device().set_window_mode(platform::window_mode_for_option(static_cast<int>(global.resolucao)));
+    if (!named_exists("ob_partida_control") && starts_play(w.room()))
+        create_named("ob_partida_control", w.view().x, w.view().y, "HUD");
+    // Keeps the window the player chose in the options; the Android build has no window modes.
+    if (is_pc()) w.device().set_window_mode(platform::window_mode_for_option(static_cast<int>(global.resolucao)));
     w.renderer().set_logical_size(static_cast<int>(global.wscreen), static_cast<int>(global.hscreen));
     w.view().w = global.wscreen;
     w.view().h = global.hscreen;

@@ -6,6 +6,7 @@
 #include "core/globals.hpp"
 #include "core/hero_stats.hpp"
 #include "core/kind_lookup.hpp"
+#include "core/run_options.hpp"
 #include "hero/skill_table.hpp"
 #include "items/item_tables.hpp"
 #include "platform/runtime/world.hpp"
@@ -52,6 +53,7 @@ using Seed = std::uint64_t;
 
 void build(World& world, Seed) {
     global.reset_build(world);
+    if (run_options.build) global.game_versao = std::string(game_versao_of(*run_options.build));
     world.set_game_speed(global.frame_rate);
 }
 

@@ -6,6 +6,7 @@
 #include "assets/pack_settings.hpp"
 #include "core/globals.hpp"
 #include "core/room_change.hpp"
+#include "core/run_options.hpp"
 #include "platform/io/files.hpp"
 #include "core/translation.hpp"
 #include "platform/runtime/world.hpp"
@@ -34,6 +35,17 @@ void ob_startup_standin::on_alarm(int n) {
     // As a game continued after the prologue does: through the camp's loading room, which binds its packs.
     if (n != 0) return;
     global.cena[0] = 1;
+    if (const std::optional<FirstTrip>& trip = run_options.first_trip) {
+        // A room asked for at start is reached as a traveller reaches it: through its region's loading room,
+        // arriving where an exit into it puts the hero.
+        if (trip->arrival) {
+            global.hero_pos_x = trip->arrival->x;
+            global.hero_pos_y = trip->arrival->y;
+        }
+        if (trip->plays()) start_room_change_through(trip->loading_room, trip->room);
+        else world().goto_room(trip->room);
+        return;
+    }
     start_room_change_through("ro_load_stage_1_lobby", "ro_stage_1_lobby");
 }
 

@@ -260,6 +260,7 @@ TEST_F(ControllerFixture, CullingSuspendsOutsideAndWakesWhatTheViewReaches) {
 }
 
 TEST_F(ControllerFixture, RoomStartKeepsTheChosenWindow) {
+    global.game_versao = "PC";
     global.resolucao = 2;
     enter("ro_next");
     EXPECT_EQ(device.window_mode().width, 1280);
@@ -270,6 +271,18 @@ TEST_F(ControllerFixture, RoomStartKeepsTheChosenWindow) {
     int changes = device.window_changes;
     enter("ro_next");
     EXPECT_EQ(device.window_changes, changes);  // same choice, window left alone
+}
+
+// Window modes belong to the PC build: on Android the room start leaves the window as it is.
+TEST_F(ControllerFixture, AndroidHasNoWindowModes) {
+    global.game_versao = "Android";
+    const int changes = device.window_changes;
+    const std::pair<double, const char*> visits[] = {{2, "ro_next"}, {4, "ro_stage_1_3"}};
+    for (const auto& [mode, room] : visits) {
+        global.resolucao = mode;
+        enter(room);
+    }
+    EXPECT_EQ(device.window_changes, changes);
 }
 
 TEST_F(ControllerFixture, CurrentTimeFollowsTheDeviceClockInUtc) {

@@ -103,7 +103,8 @@ TEST(TouchStick, ObjectWritesTheReadingTheHeroUses) {
     EXPECT_NEAR(stick->image_alpha, 0.08, 1e-9);  // fading in again from where the hiding left it
 }
 
-// The hero lays its touch keys over the buttons in the Android build: a touch on a drawn button reports its key.
+// The hero lays its touch keys over the buttons in the Android build only: there a touch on a drawn button
+// reports its key; on PC it reports nothing.
 TEST(TouchButtons, EachButtonLiesOverTheHerosTouchKeyOfItsInput) {
     struct Case {
         game::Control control;
@@ -113,19 +114,23 @@ TEST(TouchButtons, EachButtonLiesOverTheHerosTouchKeyOfItsInput) {
                           {game::Control::dash, platform::Key::z},    {game::Control::skill_1, platform::Key::a},
                           {game::Control::skill_2, platform::Key::s}, {game::Control::skill_3, platform::Key::d},
                           {game::Control::ultra, platform::Key::v}};
-    EffectsWorld fx;
-    global.game_versao = "Android";
-    ASSERT_NE(fx.make("ob_hero"), nullptr);
-    platform::Input& in = fx.w.input();
-    for (const Case& c : cases) {
-        game::ScreenPoint p;
-        ASSERT_TRUE(game::control_place(c.control, game::layout_touch, p));
-        in.push(touch(InputEvent::Type::touch_down, 0, p.x, p.y));
-        in.begin_frame();
-        EXPECT_TRUE(in.key_pressed(c.key)) << platform::key_name(c.key);
-        in.push(touch(InputEvent::Type::touch_up, 0));
-        in.begin_frame();
-        EXPECT_FALSE(in.key_held(c.key)) << platform::key_name(c.key);
+    for (const char* build : {"Android", "PC"}) {
+        SCOPED_TRACE(build);
+        EffectsWorld fx;
+        global.game_versao = build;
+        ASSERT_NE(fx.make("ob_hero"), nullptr);
+        const bool touch_keys = global.game_versao == "Android";
+        platform::Input& in = fx.w.input();
+        for (const Case& c : cases) {
+            game::ScreenPoint p;
+            ASSERT_TRUE(game::control_place(c.control, game::layout_touch, p));
+            in.push(touch(InputEvent::Type::touch_down, 0, p.x, p.y));
+            in.begin_frame();
+            EXPECT_EQ(in.key_pressed(c.key), touch_keys) << platform::key_name(c.key);
+            in.push(touch(InputEvent::Type::touch_up, 0));
+            in.begin_frame();
+            EXPECT_FALSE(in.key_held(c.key)) << platform::key_name(c.key);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/game/first_trip.hpp"
 #include "assets/asset_manifest.hpp"
 #include "core/base_kinds.hpp"
 #include "core/dialog_kinds.hpp"
@@ -110,17 +111,30 @@ Game::Game(platform::Backends backends, GameOptions options) : options_(std::mov
     std::string dir = options_.data_dir;
     world_->set_room_source([dir](const std::string& name) { return load_room(dir, name); });
     run_options.seed = options_.seed;
+    run_options.build = options_.build;
 }
 
 Game::~Game() { run_options = {}; }
 
 bool Game::start() {
-    // The first room holds the game controller, which gives every global its start-up value; a room asked
-    // for by name is entered straight after it, with the controller carried over.
+    auto fail = [this](std::string why) {
+        start_error_ = std::move(why);
+        return false;
+    };
     const auto& order = world_->room_order();
-    if (order.empty() || !world_->start(order.front())) return false;
-    if (options_.first_room.empty() || options_.first_room == order.front()) return true;
-    return world_->start(options_.first_room);
+    if (order.empty()) return fail("no room order in " + options_.data_dir + "/rooms/order.json");
+    // A room asked for by name is travelled to once the start-up chain is done, so every global has its
+    // start-up value and the hero arrives as he would from the room next to it.
+    if (!options_.first_room.empty() && options_.first_room != order.front()) {
+        std::string why;
+        run_options.first_trip = plan_first_trip(options_.data_dir + "/rooms", options_.first_room, kinds_, why);
+        if (!run_options.first_trip) return fail(why);
+    }
+    // The first room holds the game controller, which gives every global its start-up value and moves on.
+    const std::string& first = order.front();
+    if (!world_->start(first) || world_->room() != first) return fail("the first room " + first + " cannot be read");
+    if (!world_->exists<ob_game_control>()) return fail("the first room " + first + " holds no game controller");
+    return true;
 }
 
 void Game::step() { world_->step_frame(); }

@@ -6,13 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "core/run_options.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
 
 struct GameOptions {
     std::string data_dir = GAME_DATA_DIR;
-    std::string first_room;  // a room to enter right after the first room of the room order; empty: none
+    std::string first_room;  // a room travelled to once start-up is done, instead of the camp; empty: none
+    GameBuild build = GameBuild::pc;  // the desktop plays the PC build
     std::optional<std::uint64_t> seed;  // fixed seed for the random source (recordings, tests)
     bool debug_boxes = false;  // draw bodies, hit boxes and kind names over the scene
 };
@@ -21,7 +23,9 @@ class Game {
 public:
     Game(platform::Backends backends, GameOptions options = {});
     ~Game();
+    // Enters the first room of the room order; false, and why in start_error(), when the run cannot begin.
     bool start();
+    const std::string& start_error() const { return start_error_; }
     void step();
     platform::World& world() { return *world_; }
     platform::KindRegistry& kinds() { return kinds_; }
@@ -33,6 +37,7 @@ private:
     platform::KindRegistry kinds_;
     platform::SpriteRegistry sprites_;
     std::unique_ptr<platform::World> world_;
+    std::string start_error_;
 };
 
 // Registers every kind of the game, parents before children.
