@@ -37,9 +37,11 @@ void ob_hero::move_special_start() {
     global.menu_tela = 0;
     fx::play_unless_playing(global.sfx_especial_quebrabarra);
     fx::play_unless_playing(global.sfx_ativar_especial);
+    // The backdrop two draw steps behind the hero and the black bar break one step behind: the hero stays in
+    // front of the black, the black hides the world and the backdrop while it lasts.
     const platform::View& v = world().view();
-    hero_fx::effect("ob_background_especial", v.x, v.y, depth + 1);
-    hero_fx::effect("ob_efeito_quebra_barra_especial_part_1", x, y - 50, depth + 0.5);
+    hero_fx::effect("ob_background_especial", v.x, v.y, depth + 2);
+    hero_fx::effect("ob_efeito_quebra_barra_especial_part_1", x, y - 50, depth + 1);
     if (platform::KindId ring = fx::kind("ob_effect_circle_especial"); ring != platform::no_kind)
         world().create(ring, x, y - 50, "HUD");
     global.hero_sp = 0;

@@ -23,9 +23,10 @@ constexpr int poison_red_frames = 20;
 
 enum PoisonTimer { tick = 0, bubble = 1, back_to_purple = 2 };
 
-void silhouette_of(const platform::Instance& body, platform::Color colour, double alpha) {
-    fx::draw_silhouette(body.sprite_index, body.image_index, body.x, body.y, body.image_xscale, body.image_yscale,
-                        colour, alpha);
+// A copy of the body's current picture and frame, where it stands and as it faces, tinted (multiplied) by colour.
+void tinted_copy_of(const platform::Instance& body, platform::Color colour, double alpha) {
+    draw_sprite_ext(body.sprite_index, body.image_index, body.x, body.y, body.image_xscale, body.image_yscale, 0,
+                    colour, alpha);
 }
 
 // A point around the bag portrait while it exists, else around the hero, for the poison's bubbles.
@@ -42,9 +43,17 @@ bool bubble_point(double& bx, double& by) {
     return true;
 }
 
+// The whole hit points to take now out of `owed`; the rest (under half a point either way) stays owed, so the
+// ticks of one poisoning add up to its whole cost rounded once.
+double take_whole_points(double& owed) {
+    const double whole = round_nearest(owed);
+    owed -= whole;
+    return whole;
+}
+
 }  // namespace
 
-double poison_tick_damage(double lv) { return round_nearest(std::pow(std::numbers::e, lv)); }
+double poison_tick_damage(double lv) { return std::pow(std::numbers::e, lv); }
 
 void sc_envenenar(double lv) {
     global.status_negativo = std::string(status_poisoned);
@@ -61,6 +70,7 @@ void ob_effect_status_veneno::on_create() {
     color = poison_purple;
     alpha = 0.7;
     time = 0;
+    owed = 0;
     set_timer(tick, poison_first_tick);
 }
 
@@ -68,8 +78,10 @@ void ob_effect_status_veneno::on_alarm(int n) {
     switch (n) {
         case tick:
             if (global.menu_tela == 1 && world().room() != camp_room) {
-                // Whole hit points: a tick never leaves the hero with a fraction.
-                global.hero_hp -= poison_tick_damage(lv);
+                // Whole hit points, the fraction carried: the hero never shows a fraction, and six ticks still
+                // cost what six fractional ticks would.
+                owed += poison_tick_damage(lv);
+                global.hero_hp -= take_whole_points(owed);
                 fx::play(global.sfx_effect_poison);
                 sc_effect_tremor(4, 4);
                 color = poison_red;
@@ -114,7 +126,7 @@ void ob_effect_status_veneno::on_draw() {
     if (!hero) return;
     if (const platform::Instance* portrait = fx::first(portrait_kind)) {
         depth = portrait->depth - 1;
-        silhouette_of(*portrait, color, alpha);
+        tinted_copy_of(*portrait, color, alpha);
     } else {
         depth = hero->depth - 1;
         if (fx::exists("ob_partida_control") && global.load == 0) {
@@ -122,10 +134,11 @@ void ob_effect_status_veneno::on_draw() {
             fx::draw_stretched(fx::sprite("sp_efeito_dano_tela_hero"), 0, v.x, v.y, v.x + v.w, v.y + v.h,
                                poison_purple, 0.2);
         }
-        silhouette_of(*hero, color, alpha);
+        tinted_copy_of(*hero, color, alpha);
     }
     if (global.menu_tela == 1)
-        draw_sprite_ext(fx::sprite("sp_status_negativo"), 0, hero->x - 10, hero->y - 150, 1, 1, 0, platform::c_white, 1);
+        draw_sprite_ext(fx::sprite("sp_status_negativo"), 0, hero->x - 10, hero->y - 150, 1, 1, 0, platform::c_white,
+                        1);
 }
 
 void ob_effect_status_veneno::declare_fields(platform::FieldBinder& f) {
@@ -217,7 +230,7 @@ void ob_effect_item_use_parent::on_draw() {
     const platform::Instance* t = world().find(target);
     if (!t) return;
     alpha -= 0.02;
-    silhouette_of(*t, color, alpha);
+    tinted_copy_of(*t, color, alpha);
 }
 
 void ob_effect_item_use_parent::declare_fields(platform::FieldBinder& f) {

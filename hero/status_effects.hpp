@@ -18,7 +18,7 @@ inline constexpr int poison_first_tick = 1;
 inline constexpr int poison_tick_frames = 180;
 inline constexpr int poison_frames = 1000;
 
-// Hit points one tick costs at a poison level: e to the power of the level, rounded to whole hit points.
+// Hit points one tick costs at a poison level: e to the power of the level, a fraction.
 double poison_tick_damage(double lv);
 
 // Poisons the hero: the status becomes "veneno" and, unless one runs already, a poison effect of that level
@@ -26,7 +26,7 @@ double poison_tick_damage(double lv);
 void sc_envenenar(double lv);
 
 // The poison over the hero: ticks at once and then every 180 frames, tints him and ends after 1000 unfrozen
-// frames or when the status is cured.
+// frames or when the status is cured. Each tick takes whole hit points and carries the fraction to the next.
 class ob_effect_status_veneno : public platform::Instance {
 public:
     void on_create() override;
@@ -39,6 +39,7 @@ public:
     platform::Color color = poison_purple;
     double alpha = 0.7;
     double time = 0;
+    double owed = 0;  // the fraction of a hit point earlier ticks did not take
 };
 
 // What one item-use flash does one frame after it starts.

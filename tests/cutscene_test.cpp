@@ -178,7 +178,8 @@ TEST_F(CutsceneKit, StartTakesPlayAwayAndEndGivesItBack) {
     EXPECT_EQ(hero->state, "cutscene");
 
     Instance* play = tw.world->create(game::kind_named("ob_partida_control"), 0, 0, "HUD");
-    if (play != nullptr) play->set_timer(5, -1);
+    ASSERT_NE(play, nullptr);
+    play->set_timer(5, -1);
     game::sc_cutscene_skip(platform::noone, 3, 1);
     global.menu_layer = 50;  // a window under the scene used its own layer
     hero->xvel = 3;
@@ -191,10 +192,8 @@ TEST_F(CutsceneKit, StartTakesPlayAwayAndEndGivesItBack) {
     EXPECT_EQ(global.camera_alvo.kind, global.hero);
     EXPECT_EQ(global.camera_alvo.instance, platform::noone);
     EXPECT_FALSE(tw.world->exists<game::ob_cutscene_botao_skip>());
-    if (play != nullptr) {
-        EXPECT_EQ(play->alarm[5], 5);
-        tw.world->destroy(*play);
-    }
+    EXPECT_EQ(play->alarm[5], 5);
+    tw.world->destroy(*play);
 }
 
 TEST_F(CutsceneKit, WalkOutStartLeavesLayerSpecialAndSpeedAlone) {

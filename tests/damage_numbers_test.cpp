@@ -5,7 +5,9 @@
 #include <set>
 
 #include "core/globals.hpp"
+#include "core/helpers_math.hpp"
 #include "hero/damage_numbers.hpp"
+#include "hero/hit_boxes.hpp"
 #include "tests/effects_world.hpp"
 
 namespace {
@@ -143,10 +145,24 @@ TEST(DamageNumbers, HealAndGaugePopupsShowTheirTextAndGrowWhileRising) {
     }
 }
 
+// What the damage and heal rules hand to the numbers shows as a plain whole number: the rules round (a critical
+// 17 is 20.4 before rounding), and the text has no decimals, no exponent and no minus on zero.
 TEST(DamageNumbers, ValuesShowAsWholeNumbers) {
-    EXPECT_EQ(game::number_text(12), "12");
-    EXPECT_EQ(game::number_text(-0.0), "0");
-    EXPECT_EQ(game::number_text(1500), "1500");
+    struct Row {
+        const char* what;
+        double value;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"critical 17 against defence 0", game::hero_hit_damage(17, 0, true), "20"},
+        {"reduced 5 taken", game::enemy_hit_damage(5, 0, true), "3"},
+        {"1 against defence 20", game::enemy_hit_damage(1, 20, false), "0"},
+        {"30 blocked with guard 17", game::blocked_damage(30, 17), "2"},
+        {"a quarter of 27 HP healed", game::por(27, 25), "7"},
+        {"seven digits", game::hero_hit_damage(2469134, 10, false), "1234567"},
+        {"negative zero", -0.0, "0"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(game::number_text(row.value), row.shown) << row.what;
 }
 
 }  // namespace

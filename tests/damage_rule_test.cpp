@@ -41,12 +41,38 @@ TEST(DamageRule, Formulas) {
     for (const Row& row : rows) EXPECT_EQ(row.value, row.expected) << row.name;
 }
 
-TEST(DamageRule, GuardValueIsTheGuardSkillsDamage) {
-    HeroRoom r;
-    global.skill[7].base = 5;
-    global.skill[7].lv = 1;
-    global.hero_tec = 4;
-    EXPECT_EQ(game::guard_value(), 17);
+// The guard value divides a blocked box: skill 7's damage at its level, 5 + 2 x technique + 4 x level for base 5.
+// A blocked remainder above 1 is what the hero loses.
+TEST(DamageRule, TheGuardSkillsLevelAndTheTechniqueSetWhatABlockCosts) {
+    struct Row {
+        double level, technique, box_damage, hp_lost;
+    };
+    const Row rows[] = {
+        {1, 4, 30, 2},   // guard 17: 30 / 18 rounds to 2
+        {1, 4, 20, 0},   // 20 / 18 rounds to 1, which costs nothing
+        {3, 4, 78, 3},   // guard 25: 78 / 26
+        {0, 0, 30, 5},   // guard 5: 30 / 6
+        {2, 1, 64, 4},   // guard 15: 64 / 16
+        {1, 4, 45, 3},   // 45 / 18 is 2.5: the half rounds up
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "level " << row.level << ", technique " << row.technique << ", box "
+                                        << row.box_damage);
+        HeroRoom r;
+        auto& h = r.spawn(500);
+        global.skill[7].base = 5;
+        global.skill[7].lv = row.level;
+        global.hero_tec = row.technique;
+        global.hero_hp = 100;
+        h.state = "bloqueio";
+        r.frame();
+        strike_every_frame(r, [&](int f) {
+            if (f == 0) enemy_box_at_hero(r, row.box_damage);
+        });
+        r.frame();
+        EXPECT_EQ(h.state, "defesa_hit");
+        EXPECT_EQ(100 - global.hero_hp, row.hp_lost);
+    }
 }
 
 TEST(DamageRule, WhatAnEnemyBoxTakesFromTheHero) {

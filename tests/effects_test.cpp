@@ -5,7 +5,10 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/camera.hpp"
 #include "core/effects.hpp"
 #include "core/effects_objects.hpp"
 #include "core/globals.hpp"
@@ -145,10 +148,28 @@ TEST(EffectsShake, ALaterShakeReplacesStrengthAndTime) {
     EXPECT_EQ(fx.field(*camera, "tremor"), 0);
 }
 
-TEST(EffectsShake, WithoutACameraNothingHappens) {
-    EffectsWorld fx;
-    game::sc_effect_tremor(20, 20);
-    EXPECT_EQ(fx.count("ob_camera_hero"), 0);
+// A shake asked for while no camera exists is dropped: nothing is made, and a camera made afterwards moves the
+// view exactly as one that was never asked to shake.
+TEST(EffectsShake, WithoutACameraNothingHappensThenOrLater) {
+    auto view_path = [](bool shake_first) {
+        EffectsWorld fx;
+        fx.hero(900, 700);
+        const size_t instances = fx.w.instance_count_all();
+        if (shake_first) game::sc_effect_tremor(20, 20);
+        EXPECT_EQ(fx.w.instance_count_all(), instances);
+        platform::Instance* camera = fx.camera();
+        game::sc_camera_alvo(global.hero, 0, 0);
+        EXPECT_EQ(fx.field(*camera, "tremor"), 0);
+        std::vector<std::pair<double, double>> path;
+        for (int i = 0; i < 20; ++i) {
+            fx.frames(1);
+            path.emplace_back(fx.w.view().x, fx.w.view().y);
+        }
+        return path;
+    };
+    const auto still = view_path(false);
+    ASSERT_NE(still.front(), still.back()) << "the camera eases towards the hero, so a shake would show";
+    EXPECT_EQ(view_path(true), still);
 }
 
 TEST(EffectsHit, ShardSparkAndASingleSlashAtMidHeight) {
@@ -202,7 +223,7 @@ TEST(EffectsSparkles, RisingSparkleIsFullyBrightFromFrame25ToFrame90) {
     EXPECT_GE(s->image_alpha, 1 - 1e-9);
 }
 
-TEST(EffectsDust, PuffsEndWithTheRoomAndInWater) {
+TEST(EffectsDust, PuffsEndWithTheRoom) {
     EffectsWorld fx;
     fx.make("ob_fumaca_1");
     fx.make("ob_effect_fumaca_run");
@@ -210,7 +231,12 @@ TEST(EffectsDust, PuffsEndWithTheRoomAndInWater) {
     ASSERT_TRUE(fx.tw.enter("ro_other"));
     EXPECT_EQ(fx.count("ob_fumaca_1"), 0);
     EXPECT_EQ(fx.count("ob_effect_fumaca_run"), 0);
-    if (fx.kind("o_water") == platform::no_kind) GTEST_SKIP() << "no liquid surface registered yet";
+}
+
+// Waits for the world's water: until the liquid surface o_water is built there is nothing to touch.
+TEST(EffectsDust, PuffsEndInWater) {
+    EffectsWorld fx;
+    if (fx.kind("o_water") == platform::no_kind) GTEST_SKIP() << "waits for the liquid surface o_water, not built yet";
     platform::Instance* water = fx.make("o_water", 500, 500);
     water->image_xscale = water->image_yscale = 400;
     fx.make("ob_fumaca_1", 520, 520);

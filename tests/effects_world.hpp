@@ -2,6 +2,7 @@
 // A headless world for the effect, number, status, control and companion tests: the game's kinds, the sprites
 // of the asset manifest, an empty room (with ground where asked), a test enemy and a test hero body held in
 // global.hero, so that the tests do not depend on the hero's own rules.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,10 +52,13 @@ struct Ground {
 };
 
 struct EffectsWorld {
-    test_support::TestWorld tw{add_test_kinds};
+    test_support::TestWorld tw;
     platform::World& w = *tw.world;
 
-    explicit EffectsWorld(std::vector<Ground> ground = {}, const std::string& room_name = "ro_effects_test") {
+    // `screen`, when given, is the renderer the world draws into.
+    explicit EffectsWorld(std::vector<Ground> ground = {}, const std::string& room_name = "ro_effects_test",
+                          std::unique_ptr<platform::Renderer> screen = nullptr)
+        : tw(add_test_kinds, 1, std::move(screen)) {
         game::use_asset_manifest(tw.sprites, GAME_DATA_DIR "/assets/manifest.json");
         platform::RoomData room = test_support::TestWorld::empty_room(room_name);
         for (const Ground& g : ground) {

@@ -12,9 +12,11 @@
 
 #include "core/globals.hpp"
 #include "core/globals_dump.hpp"
+#include "core/helpers_math.hpp"
 #include "core/hero_stats.hpp"
-#include "core/rounding.hpp"
 #include "core/startup.hpp"
+#include "hero/companion.hpp"
+#include "hero/hit_boxes.hpp"
 #include "platform/runtime/random.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -224,14 +226,6 @@ TEST_F(GlobalsStartup, ResolvesEveryKindAndSprite) {
     }
 }
 
-TEST(GlobalsRounding, ExactHalvesGoAwayFromZero) {
-    struct Row {
-        double in, out;
-    };
-    const Row rows[] = {{2.5, 3}, {-2.5, -3}, {0.5, 1}, {-0.5, -1}, {1.5, 2}, {0.49, 0}, {-0.49, 0}, {6.75, 7}};
-    for (const Row& row : rows) EXPECT_EQ(game::round_nearest(row.in), row.out) << row.in;
-}
-
 struct HeroInputs {
     double lv, strength, resistance, will, vitality;
     double skill_dano = 0, equ_hp = 0, equ_atk = 0, equ_def = 0, equ_tec = 0;
@@ -287,12 +281,26 @@ TEST(HeroStats, GaugeGainDependsOnWillOnly) {
     }
 }
 
-TEST(HeroStats, LevelThresholdsGrowWithTheLevelSquared) {
+// One rule for the whole game: every formula that meets an exact half sends it up (halves to even or truncation
+// would turn most of these 2.5s into 2).
+TEST(GlobalsRounding, EveryFormulaRoundsAnExactHalfUp) {
+    set_hero({2, 6, 2, 2, 3});  // attack 6 + 2 / 4 + 2 / 2 = 7.5
+    game::recompute_hero_stats();
+    const double attack = global.hero_atk;
+    global.hero_atk = 5;
     struct Row {
-        double level, threshold;
+        const char* what;
+        double value, rounded;
     };
-    const Row rows[] = {{1, 17}, {2, 68}, {3, 153}, {4, 272}, {5, 425}, {10, 1700}};
-    for (const Row& row : rows) EXPECT_EQ(game::level_threshold(row.level, 17), row.threshold) << row.level;
+    const Row rows[] = {
+        {"attack 7.5", attack, 8},
+        {"a percentage: 50 % of 5", game::por(5, 50), 3},
+        {"15 dealt against defence 10", game::hero_hit_damage(15, 10, false), 8},
+        {"a reduced 5 taken", game::enemy_hit_damage(5, 0, true), 3},
+        {"5 blocked with guard 1", game::blocked_damage(5, 1), 3},
+        {"the companion's strike, half of attack 5", game::companion_strike_damage(), 3},
+    };
+    for (const Row& row : rows) EXPECT_EQ(row.value, row.rounded) << row.what;
 }
 
 }  // namespace

@@ -156,7 +156,8 @@ TEST(HeroMove, WallJumpOnlyOnceUnlocked) {
         r.hold(Key::x);
         r.frame();
         EXPECT_EQ(h.yvel == -17, unlocked == 1);
-        if (unlocked == 1 && game::kind_named("ob_hero_effect_wall_jump_right") != platform::no_kind) {
+        if (unlocked == 1) {
+            ASSERT_NE(game::kind_named("ob_hero_effect_wall_jump_right"), platform::no_kind);
             r.frame();
             EXPECT_EQ(h.xvel, -12) << "the burst pushes the hero away from the wall";
             EXPECT_EQ(h.facing(), -1);
@@ -235,7 +236,7 @@ TEST(HeroMove, SlideOnceUnlocked) {
 TEST(HeroMove, OneWayPlatformHoldsFromAboveAndLetsThroughOnDownAndJump) {
     const double top = floor_y - 200;
     HeroRoom r({{0, floor_y, hero_test::room_w, 224}, {400, top, 1000, 16, "ob_chao_medio"}});
-    if (game::kind_named("ob_chao_medio") == platform::no_kind) GTEST_SKIP() << "no one-way platform kind yet";
+    ASSERT_NE(game::kind_named("ob_chao_medio"), platform::no_kind);
     auto& h = r.spawn(500);
     r.frame();
     r.hold(Key::x);
@@ -376,7 +377,7 @@ TEST(HeroMove, APlainExitTakesTheHeroOnlyAfterThePrologueAndOutsideTheSpecial) {
         SCOPED_TRACE(row.name);
         HeroRoom r;
         const platform::KindId exit = game::kind_named("ob_warp");
-        if (exit == platform::no_kind) GTEST_SKIP() << "no room exits yet";
+        ASSERT_NE(exit, platform::no_kind);
         platform::RoomData next = test_support::TestWorld::empty_room("ro_hero_next");
         next.layers[0].instances.push_back(platform::PlacedInstance{"ob_chao", 0, floor_y, 2048, 224, {}, {}});
         r.tw.memory_rooms["ro_hero_next"] = next;

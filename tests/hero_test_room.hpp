@@ -96,7 +96,10 @@ struct Block {
 
 class HeroRoom {
 public:
-    explicit HeroRoom(std::vector<Block> blocks = {{0, floor_y, room_w, room_h - floor_y}}) : tw(register_stand_ins) {
+    // `screen`, when given, is the renderer the world draws into.
+    explicit HeroRoom(std::vector<Block> blocks = {{0, floor_y, room_w, room_h - floor_y}},
+                      std::unique_ptr<platform::Renderer> screen = nullptr)
+        : tw(register_stand_ins, 1, std::move(screen)) {
         game::use_asset_manifest(tw.sprites, GAME_DATA_DIR "/assets/manifest.json");
         platform::RoomData room = test_support::TestWorld::empty_room("ro_hero_test", room_w, room_h);
         for (const Block& b : blocks)

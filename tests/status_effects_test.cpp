@@ -1,5 +1,5 @@
-// Poison: its tick schedule and whole-point damage, where and when it costs nothing, how it ends and that it
-// never stacks; the item-use flashes with their sparkles and numbers.
+// Poison: its tick schedule and whole-point damage with the fraction carried, where and when it costs nothing,
+// how it ends and that it never stacks; the item-use flashes with their sparkles and numbers.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,38 +17,48 @@ using game::global;
 
 struct Poisoned {
     std::vector<int> tick_frames;
+    std::vector<double> ticks;  // hit points each tick took
     double lost = 0;
-    bool whole_points = true;
     int ended_at = -1;
 };
 
-Poisoned run_poison(EffectsWorld& fx, double lv, int frames) {
+Poisoned run_poison(EffectsWorld& fx, double lv, int frames, double hp = 100) {
     Poisoned p;
-    global.hero_hp = 100;
+    global.hero_hp_max = global.hero_hp = hp;
     game::sc_envenenar(lv);
     for (int frame = 1; frame <= frames; ++frame) {
         const double before = global.hero_hp;
         fx.frames(1);
-        if (global.hero_hp != before) p.tick_frames.push_back(frame);
-        p.whole_points = p.whole_points && global.hero_hp == std::floor(global.hero_hp);
+        if (global.hero_hp != before) {
+            p.tick_frames.push_back(frame);
+            p.ticks.push_back(before - global.hero_hp);
+        }
         if (p.ended_at < 0 && fx.count("ob_effect_status_veneno") == 0) p.ended_at = frame;
     }
-    p.lost = 100 - global.hero_hp;
+    p.lost = hp - global.hero_hp;
     return p;
 }
 
-TEST(Poison, TicksAtOnceThenEvery180FramesInWholeHitPointsUntilFrame1000) {
+// Six ticks of e (level 1) or e squared (level 2) cost about 16.3 and 44.3 hit points: taken in whole points
+// with the fraction carried, 16 and 44, whatever the hero's maximum, and never a fraction on screen.
+TEST(Poison, TicksAtOnceThenEvery180FramesInWholePointsThatAddUpToTheFullCost) {
     struct Case {
-        double lv, per_tick;
+        double lv, max_hp, total;
     };
-    for (const Case c : {Case{1, 3}, Case{2, 7}}) {
+    const Case cases[] = {{1, 24, 16}, {1, 100, 16}, {1, 333, 16}, {2, 50, 44}, {2, 100, 44}, {2, 9999, 44}};
+    for (const Case c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.lv << ", " << c.max_hp << " HP");
         EffectsWorld fx;
         fx.hero();
         global.menu_tela = 1;
-        const Poisoned p = run_poison(fx, c.lv, 1100);
-        EXPECT_EQ(p.tick_frames, (std::vector<int>{1, 181, 361, 541, 721, 901})) << "level " << c.lv;
-        EXPECT_EQ(p.lost, 6 * c.per_tick) << "level " << c.lv;
-        EXPECT_TRUE(p.whole_points);
+        const Poisoned p = run_poison(fx, c.lv, 1100, c.max_hp);
+        EXPECT_EQ(p.tick_frames, (std::vector<int>{1, 181, 361, 541, 721, 901}));
+        EXPECT_EQ(p.lost, c.total);
+        const double per_tick = std::exp(c.lv);
+        for (const double t : p.ticks) {
+            EXPECT_EQ(t, std::floor(t)) << "a whole number of hit points";
+            EXPECT_TRUE(t == std::floor(per_tick) || t == std::ceil(per_tick)) << t;
+        }
         EXPECT_EQ(p.ended_at, 1000);
         EXPECT_EQ(global.status_negativo, "veneno");
     }

@@ -64,8 +64,10 @@ struct TestWorld {
     std::map<std::string, platform::RoomData> memory_rooms;  // looked up before data/rooms
     std::unique_ptr<platform::World> world;
 
-    // `extra` registers test-only kinds after the game's own.
-    explicit TestWorld(const std::function<void(platform::KindRegistry&)>& extra = {}, std::uint64_t seed = 1) {
+    // `extra` registers test-only kinds after the game's own; `screen`, when given, replaces the null renderer.
+    explicit TestWorld(const std::function<void(platform::KindRegistry&)>& extra = {}, std::uint64_t seed = 1,
+                       std::unique_ptr<platform::Renderer> screen = nullptr) {
+        if (screen) renderer = std::move(screen);
         game::register_all_kinds(kinds);
         if (extra) extra(kinds);
         kinds.finalize();
