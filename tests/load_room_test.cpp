@@ -285,7 +285,10 @@ TEST_F(LoadingRooms, EachStepBindsItsDestinationsSpritesUnderTheStoryFlags) {
 TEST_F(LoadingRooms, EveryLoadingRoomAsksForAStepTheLoaderHas) {
     for (const char* name : loading_room_names) {
         const game::LoadingRoom* room = game::loading_room_named(name);
-        if (room == nullptr) continue;
+        if (room == nullptr) {
+            EXPECT_STREQ(name, "ro_load_without_entry") << "the loader knows every other loading room";
+            continue;
+        }
         for (double cena_0 : {0, 1})
             for (double cena_2 : {0, 1}) {
                 global.cena[0] = cena_0;
