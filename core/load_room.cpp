@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "assets/pack_housekeeping.hpp"
@@ -13,12 +14,15 @@
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
 #include "core/kind_lookup.hpp"
+#include "core/room_change.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
 namespace {
 
 using platform::World;
+
+constexpr std::string_view title_room = "ro_title", title_loading_room = "ro_load_title";
 
 // The title's loading room resets the arrival point for a new start.
 constexpr double title_hero_x = 382, title_hero_y = 832;
@@ -38,6 +42,11 @@ constexpr std::array<LoadingRoom, 7> loading_rooms{{
 void move_to_view_corner(platform::Instance& self) {
     self.x = self.world().view().x;
     self.y = self.world().view().y;
+}
+
+// The room a loading room will go on to, for a change that passes through one.
+const std::string& room_after_loading() {
+    return global.teleporte_room == 1 ? global.prox_room : global.load_room_end;
 }
 
 double pick(platform::World& w, const std::array<double, 3>& values) {
@@ -63,11 +72,16 @@ void ob_trans_room_in::on_create() {
 
 void ob_trans_room_in::on_alarm(int n) {
     if (n != timer_check) return;
-    if (image_alpha > 1) {
-        world().goto_room(global.prox_load_room.empty() ? global.prox_room : global.prox_load_room);
+    if (image_alpha <= 1) {
+        set_timer(timer_check, check_every_frames);
         return;
     }
-    set_timer(timer_check, check_every_frames);
+    const bool through_loading = !global.prox_load_room.empty();
+    const std::string target = through_loading ? global.prox_load_room : global.prox_room;
+    // The request was checked when it was made; a map that went bad since must not leave the screen dark.
+    if (!room_can_be_entered(target) || (through_loading && !room_can_be_entered(room_after_loading())) ||
+        !world().goto_room(target))
+        abandon_room_change();
 }
 
 void ob_trans_room_in::on_draw_begin() { move_to_view_corner(*this); }
@@ -191,12 +205,26 @@ void ob_load::on_alarm(int n) {
             sc_load_file_delete_all();
             if (global.teleporte_room != 1) global.prox_room = global.load_room_end;
             World& w = world();
+            if (!w.room_readable(global.prox_room)) return leave_for_the_title();
             w.create_depth<ob_trans_room_out>(w.view().x, w.view().y, fade_out_depth);
             w.goto_room(global.prox_room);
             return;
         }
         default: return;
     }
+}
+
+// The destination went bad while the loading room ran and the room before is gone: the title is the one
+// place left to go on from, as from the pause menu. The title's own loading room has nowhere else to go.
+void ob_load::leave_for_the_title() {
+    World& w = world();
+    std::fprintf(stderr, "loading room %s: the room %s cannot be read; %s\n", w.room().c_str(),
+                 global.prox_room.c_str(), title_ ? "staying here" : "going back to the title");
+    if (title_) return;
+    global.teleporte_room = 0;
+    global.load_room_end = title_room;
+    w.destroy_all(kind_named("ob_partida_control"));
+    w.goto_room(std::string(title_loading_room));
 }
 
 // The world runs timers in number order and counts a timer armed from a lower-numbered one's handler down in the

@@ -99,6 +99,7 @@ public:
 
 private:
     void arm_next_phase(int timer);
+    void leave_for_the_title();
     bool title_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "core/room_change.hpp"
 
 #include <array>
+#include <cstdio>
 #include <string>
 
 #include "core/globals.hpp"
@@ -9,6 +10,7 @@
 #include "core/play_control_fields.hpp"
 #include "platform/runtime/world.hpp"
 #include "story/cutscene_kit.hpp"
+#include "world/warps.hpp"
 
 namespace game {
 namespace {
@@ -32,16 +34,36 @@ constexpr double walk_out_dx = 200, walk_out_dy = 200;
 
 bool plain_exits_allowed() { return global.cena[0] == 1 && global.hero_especial == 0; }
 
+// An exit whose room change was refused stays quiet for the rest of the visit: the hero may stand on it for
+// many frames, and its map will not mend itself meanwhile.
+bool exit_refused(Instance& exit) {
+    const auto* e = dynamic_cast<const room_exit*>(&exit);
+    return e != nullptr && e->refused;
+}
+
+// The destination, and the loading room when one is named, can be entered; else the exit is marked refused.
+bool exit_leads_somewhere(Instance& exit, std::string_view destination, std::string_view loading_room) {
+    if (room_can_be_entered(destination) && (loading_room.empty() || room_can_be_entered(loading_room))) return true;
+    if (auto* e = dynamic_cast<room_exit*>(&exit)) e->refused = true;
+    return false;
+}
+
 bool take_plain(Instance& mover, Instance& exit, ExitKind kind) {
-    if (!plain_exits_allowed()) return false;
+    if (!plain_exits_allowed() || exit_refused(exit)) return false;
+    const std::string destination = text_field(exit, "target_r");
+    if (!exit_leads_somewhere(exit, destination, {})) return false;
     global.hero_pos_x = kind == ExitKind::keeps_y ? number_field(exit, "target_x") : mover.x;
     global.hero_pos_y = kind == ExitKind::keeps_x ? number_field(exit, "target_y") : mover.y;
-    return exit.world().goto_room(text_field(exit, "target_r"));
+    return exit.world().goto_room(destination);
 }
 
 bool take_walk_out(Instance& exit) {
     World& w = exit.world();
-    if (global.hero_especial != 0 || w.exists<ob_cutscene_warp_load_out>()) return false;
+    if (global.hero_especial != 0 || w.exists<ob_cutscene_warp_load_out>() || exit_refused(exit)) return false;
+    // Checked once, as the walk-out starts: once it is under way the rooms have been found readable.
+    if (!w.exists<ob_cutscene_warp_load_in>() &&
+        !exit_leads_somewhere(exit, text_field(exit, "target_r"), text_field(exit, "target_load_r")))
+        return false;
     global.cutscene_dir = number_field(exit, "target_dir");
     global.hero_pos_x = number_field(exit, "target_x");
     global.hero_pos_y = number_field(exit, "target_y");
@@ -54,29 +76,56 @@ bool take_walk_out(Instance& exit) {
 
 }  // namespace
 
+void abandon_room_change() {
+    World& w = World::current();
+    w.destroy_all(platform::kind<ob_trans_room_in>());
+    if (w.exists<ob_cutscene_warp_load_in>()) {
+        w.destroy_all(platform::kind<ob_cutscene_warp_load_in>());
+        global.cutscene_warp_load = 0;
+        sc_cutscene_end();
+    }
+}
+
 void start_room_fade() {
     World& w = World::current();
     if (!w.exists<ob_trans_room_in>()) w.create_depth<ob_trans_room_in>(w.view().x, w.view().y, fade_in_depth);
 }
 
-void start_room_change_through(std::string_view loading_room, std::string_view destination) {
+bool room_can_be_entered(std::string_view room) {
+    World& w = World::current();
+    std::string fault;
+    if (room.empty()) fault = "no room is named";
+    else if (!w.room_readable(std::string(room))) fault = "the room " + std::string(room) + " cannot be read";
+    else return true;
+    std::fprintf(stderr, "room change refused: %s; play goes on in %s\n", fault.c_str(), w.room().c_str());
+    return false;
+}
+
+bool start_room_change_through(std::string_view loading_room, std::string_view destination) {
+    if (!room_can_be_entered(loading_room) || !room_can_be_entered(destination)) return false;
     global.prox_room = std::string(loading_room);
     global.prox_load_room = std::string(loading_room);
     global.load_room_end = std::string(destination);
     start_room_fade();
+    return true;
 }
 
-void start_room_change_direct(std::string_view destination) {
+bool start_room_change_direct(std::string_view destination) {
+    if (!room_can_be_entered(destination)) return false;
     global.prox_room = std::string(destination);
     global.prox_load_room.clear();
     start_room_fade();
+    return true;
 }
 
-void start_room_change_teleport(std::string_view destination, std::string_view loading_room) {
+bool start_room_change_teleport(std::string_view destination, std::string_view loading_room) {
+    if (!room_can_be_entered(destination) || (!loading_room.empty() && !room_can_be_entered(loading_room)))
+        return false;
     global.prox_room = std::string(destination);
     global.prox_load_room = std::string(loading_room);
     global.teleporte_room = 1;
     start_room_fade();
+    return true;
 }
 
 ExitKind exit_kind_of(const Instance& exit) {

@@ -13,13 +13,21 @@ namespace game {
 // change room on its own.
 void start_room_fade();
 
-// The request shapes. Each fills the globals and starts the fade; the caller sets the arrival point.
+// True when the room is named and its map can be read. Otherwise a change to it is refused with one line on
+// stderr, and play goes on in the current room.
+bool room_can_be_entered(std::string_view room);
+
+// A change found impossible only once the screen is dark: the fade and any walk-out go, and play goes on.
+void abandon_room_change();
+
+// The request shapes. Each fills the globals and starts the fade; the caller sets the arrival point. Each
+// first checks the rooms (room_can_be_entered) and, when one cannot be entered, changes nothing and is false.
 // Through a loading room, which then opens `destination`.
-void start_room_change_through(std::string_view loading_room, std::string_view destination);
+bool start_room_change_through(std::string_view loading_room, std::string_view destination);
 // Straight into the destination behind the fade.
-void start_room_change_direct(std::string_view destination);
+bool start_room_change_direct(std::string_view destination);
 // A save-portal teleport: the loading room, when there is one, keeps the destination.
-void start_room_change_teleport(std::string_view destination, std::string_view loading_room);
+bool start_room_change_teleport(std::string_view destination, std::string_view loading_room);
 
 enum class ExitKind {
     none,

@@ -1,10 +1,13 @@
 #include "core/translation.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
 #include <map>
 #include <tuple>
 
+#include "core/font_fallbacks.hpp"
 #include "core/globals.hpp"
 #include "platform/io/csv.hpp"
 #include "platform/runtime/world.hpp"
@@ -73,8 +76,14 @@ void choose_fonts(FontSet set) {
     const FontSetFaces& chosen = table[static_cast<std::size_t>(set)];
     const FontSetFaces& latin = table[static_cast<std::size_t>(FontSet::latin)];
     auto pick = [&](FontFace FontSetFaces::*size) {
+        FontSet used = set;
         FontId id = open_font(renderer, chosen.*size, set == FontSet::latin);
-        if (id == no_font && set != FontSet::latin) id = open_font(renderer, latin.*size, true);
+        if (id == no_font && set != FontSet::latin) {
+            used = FontSet::latin;
+            id = open_font(renderer, latin.*size, true);
+        }
+        // Characters the font has no glyph for (Latin digits in Thai) come from the other sets' fonts.
+        if (id != no_font) renderer.set_font_fallbacks(id, font_fallbacks(table, used, size));
         return id;
     };
     global.font_large = pick(&FontSetFaces::large);
@@ -84,6 +93,60 @@ void choose_fonts(FontSet set) {
 
 // ---- Tables ----
 
+// The lead bytes of UTF-8: the bits they carry, how many continuation bytes follow and the smallest code
+// point that needs that many (anything smaller is an overlong form).
+struct Utf8Lead {
+    unsigned char mask, value;
+    std::size_t follow;
+    std::uint32_t min;
+};
+constexpr Utf8Lead utf8_leads[] = {
+    {0x80, 0x00, 0, 0}, {0xE0, 0xC0, 1, 0x80}, {0xF0, 0xE0, 2, 0x800}, {0xF8, 0xF0, 3, 0x10000}};
+
+// Strict UTF-8: no stray continuation bytes, overlong forms, surrogates or code points past U+10FFFF.
+bool is_valid_utf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const Utf8Lead* lead = nullptr;
+        for (const Utf8Lead& l : utf8_leads)
+            if ((c & l.mask) == l.value) lead = &l;
+        if (!lead || i + lead->follow >= s.size()) return false;
+        std::uint32_t cp = c & static_cast<unsigned char>(~lead->mask);
+        for (std::size_t k = 1; k <= lead->follow; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (cp < lead->min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += lead->follow + 1;
+    }
+    return true;
+}
+
+// Rows left out of a table for one reason, reported as one line naming the first of them.
+struct SkippedRows {
+    const char* why;
+    std::size_t first_line = 0;
+    std::size_t count = 0;
+    void add(std::size_t line) {
+        if (count++ == 0) first_line = line;
+    }
+    void report(const std::string& path) const {
+        if (count == 0) return;
+        std::cerr << "translation: " << path << " line " << first_line << ": " << why;
+        if (count > 1) std::cerr << " (and " << count - 1 << " more rows)";
+        std::cerr << "; those texts show untranslated\n";
+    }
+};
+
+bool blank(const platform::CsvRow& row) {
+    for (const std::string& cell : row)
+        if (!cell.empty()) return false;
+    return true;
+}
+
+// Loads a table, keeping every row that has a key and a translation in valid UTF-8; what is wrong with the
+// file is reported once per kind of fault, naming the file and the first line concerned.
 void load_table(const std::string& path) {
     platform::CsvResult csv = platform::read_csv_file(path);
     if (!csv.ok) {
@@ -91,11 +154,33 @@ void load_table(const std::string& path) {
         if (csv.error_line > 0) std::cerr << " line " << csv.error_line;
         std::cerr << ": " << csv.error << "; texts show untranslated\n";
         csv.rows.clear();
+    } else if (csv.rows.empty() || std::all_of(csv.rows.begin(), csv.rows.end(), blank)) {
+        std::cerr << "translation: " << path << " is empty; texts show untranslated\n";
     }
+    const double column = 1 + global.locale;
+    const bool column_usable = column >= 0 && column == std::floor(column);
+    SkippedRows no_translation{"no translation column"};
+    SkippedRows bad_text{"not valid UTF-8"};
+    TextGrid grid;
     TextRowIndex index;
-    for (std::size_t row = 0; row < csv.rows.size(); ++row)
-        if (!csv.rows[row].empty()) index.try_emplace(csv.rows[row][0], row);  // the first row of a key wins
-    global.locdata = std::move(csv.rows);
+    for (std::size_t row = 0; row < csv.rows.size(); ++row) {
+        platform::CsvRow& cells = csv.rows[row];
+        const std::size_t line = row < csv.row_lines.size() ? csv.row_lines[row] : row + 1;
+        if (blank(cells)) continue;
+        if (!column_usable || static_cast<double>(cells.size()) <= column) {
+            no_translation.add(line);
+            continue;
+        }
+        if (!is_valid_utf8(cells[0]) || !is_valid_utf8(cells[static_cast<std::size_t>(column)])) {
+            bad_text.add(line);
+            continue;
+        }
+        index.try_emplace(cells[0], grid.size());  // the first row of a key wins
+        grid.push_back(std::move(cells));
+    }
+    no_translation.report(path);
+    bad_text.report(path);
+    global.locdata = std::move(grid);
     global.translations = std::move(index);
 }
 

@@ -18,6 +18,7 @@ struct CsvCase {
     Rows rows;
     bool ok = true;
     std::size_t error_line = 0;
+    std::vector<std::size_t> lines = {};  // where each row starts; checked when given
 };
 
 class CsvParse : public testing::TestWithParam<CsvCase> {};
@@ -29,6 +30,10 @@ TEST_P(CsvParse, GivesTheRowsAndReportsFaults) {
     EXPECT_EQ(got.ok, c.ok) << got.error;
     EXPECT_EQ(got.error_line, c.error_line);
     EXPECT_EQ(got.error.empty(), c.ok);
+    EXPECT_EQ(got.row_lines.size(), got.rows.size());
+    if (!c.lines.empty()) {
+        EXPECT_EQ(got.row_lines, c.lines);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,10 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"bom_only_at_start", "a\n\xEF\xBB\xBF" "b\n", {{"a"}, {"\xEF\xBB\xBF" "b"}}},
         CsvCase{"quoted_commas", "\"a, b\",\"c,,d\"\n", {{"a, b", "c,,d"}}},
         CsvCase{"doubled_quotes", "\"say \"\"hi\"\"\",\"\"\"\"\n", {{"say \"hi\"", "\""}}},
-        CsvCase{"line_break_inside_quotes", "\"one\ntwo\",x\nnext,y\n", {{"one\ntwo", "x"}, {"next", "y"}}},
+        CsvCase{"line_break_inside_quotes", "\"one\ntwo\",x\nnext,y\n", {{"one\ntwo", "x"}, {"next", "y"}}, true, 0,
+                {1, 3}},
         CsvCase{"crlf_inside_quotes_kept", "\"a\r\nb\"\r\n", {{"a\r\nb"}}},
         CsvCase{"empty_fields", ",,\n\"\",x,\n", {{"", "", ""}, {"", "x", ""}}},
-        CsvCase{"blank_line_is_one_empty_field", "a\n\nb\n", {{"a"}, {""}, {"b"}}},
+        CsvCase{"blank_line_is_one_empty_field", "a\n\nb\n", {{"a"}, {""}, {"b"}}, true, 0, {1, 2, 3}},
         CsvCase{"utf8_and_placeholder", "\"Vida {a}\",\"ライフ {a}\"\n", {{"Vida {a}", "ライフ {a}"}}},
         CsvCase{"unterminated_quote_keeps_what_it_read",
                 "a,b\n\"open,c\nd\n",

@@ -2,6 +2,7 @@
 // is refused with a reason instead of being half-played.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "app/game/game.hpp"
@@ -77,24 +78,79 @@ TEST(Recording, ReplayReachesTheSameEndState) {
     EXPECT_EQ(replayed_end, recorded_end);
 }
 
+// A list nested `levels` deep where an event list belongs.
+std::string nested_events(int levels) {
+    return R"({"seed": 1, "events": )" + std::string(static_cast<std::size_t>(levels), '[') +
+           std::string(static_cast<std::size_t>(levels), ']') + "}";
+}
+
 TEST(Recording, DamagedRecordingsAreRefused) {
-    const char* bad[] = {
-        "not json",
-        "[1, 2]",
-        R"({"events": 5})",
-        R"({"events": [{"type": "key_down", "key": "x"}]})",
-        R"({"events": [{"frame": -1, "type": "key_down", "key": "x"}]})",
-        R"({"events": [{"frame": 1, "type": "explode"}]})",
-        R"({"events": [{"frame": 1, "type": "key_down", "key": "no_such_key"}]})",
-        R"({"events": [{"frame": 1, "type": "pad_down", "pad": 9, "button": "face1"}]})",
-        R"({"events": [{"frame": 1, "type": "touch_down", "point": 7}]})",
-        R"({"events": [{"frame": 1, "type": "pad_axis", "axis": "sideways"}]})",
+    struct Case {
+        std::string text;
+        const char* says;  // part of the reason given
     };
-    for (const char* text : bad) {
+    const Case cases[] = {
+        {"not json", "not JSON"},
+        {"[1, 2]", "must be an object"},
+        {R"({"events": 5})", R"("events" must be a list)"},
+        {R"({"events": [5]})", "event 1: must be an object"},
+        {R"({"events": [{"type": "key_down", "key": "x"}]})", R"(event 1: "frame" is missing)"},
+        {R"({"events": [{"frame": -1, "type": "key_down", "key": "x"}]})", R"("frame" must be a whole number)"},
+        {R"({"events": [{"frame": 2.5, "type": "key_down", "key": "x"}]})", R"("frame" must be a whole number)"},
+        {R"({"events": [{"frame": 1000000000000, "type": "key_down", "key": "x"}]})", R"("frame" must be)"},
+        {R"({"events": [{"frame": 1, "type": "explode"}]})", "unknown event type \"explode\""},
+        {R"({"events": [{"frame": 1, "type": 3}]})", R"("type" must be a text, not 3)"},
+        {R"({"events": [{"frame": 1, "type": "key_down", "key": "no_such_key"}]})", "unknown key"},
+        {R"({"events": [{"frame": 10, "type": "key_down", "key": 5}]})", R"(event 1: "key" must be a text, not 5)"},
+        {R"({"events": [{"frame": 1, "type": "pad_down", "pad": 9, "button": "face1"}]})",
+         R"("pad" must be a whole number from 0 to 3, not 9)"},
+        {R"({"events": [{"frame": 1, "type": "pad_connect", "pad": "0"}]})", R"("pad" must be a whole number)"},
+        {R"({"events": [{"frame": 1, "type": "pad_connect", "pad": 1.5}]})", R"("pad" must be a whole number)"},
+        {R"({"events": [{"frame": 1, "type": "pad_connect", "pad": 4294967296}]})", R"("pad" must be)"},
+        {R"({"events": [{"frame": 1, "type": "pad_down", "button": true}]})", R"("button" must be a text)"},
+        {R"({"events": [{"frame": 1, "type": "touch_down", "point": 7}]})", R"("point" must be)"},
+        {R"({"events": [{"frame": 1, "type": "touch_down", "x": "left"}]})", R"("x" must be a number)"},
+        {R"({"events": [{"frame": 1, "type": "pad_axis", "axis": "sideways"}]})", "unknown axis"},
+        {R"({"events": [{"frame": 10, "type": "pad_axis", "pad": 0, "axis": "left_h", "value": "0.5"}]})",
+         R"("value" must be a number from -1 to 1, not "0.5")"},
+        {R"({"events": [{"frame": 1, "type": "pad_axis", "axis": "left_h", "value": 3}]})",
+         R"("value" must be a number from -1 to 1)"},
+        {R"({"frames": 1000000000000, "events": []})", R"("frames" must be a whole number from 0 to 5184000)"},
+        {R"({"frames": 18446744073709551615, "events": []})", R"("frames" must be)"},
+        {R"({"frames": -5})", R"("frames" must be)"},
+        {R"({"frames": "600"})", R"("frames" must be)"},
+        {R"({"seed": -1})", R"("seed" must be a whole number)"},
+        {R"({"seed": "11"})", R"("seed" must be a whole number)"},
+        {nested_events(10000), "nested deeper than"},
+        {R"({"events": [{"frame": 1, "type": "key_down", "key": [[[[[[[["x"]]]]]]]]}]})", "nested deeper than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 100));
         std::string error;
-        EXPECT_FALSE(game::parse_input_script(text, &error)) << text;
-        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_FALSE(game::parse_input_script(c.text, &error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
+}
+
+// The limits themselves are accepted: the longest recording, every pad, touch point and axis extreme.
+TEST(Recording, ValuesAtTheirLimitsAreKept) {
+    const std::string text = R"({"seed": 18446744073709551615, "frames": 5184000, "events": [
+        {"frame": 5184000, "type": "pad_axis", "pad": 3, "axis": "right_v", "value": -1},
+        {"frame": 0, "type": "touch_down", "point": 4, "x": 1023.5, "y": 0},
+        {"frame": 0, "type": "pad_connect"}]})";
+    std::string error;
+    const auto s = game::parse_input_script(text, &error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->seed, std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(s->frames, game::max_script_frames);
+    ASSERT_EQ(s->events.count(5184000), 1u);
+    const InputEvent& axis = s->events.at(5184000).front();
+    EXPECT_EQ(axis.pad, 3);
+    EXPECT_EQ(axis.value, -1);
+    ASSERT_EQ(s->events.at(0).size(), 2u);
+    EXPECT_EQ(s->events.at(0)[0].point, 4);
+    EXPECT_EQ(s->events.at(0)[0].x, 1023.5);
+    EXPECT_EQ(s->events.at(0)[1].pad, 0);
 }
 
 }  // namespace

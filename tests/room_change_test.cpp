@@ -1,8 +1,10 @@
 // Room changes: every request shape and every kind of room exit lands in the right room at the right point with
 // the right facing, the exits refuse when they must, and the fades keep their frame timings.
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -362,6 +364,115 @@ TEST_F(RoomChange, FadeFromDarkCrossesIntoTheDestinationAndClearsInAboutTwoHundr
     EXPECT_TRUE(tw.world->exists<game::ob_trans_room_out>());
     tw.frames(15);
     EXPECT_FALSE(tw.world->exists<game::ob_trans_room_out>());
+}
+
+// ---- Rooms that cannot be entered ----------------------------------------------------------------------------
+
+// The lines written to stderr while `action` runs.
+std::vector<std::string> stderr_lines(const std::function<void()>& action) {
+    testing::internal::CaptureStderr();
+    action();
+    const std::string said = testing::internal::GetCapturedStderr();
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = said.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(said.substr(at, end - at));
+    return lines;
+}
+
+// A change to a room whose map is missing is refused as it is asked for: one line, no fade, no walk-out, the
+// request globals untouched, and play goes on where it was, however many frames the hero keeps touching the exit.
+TEST_F(RoomChange, AChangeToARoomThatCannotBeReadIsRefusedAndPlayGoesOn) {
+    struct Case {
+        const char* label;
+        std::optional<ExitData> exit;     // an exit the mover touches on two frames, or
+        std::function<bool()> request;    // a request made once
+        const char* says;
+    };
+    const Case cases[] = {
+        {"plain exit", ExitData{"ob_warp", "ro_missing", "", 64, 0, 0}, {}, "the room ro_missing cannot be read"},
+        {"plain exit naming no room", ExitData{"ob_warp_y", "", "", 0, 320, 0}, {}, "no room is named"},
+        {"walk-out to a missing room", ExitData{"ob_warp_load", "ro_missing", "ro_load_stage_1_lobby", 1, 2, 1}, {},
+         "the room ro_missing cannot be read"},
+        {"walk-out through a missing loading room", ExitData{"ob_warp_load", "ro_there", "ro_load_missing", 1, 2, 1},
+         {}, "the room ro_load_missing cannot be read"},
+        {"walk-out placed without its values", ExitData{"ob_warp_load", "", "", 0, 0, 0}, {}, "no room is named"},
+        {"through a missing loading room", std::nullopt,
+         [] { return game::start_room_change_through("ro_load_missing", "ro_there"); }, "ro_load_missing"},
+        {"through a loading room to a missing room", std::nullopt,
+         [] { return game::start_room_change_through("ro_load_stage_2", "ro_missing"); }, "ro_missing"},
+        {"direct", std::nullopt, [] { return game::start_room_change_direct("ro_missing"); }, "ro_missing"},
+        {"teleport", std::nullopt, [] { return game::start_room_change_teleport("ro_missing", ""); }, "ro_missing"},
+        {"teleport through a missing loading room", std::nullopt,
+         [] { return game::start_room_change_teleport("ro_there", "ro_load_missing"); }, "ro_load_missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(tw.enter("ro_here"));
+        global.prox_room = "ro_before";
+        global.prox_load_room = "";
+        global.load_room_end = "ro_before_end";
+        global.hero_pos_x = global.hero_pos_y = 7;
+        global.teleporte_room = 0;
+        bool acted = true;
+        const auto lines = stderr_lines([&] {
+            if (c.exit) {
+                Instance* exit = place_exit(*c.exit, 1490, 860);
+                acted = take_in_next_frame(exit);
+                acted = take_in_next_frame(exit) || acted;  // still touching it
+            } else {
+                in_next_frame([&] { acted = c.request(); });
+            }
+            tw.frames(300);
+        });
+        EXPECT_FALSE(acted);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("room change refused: "), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("play goes on in ro_here"), std::string::npos) << lines[0];
+        EXPECT_EQ(tw.world->room(), "ro_here");
+        EXPECT_EQ(global.prox_room, "ro_before");
+        EXPECT_EQ(global.load_room_end, "ro_before_end");
+        EXPECT_EQ(global.hero_pos_x, 7);
+        EXPECT_EQ(global.teleporte_room, 0);
+        EXPECT_EQ(global.cutscene, 0);
+        EXPECT_EQ(global.load, 0);
+        EXPECT_FALSE(tw.world->exists<game::ob_trans_room_in>());
+        EXPECT_FALSE(tw.world->exists<game::ob_cutscene_warp_load_in>());
+        tw.world->destroy_all(game::kind_named("ob_warp"));
+        tw.world->destroy_all(game::kind_named("ob_warp_y"));
+        tw.world->destroy_all(game::kind_named("ob_warp_load"));
+    }
+}
+
+// A map that goes bad after the request was made: the fade gives up once the screen is dark and play goes on; a
+// loading room, which has nothing to go back to, goes on to the title.
+TEST_F(RoomChange, ARoomThatGoesBadOnTheWayEndsTheChangeCleanly) {
+    // The fade, with a walk-out under way.
+    Instance* exit = place_exit({"ob_warp_load", "ro_there", "", 100, 200, 1}, 1490, 860);
+    ASSERT_TRUE(take_in_next_frame(exit));
+    const platform::RoomData there = tw.memory_rooms.at("ro_there");
+    tw.memory_rooms.erase("ro_there");
+    auto lines = stderr_lines([&] { tw.frames(200); });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("the room ro_there cannot be read; play goes on in ro_here"), std::string::npos)
+        << lines[0];
+    EXPECT_EQ(tw.world->room(), "ro_here");
+    EXPECT_FALSE(tw.world->exists<game::ob_trans_room_in>());
+    EXPECT_FALSE(tw.world->exists<game::ob_cutscene_warp_load_in>());
+    EXPECT_EQ(global.cutscene, 0);
+    EXPECT_EQ(global.cutscene_warp_load, 0);
+
+    // The loading room.
+    tw.memory_rooms["ro_there"] = there;
+    tw.memory_rooms["ro_title"] = TestWorld::empty_room("ro_title");
+    in_next_frame([] { game::start_room_change_through("ro_load_stage_1_lobby", "ro_there"); });
+    ASSERT_EQ(frames_until("ro_load_stage_1_lobby"), 34);
+    tw.memory_rooms.erase("ro_there");
+    lines = stderr_lines([&] { EXPECT_GT(frames_until("ro_load_title"), 0); });
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("the room ro_there cannot be read; going back to the title"), std::string::npos)
+        << lines[0];
+    EXPECT_GT(frames_until("ro_title"), 0);
 }
 
 }  // namespace

@@ -164,6 +164,52 @@ TEST_F(Translation, AnUnreadableTableShowsEverySource) {
     }
 }
 
+// A damaged table keeps its good rows; each kind of fault is one line naming the file and its first line, and no
+// text shown is invalid UTF-8.
+TEST_F(Translation, ADamagedTableKeepsItsGoodRowsAndSaysWhatIsWrongOnce) {
+    struct Case {
+        const char* label;
+        std::string content;
+        std::vector<std::string> lines;  // a part of each line on stderr, in order
+        std::vector<std::pair<std::string, std::string>> shown;  // source, what text() gives
+    };
+    const Case cases[] = {
+        {"a good table", "\"Olá\",\"Hello\"\n", {}, {{"Olá", "Hello"}}},
+        {"empty", "", {"locale_en.csv is empty"}, {{"Olá", "Olá"}}},
+        {"blank lines only", "\n\r\n\n", {"locale_en.csv is empty"}, {{"Olá", "Olá"}}},
+        {"blank lines between rows are no fault", "\"Olá\",\"Hello\"\n\n\"Sim\",\"Yes\"\n", {},
+         {{"Olá", "Hello"}, {"Sim", "Yes"}}},
+        {"no translation column", "\"Olá\"\n\"Sim\"\n\"Não\"\n",
+         {"locale_en.csv line 1: no translation column (and 2 more rows)"}, {{"Olá", "Olá"}, {"Não", "Não"}}},
+        {"one short row among good ones", "\"Olá\",\"Hello\"\n\"Sim\"\n\"Não\",\"No\"\n",
+         {"locale_en.csv line 2: no translation column;"}, {{"Olá", "Hello"}, {"Sim", "Sim"}, {"Não", "No"}}},
+        {"invalid UTF-8 in a translation", "\"Olá\",\"Hel\xFFlo\"\n\"Sim\",\"Yes\"\n",
+         {"locale_en.csv line 1: not valid UTF-8"}, {{"Olá", "Olá"}, {"Sim", "Yes"}}},
+        {"invalid UTF-8 in a key", "\"Ol\xE1\",\"Hello\"\n\"Sim\",\"Yes\"\n", {"line 1: not valid UTF-8"},
+         {{"Ol\xE1", "Ol\xE1"}, {"Sim", "Yes"}}},
+        {"overlong, surrogate and cut-short sequences", "\"Sim\",\"Yes\"\n\"A\",\"\xC0\xAF\"\n\"B\",\"\xED\xA0\x80\"\n"
+                                                         "\"C\",\"x\xE3\x81\"\n",
+         {"line 2: not valid UTF-8 (and 2 more rows)"}, {{"A", "A"}, {"B", "B"}, {"C", "C"}, {"Sim", "Yes"}}},
+        {"a row spanning lines is named by its first", "\"Olá\",\"Hel\nlo\"\n\"Sim\"\n",
+         {"line 3: no translation column"}, {{"Olá", "Hel\nlo"}}},
+        {"both faults, one line each", "\"A\"\n\"B\",\"\xFF\"\n\"C\"\n\"Olá\",\"Hello\"\n",
+         {"line 1: no translation column (and 1 more rows)", "line 2: not valid UTF-8;"}, {{"Olá", "Hello"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        write_file(dir / "locale_en.csv", c.content);
+        testing::internal::CaptureStderr();
+        use(0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        std::vector<std::string> lines;
+        for (std::size_t at = 0, end; (end = said.find('\n', at)) != std::string::npos; at = end + 1)
+            lines.push_back(said.substr(at, end - at));
+        ASSERT_EQ(lines.size(), c.lines.size()) << said;
+        for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_NE(lines[i].find(c.lines[i]), std::string::npos) << said;
+        for (const auto& [source, shown] : c.shown) EXPECT_EQ(game::text(source), shown) << source;
+    }
+}
+
 TEST_F(Translation, ALanguageOutsideTheListReadsAsEnglish) {
     write_file(dir / "locale_en.csv", english_fixture);
     for (const double linguage : {-1.0, 11.0, 42.0, 2.5, std::numeric_limits<double>::quiet_NaN()}) {

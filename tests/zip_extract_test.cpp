@@ -92,6 +92,7 @@ struct Hostile {
     std::function<void(const fs::path&)> make;
     const char* why;  // part of the refusal's text
     platform::ZipRules rules = {};
+    const char* folder_in_the_way = nullptr;  // a folder made in the destination before the extraction
 };
 
 platform::ZipRules small_bounds() {
@@ -148,6 +149,7 @@ const Hostile hostile_archives[] = {
          write_file(p, bytes);
      },
      "damaged"},
+    {"entry name taken by a folder", with_bad({"taken.png", "x"}), "would replace a folder", {}, "taken.png"},
 };
 
 void PrintTo(const Hostile& h, std::ostream* os) { *os << h.label; }
@@ -159,6 +161,11 @@ TEST_P(ZipExtractHostile, RefusesTheWholeArchiveAndWritesNothing) {
     const fs::path archive = tmp.path / "pack.zip", out = tmp.path / "out";
     fs::create_directory(out);
     write_file(out / "good.png", "old");
+    std::set<std::string> before{"good.png"};
+    if (const char* taken = GetParam().folder_in_the_way) {
+        fs::create_directory(out / taken);
+        before.insert(taken);
+    }
     GetParam().make(archive);
 
     const platform::ZipExtractResult result = platform::extract_zip(archive, out, GetParam().rules);
@@ -166,7 +173,7 @@ TEST_P(ZipExtractHostile, RefusesTheWholeArchiveAndWritesNothing) {
     EXPECT_FALSE(result.ok());
     EXPECT_NE(result.error.find(GetParam().why), std::string::npos) << result.error;
     EXPECT_TRUE(result.files.empty());
-    EXPECT_EQ(listing(out), std::set<std::string>{"good.png"});
+    EXPECT_EQ(listing(out), before);
     EXPECT_EQ(read_file(out / "good.png"), "old");
     EXPECT_EQ(listing(tmp.path), (std::set<std::string>{"out", "pack.zip"}));
 }

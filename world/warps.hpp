@@ -17,6 +17,7 @@ public:
     int target_dir = 0;         // arrival facing: 1 right, -1 left
     std::string target_load_r;  // loading room on the way, "" for none
     bool one_way = false;       // no exit of target_r leads back to this room
+    bool refused = false;       // its room change was refused in this visit (a map that cannot be read)
 };
 
 class ob_warp : public room_exit {

@@ -11,6 +11,9 @@
 
 namespace game {
 
+// The longest recording replayed: a day of play at 60 frames a second.
+inline constexpr std::uint64_t max_script_frames = std::uint64_t{60} * 60 * 60 * 24;
+
 struct InputScript {
     std::uint64_t seed = 1;
     std::uint64_t frames = 0;  // length of the recorded run
@@ -22,7 +25,9 @@ struct InputScript {
     std::string to_json() const;
 };
 
-// Parses a recording; nothing (and why, in error) when it is malformed.
+// Parses a recording; nothing (and why, in error) when it is malformed: not JSON, nested too deep, a field of
+// the wrong type, a number out of range (frames past max_script_frames, a pad or touch point that does not
+// exist, an axis value outside -1..1) or an unknown event type, key, button or axis.
 std::optional<InputScript> parse_input_script(const std::string& text, std::string* error);
 
 }  // namespace game

@@ -41,6 +41,7 @@ private:
     }
 
     void unquoted(char c) {
+        if (!row_started_) result_.row_lines.push_back(line_);
         row_started_ = true;
         if (c == ',') {
             end_field();
@@ -104,7 +105,7 @@ CsvResult read_csv_file(const std::string& path) {
     if (!in.is_open() || in.bad()) {
         CsvResult failed;
         failed.ok = false;
-        failed.error = "cannot read " + path;
+        failed.error = "the file cannot be read";
         return failed;
     }
     return parse_csv(content.str());

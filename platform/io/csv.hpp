@@ -13,6 +13,7 @@ using CsvRow = std::vector<std::string>;
 
 struct CsvResult {
     std::vector<CsvRow> rows;
+    std::vector<std::size_t> row_lines;  // 1-based line on which each row starts, for messages
     bool ok = true;
     std::string error;      // the first fault, empty when ok
     std::size_t error_line = 0;  // 1-based line of the first fault, 0 when ok

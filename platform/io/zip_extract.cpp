@@ -124,6 +124,17 @@ std::string read_entry(zip_t* archive, const Planned& p, const fs::path& target)
     return {};
 }
 
+// Every entry's place in the folder must take a file: a folder of the same name would stop the move half-way,
+// with the entries before it already in place. The error, or empty.
+std::string check_destinations(const std::vector<Planned>& entries, const fs::path& folder) {
+    for (const Planned& p : entries) {
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(folder / p.name, ec);
+        if (fs::is_directory(st)) return "entry " + printable(p.name) + " would replace a folder of that name";
+    }
+    return {};
+}
+
 // Temporary folders that an interrupted extraction left behind.
 void remove_stale_temp_folders(const fs::path& folder) {
     std::error_code ec;
@@ -167,6 +178,7 @@ ZipExtractResult extract_zip(const fs::path& archive_path, const fs::path& folde
     }
     std::vector<Planned> entries;
     if (result.error = plan(archive.get(), rules, entries); !result.ok()) return result;
+    if (result.error = check_destinations(entries, folder); !result.ok()) return result;
 
     remove_stale_temp_folders(folder);
     const TempFolder temp(folder);

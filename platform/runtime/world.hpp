@@ -153,6 +153,8 @@ public:
     int room_width() const { return room_width_; }
     int room_height() const { return room_height_; }
     bool room_exists(const std::string& name) const;
+    // True when the room's map can be read now; a room of the order may exist and still fail to load.
+    bool room_readable(const std::string& name) const { return room_source_ && room_source_(name).has_value(); }
     const std::string& pending_room() const { return pending_room_; }
 
     // ---- Layers ----
