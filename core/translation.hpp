@@ -46,9 +46,11 @@ struct TranslationSettings {
 TranslationSettings& translation_settings();
 
 // Sets global.font_large/medium/small for global.linguage and, for every language but Portuguese, replaces
-// global.locdata and global.translations with that language's table. A table that is missing or malformed
-// leaves both empty, so every text shows its source; a font that cannot be opened falls back to the Latin
-// font of its size, then to no font. Fonts are loaded once per renderer and reused on later calls.
+// global.locdata and global.translations with that language's table. A table that is missing or breaks the
+// quoting leaves both empty, so every text shows its source; an empty table, and rows without a translation or
+// with text that is not valid UTF-8, are reported once per load (file and first line) and the good rows kept.
+// A font that cannot be opened falls back to the Latin font of its size, then to no font. Fonts are loaded
+// once per renderer and reused on later calls.
 void inittranslations();
 
 // The text to show for a Portuguese source: the source itself in Portuguese or when the table lacks it,
