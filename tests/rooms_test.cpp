@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "platform/runtime/kinds.hpp"
 #include "platform/runtime/room.hpp"
 #include "platform/runtime/world.hpp"
+#include "game_kinds.hpp"
 #include "test_world.hpp"
+#include "world/placed_kinds.hpp"
 #include "world/room_checks.hpp"
 #include "world/warps.hpp"
 
@@ -33,15 +36,7 @@ std::string describe(const std::vector<game::RoomProblem>& problems) {
     return out;
 }
 
-const platform::KindRegistry& game_kinds() {
-    static const platform::KindRegistry* kinds = [] {
-        auto* reg = new platform::KindRegistry;
-        game::register_all_kinds(*reg);
-        reg->finalize();
-        return reg;
-    }();
-    return *kinds;
-}
+using test_support::game_kinds;
 
 TEST(RoomsOfTheWorld, EveryMapHoldsEveryCheck) {
     std::vector<game::RoomProblem> problems;
@@ -72,7 +67,11 @@ TEST(RoomsOfTheWorld, EveryStageRoomComesAliveAsItsMapSays) {
     bool started = false;
     for (const auto& [name, data] : rooms) {
         if (game::room_region(name) == 0) continue;
-        ASSERT_TRUE(started ? tw.enter(name) : tw.world->start(name)) << name;
+        // Entering a room says nothing: every value its map gives is taken.
+        testing::internal::CaptureStderr();
+        const bool entered = started ? tw.enter(name) : tw.world->start(name);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
+        ASSERT_TRUE(entered) << name;
         started = true;
         std::vector<Shape> in_map, alive;
         size_t placed = 0;
@@ -269,6 +268,10 @@ TEST(RoomChecks, EachCheckCatchesItsFault) {
          }, ""},
         {"empty chest", [&](MiniWorld& w) { W::put(w[a], "ob_bau", 500, 832, 0, 0, {{"map_item_id", 1.0}}); },
          "holds nothing"},
+        {"chest holding no kind", [&](MiniWorld& w) {
+             W::put(w[a], "ob_bau", 500, 832, 0, 0, {{"map_item_id", 1.0}, {"drop_item", s("ob_item_use_1")}});
+         }, "holds ob_item_use_1, which is no kind"},
+
         // gates
         {"arena over a pit", [&](MiniWorld& w) {
              W::cut_ground(w[a], 500, 600);
@@ -315,6 +318,55 @@ TEST(RoomChecks, EachCheckCatchesItsFault) {
         const std::string found = describe(problems);
         EXPECT_NE(found.find(c.expected), std::string::npos) << c.name << ": expected \"" << c.expected << "\"\n"
                                                              << found;
+    }
+}
+
+// A chest keeps its content by name: a kind still to come waits quietly, one that exists resolves, and a name that
+// is neither is said once, however often the room is entered.
+TEST(RoomsOfTheWorld, ChestContentsResolveWhenTheirKindExists) {
+    const char* const arrived = "ob_item_use_09";  // as if the items had come: registered by this test
+    const struct {
+        const char* content;
+        bool after_creation;  // given by creation code, as some chests are
+        bool resolves;
+        bool reported;
+    } cases[] = {
+        {"ob_item_mate_47", false, false, false},  // still to come
+        {arrived, false, true, false},
+        {"ob_item_mate_48", false, false, true},   // neither
+        {"ob_item_luva_10", true, false, true},
+        {"", false, false, false},  // the room checks refuse a chest without content; play goes on
+    };
+    test_support::TestWorld tw([&](platform::KindRegistry& reg) {
+        reg.add_raw(arrived, platform::no_kind, [] { return std::make_unique<platform::Instance>(); });
+    });
+    for (const auto& c : cases) {
+        platform::RoomData room = test_support::TestWorld::empty_room("ro_chest_test");
+        const Values content = {{"drop_item", s(c.content)}, {"map_item_id", 3.0}};
+        room.layers[0].instances.push_back(PlacedInstance{"ob_bau", 500, 800, 0, 0, c.after_creation ? Values{} : content,
+                                                          c.after_creation ? content : Values{}});
+        tw.memory_rooms["ro_chest_test"] = room;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(tw.world->start("ro_chest_test"));
+        ASSERT_TRUE(tw.enter("ro_chest_test"));
+        const std::string said = testing::internal::GetCapturedStderr();
+        int chests = 0;
+        tw.world->for_each(tw.kinds.find("ob_bau"), [&](platform::Instance& i) {
+            const auto* chest = dynamic_cast<const game::world_chest*>(&i);
+            ASSERT_NE(chest, nullptr);
+            ++chests;
+            EXPECT_EQ(chest->drop_item.name, c.content);
+            EXPECT_EQ(chest->drop_item.resolve(tw.kinds), c.resolves ? tw.kinds.find(arrived) : platform::no_kind)
+                << c.content;
+        });
+        EXPECT_EQ(chests, 1) << c.content;
+        if (!c.reported) {
+            EXPECT_EQ(said, "") << c.content;
+            continue;
+        }
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find(std::string("\"") + c.content + "\", which is no kind"), std::string::npos) << said;
+        EXPECT_NE(said.find("ro_chest_test"), std::string::npos) << said;
     }
 }
 

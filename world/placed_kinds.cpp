@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/runtime/world.hpp"
+
 namespace game {
 
 void ob_inimigo_parent::declare_fields(platform::FieldBinder& b) { b.num("map_id", map_id); }
@@ -10,8 +12,13 @@ void ob_boneco_treino_cristal::declare_fields(platform::FieldBinder& b) { b.num(
 
 void world_chest::declare_fields(platform::FieldBinder& b) {
     b.num("map_item_id", map_item_id);
-    b.kind("drop_item", drop_item);
+    b.text("drop_item", drop_item.name);
     b.num("drop_quant", drop_quant);
+}
+
+void world_chest::on_room_start() {
+    const platform::KindRegistry& kinds = world().kinds();
+    check_kind_name(kinds, drop_item, "room " + world().room() + ": the drop_item of " + kinds.name(kind()));
 }
 
 void crystal_gate_base::declare_fields(platform::FieldBinder& b) {

@@ -7,6 +7,7 @@
 #include "core/base_kinds.hpp"
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
+#include "world/named_kind.hpp"
 
 namespace game {
 
@@ -28,14 +29,17 @@ public:
     void declare_fields(platform::FieldBinder& b) override;
 };
 
-// A chest: its id in global.map_item and the pickup it releases with that quantity.
+// A chest: its id in global.map_item and the pickup it releases with that quantity. The pickup is kept by name:
+// the drop objects come with the items.
 class world_chest : public platform::Instance {
 public:
     explicit world_chest(int default_quantity) : drop_quant(default_quantity) {}
     int map_item_id = 0;
-    platform::KindId drop_item = platform::no_kind;
+    NamedKind drop_item;
     int drop_quant;
     void declare_fields(platform::FieldBinder& b) override;
+    // Every value is given by now, creation code included: a content that is no kind shows here.
+    void on_room_start() override;
 };
 
 // The base of a crystal gate: its id and the arena that holds the hero while the waves run.

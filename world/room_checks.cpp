@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "world/named_kind.hpp"
 #include "world/room_shapes.hpp"
 
 namespace game {
@@ -126,6 +127,8 @@ private:
         const int id = static_cast<int>(p.number("map_item_id").value_or(0));
         const std::string content = p.text("drop_item").value_or("");
         if (content.empty()) problem(room.room.name, at(p) + " holds nothing (no drop_item)");
+        else if (!known_kind_name(kinds_.reg, content))
+            problem(room.room.name, at(p) + " holds " + content + ", which is no kind and none to come");
         if (id < 0 || id > chest_id_max) {
             problem(room.room.name, at(p) + " has map_item_id " + num(id) + ", outside 0-" + num(chest_id_max));
             return;
