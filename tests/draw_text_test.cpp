@@ -608,14 +608,22 @@ TEST(LanguageScreenshot, EveryLanguageDrawsItsSampleLine) {
 
     constexpr int row_h = 50;
     const Color background = make_color_rgb(30, 30, 40);
+    const std::string digits = "1.234.567";
+    int latin_digits_w = 0;
     renderer->begin_frame(background);
     for (int linguage = 0; linguage < game::language_count; ++linguage) {
         game::global.linguage = linguage;
         game::inittranslations();
+        // The Thai font has no digits: they come from the Latin font of the same size.
+        if (linguage == game::language_english) latin_digits_w = game::measure_text(game::global.font_large, digits).w;
+        if (game::language_info(linguage).fonts == game::FontSet::thai) {
+            EXPECT_EQ(game::measure_text(game::global.font_large, digits).w, latin_digits_w);
+        }
         game::draw_set_font(game::global.font_large);
         game::draw_set_colour(c_white);
-        const std::string line = game::text("NOVA HABILIDADE!") + "  " + game::text("Missão Completa") + "  " +
-                                 game::text("FIM DE JOGO");
+        // Digits and punctuation too: not every script's font has them.
+        const std::string line = digits + "  " + game::text("NOVA HABILIDADE!") + "  " +
+                                 game::text("Missão Completa") + "  " + game::text("FIM DE JOGO");
         if (linguage != game::language_portuguese) {
             EXPECT_NE(game::text("Missão Completa"), "Missão Completa") << "language " << linguage << " is translated";
         }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -34,6 +35,14 @@ constexpr FontId no_font = -1;
 struct TextSize {
     int w = 0;
     int h = 0;
+};
+
+// A font file (face index for collections) at a pixel size.
+struct FontFile {
+    std::string path;
+    int face_index = 0;
+    int pixel_size = 0;
+    bool operator==(const FontFile&) const = default;
 };
 
 class Renderer {
@@ -85,6 +94,10 @@ public:
     virtual void draw_text_line(FontId font, const std::string& utf8, double x, double y, double xscale,
                                 double yscale, double angle, Color top, Color bottom, double alpha) = 0;
 
+    // Fonts that stand in, first match first, for the characters a font has no glyph for (Latin digits in a
+    // Thai line); opened when first needed, left out when they cannot be. A line measures and draws as one.
+    // Renderers that do not shape glyphs (the null renderer) have no use for them.
+    virtual void set_font_fallbacks(FontId font, const std::vector<FontFile>& fallbacks) {}
     virtual SurfaceId create_surface(int w, int h) = 0;
     virtual void free_surface(SurfaceId id) = 0;
     // Drawing goes into the surface until reset_target().

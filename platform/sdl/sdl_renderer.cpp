@@ -11,6 +11,7 @@
 
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
+#include "platform/sdl/sdl_fonts.hpp"
 
 namespace platform::sdl {
 namespace {
@@ -215,23 +216,19 @@ public:
     }
 
     FontId load_font(const std::string& path, int face_index, int pixel_size) override {
-        if (pixel_size <= 0 || face_index < 0) return no_font;
-        FontPtr font{TTF_OpenFontIndex(path.c_str(), pixel_size, face_index)};
-        if (!font) return no_font;
-        fonts_.push_back(std::move(font));
-        return static_cast<FontId>(fonts_.size() - 1);
+        return fonts_.load(path, face_index, pixel_size);
+    }
+    void set_font_fallbacks(FontId font, const std::vector<FontFile>& fallbacks) override {
+        if (fonts_.set_fallbacks(font, fallbacks)) text_.flush();
     }
     TextSize measure_text(FontId font, const std::string& utf8) override {
-        TTF_Font* f = find_font(font);
-        TextSize size;
-        if (f && TTF_SizeUTF8(f, utf8.c_str(), &size.w, &size.h) != 0) size = {};
-        return size;
+        return measure_line(fonts_.chain_for(font, utf8), utf8);
     }
     void draw_text_line(FontId font, const std::string& utf8, double x, double y, double xscale, double yscale,
                         double angle, Color top, Color bottom, double alpha) override {
-        TTF_Font* f = find_font(font);
-        if (!f) return;
-        const TextCache::Line& line = text_.get(r_.get(), font, f, utf8, scale_mode());
+        const FontChain chain = fonts_.chain_for(font, utf8);
+        if (chain.empty()) return;
+        const TextCache::Line& line = text_.get(r_.get(), font, chain, utf8, scale_mode());
         if (!line.texture) return;
         // Corners of the scaled line turned counter-clockwise about its top-left corner.
         const double rad = angle * std::numbers::pi / 180, cs = std::cos(rad), sn = std::sin(rad);
@@ -312,9 +309,6 @@ private:
         const SDL_Color c = sdl_color(color, alpha);
         SDL_SetRenderDrawColor(r_.get(), c.r, c.g, c.b, c.a);
     }
-    TTF_Font* find_font(FontId id) const {
-        return id >= 0 && id < static_cast<int>(fonts_.size()) ? fonts_[id].get() : nullptr;
-    }
     template <class F>
     void with_default_target(F&& f) {
         const SurfaceId previous = target_;
@@ -369,7 +363,7 @@ private:
     // Ids are never reused, so a stale id cannot reach a newer object.
     std::vector<std::optional<Picture>> textures_;
     std::vector<std::optional<Target>> surfaces_;
-    std::vector<FontPtr> fonts_;
+    FontShelf fonts_;
     TextCache text_{text_cache_lines};
 };
 

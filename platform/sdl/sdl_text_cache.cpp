@@ -4,7 +4,7 @@
 
 namespace platform::sdl {
 
-const TextCache::Line& TextCache::get(SDL_Renderer* renderer, int font_id, TTF_Font* font, const std::string& text,
+const TextCache::Line& TextCache::get(SDL_Renderer* renderer, int font_id, FontChain chain, const std::string& text,
                                       SDL_ScaleMode scale_mode) {
     auto key = std::make_pair(font_id, text);
     if (auto it = lines_.find(key); it != lines_.end()) {
@@ -14,13 +14,10 @@ const TextCache::Line& TextCache::get(SDL_Renderer* renderer, int font_id, TTF_F
     if (lines_.size() >= capacity_) evict_oldest();
 
     Line line;
-    if (!text.empty()) {
-        SurfacePtr pixels{TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255})};
-        if (pixels) {
-            line.texture.reset(SDL_CreateTextureFromSurface(renderer, pixels.get()));
-            line.w = pixels->w;
-            line.h = pixels->h;
-        }
+    if (SurfacePtr pixels = render_line(chain, text)) {
+        line.texture.reset(SDL_CreateTextureFromSurface(renderer, pixels.get()));
+        line.w = pixels->w;
+        line.h = pixels->h;
         if (line.texture) SDL_SetTextureScaleMode(line.texture.get(), scale_mode);
     }
     auto& entry = lines_[std::move(key)];

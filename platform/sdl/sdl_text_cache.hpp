@@ -1,11 +1,13 @@
 #pragma once
-// Rendered lines of text kept as textures, keyed by (font, string), least recently used dropped first.
+// Rendered lines of text kept as textures, keyed by (font, string), least recently used dropped first. A line
+// is kept whole, however many fonts its runs took.
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
 
+#include "platform/sdl/sdl_font_runs.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 namespace platform::sdl {
@@ -19,8 +21,8 @@ public:
 
     explicit TextCache(std::size_t capacity) : capacity_(capacity) {}
 
-    // The line rendered once in white; colour comes from the draw.
-    const Line& get(SDL_Renderer* renderer, int font_id, TTF_Font* font, const std::string& text,
+    // The line rendered once in white with the font's chain; colour comes from the draw.
+    const Line& get(SDL_Renderer* renderer, int font_id, FontChain chain, const std::string& text,
                     SDL_ScaleMode scale_mode);
     void flush() { lines_.clear(); }
     std::size_t size() const { return lines_.size(); }
