@@ -89,15 +89,15 @@ public:
 
     // Fonts: a TrueType file (face index for collections) at a pixel size. no_font when it cannot be opened.
     virtual FontId load_font(const std::string& path, int face_index, int pixel_size) = 0;
+    // Fonts that stand in, first match first, for the characters a font has no glyph for (Latin digits in a
+    // Thai line); opened when first needed, left out when they cannot be. A line measures and draws as one.
+    // Renderers that do not shape glyphs (the null renderer) have no use for them.
+    virtual void set_font_fallbacks(FontId font, const std::vector<FontFile>& fallbacks) {}
     virtual TextSize measure_text(FontId font, const std::string& utf8) = 0;
     // Draws one line of text with its top-left corner at (x, y), scaled; colours for a vertical gradient.
     virtual void draw_text_line(FontId font, const std::string& utf8, double x, double y, double xscale,
                                 double yscale, double angle, Color top, Color bottom, double alpha) = 0;
 
-    // Fonts that stand in, first match first, for the characters a font has no glyph for (Latin digits in a
-    // Thai line); opened when first needed, left out when they cannot be. A line measures and draws as one.
-    // Renderers that do not shape glyphs (the null renderer) have no use for them.
-    virtual void set_font_fallbacks(FontId font, const std::vector<FontFile>& fallbacks) {}
     virtual SurfaceId create_surface(int w, int h) = 0;
     virtual void free_surface(SurfaceId id) = 0;
     // Drawing goes into the surface until reset_target().

@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
-#include "platform/sdl/sdl_fonts.hpp"
 
 namespace platform::sdl {
 namespace {
