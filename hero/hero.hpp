@@ -4,6 +4,7 @@
 // every rule is mirrored by it.
 #include <string>
 
+#include "core/base_kinds.hpp"
 #include "platform/runtime/instance.hpp"
 
 namespace game {
@@ -45,7 +46,9 @@ struct HeroFields {
     bool hurt_animation_ended = false;  // the hurt states leave on the frame after their animation ends
 };
 
-class ob_hero : public platform::Instance, public HeroFields {
+// Always live: the culling must never leave the hero asleep where the view cannot reach him (below the room
+// in a pit fall), or nothing would ever wake him again.
+class ob_hero : public ob_render, public HeroFields {
 public:
     // Timers.
     static constexpr int timer_afterimage = 1;   // each firing leaves one plain afterimage
@@ -60,6 +63,7 @@ public:
     void on_step() override;
     void on_alarm(int n) override;
     void on_animation_end() override;
+    void on_collision(platform::Instance& other) override;  // a pit
     void on_draw() override;
     void on_room_start() override;
     void on_room_end() override;

@@ -2,11 +2,14 @@
 
 #include "hero/hero.hpp"
 #include "hero/hit_boxes.hpp"
+#include "hero/pit_fall.hpp"
+#include "world/ground.hpp"
 
 namespace game {
 
 void register_hero_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_hero>("ob_hero").sprite("sp_hero_parado_arma");
+    reg.add<ob_hero, ob_render>("ob_hero").sprite("sp_hero_parado_arma").collides_with<ob_abismo>();
+    reg.add<ob_hero_morte_absmo_control, ob_render>("ob_hero_morte_absmo_control").not_nameable();
     reg.add<ob_hit_mask_hero>("ob_hit_mask_hero").not_nameable();
     reg.add<ob_hit_mask_ini>("ob_hit_mask_ini").not_nameable();
     reg.add<ob_hit_mask_hero_defese>("ob_hit_mask_hero_defese").not_nameable();

@@ -33,6 +33,8 @@ void ob_hero::on_room_start() {
     }
     x = global.hero_pos_x;
     y = global.hero_pos_y;
+    // Arriving on the ground is standing on it, whatever he was doing before (falling, after a pit).
+    if (solid_at(x, y + 1)) landing(0);
     register_touch_keys();
 }
 

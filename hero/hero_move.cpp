@@ -216,6 +216,7 @@ bool ob_hero::state_dash() {
     if (b_pulo == 1 && !airborne()) {
         pulo_dash = 1;
         yvel = -jump_impulse;
+        b_jump_timer = 0;  // spent like any other jump's
         fx::play(global.sfx_jump);
         image_index = 0;
         state = "move";

@@ -256,6 +256,16 @@ TEST_F(RuntimeFixture, SuspendedInstancesAreInvisibleUntilWoken) {
     EXPECT_EQ(world->count(kind<Box>()), 2);
 }
 
+// Ground far outside the view must still hold up whatever is awake there.
+TEST_F(RuntimeFixture, RegionSuspensionLeavesStaticBodiesAwake) {
+    ASSERT_TRUE(world->start("empty"));
+    Instance* far_wall = world->create(kind<Solid>(), 1500, 10, "Instances");
+    far_wall->sprite_index = box_sprite;
+    world->suspend_region(Rect{0, 0, 1024, 576}, true, nullptr);
+    EXPECT_TRUE(far_wall->active());
+    EXPECT_EQ(world->collision_point(1505, 15, kind<Solid>()), far_wall);
+}
+
 TEST_F(RuntimeFixture, SuspendedInstancesRunNoHandlers) {
     ASSERT_TRUE(world->start("empty"));
     Logger* l = logger("sleeper", 5000, 5000);

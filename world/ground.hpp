@@ -17,10 +17,13 @@ class ob_chao_medio : public ob_chao {};
 // Closes a passage until a breakable, a crystal door or the first boss's arena floor removes it.
 class ob_mask_chao_quebra : public ob_chao {};
 
-// The deadly zone at the bottom of a pit; it is felt, not seen.
+// The deadly zone at the bottom of a pit; it is felt, not seen. An enemy touching it dies without rewards; the
+// hero's own touch starts his pit fall.
 class ob_abismo : public platform::Instance {
 public:
+    static constexpr double enemy_hp_loss = 99999;  // on every frame of contact
     ob_abismo() { visible = false; }
+    void on_collision(platform::Instance& other) override;
 };
 
 }  // namespace game

@@ -6,7 +6,11 @@
 
 namespace game {
 
-void ob_inimigo_parent::declare_fields(platform::FieldBinder& b) { b.num("map_id", map_id); }
+void ob_inimigo_parent::declare_fields(platform::FieldBinder& b) {
+    b.num("map_id", map_id);
+    b.num("hp", hp);
+    b.num("morte_abismo", morte_abismo);
+}
 
 void ob_boneco_treino_cristal::declare_fields(platform::FieldBinder& b) { b.num("map_id", map_id); }
 

@@ -16,6 +16,8 @@ namespace game {
 class ob_inimigo_parent : public ob_render {
 public:
     int map_id = 0;
+    double hp = 0;
+    double morte_abismo = 0;  // 1 = killed by a pit or a hazard, which grants nothing
     void declare_fields(platform::FieldBinder& b) override;
 };
 

@@ -370,10 +370,12 @@ void World::suspend(Instance& inst) {
     inst.active_ = false;
 }
 
+// Static bodies stay: they do nothing by themselves, and whatever is awake must still stand on them and touch
+// them wherever the view is.
 void World::suspend_region(const Rect& r, bool outside, const Instance* except) {
     for (const auto& u : impl_->order) {
         Instance* p = u.get();
-        if (!p->alive_ || !p->active_ || p == except) continue;
+        if (!p->alive_ || !p->active_ || p == except || kinds_.info(p->kind_).static_body) continue;
         Rect b;
         if (!bbox(*p, b)) b = Rect{p->x, p->y, p->x + 1e-9, p->y + 1e-9};
         if (rects_overlap(r, b) != outside) p->active_ = false;

@@ -131,7 +131,8 @@ public:
     bool overlaps(const Instance& a, const Instance& b) const;
 
     // ---- Suspension ----
-    // Suspends every instance lying wholly outside (or inside) the rectangle, except `except`.
+    // Suspends every instance lying wholly outside (or inside) the rectangle, except `except` and the static
+    // bodies: the ground, walls and zones that awake movers collide with wherever the view is.
     void suspend_region(const Rect& r, bool outside, const Instance* except);
     // Wakes every suspended instance of the family, or every one touching the rectangle.
     void wake_family(KindId family);
