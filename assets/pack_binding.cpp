@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/pack_report.hpp"
+#include "assets/pack_settings.hpp"
 #include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -45,6 +46,22 @@ void bind_picture(const PictureRecord& picture) {
     load_file_sprite(picture.sprite, picture.file, picture.bind_frames(), picture.origin_x, picture.origin_y);
     for (const std::string& also : picture.also_sprites)
         load_file_sprite(also, picture.file, picture.bind_frames(), picture.origin_x, picture.origin_y);
+}
+
+void use_builtin_pictures(platform::SpriteRegistry& sprites, platform::Renderer& renderer) {
+    const std::filesystem::path dir = pack_settings().builtin_dir;
+    if (dir.empty()) return;  // a build without the generator's output ships no pictures
+    const PlaceholderRecord& ph = asset_manifest().placeholder;
+    const platform::TextureId placeholder = renderer.load_texture((dir / ph.file).string(), 1);
+    const platform::TextSize size = renderer.texture_size(placeholder);
+    sprites.set_placeholder(placeholder, size.w > 0 ? size.w : ph.width, size.h > 0 ? size.h : ph.height);
+    // A sprite the manifest does not know asks for a file that was never made, which shows where it is drawn.
+    sprites.set_own_pictures(renderer, [dir](const std::string& sprite) {
+        const AssetManifest& manifest = asset_manifest();
+        if (sprite == manifest.placeholder.sprite) return (dir / manifest.placeholder.file).string();
+        const PictureRecord* p = manifest.picture_of_sprite(sprite);
+        return (dir / (p ? p->file : sprite + ".png")).string();
+    });
 }
 
 }  // namespace game

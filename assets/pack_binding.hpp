@@ -21,4 +21,8 @@ void load_file_sprite_null(std::string_view sprite);
 // Binds every sprite that the manifest's picture fills, with the picture's frame count and origin.
 void bind_picture(const PictureRecord& picture);
 
+// Gives every sprite the picture the application ships for it (the game's manifest's picture of that sprite,
+// read from the built-in folder when it is first drawn) and sets the placeholder picture that releases show.
+void use_builtin_pictures(platform::SpriteRegistry& sprites, platform::Renderer& renderer);
+
 }  // namespace game

@@ -10,7 +10,10 @@ namespace {
 
 PackSettings default_settings() {
     PackSettings s;
-    if (const std::filesystem::path assets{GAME_ASSETS_DIR}; !assets.empty()) s.package_dir = assets / "package";
+    if (const std::filesystem::path assets{GAME_ASSETS_DIR}; !assets.empty()) {
+        s.package_dir = assets / "package";
+        s.builtin_dir = assets / "builtin";
+    }
     s.zip_rules.suffixes = {".png", ".ogg"};
     return s;
 }

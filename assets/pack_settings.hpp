@@ -9,6 +9,9 @@ namespace game {
 struct PackSettings {
     // The application package's folder of shipped packs; by default the generator's output in the build.
     std::filesystem::path package_dir;
+    // What the application ships outside the packs: every sprite's own picture, the placeholder, the interface
+    // sounds.
+    std::filesystem::path builtin_dir;
     // A pack holds only pictures and sounds, each a plain top-level file within the size bounds.
     platform::ZipRules zip_rules;
 };

@@ -316,6 +316,21 @@ TEST(GeneratedAssets, BuiltinFilesAndThePlaceholderAreThere) {
   }
 }
 
+// A sprite that no pack has bound yet shows the same picture from the built-in folder; two packs' copies of one
+// file are therefore one picture.
+TEST(GeneratedAssets, EveryPackPictureAlsoShipsBuiltIn) {
+  for (const json& pack : manifest().at("packs")) {
+    if (!pack.contains("pictures")) continue;
+    const std::string file = pack.at("file").get<std::string>();
+    const Archive archive(assets_dir / "package" / file);
+    ASSERT_NE(archive.handle, nullptr) << file;
+    for (const auto& [name, data] : archive.entries()) {
+      ASSERT_FALSE(data.empty()) << file << "/" << name;
+      EXPECT_EQ(read_file(assets_dir / "builtin" / name), data) << file << "/" << name;
+    }
+  }
+}
+
 #endif  // GAME_ASSETS_DIR
 
 }  // namespace

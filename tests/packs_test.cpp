@@ -235,9 +235,13 @@ TEST_F(Packs, RoundTripOpenBindCloseReleaseAndDelete) {
         game::load_file_sprite_null(run);
         EXPECT_FALSE(info(run).bound);
         EXPECT_EQ(info(run).texture, info(run).placeholder);
-        EXPECT_EQ(info(run).frames, 3);
-        EXPECT_EQ(info(run).width, 16);
-        EXPECT_EQ(info(run).bbox.right, 13);
+        // The placeholder: one frame, origin (0, 0); the collision box keeps its place around the instance.
+        EXPECT_EQ(info(run).frames, 1);
+        EXPECT_EQ(info(run).origin_x, 0);
+        EXPECT_EQ(info(run).origin_y, 0);
+        EXPECT_EQ(info(run).bbox.left, 2 - 8);
+        EXPECT_EQ(info(run).bbox.right, 13 - 8);
+        EXPECT_EQ(info(run).bbox.bottom, 15 - 16);
     }
 
     game::sc_load_file_delete_all();

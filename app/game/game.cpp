@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/game/debug_boxes.hpp"
 #include "app/game/first_trip.hpp"
 #include "assets/asset_manifest.hpp"
+#include "assets/pack_binding.hpp"
 #include "core/base_kinds.hpp"
 #include "core/dialog_kinds.hpp"
 #include "core/effect_kinds.hpp"
@@ -81,26 +83,11 @@ std::optional<platform::RoomData> load_room(const std::string& data_dir, const s
 Game::Game(platform::Backends backends, GameOptions options) : options_(std::move(options)) {
     register_all_kinds(kinds_);
     kinds_.finalize();
-    // Sprites show the placeholder picture until a pack binds theirs.
-    if (backends.renderer) {
-        platform::TextureId placeholder = backends.renderer->load_texture(GAME_ASSETS_DIR "/builtin/sp_null.jpg", 1);
-        sprites_.set_placeholder_texture(placeholder);
-    }
     use_asset_manifest(sprites_, options_.data_dir + "/assets/manifest.json");
-    // Pictures that ship with the game itself, outside the packs, are bound once for the whole run.
-    if (backends.renderer) {
-        for (const PictureRecord& p : asset_manifest().builtin_pictures) {
-            std::string path = std::string(GAME_ASSETS_DIR "/builtin/") + p.file;
-            std::vector<std::string> names = p.also_sprites;
-            names.push_back(p.sprite);
-            for (const std::string& name : names) {
-                platform::SpriteId id = sprites_.find(name);
-                if (id != platform::no_sprite)
-                    sprites_.replace(*backends.renderer, id, path, p.frames, p.origin_x, p.origin_y);
-            }
-        }
-    }
+    // Until a pack binds a sprite it shows the picture the application ships for it.
+    if (backends.renderer) use_builtin_pictures(sprites_, *backends.renderer);
     world_ = std::make_unique<platform::World>(kinds_, sprites_, backends);
+    if (options_.debug_boxes) show_debug_boxes(*world_);
     // The interface sounds ship outside the packs and stay open for the whole run.
     for (const BuiltinSound& b : asset_manifest().builtin_sounds)
         if (b.index >= 0 && b.index < ui_sound_count)

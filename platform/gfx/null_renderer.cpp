@@ -56,15 +56,24 @@ public:
     TextureId load_texture(const std::string& png_path, int) override {
         const auto size = read_png_size(png_path);
         if (!size) return no_texture;
-        textures_.push_back(size);
+        textures_.push_back(Picture{{}, *size});
+        return static_cast<TextureId>(textures_.size() - 1);
+    }
+    TextureId load_texture_on_first_use(const std::string& png_path, int) override {
+        textures_.push_back(Picture{png_path, {}});
         return static_cast<TextureId>(textures_.size() - 1);
     }
     void free_texture(TextureId id) override {
         if (find_live(textures_, id)) textures_[id].reset();
     }
     TextSize texture_size(TextureId id) const override {
-        const TextSize* size = find_live(textures_, id);
-        return size ? *size : TextSize{};
+        if (!find_live(textures_, id)) return {};
+        Picture& pic = *textures_[id];
+        if (!pic.unread.empty()) {
+            pic.size = read_png_size(pic.unread).value_or(TextSize{});
+            pic.unread.clear();
+        }
+        return pic.size;
     }
     void flush_texture_cache() override {}
     void set_texture_filtering(bool) override {}
@@ -112,8 +121,13 @@ public:
 
 private:
     int width_ = 1024, height_ = 576;
-    // Ids are never reused, so a stale id cannot reach a newer texture.
-    std::vector<std::optional<TextSize>> textures_, surfaces_;
+    struct Picture {
+        std::string unread;  // the file, until its size is first asked for
+        TextSize size;
+    };
+    // Ids are never reused, so a stale id cannot reach a newer texture. Sizes are read on first use.
+    mutable std::vector<std::optional<Picture>> textures_;
+    std::vector<std::optional<TextSize>> surfaces_;
     std::vector<std::optional<int>> fonts_;
 };
 

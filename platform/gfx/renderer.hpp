@@ -59,6 +59,11 @@ public:
 
     // Textures: loaded from a PNG file; frames are equal columns of the image. Returns no_texture on failure.
     virtual TextureId load_texture(const std::string& png_path, int frames) = 0;
+    // A texture whose file is read when it is first drawn or measured, so that hundreds can be named at start
+    // for the price of a few; a file that cannot be read then draws nothing and measures (0, 0).
+    virtual TextureId load_texture_on_first_use(const std::string& png_path, int frames) {
+        return load_texture(png_path, frames);
+    }
     virtual void free_texture(TextureId id) = 0;
     // Size of the whole image (0, 0 when unknown).
     virtual TextSize texture_size(TextureId id) const = 0;

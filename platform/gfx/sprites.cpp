@@ -1,6 +1,18 @@
 #include "platform/gfx/sprites.hpp"
 
 namespace platform {
+namespace {
+
+void show_shape(SpriteInfo& s, const SpriteShape& shape) {
+    s.frames = shape.frames;
+    s.width = shape.width;
+    s.height = shape.height;
+    s.origin_x = shape.origin_x;
+    s.origin_y = shape.origin_y;
+    s.bbox = shape.bbox;
+}
+
+}  // namespace
 
 SpriteId SpriteRegistry::declare(const std::string& name, int frames, int width, int height, double origin_x,
                                  double origin_y) {
@@ -11,21 +23,22 @@ SpriteId SpriteRegistry::declare(const std::string& name, int frames, int width,
 SpriteId SpriteRegistry::declare(const std::string& name, int frames, int width, int height, double origin_x,
                                  double origin_y, BBox bbox) {
     SpriteId id = find(name);
-    if (id == no_sprite) {
+    const bool is_new = id == no_sprite;
+    if (is_new) {
         id = static_cast<SpriteId>(sprites_.size());
         sprites_.emplace_back();
         by_name_[name] = id;
     }
     SpriteInfo& s = sprites_[static_cast<size_t>(id)];
     s.name = name;
-    s.frames = frames > 0 ? frames : 1;
-    s.width = width > 0 ? width : 1;
-    s.height = height > 0 ? height : 1;
-    s.origin_x = origin_x;
-    s.origin_y = origin_y;
-    s.bbox = bbox;
-    if (!s.bound) s.texture = placeholder_texture_;
+    s.declared = SpriteShape{frames > 0 ? frames : 1, width > 0 ? width : 1, height > 0 ? height : 1, origin_x,
+                             origin_y, bbox};
     s.placeholder = placeholder_texture_;
+    if (is_new) give_own_picture(s);
+    if (!s.bound && !s.released) {
+        show_shape(s, s.declared);
+        s.texture = s.own;
+    }
     return id;
 }
 
@@ -39,6 +52,22 @@ SpriteId SpriteRegistry::get(const std::string& name) {
     return id != no_sprite ? id : declare(name, 1, 1, 1, 0, 0);
 }
 
+void SpriteRegistry::set_own_pictures(Renderer& renderer, std::function<std::string(const std::string&)> file_of) {
+    own_renderer_ = &renderer;
+    own_file_of_ = std::move(file_of);
+    for (SpriteInfo& s : sprites_) {
+        if (s.own != no_texture) continue;
+        give_own_picture(s);
+        if (!s.bound && !s.released) s.texture = s.own;
+    }
+}
+
+void SpriteRegistry::give_own_picture(SpriteInfo& s) {
+    if (!own_renderer_ || !own_file_of_) return;
+    const std::string file = own_file_of_(s.name);
+    if (!file.empty()) s.own = own_renderer_->load_texture_on_first_use(file, s.declared.frames);
+}
+
 bool SpriteRegistry::replace(Renderer& renderer, SpriteId id, const std::string& png_path, int frames,
                              double origin_x, double origin_y) {
     if (!valid(id) || frames < 1) return false;
@@ -50,26 +79,49 @@ bool SpriteRegistry::replace(Renderer& renderer, SpriteId id, const std::string&
         return false;
     }
     SpriteInfo& s = sprites_[static_cast<size_t>(id)];
-    if (s.bound && s.texture != no_texture && s.texture != s.placeholder) renderer.free_texture(s.texture);
-    int w = size.w / frames;
-    double sx = static_cast<double>(w) / s.width, sy = static_cast<double>(size.h) / s.height;
-    s.bbox = BBox{s.bbox.left * sx, s.bbox.top * sy, s.bbox.right * sx, s.bbox.bottom * sy};
-    s.frames = frames;
-    s.width = w;
-    s.height = size.h;
-    s.origin_x = origin_x;
-    s.origin_y = origin_y;
+    if (s.bound) renderer.free_texture(s.texture);
+    // Bound once, a sprite never shows its own picture again: a release brings the placeholder.
+    if (s.own != no_texture) renderer.free_texture(s.own);
+    s.own = no_texture;
+    const int w = size.w / frames;
+    const BBox& d = s.declared.bbox;
+    const double sx = static_cast<double>(w) / s.declared.width, sy = static_cast<double>(size.h) / s.declared.height;
+    show_shape(s, SpriteShape{frames, w, size.h, origin_x, origin_y,
+                              BBox{d.left * sx, d.top * sy, d.right * sx, d.bottom * sy}});
     s.texture = tex;
     s.bound = true;
+    s.released = false;
     return true;
 }
 
 void SpriteRegistry::release(Renderer& renderer, SpriteId id) {
     if (!valid(id)) return;
     SpriteInfo& s = sprites_[static_cast<size_t>(id)];
-    if (s.bound && s.texture != no_texture && s.texture != s.placeholder) renderer.free_texture(s.texture);
+    if (s.bound) renderer.free_texture(s.texture);
+    if (s.own != no_texture) renderer.free_texture(s.own);
+    s.own = no_texture;
+    // The box keeps its place around the instance while the origin moves to the corner.
+    const BBox& b = s.bbox;
+    show_shape(s, SpriteShape{1, placeholder_w_, placeholder_h_, 0, 0,
+                              BBox{b.left - s.origin_x, b.top - s.origin_y, b.right - s.origin_x,
+                                   b.bottom - s.origin_y}});
     s.texture = s.placeholder;
     s.bound = false;
+    s.released = true;
+}
+
+void SpriteRegistry::set_placeholder(TextureId tex, int width, int height) {
+    placeholder_texture_ = tex;
+    placeholder_w_ = width > 0 ? width : 1;
+    placeholder_h_ = height > 0 ? height : 1;
+    for (SpriteInfo& s : sprites_) {
+        s.placeholder = tex;
+        if (s.released) {
+            s.texture = tex;
+            s.width = placeholder_w_;
+            s.height = placeholder_h_;
+        }
+    }
 }
 
 }  // namespace platform

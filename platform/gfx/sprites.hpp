@@ -1,7 +1,9 @@
 #pragma once
-// Sprites by name: frame count, origin, frame size and collision box, and the picture currently bound to them.
-// A sprite always exists once declared; its picture can be replaced at run time from a PNG strip and put back
-// on its placeholder, which keeps size and collision box so that play never depends on a pack being present.
+// Sprites by name: frame count, origin, frame size and collision box, and the picture they show. A sprite shows
+// its own picture (shipped with the game, read on first use) until a file is bound to it in place; released, it
+// shows the placeholder as one frame at the placeholder's own size with origin (0, 0). Its collision box stays
+// where its own picture puts it whatever it shows, so that play never depends on a pack being present.
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,8 +19,17 @@ struct BBox {
     double left = 0, top = 0, right = 0, bottom = 0;  // relative to the frame's top-left corner, inclusive
 };
 
+// Frame count, frame size, origin and collision box of a picture.
+struct SpriteShape {
+    int frames = 1;
+    int width = 1, height = 1;  // one frame
+    double origin_x = 0, origin_y = 0;
+    BBox bbox;
+};
+
 struct SpriteInfo {
     std::string name;
+    // The picture shown now.
     int frames = 1;
     int width = 1, height = 1;  // one frame
     double origin_x = 0, origin_y = 0;
@@ -26,36 +37,49 @@ struct SpriteInfo {
     double speed = 1;           // animation frames per game frame at image_speed 1
     TextureId texture = no_texture;
     TextureId placeholder = no_texture;
-    bool bound = false;  // picture replaced from a file
+    TextureId own = no_texture;  // its own picture, no_texture once a bound file replaced it for good
+    SpriteShape declared;        // the shape of its own picture
+    bool bound = false;          // picture replaced from a file
+    bool released = false;       // showing the placeholder
 };
 
 class SpriteRegistry {
 public:
-    // Declares a sprite (or updates its geometry when it exists). The collision box defaults to the frame.
+    // Declares a sprite (or updates its declared shape when it exists). The collision box defaults to the frame.
     SpriteId declare(const std::string& name, int frames, int width, int height, double origin_x,
                      double origin_y);
     SpriteId declare(const std::string& name, int frames, int width, int height, double origin_x,
                      double origin_y, BBox bbox);
     SpriteId find(const std::string& name) const;
-    // Finds or declares a 1 x 1 placeholder sprite of that name.
+    // Finds or declares a 1 x 1 sprite of that name.
     SpriteId get(const std::string& name);
     const SpriteInfo& info(SpriteId id) const { return sprites_.at(static_cast<size_t>(id)); }
     SpriteInfo& info(SpriteId id) { return sprites_.at(static_cast<size_t>(id)); }
     bool valid(SpriteId id) const { return id >= 0 && static_cast<size_t>(id) < sprites_.size(); }
     size_t size() const { return sprites_.size(); }
 
+    // Where each sprite's own picture lies: the file for a sprite's name. Sprites declared before and after
+    // get theirs from it; the renderer reads each file when the picture is first drawn.
+    void set_own_pictures(Renderer& renderer, std::function<std::string(const std::string& sprite)> file_of);
+
     // Replaces the picture from a PNG strip of `frames` frames with the given origin. The frame size comes from
-    // the image; the collision box is kept in proportion. False (and the sprite unchanged) when it fails.
+    // the image; the collision box is the declared one in proportion. False (and the sprite unchanged) when it
+    // fails.
     bool replace(Renderer& renderer, SpriteId id, const std::string& png_path, int frames, double origin_x,
                  double origin_y);
-    // Puts the sprite back on its placeholder picture (geometry kept).
+    // Shows the placeholder picture from now on; the collision box stays where it was.
     void release(Renderer& renderer, SpriteId id);
-    void set_placeholder_texture(TextureId tex) { placeholder_texture_ = tex; }
+    void set_placeholder(TextureId tex, int width, int height);
 
 private:
+    void give_own_picture(SpriteInfo& s);
+
     std::vector<SpriteInfo> sprites_;
     std::unordered_map<std::string, SpriteId> by_name_;
     TextureId placeholder_texture_ = no_texture;
+    int placeholder_w_ = 1, placeholder_h_ = 1;
+    Renderer* own_renderer_ = nullptr;
+    std::function<std::string(const std::string&)> own_file_of_;
 };
 
 }  // namespace platform

@@ -47,15 +47,6 @@ void Instance::draw_self() {
     if (s.texture == no_texture) return;
     Renderer& r = world_->renderer();
     double dx = x - world_->draw_origin_x(), dy = y - world_->draw_origin_y();
-    if (!s.bound && s.texture == s.placeholder) {
-        // The placeholder picture is stretched over the sprite's frame.
-        TextSize t = r.texture_size(s.texture);
-        if (t.w < 1 || t.h < 1) return;
-        double sx = static_cast<double>(s.width) / t.w, sy = static_cast<double>(s.height) / t.h;
-        r.draw_texture_frame(s.texture, 0, t.w, t.h, s.origin_x / sx, s.origin_y / sy, dx, dy, image_xscale * sx,
-                             image_yscale * sy, image_angle, image_blend, image_alpha);
-        return;
-    }
     int frame = s.frames > 0 ? static_cast<int>(std::floor(image_index)) % s.frames : 0;
     if (frame < 0) frame += s.frames;
     r.draw_texture_frame(s.texture, frame, s.width, s.height, s.origin_x, s.origin_y, dx, dy, image_xscale,

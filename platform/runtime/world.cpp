@@ -538,9 +538,10 @@ void World::enter_room(const std::string& room_to_enter) {
                     if (!set_value(inst, field, value))
                         std::fprintf(stderr, "room %s: %s has no field %s of that type\n", name.c_str(),
                                      pi.kind.c_str(), field.c_str());
-                // A placed rectangle sizes the instance to it.
+                // A placed rectangle sizes the instance to it, measured against the sprite's own picture, which
+                // the map was drawn with, whatever picture the sprite shows now.
                 if (pi.width > 0 && pi.height > 0 && sprites_.valid(inst.sprite_index)) {
-                    const SpriteInfo& s = sprites_.info(inst.sprite_index);
+                    const SpriteShape& s = sprites_.info(inst.sprite_index).declared;
                     inst.image_xscale = pi.width / s.width;
                     inst.image_yscale = pi.height / s.height;
                 }
@@ -705,6 +706,7 @@ void World::run_draw() {
     drawing_gui_ = true;
     for (const Entry& e : list)
         if (e.inst && e.inst->alive_ && e.inst->active_) e.inst->on_draw_gui();
+    if (draw_overlay) draw_overlay();
     drawing_gui_ = false;
     sweep();
     r.end_frame();

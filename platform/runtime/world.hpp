@@ -187,6 +187,8 @@ public:
     bool set_value(Instance& inst, const std::string& name, const FieldValue& value);
     Color clear_color = c_black;
     bool draw_enabled = true;  // draw handlers run whatever the renderer; tests may skip them
+    // Drawn over the finished frame, screen and all, in view coordinates (a debug overlay); none by default.
+    std::function<void()> draw_overlay;
 
     struct Impl;  // the instance store, kept out of this header
 

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/sdl_fonts.hpp"
@@ -98,23 +100,23 @@ public:
     }
 
     TextureId load_texture(const std::string& png_path, int) override {
-        SurfacePtr loaded{IMG_Load(png_path.c_str())};
-        if (!loaded) return no_texture;
-        SurfacePtr pixels{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
-        if (!pixels) return no_texture;
-        TexturePtr tex{SDL_CreateTextureFromSurface(r_.get(), pixels.get())};
-        if (!tex) return no_texture;
-        prepare(tex.get());
-        const int w = pixels->w, h = pixels->h;
-        textures_.push_back(Picture{std::move(tex), std::move(pixels), nullptr, w, h});
+        std::optional<Picture> pic = decode(png_path);
+        if (!pic) return no_texture;
+        textures_.push_back(std::move(pic));
+        return static_cast<TextureId>(textures_.size() - 1);
+    }
+    TextureId load_texture_on_first_use(const std::string& png_path, int) override {
+        Picture waiting;
+        waiting.unread = png_path;
+        textures_.push_back(std::move(waiting));
         return static_cast<TextureId>(textures_.size() - 1);
     }
     void free_texture(TextureId id) override {
         if (find_live(textures_, id)) textures_[id].reset();
     }
     TextSize texture_size(TextureId id) const override {
-        if (id < 0 || id >= static_cast<int>(textures_.size()) || !textures_[id]) return {};
-        return {textures_[id]->w, textures_[id]->h};
+        const Picture* pic = picture(id);
+        return pic ? TextSize{pic->w, pic->h} : TextSize{};
     }
     void flush_texture_cache() override {
         text_.flush();
@@ -126,7 +128,7 @@ public:
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, on ? "linear" : "nearest");
         // The choice holds for everything drawn from now on, textures already loaded included.
         for (auto& pic : textures_) {
-            if (!pic) continue;
+            if (!pic || !pic->tex) continue;
             prepare(pic->tex.get());
             if (pic->silhouette) prepare(pic->silhouette.get());
         }
@@ -138,14 +140,14 @@ public:
     void draw_texture_frame(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
                             double x, double y, double xscale, double yscale, double angle, Color blend,
                             double alpha) override {
-        Picture* pic = find_live(textures_, tex);
+        Picture* pic = picture(tex);
         if (!pic) return;
         copy(pic->tex.get(), frame_rect(*pic, frame, frame_w, frame_h), origin_x, origin_y, x, y, xscale, yscale, angle,
              blend, alpha);
     }
     void draw_texture_silhouette(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
                                  double x, double y, double xscale, double yscale, Color color, double alpha) override {
-        Picture* pic = find_live(textures_, tex);
+        Picture* pic = picture(tex);
         if (!pic) return;
         if (!pic->silhouette) {
             SurfacePtr white = whitened(pic->pixels.get());
@@ -293,7 +295,32 @@ private:
         SurfacePtr pixels;      // kept to build the silhouette: the file may be gone by then
         TexturePtr silhouette;  // made on first use
         int w = 0, h = 0;
+        std::string unread;     // the file of a picture read on first use, until then
     };
+
+    // The one place where picture files become textures.
+    std::optional<Picture> decode(const std::string& path) const {
+        SurfacePtr loaded{IMG_Load(path.c_str())};
+        if (!loaded) return std::nullopt;
+        SurfacePtr pixels{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
+        if (!pixels) return std::nullopt;
+        TexturePtr tex{SDL_CreateTextureFromSurface(r_.get(), pixels.get())};
+        if (!tex) return std::nullopt;
+        prepare(tex.get());
+        const int w = pixels->w, h = pixels->h;
+        return Picture{std::move(tex), std::move(pixels), nullptr, w, h, {}};
+    }
+    // A live picture, read now if it waited for its first use; null when it cannot be read (said once).
+    Picture* picture(TextureId id) const {
+        if (id < 0 || id >= static_cast<int>(textures_.size()) || !textures_[id]) return nullptr;
+        std::optional<Picture>& slot = textures_[id];
+        if (!slot->unread.empty()) {
+            const std::string path = std::move(slot->unread);
+            slot = decode(path);
+            if (!slot) std::fprintf(stderr, "picture %s cannot be read: %s\n", path.c_str(), IMG_GetError());
+        }
+        return slot ? &*slot : nullptr;
+    }
     struct Target {
         TexturePtr tex;
         int w = 0, h = 0;
@@ -360,8 +387,9 @@ private:
     BlendMode blend_ = BlendMode::normal;
     bool filtering_ = true;
     SurfaceId target_ = no_surface;
-    // Ids are never reused, so a stale id cannot reach a newer object.
-    std::vector<std::optional<Picture>> textures_;
+    // Ids are never reused, so a stale id cannot reach a newer object. Mutable: a picture read on first use may
+    // be read by a size query.
+    mutable std::vector<std::optional<Picture>> textures_;
     std::vector<std::optional<Target>> surfaces_;
     FontShelf fonts_;
     TextCache text_{text_cache_lines};

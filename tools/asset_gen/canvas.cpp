@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -79,30 +78,6 @@ void radial_glow(cairo_t* cr, double cx, double cy, double radius, Rgb c, double
   cairo_arc(cr, cx, cy, radius, 0, 2 * pi);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-}
-
-namespace {
-
-// Rows of each digit, top to bottom, three bits from the left.
-constexpr std::array<std::array<unsigned char, 5>, 10> digit_rows{{
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1},
-    {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
-}};
-
-}  // namespace
-
-double number_width(int value, double pixel) { return (std::to_string(value).size() * 4.0 - 1.0) * pixel; }
-
-void draw_number(cairo_t* cr, int value, double x, double y, double pixel) {
-  const std::string text = std::to_string(value);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto& rows = digit_rows.at(static_cast<std::size_t>(text[i] - '0'));
-    for (int row = 0; row < 5; ++row)
-      for (int col = 0; col < 3; ++col)
-        if (rows[static_cast<std::size_t>(row)] & (4 >> col))
-          cairo_rectangle(cr, x + (i * 4.0 + col) * pixel, y + row * pixel, pixel, pixel);
-  }
-  cairo_fill(cr);
 }
 
 }  // namespace asset_gen

@@ -29,6 +29,11 @@ void effects_behind(const Frame& f, const Pose& s, double cx, double cy, double 
 }
 
 // A person: the hero, the camp people and the humanoid enemies. Feet stand at the bottom centre of the box.
+// A hurt frame: a soft red glow over the body, round so that it never outlines the body's box.
+void hurt_glow(const Frame& f) {
+  radial_glow(f.cr, f.box_cx(), f.box_cy(), std::max(f.box_w(), f.box_h()) * 0.6, Rgb{1, 0.3, 0.3}, 0.35);
+}
+
 void humanoid(const Frame& f, bool is_hero) {
   cairo_t* cr = f.cr;
   const Pose s = pose_of(f);
@@ -130,11 +135,7 @@ void humanoid(const Frame& f, bool is_hero) {
   }
   cairo_restore(cr);
 
-  if (s.flash) {  // a hurt frame: white wash over the body
-    set_colour(cr, Rgb{1, 0.3, 0.3}, 0.25);
-    cairo_rectangle(cr, f.box().left, f.box().top, f.box_w(), f.box_h());
-    cairo_fill(cr);
-  }
+  if (s.flash) hurt_glow(f);
 }
 
 // Four legs and a long body; horns when the look is a bull.
@@ -180,11 +181,7 @@ void beast(const Frame& f, bool horned) {
     cairo_stroke(cr);
   }
   cairo_restore(cr);
-  if (s.flash) {
-    set_colour(cr, Rgb{1, 0.3, 0.3}, 0.25);
-    cairo_rectangle(cr, f.box().left, f.box().top, f.box_w(), f.box_h());
-    cairo_fill(cr);
-  }
+  if (s.flash) hurt_glow(f);
 }
 
 // Wings on a round body: bats, insects, birds.

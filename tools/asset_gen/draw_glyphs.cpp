@@ -208,8 +208,9 @@ void g_gear(cairo_t* cr, double x, double y, double r, const Palette& p, int fra
 void g_key(cairo_t* cr, double x, double y, double r, const Palette& p, int frame) {
   rounded_rect(cr, x - r * 0.8, y - r * 0.8, r * 1.6, r * 1.6, r * 0.3);
   fill_outlined(cr, p.base, ink_line, 1.5);
+  arrow(cr, x, y, r * 0.5, frame * pi / 2);  // the frames are the keys of one set: arrows in turn
   set_colour(cr, ink_line);
-  draw_number(cr, frame % 10, x - r * 0.2, y - r * 0.35, std::max(1.0, r * 0.14));
+  cairo_fill(cr);
 }
 void g_target(cairo_t* cr, double x, double y, double r, const Palette& p, int) {
   for (int i = 3; i >= 1; --i) {

@@ -374,12 +374,9 @@ void draw_debris(const Frame& f) {
   fill_outlined(f.cr, f.index % 2 ? f.colours.base : f.colours.light, f.colours.dark, 1.5);
 }
 
-// Hit and floor masks are never shown; they carry their box as a flat translucent shape.
-void draw_mask(const Frame& f) {
-  cairo_rectangle(f.cr, f.box().left, f.box().top, f.box_w(), f.box_h());
-  set_colour(f.cr, Rgb{1, 0.2, 0.8}, 0.35);
-  cairo_fill(f.cr);
-}
+// Hit and floor masks only give a box to collide with: their picture stays clear, and the debug overlay shows
+// the box instead.
+void draw_mask(const Frame&) {}
 
 void draw_item(const Frame& f) {
   const std::string kind = f.param("kind");

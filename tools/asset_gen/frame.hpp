@@ -47,10 +47,6 @@ void stroke_line(cairo_t* cr, double x0, double y0, double x1, double y1, double
 void fill_outlined(cairo_t* cr, Rgb fill, Rgb outline, double line_width);
 void radial_glow(cairo_t* cr, double cx, double cy, double radius, Rgb c, double alpha);
 
-// Whole numbers in a 3 x 5 bitmap font, each cell `pixel` wide, top-left at (x, y).
-void draw_number(cairo_t* cr, int value, double x, double y, double pixel);
-double number_width(int value, double pixel);
-
 // One drawing function per look style; each keeps a table of the shapes, poses or glyphs it knows.
 void draw_figure(const Frame& f);
 void draw_portrait(const Frame& f);

@@ -4,12 +4,14 @@
 //   <out>/package/  the 27 packs as the application package ships them
 //   <out>/mirror/   the download mirror: packs, their SHA-1 texts, the version record, the server data
 //                   and the placeholder picture
-//   <out>/builtin/  what ships outside the packs: interface sounds, built-in pictures, the placeholder
+//   <out>/builtin/  what ships outside the packs: interface sounds, the placeholder, and every sprite's own
+//                   picture, the pack pictures included, which a sprite shows until a pack binds it
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -56,7 +58,7 @@ Output render_all(const Manifest& m) {
     out.packs[p].resize(pack.pictures.size() + pack.sounds.size());
     for (std::size_t i = 0; i < pack.pictures.size(); ++i)
       jobs.emplace_back([&, p, i] {
-        out.packs[p][i] = {pack.pictures[i].file, render_png(pack.pictures[i], pack.record)};
+        out.packs[p][i] = {pack.pictures[i].file, render_png(pack.pictures[i])};
       });
     for (std::size_t i = 0; i < pack.sounds.size(); ++i)
       jobs.emplace_back([&, p, i] {
@@ -66,7 +68,7 @@ Output render_all(const Manifest& m) {
   }
   out.builtin.resize(m.builtin_pictures.size() + m.ui_sounds.size());
   for (std::size_t i = 0; i < m.builtin_pictures.size(); ++i)
-    jobs.emplace_back([&, i] { out.builtin[i] = {m.builtin_pictures[i].file, render_png(m.builtin_pictures[i], 0)}; });
+    jobs.emplace_back([&, i] { out.builtin[i] = {m.builtin_pictures[i].file, render_png(m.builtin_pictures[i])}; });
   for (std::size_t i = 0; i < m.ui_sounds.size(); ++i)
     jobs.emplace_back([&, i] {
       const Sound& s = m.ui_sounds[i];
@@ -95,6 +97,13 @@ void write_all(const Manifest& m, const Output& rendered, const fs::path& root) 
   run_jobs(jobs);
 
   for (const Entry& e : rendered.builtin) write_file(builtin / e.name, e.data);
+  // Two packs' copies of one file are the same picture, so each file is written once.
+  std::set<std::string> written;
+  for (std::size_t p = 0; p < m.packs.size(); ++p)
+    for (std::size_t i = 0; i < m.packs[p].pictures.size(); ++i) {
+      const Entry& e = rendered.packs[p][i];
+      if (written.insert(e.name).second) write_file(builtin / e.name, e.data);
+    }
   const Placeholder& ph = m.placeholder;
   const std::vector<unsigned char> jpeg = flat_jpeg(ph.width, ph.height, ph.red, ph.green, ph.blue);
   write_file(builtin / ph.file, jpeg);

@@ -1,7 +1,6 @@
 #include "tools/asset_gen/picture_writer.hpp"
 
 #include <array>
-#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -30,41 +29,6 @@ DrawFn style_of(const Picture& p) {
   throw std::runtime_error(p.file + ": unknown style '" + name + "'");
 }
 
-// Marks that make frames and hit boxes visible: a faint box outline, the origin, the frame number.
-void overlays(cairo_t* cr, const Picture& p, int index, int pack_record) {
-  cairo_rectangle(cr, p.box.left + 0.5, p.box.top + 0.5, p.box.right - p.box.left - 1, p.box.bottom - p.box.top - 1);
-  cairo_set_source_rgba(cr, 1, 0.25, 0.8, 0.4);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-
-  if (p.origin_x < p.width && p.origin_y < p.height) {
-    cairo_set_source_rgba(cr, 0, 1, 1, 0.6);
-    cairo_rectangle(cr, p.origin_x - 3, p.origin_y, 7, 1);
-    cairo_rectangle(cr, p.origin_x, p.origin_y - 3, 1, 7);
-    cairo_fill(cr);
-  }
-
-  if (p.frames > 1) {
-    const double pixel = p.height < 40 ? 1 : p.height < 200 ? 2 : 3;
-    const double tw = number_width(index, pixel);
-    if (tw + 2 * pixel <= p.width && 7 * pixel <= p.height) {
-      cairo_rectangle(cr, 0, 0, tw + 2 * pixel, 7 * pixel);
-      cairo_set_source_rgba(cr, 0, 0, 0, 0.55);
-      cairo_fill(cr);
-      cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
-      draw_number(cr, index, pixel, pixel, pixel);
-    }
-  }
-
-  if (pack_record > 0 && p.width >= 16 && p.height >= 8) {
-    const double hue = pack_record * 0.37;
-    cairo_set_source_rgb(cr, 0.5 + 0.5 * std::sin(hue * 6.283), 0.5 + 0.5 * std::sin(hue * 6.283 + 2.094),
-                         0.5 + 0.5 * std::sin(hue * 6.283 + 4.189));
-    cairo_rectangle(cr, p.width - 4, 1, 3, 3);
-    cairo_fill(cr);
-  }
-}
-
 cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
   auto* out = static_cast<std::vector<unsigned char>*>(closure);
   out->insert(out->end(), data, data + length);
@@ -73,7 +37,7 @@ cairo_status_t append(void* closure, const unsigned char* data, unsigned int len
 
 }  // namespace
 
-std::vector<unsigned char> render_png(const Picture& picture, int pack_record) {
+std::vector<unsigned char> render_png(const Picture& picture) {
   const DrawFn draw = style_of(picture);
   const std::string palette = picture.look.contains("palette") ? picture.look.at("palette").get<std::string>() : "ui_dark";
   const Palette colours = palette_named(palette);
@@ -92,8 +56,6 @@ std::vector<unsigned char> render_png(const Picture& picture, int pack_record) {
     cairo_save(cr);
     draw(frame);
     cairo_restore(cr);
-    cairo_new_path(cr);
-    overlays(cr, picture, i, pack_record);
     cairo_restore(cr);
   }
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)

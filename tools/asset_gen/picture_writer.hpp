@@ -8,8 +8,8 @@
 
 namespace asset_gen {
 
-// `pack_record` is the pack's record index, drawn as a small colour tag so that two packs' copies of one
-// file differ; 0 for pictures that ship outside the packs.
-std::vector<unsigned char> render_png(const Picture& picture, int pack_record);
+// The picture alone: no frame numbers, boxes or other marks are painted in (the game's debug overlay draws
+// bodies and hit boxes instead), so two packs' copies of one file are the same.
+std::vector<unsigned char> render_png(const Picture& picture);
 
 }  // namespace asset_gen
