@@ -42,7 +42,13 @@ void ob_startup_standin::on_alarm(int n) {
             global.hero_pos_x = trip->arrival->x;
             global.hero_pos_y = trip->arrival->y;
         }
-        if (trip->plays()) start_room_change_through(trip->loading_room, trip->room);
+        if (trip->plays()) {
+            // A traveller comes from play: the play screen is up when he arrives (the camp's arrival takes it
+            // down and back itself).
+            global.menu_tela = 1;
+            global.menu_layer = 0;
+            start_room_change_through(trip->loading_room, trip->room);
+        }
         else world().goto_room(trip->room);
         return;
     }

@@ -117,6 +117,7 @@ TEST(FirstTrip, TheHeroArrivesWithThePlayControllerAndStandsThere) {
         ASSERT_NE(hero, nullptr);
         EXPECT_EQ(hero->x, r.x);
         EXPECT_EQ(hero->y, r.y);  // standing on the floor, neither falling nor sunk
+        EXPECT_EQ(game::global.menu_tela, 1);  // the HUD shows and the hero answers the keys
     }
 }
 
