@@ -4,6 +4,7 @@
 
 #include "assets/pack_report.hpp"
 #include "assets/pack_settings.hpp"
+#include "platform/gfx/png_check.hpp"
 #include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -18,6 +19,22 @@ platform::SpriteId sprite_named(std::string_view name) {
     return id;
 }
 
+// The manifest's record of the picture in that file, else of the sprite's own picture.
+const PictureRecord* manifest_picture(std::string_view filename, std::string_view sprite) {
+    const AssetManifest& manifest = asset_manifest();
+    for (const PackRecord& pack : manifest.packs)
+        for (const PictureRecord& p : pack.pictures)
+            if (p.file == filename) return &p;
+    return manifest.picture_of_sprite(sprite);
+}
+
+// A file bigger than the manifest's strip for it is refused before it is decoded; a sprite the manifest does
+// not know takes the default bounds.
+platform::PictureLimit picture_limit(std::string_view filename, std::string_view sprite) {
+    const PictureRecord* p = manifest_picture(filename, sprite);
+    return p ? platform::PictureLimit::strip(p->frames, p->frame_width, p->frame_height) : platform::PictureLimit{};
+}
+
 }  // namespace
 
 void load_file_sprite(platform::SpriteId sprite, std::string_view filename, int imgnumb, double xorig, double yorig) {
@@ -25,9 +42,13 @@ void load_file_sprite(platform::SpriteId sprite, std::string_view filename, int 
     platform::World& world = platform::World::current();
     const std::filesystem::path path = platform::working_directory().path_of(filename);
     if (!world.sprites().valid(sprite) || path.empty()) return;
-    if (!world.sprites().replace(world.renderer(), sprite, path.string(), imgnumb == 0 ? 1 : imgnumb, xorig, yorig))
+    platform::CheckedPicture picture =
+        platform::read_checked_png(path.string(), picture_limit(filename, world.sprites().info(sprite).name));
+    const std::string why = picture.ok() ? "it cannot be cut into its frames" : picture.error;
+    if (!world.sprites().replace(world.renderer(), sprite, std::move(picture), imgnumb == 0 ? 1 : imgnumb, xorig,
+                                 yorig))
         report_pack_problem_once("picture " + std::string(filename),
-                                 "picture " + std::string(filename) + " cannot be bound: it is missing or unreadable");
+                                 "picture " + std::string(filename) + " cannot be bound: " + why);
 }
 
 void load_file_sprite(std::string_view sprite, std::string_view filename, int imgnumb, double xorig, double yorig) {

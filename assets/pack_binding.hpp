@@ -9,8 +9,9 @@
 namespace game {
 
 // Replaces the sprite's picture by the file of the working directory, cut into `imgnumb` frames (0 = a single
-// picture), with the origin (xorig, yorig). A file that is missing or unreadable leaves the sprite as it was
-// and is reported once on stderr.
+// picture), with the origin (xorig, yorig). A file that is missing, unreadable, damaged or larger than the
+// manifest's strip for it leaves the sprite as it was and is reported once on stderr; its pixels are decoded
+// off the frame thread.
 void load_file_sprite(platform::SpriteId sprite, std::string_view filename, int imgnumb, double xorig, double yorig);
 void load_file_sprite(std::string_view sprite, std::string_view filename, int imgnumb, double xorig, double yorig);
 

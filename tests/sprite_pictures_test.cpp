@@ -2,6 +2,7 @@
 // placeholder as one frame at its own size with origin (0, 0), the collision box staying where it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,14 +22,18 @@ namespace fs = std::filesystem;
 using platform::BBox;
 using platform::SpriteInfo;
 
-// A file the null renderer takes for a w x h PNG: the signature and the header chunk.
+// A file the null renderer takes for a w x h PNG: the signature, the header chunk, an empty data chunk and the
+// end chunk (no pixels: the null renderer never decodes).
 void write_png_header(const fs::path& path, std::uint32_t w, std::uint32_t h) {
-    unsigned char head[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    unsigned char file[57] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     for (int i = 0; i < 4; ++i) {
-        head[16 + i] = static_cast<unsigned char>(w >> (24 - 8 * i));
-        head[20 + i] = static_cast<unsigned char>(h >> (24 - 8 * i));
+        file[16 + i] = static_cast<unsigned char>(w >> (24 - 8 * i));
+        file[20 + i] = static_cast<unsigned char>(h >> (24 - 8 * i));
     }
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(head), sizeof head);
+    file[24] = 8;  // bit depth; colour type, compression, filter and interlace 0, then the CRC
+    const unsigned char tail[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0, 0, 0, 0, 0, 0, 0, 0, 'I', 'E', 'N', 'D', 0, 0, 0, 0};
+    std::copy(std::begin(tail), std::end(tail), file + 33);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file), sizeof file);
 }
 
 // Where the collision box lies around the instance at scale 1, as collisions see it.

@@ -59,6 +59,11 @@ public:
         textures_.push_back(Picture{{}, *size});
         return static_cast<TextureId>(textures_.size() - 1);
     }
+    TextureId load_checked_texture(CheckedPicture picture, int) override {
+        if (!picture.ok()) return no_texture;
+        textures_.push_back(Picture{{}, {picture.width, picture.height}});
+        return static_cast<TextureId>(textures_.size() - 1);
+    }
     TextureId load_texture_on_first_use(const std::string& png_path, int) override {
         textures_.push_back(Picture{png_path, {}});
         return static_cast<TextureId>(textures_.size() - 1);

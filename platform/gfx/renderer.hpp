@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/png_check.hpp"
+
 namespace platform {
 
 // 24-bit colour, red in the lowest byte, blue in the highest (16777215 white, 255 red).
@@ -64,6 +66,14 @@ public:
     virtual TextureId load_texture_on_first_use(const std::string& png_path, int frames) {
         return load_texture(png_path, frames);
     }
+    // A texture from a picture already read and checked (read_checked_png); it measures the header's size at once.
+    // A renderer that decodes does so on worker threads and makes the texture in a later frame, or when it is
+    // first drawn, whichever comes first, so that what is drawn never depends on the threads' timing.
+    virtual TextureId load_checked_texture(CheckedPicture picture, int frames) {
+        return picture.ok() ? load_texture(picture.path, frames) : no_texture;
+    }
+    // Makes every texture still waiting for its pixels now.
+    virtual void finish_pending_textures() {}
     virtual void free_texture(TextureId id) = 0;
     // Size of the whole image (0, 0 when unknown).
     virtual TextSize texture_size(TextureId id) const = 0;

@@ -70,8 +70,13 @@ void SpriteRegistry::give_own_picture(SpriteInfo& s) {
 
 bool SpriteRegistry::replace(Renderer& renderer, SpriteId id, const std::string& png_path, int frames,
                              double origin_x, double origin_y) {
-    if (!valid(id) || frames < 1) return false;
-    TextureId tex = renderer.load_texture(png_path, frames);
+    return replace(renderer, id, read_checked_png(png_path, PictureLimit{}), frames, origin_x, origin_y);
+}
+
+bool SpriteRegistry::replace(Renderer& renderer, SpriteId id, CheckedPicture picture, int frames, double origin_x,
+                             double origin_y) {
+    if (!valid(id) || frames < 1 || !picture.ok()) return false;
+    TextureId tex = renderer.load_checked_texture(std::move(picture), frames);
     if (tex == no_texture) return false;
     TextSize size = renderer.texture_size(tex);
     if (size.w < frames || size.h < 1) {

@@ -62,9 +62,12 @@ public:
     // get theirs from it; the renderer reads each file when the picture is first drawn.
     void set_own_pictures(Renderer& renderer, std::function<std::string(const std::string& sprite)> file_of);
 
-    // Replaces the picture from a PNG strip of `frames` frames with the given origin. The frame size comes from
-    // the image; the collision box is the declared one in proportion. False (and the sprite unchanged) when it
-    // fails.
+    // Replaces the picture from a checked PNG strip of `frames` frames with the given origin. The frame size
+    // comes from the image; the collision box is the declared one in proportion. False (and the sprite
+    // unchanged) when it fails.
+    bool replace(Renderer& renderer, SpriteId id, CheckedPicture picture, int frames, double origin_x,
+                 double origin_y);
+    // The same from a file, checked against the default picture limit.
     bool replace(Renderer& renderer, SpriteId id, const std::string& png_path, int frames, double origin_x,
                  double origin_y);
     // Shows the placeholder picture from now on; the collision box stays where it was.

@@ -4,21 +4,27 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/gfx/png_check.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/sdl_picture_decoder.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
 
 namespace platform::sdl {
 namespace {
 
 constexpr std::size_t text_cache_lines = 512;
+// Frame time spent at most on making textures from finished decodes; the rest wait for the next frames.
+constexpr std::chrono::milliseconds texture_making_budget{3};
 
 Uint8 alpha_byte(double alpha) {
     if (!(alpha > 0)) return 0;  // NaN too
@@ -38,17 +44,23 @@ T* find_live(std::vector<std::optional<T>>& items, int id) {
     return &*items[id];
 }
 
-// A copy of an RGBA32 surface with every pixel white and its alpha kept.
-SurfacePtr whitened(SDL_Surface* src) {
-    SurfacePtr out{SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0)};
-    if (!out) return out;
-    SDL_LockSurface(out.get());
-    for (int y = 0; y < out->h; ++y) {
-        auto* row = static_cast<Uint8*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch;
-        for (int x = 0; x < out->w; ++x) std::fill_n(row + x * 4, 3, Uint8{255});
+// Turns every pixel of an RGBA32 surface white, keeping its alpha.
+void whiten(SDL_Surface* s) {
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x) std::fill_n(row + x * 4, 3, Uint8{255});
     }
-    SDL_UnlockSurface(out.get());
-    return out;
+    SDL_UnlockSurface(s);
+}
+
+// The format textures are made in, so that decoded pixels reach a texture by a plain copy.
+Uint32 texture_format(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (r && SDL_GetRendererInfo(r, &info) == 0)
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i])) return info.texture_formats[i];
+    return SDL_PIXELFORMAT_ARGB8888;
 }
 
 class SdlRendererImpl final : public SdlRenderer {
@@ -97,13 +109,35 @@ public:
         } else {
             SDL_RenderPresent(r_.get());
         }
+        make_finished_textures();
     }
 
     TextureId load_texture(const std::string& png_path, int) override {
-        std::optional<Picture> pic = decode(png_path);
-        if (!pic) return no_texture;
+        CheckedPicture file = read_picture_file(png_path);
+        if (file.ok() && looks_like_png(file.bytes)) check_png(file, PictureLimit{});
+        if (!file.ok()) return no_texture;
+        std::string error;
+        SurfacePtr pixels = decode_picture(file.bytes, texture_format_, error);
+        if (!pixels) return no_texture;
+        Picture pic;
+        pic.tex.reset(SDL_CreateTextureFromSurface(r_.get(), pixels.get()));
+        if (!pic.tex) return no_texture;
+        prepare(pic.tex.get());
+        pic.w = pixels->w;
+        pic.h = pixels->h;
         textures_.push_back(std::move(pic));
         return static_cast<TextureId>(textures_.size() - 1);
+    }
+    TextureId load_checked_texture(CheckedPicture file, int) override {
+        if (!file.ok()) return no_texture;
+        textures_.emplace_back(Picture{});
+        const auto id = static_cast<TextureId>(textures_.size() - 1);
+        start_decoding(*textures_.back(), id, std::move(file));
+        return id;
+    }
+    void finish_pending_textures() override {
+        decoder_.finish_all();
+        while (std::optional<PictureDecoder::Decoded> done = decoder_.take_finished()) make_texture(std::move(*done));
     }
     TextureId load_texture_on_first_use(const std::string& png_path, int) override {
         Picture waiting;
@@ -112,10 +146,14 @@ public:
         return static_cast<TextureId>(textures_.size() - 1);
     }
     void free_texture(TextureId id) override {
-        if (find_live(textures_, id)) textures_[id].reset();
+        Picture* pic = find_live(textures_, id);
+        if (!pic) return;
+        if (pic->decoding) decoder_.drop(id);
+        textures_[id].reset();
     }
+    // Known from the header, without waiting for the pixels.
     TextSize texture_size(TextureId id) const override {
-        const Picture* pic = picture(id);
+        const Picture* pic = measured(id);
         return pic ? TextSize{pic->w, pic->h} : TextSize{};
     }
     void flush_texture_cache() override {
@@ -141,17 +179,16 @@ public:
                             double x, double y, double xscale, double yscale, double angle, Color blend,
                             double alpha) override {
         Picture* pic = picture(tex);
-        if (!pic) return;
+        if (!pic || !pic->tex) return;
         copy(pic->tex.get(), frame_rect(*pic, frame, frame_w, frame_h), origin_x, origin_y, x, y, xscale, yscale, angle,
              blend, alpha);
     }
     void draw_texture_silhouette(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
                                  double x, double y, double xscale, double yscale, Color color, double alpha) override {
         Picture* pic = picture(tex);
-        if (!pic) return;
+        if (!pic || !pic->tex) return;
         if (!pic->silhouette) {
-            SurfacePtr white = whitened(pic->pixels.get());
-            if (white) pic->silhouette.reset(SDL_CreateTextureFromSurface(r_.get(), white.get()));
+            pic->silhouette = whitened(*pic);
             if (!pic->silhouette) return;
             prepare(pic->silhouette.get());
         }
@@ -163,10 +200,16 @@ public:
         set_draw_color(color, alpha);
         const SDL_FRect rect{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::min(y1, y2)),
                              static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
-        if (outline)
+        if (outline) {
             SDL_RenderDrawRectF(r_.get(), &rect);
-        else
+        } else if (blend_ == BlendMode::normal && alpha_byte(alpha) == 255) {
+            // Opaque: the same pixels as blending, written without reading what lies beneath.
+            SDL_SetRenderDrawBlendMode(r_.get(), SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(r_.get(), &rect);
+            SDL_SetRenderDrawBlendMode(r_.get(), sdl_blend());
+        } else {
+            SDL_RenderFillRectF(r_.get(), &rect);
+        }
     }
     void draw_rect_gradient(double x1, double y1, double x2, double y2, Color c1, Color c2, Color c3, Color c4,
                             double alpha) override {
@@ -224,7 +267,7 @@ public:
         if (fonts_.set_fallbacks(font, fallbacks)) text_.flush();
     }
     TextSize measure_text(FontId font, const std::string& utf8) override {
-        return measure_line(fonts_.chain_for(font, utf8), utf8);
+        return text_.measured(font, utf8, [&] { return measure_line(fonts_.chain_for(font, utf8), utf8); });
     }
     void draw_text_line(FontId font, const std::string& utf8, double x, double y, double xscale, double yscale,
                         double angle, Color top, Color bottom, double alpha) override {
@@ -290,36 +333,84 @@ public:
     }
 
 private:
+    // No copy of the pixels is kept beside the texture: the silhouette is read back from it when needed.
     struct Picture {
-        TexturePtr tex;
-        SurfacePtr pixels;      // kept to build the silhouette: the file may be gone by then
+        TexturePtr tex;         // null while decoding, and for good when the decode failed
         TexturePtr silhouette;  // made on first use
-        int w = 0, h = 0;
+        int w = 0, h = 0;       // from the file's header
         std::string unread;     // the file of a picture read on first use, until then
+        std::string path;       // the file, while its pixels are decoded
+        bool decoding = false;
     };
 
-    // The one place where picture files become textures.
-    std::optional<Picture> decode(const std::string& path) const {
-        SurfacePtr loaded{IMG_Load(path.c_str())};
-        if (!loaded) return std::nullopt;
-        SurfacePtr pixels{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
-        if (!pixels) return std::nullopt;
-        TexturePtr tex{SDL_CreateTextureFromSurface(r_.get(), pixels.get())};
-        if (!tex) return std::nullopt;
-        prepare(tex.get());
-        const int w = pixels->w, h = pixels->h;
-        return Picture{std::move(tex), std::move(pixels), nullptr, w, h, {}};
+    void start_decoding(Picture& pic, TextureId id, CheckedPicture file) const {
+        pic.w = file.width;
+        pic.h = file.height;
+        pic.path = std::move(file.path);
+        pic.decoding = true;
+        decoder_.submit(id, std::move(file.bytes));
     }
-    // A live picture, read now if it waited for its first use; null when it cannot be read (said once).
-    Picture* picture(TextureId id) const {
-        if (id < 0 || id >= static_cast<int>(textures_.size()) || !textures_[id]) return nullptr;
-        std::optional<Picture>& slot = textures_[id];
-        if (!slot->unread.empty()) {
-            const std::string path = std::move(slot->unread);
-            slot = decode(path);
-            if (!slot) std::fprintf(stderr, "picture %s cannot be read: %s\n", path.c_str(), IMG_GetError());
+    // The texture of a finished decode; a picture that could not be decoded draws nothing (said once).
+    void make_texture(PictureDecoder::Decoded done) const {
+        Picture* pic = find_live(textures_, done.id);
+        if (!pic || !pic->decoding) return;
+        pic->decoding = false;
+        if (done.pixels) pic->tex.reset(SDL_CreateTextureFromSurface(r_.get(), done.pixels.get()));
+        if (!pic->tex)
+            std::fprintf(stderr, "picture %s cannot be read: %s\n", pic->path.c_str(),
+                         done.pixels ? SDL_GetError() : done.error.c_str());
+        else
+            prepare(pic->tex.get());
+        pic->path = {};
+    }
+    void make_finished_textures() {
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < texture_making_budget) {
+            std::optional<PictureDecoder::Decoded> done = decoder_.take_finished();
+            if (!done) return;
+            make_texture(std::move(*done));
         }
-        return slot ? &*slot : nullptr;
+    }
+    // A live picture with its size known: one that waited for its first use is read and checked now and its
+    // decode begun; null when it is refused (said once).
+    Picture* measured(TextureId id) const {
+        Picture* pic = find_live(textures_, id);
+        if (!pic || pic->unread.empty()) return pic;
+        CheckedPicture file = read_checked_png(std::exchange(pic->unread, {}), PictureLimit{});
+        if (!file.ok()) {
+            std::fprintf(stderr, "picture %s cannot be read: %s\n", file.path.c_str(), file.error.c_str());
+            textures_[id].reset();
+            return nullptr;
+        }
+        start_decoding(*pic, id, std::move(file));
+        return pic;
+    }
+    // A live picture ready to draw: its decode is waited for (or done here) when it is not finished yet.
+    Picture* picture(TextureId id) const {
+        Picture* pic = measured(id);
+        if (pic && pic->decoding) make_texture(decoder_.wait_for(id));
+        return pic;
+    }
+    // The picture in white, its alpha kept, read back from its texture.
+    TexturePtr whitened(const Picture& pic) {
+        TexturePtr target{SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pic.w, pic.h)};
+        SurfacePtr pixels{SDL_CreateRGBSurfaceWithFormat(0, pic.w, pic.h, 32, SDL_PIXELFORMAT_RGBA32)};
+        if (!target || !pixels) return nullptr;
+        SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
+        bool read = SDL_SetRenderTarget(r_.get(), target.get()) == 0;
+        if (read) {
+            SDL_SetRenderDrawColor(r_.get(), 0, 0, 0, 0);
+            SDL_RenderClear(r_.get());
+            SDL_SetTextureBlendMode(pic.tex.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(pic.tex.get(), 255, 255, 255);
+            SDL_SetTextureAlphaMod(pic.tex.get(), 255);
+            read = SDL_RenderCopy(r_.get(), pic.tex.get(), nullptr, nullptr) == 0 &&
+                   SDL_RenderReadPixels(r_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) == 0;
+        }
+        SDL_SetRenderTarget(r_.get(), previous);
+        if (!read) return nullptr;
+        whiten(pixels.get());
+        return TexturePtr{SDL_CreateTextureFromSurface(r_.get(), pixels.get())};
     }
     struct Target {
         TexturePtr tex;
@@ -390,6 +481,8 @@ private:
     // Ids are never reused, so a stale id cannot reach a newer object. Mutable: a picture read on first use may
     // be read by a size query.
     mutable std::vector<std::optional<Picture>> textures_;
+    const Uint32 texture_format_ = texture_format(r_.get());
+    mutable PictureDecoder decoder_{texture_format_};
     std::vector<std::optional<Target>> surfaces_;
     FontShelf fonts_;
     TextCache text_{text_cache_lines};
