@@ -2,12 +2,13 @@
 // The staged loaders of the seven loading rooms. Each call does one step of its destination's load and adds 1 to
 // the loading room's counter: step 0 opens the destination's sound streams, every later step opens one pack (a
 // few steps more under a story flag), binds the destination's pictures from it and closes it again. Which
-// pictures and sounds a destination takes are the tables of staged_loaders.cpp; the pack that holds each picture,
-// its frame count and origin, and each sound's file come from the asset manifest.
+// pictures and sounds a destination takes is the table data/assets/staged_loads.json; the pack that holds each
+// picture, its frame count and origin, and each sound's file come from the asset manifest.
 #include <string>
 #include <vector>
 
 #include "assets/asset_manifest.hpp"
+#include "assets/staged_load_table.hpp"
 
 namespace game {
 
@@ -23,15 +24,6 @@ void sc_load_stage_2(double& cont_file);
 void sc_load_combat_test(double& cont_file);
 void sc_load_stage_3(double& cont_file);
 
-enum class Destination { title, stage_1_lobby, stage_1, stage_2_lobby, stage_2, combat_test, stage_3 };
-inline constexpr int destination_count = 7;
-
-// The story state a load depends on, as read from the globals when a step runs.
-struct LoadFlags {
-    bool prologue = false;         // global.cena[0] is 0
-    bool before_briefing = false;  // global.cena[2] is 0
-    bool portal_arrival = false;   // global.teleporte_room is 1
-};
 LoadFlags current_load_flags();
 
 // What one step does under the given flags: nothing (no such step), the sound step, or pack visits.

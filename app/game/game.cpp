@@ -9,9 +9,12 @@
 #include "app/game/first_trip.hpp"
 #include "assets/asset_manifest.hpp"
 #include "assets/pack_binding.hpp"
+#include "assets/release_table.hpp"
+#include "assets/staged_load_table.hpp"
 #include "core/base_kinds.hpp"
 #include "core/dialog_kinds.hpp"
 #include "core/effect_kinds.hpp"
+#include "core/effect_row_table.hpp"
 #include "core/game_control.hpp"
 #include "core/ob_mouse.hpp"
 #include "core/play_kinds.hpp"
@@ -81,6 +84,11 @@ std::optional<platform::RoomData> load_room(const std::string& data_dir, const s
 }
 
 Game::Game(platform::Backends backends, GameOptions options) : options_(std::move(options)) {
+    // The data tables are read once, before the kinds made from them; a bad one stops the start.
+    std::string table_error;
+    if (!load_effect_row_table(options_.data_dir, table_error) ||
+        !load_staged_load_table(options_.data_dir, table_error) || !load_release_table(options_.data_dir, table_error))
+        start_error_ = table_error;
     register_all_kinds(kinds_);
     kinds_.finalize();
     use_asset_manifest(sprites_, options_.data_dir + "/assets/manifest.json");
@@ -110,6 +118,7 @@ bool Game::start() {
     };
     const auto& order = world_->room_order();
     if (order.empty()) return fail("no room order in " + options_.data_dir + "/rooms/order.json");
+    if (!start_error_.empty()) return false;  // a data table that could not be read
     // A room asked for by name is travelled to once the start-up chain is done, so every global has its
     // start-up value and the hero arrives as he would from the room next to it.
     if (!options_.first_room.empty() && options_.first_room != order.front()) {
