@@ -53,6 +53,12 @@ int main(int argc, char** argv) {
     game::CommandLineStart start = game::read_command_line(game::Program::sim, argc, argv);
     if (!start.line) return start.exit_status;
     const game::CommandLine& args = *start.line;
+    if (args.list_kinds) {
+        platform::KindRegistry kinds;
+        game::register_all_kinds(kinds);
+        std::fputs(game::kind_list(kinds).c_str(), stdout);
+        return 0;
+    }
 
     if (args.workdir && !platform::set_working_directory(*args.workdir))
         return fail("cannot use " + *args.workdir + " as the working directory");

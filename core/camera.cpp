@@ -47,15 +47,6 @@ void ob_camera_hero::on_create() {
     height = global.hscreen;
 }
 
-void ob_camera_hero::declare_fields(platform::FieldBinder& f) {
-    f.num("width", width);
-    f.num("height", height);
-    f.num("tremor", tremor);
-    f.num("visao_hero", visao_hero);
-    f.num("ajuste_x", ajuste_x);
-    f.num("ajuste_y", ajuste_y);
-}
-
 void ob_camera_hero::on_alarm(int n) {
     if (n == timer_shake) tremor = 0;
 }

@@ -7,6 +7,17 @@
 
 namespace game {
 
+#define OB_CAMERA_HERO_FIELDS(F)                           \
+    /* the view's size */                                  \
+    F(double, width, 1024)                                 \
+    F(double, height, 576)                                 \
+    /* shake strength in px; 0 = none */                   \
+    F(double, tremor, 0)                                   \
+    /* current look-ahead */                               \
+    F(double, visao_hero, 0)                               \
+    /* framing offset from a target other than the hero */ \
+    F(double, ajuste_x, 0)                                 \
+    F(double, ajuste_y, 0)
 class ob_camera_hero : public ob_render {
 public:
     static constexpr int timer_shake = 0;
@@ -20,12 +31,7 @@ public:
     void on_room_start() override;
     void on_end_step() override;
     // Shakes and framing are set by name from the effects and the scenes.
-    void declare_fields(platform::FieldBinder& f) override;
-
-    double width = 1024, height = 576;  // the view's size
-    double tremor = 0;                  // shake strength in px; 0 = none
-    double visao_hero = 0;              // current look-ahead
-    double ajuste_x = 0, ajuste_y = 0;  // framing offset from a target other than the hero
+    GAME_FIELDS(ob_camera_hero, ob_render, OB_CAMERA_HERO_FIELDS)
 
 private:
     void place_view();

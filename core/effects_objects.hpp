@@ -6,11 +6,14 @@
 namespace game {
 
 // A hit shard: thrown up and sideways, falls, spins and fades.
+#define OB_EFEITO_HIT_DANO_FIELDS(F) \
+    F(double, vel, 0)                \
+    F(double, yvel, 0)               \
+    F(double, rot, 1)
 class ob_efeito_hit_dano : public TableEffect {
 public:
     using TableEffect::TableEffect;
-    void declare_fields(platform::FieldBinder& f) override;
-    double vel = 0, yvel = 0, rot = 1;
+    GAME_FIELDS(ob_efeito_hit_dano, TableEffect, OB_EFEITO_HIT_DANO_FIELDS)
 
 protected:
     void created() override;
@@ -79,13 +82,14 @@ public:
 };
 
 // A full-view flash in pisca_color that fades over 112 frames.
+#define OB_EFFECT_TELA_PISCA_COLOR_FIELDS(F)  \
+    F(double, pisca_color, platform::c_white)
 class ob_effect_tela_pisca_color : public platform::Instance {
 public:
     void on_create() override;
     void on_step() override;
     void on_draw() override;
-    void declare_fields(platform::FieldBinder& f) override;
-    double pisca_color = platform::c_white;
+    GAME_FIELDS(ob_effect_tela_pisca_color, platform::Instance, OB_EFFECT_TELA_PISCA_COLOR_FIELDS)
 };
 
 // An opaque white rectangle for ten frames that leaves the view's right and bottom edges uncovered.
@@ -97,15 +101,22 @@ public:
 };
 
 // A debris piece: bounces twice on the ground, then lies still and fades over 500 frames.
+#define OB_STAGE_1_PED_CHAO_FIELDS(F)  \
+    F(double, xvel, 0)                 \
+    F(double, yvel, 0)                 \
+    /* spin per frame */               \
+    F(double, angle, 0)                \
+    /* horizontal speed once moving */ \
+    F(double, vel, 0)                  \
+    F(double, kik, 0)                  \
+    F(double, kik2, 0)                 \
+    F(double, apagar, 0)               \
+    F(double, rodar, 1)
 class ob_stage_1_ped_chao : public platform::Instance {
 public:
     void on_create() override;
     void on_step() override;
-    void declare_fields(platform::FieldBinder& f) override;
-    double xvel = 0, yvel = 0;
-    double angle = 0;  // spin per frame
-    double vel = 0;    // horizontal speed once moving
-    double kik = 0, kik2 = 0, apagar = 0, rodar = 1;
+    GAME_FIELDS(ob_stage_1_ped_chao, platform::Instance, OB_STAGE_1_PED_CHAO_FIELDS)
 };
 
 // A turning glow of two copies; it lives until the room ends.
@@ -119,13 +130,17 @@ public:
 };
 
 // A flame particle, additive and tinted, swaying with a shared slow wave.
+#define OB_EFEITO_FOGO_FIELDS(F) \
+    F(double, growth, 0)         \
+    F(double, life, 0)           \
+    F(double, movx, 0)           \
+    F(double, w, 120)
 class ob_efeito_fogo : public platform::Instance {
 public:
     void on_create() override;
     void on_step() override;
     void on_draw() override;
-    void declare_fields(platform::FieldBinder& f) override;
-    double growth = 0, life = 0, movx = 0, w = 120;
+    GAME_FIELDS(ob_efeito_fogo, platform::Instance, OB_EFEITO_FOGO_FIELDS)
     platform::Color colour = platform::c_white;
 };
 

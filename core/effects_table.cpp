@@ -67,10 +67,4 @@ void add_effect_kinds(platform::KindRegistry& reg, std::span<const EffectKind> k
     }
 }
 
-void TableEffect::declare_fields(platform::FieldBinder& f) {
-    f.num("sumindo", sumindo);
-    f.num("scale", scale);
-    f.num("time", time);
-}
-
 }  // namespace game

@@ -57,6 +57,13 @@ struct EffectRow {
     bool water = false;  // removed on touching the liquid surface
 };
 
+#define TABLE_EFFECT_FIELDS(F)                     \
+    /* 0 while appearing, 1 once fading */         \
+    F(double, sumindo, 0)                          \
+    /* the starting scale */                       \
+    F(double, scale, 1)                            \
+    /* opacity step of the appear-and-fade rows */ \
+    F(double, time, 0)
 class TableEffect : public platform::Instance {
 public:
     explicit TableEffect(const EffectRow& row) : row_(row) {}
@@ -65,13 +72,10 @@ public:
     void on_step() override;
     void on_alarm(int n) override;
     void on_animation_end() override;
-    void declare_fields(platform::FieldBinder& f) override;
+    GAME_FIELDS(TableEffect, platform::Instance, TABLE_EFFECT_FIELDS)
 
     const EffectRow& row() const { return row_; }
 
-    double sumindo = 0;  // 0 while appearing, 1 once fading
-    double scale = 1;    // the starting scale
-    double time = 0;     // opacity step of the appear-and-fade rows
     double alpha_step = 0;
     double growth = 0;  // scale step
 

@@ -74,6 +74,14 @@ int loading_room_steps(const LoadingRoom& room);
 int load_progress_percent(double cont, double cont_file, double cont_file_max);
 
 // The controller of a loading room: global.load is 1 from its creation until its room ends.
+#define OB_LOAD_FIELDS(F)       \
+    /* release steps done */    \
+    F(double, cont, 0)          \
+    /* release steps */         \
+    F(double, cont_max, 27)     \
+    /* load steps done */       \
+    F(double, cont_file, 0)     \
+    F(double, cont_file_max, 0)
 class ob_load : public ob_render {
 public:
     static constexpr int timer_release = 0;
@@ -88,12 +96,8 @@ public:
     void on_step() override;
     void on_draw() override;
     void on_room_end() override;
-    void declare_fields(platform::FieldBinder& f) override;
+    GAME_FIELDS(ob_load, ob_render, OB_LOAD_FIELDS)
 
-    double cont = 0;       // release steps done
-    double cont_max = 27;  // release steps
-    double cont_file = 0;  // load steps done
-    double cont_file_max = 0;
     StagedLoader script_load = nullptr;
     int release_calls = 0, load_calls = 0;
 

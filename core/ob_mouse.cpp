@@ -45,11 +45,6 @@ void ob_mouse::on_draw_gui() {
     }
 }
 
-void ob_mouse::declare_fields(platform::FieldBinder& f) {
-    f.num("visivel_time_max", visivel_time_max);
-    f.num("visivel_time", visivel_time);
-}
-
 void register_core_helper_kinds(platform::KindRegistry& reg) { reg.add<ob_mouse>("ob_mouse"); }
 
 }  // namespace game

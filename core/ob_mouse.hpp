@@ -6,6 +6,11 @@
 
 namespace game {
 
+#define OB_MOUSE_FIELDS(F)                             \
+    /* frames of stillness before the pointer fades */ \
+    F(double, visivel_time_max, 60)                    \
+    /* frames left before fading */                    \
+    F(double, visivel_time, 60)
 class ob_mouse : public platform::Instance {
 public:
     static constexpr double draw_depth = -999999;  // in front of everything
@@ -14,10 +19,7 @@ public:
     void on_create() override;
     void on_global_left_pressed() override;
     void on_draw_gui() override;
-    void declare_fields(platform::FieldBinder& f) override;
-
-    double visivel_time_max = 60;  // frames of stillness before the pointer fades
-    double visivel_time = 60;      // frames left before fading
+    GAME_FIELDS(ob_mouse, platform::Instance, OB_MOUSE_FIELDS)
 
 private:
     void show();

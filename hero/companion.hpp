@@ -4,17 +4,11 @@
 #include <string>
 
 #include "core/base_kinds.hpp"
+#include "core/pause_fields.hpp"
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
 
 namespace game {
-
-// What an object keeps while the world is paused, to take it up again afterwards.
-struct PauseStore {
-    double state_get = 0;  // 1 while stored
-    std::string pausa_state;
-    double image_speed_pause = 0, xvel_pause = 0, yvel_pause = 0;
-};
 
 inline constexpr double companion_hover_gap = 30;   // px: at most this near it stops
 inline constexpr double companion_far_gap = 170;    // px: at least this far it hurries
@@ -24,6 +18,17 @@ inline constexpr double companion_hover_height = 90;
 inline constexpr double companion_strike_force = 8;
 inline constexpr double companion_strike_stun = 30;
 
+#define OB_RIZA_FIELDS(F)                \
+    F(std::string, state, "seguir_hero") \
+    F(double, mov, 0)                    \
+    F(double, xvel, 0)                   \
+    F(double, yvel, 0)                   \
+    F(double, ataque_dis, 150)           \
+    F(double, ataque_chance, 100)        \
+    F(double, ataque_time, 100)          \
+    F(double, pisca, 0)                  \
+    F(double, alpha, 1)                  \
+    PAUSE_STORE_FIELDS(F)
 class ob_riza : public ob_render {
 public:
     void on_create() override;
@@ -33,14 +38,9 @@ public:
     void on_animation_end() override;
     void on_room_start() override;
     void on_draw() override;
-    void declare_fields(platform::FieldBinder& f) override;
+    GAME_FIELDS(ob_riza, ob_render, OB_RIZA_FIELDS)
 
-    std::string state = "seguir_hero";
-    double mov = 0, xvel = 0, yvel = 0;
-    double ataque_dis = 150, ataque_chance = 100, ataque_time = 100;
     platform::InstanceId inimigo_perto = platform::noone;
-    double pisca = 0, alpha = 1;
-    PauseStore pause;
 
 private:
     void follow_hero(platform::Instance& hero);

@@ -41,63 +41,75 @@ inline constexpr double held_taken_scale = 4.995;  // while a critical burst las
 std::string number_text(double value);
 
 // Damage dealt by the hero, or reduced damage taken by him: flies away from the hero for 30 frames.
+#define OB_DANO_DRAW_HERO_FIELDS(F) \
+    F(double, dano_tela, 0)         \
+    F(double, critico, 0)           \
+    F(double, reducao, 0)           \
+    F(double, alpha, 1)             \
+    F(double, peso, 0.2)            \
+    F(double, scala, 1.8)           \
+    F(double, xvel, 0)
 class ob_dano_draw_hero : public platform::Instance {
 public:
     void on_create() override;
     void on_alarm(int n) override;
     void on_step() override;
     void on_draw() override;
-    void declare_fields(platform::FieldBinder& f) override;
+    GAME_FIELDS(ob_dano_draw_hero, platform::Instance, OB_DANO_DRAW_HERO_FIELDS)
 
     NumberLook look() const;
     double drawn_scale() const;
 
-    double dano_tela = 0;
-    double critico = 0, reducao = 0;
-    double alpha = 1, peso = 0.2, scala = 1.8, xvel = 0;
 };
 
 // Damage taken by the hero: rises for 20 frames, then falls, for 120 frames.
+#define OB_DANO_DRAW_INIMIGO_FIELDS(F) \
+    F(double, dano_tela, 0)            \
+    F(double, alpha, 1)                \
+    F(double, scala, 3)                \
+    F(double, cai, 0)
 class ob_dano_draw_inimigo : public platform::Instance {
 public:
     void on_create() override;
     void on_alarm(int n) override;
     void on_step() override;
     void on_draw() override;
-    void declare_fields(platform::FieldBinder& f) override;
-
-    double dano_tela = 0;
-    double alpha = 1, scala = 3, cai = 0;
+    GAME_FIELDS(ob_dano_draw_inimigo, platform::Instance, OB_DANO_DRAW_INIMIGO_FIELDS)
 };
 
 // A healing or special-gauge gain: rises, grows and fades while drawn, about 50 frames.
+#define STAT_POPUP_FIELDS(F)       \
+    F(std::string, cura_tela, "0") \
+    F(double, alpha, 1)            \
+    F(double, scala, 0.8)
 class StatPopup : public platform::Instance {
 public:
     explicit StatPopup(const NumberLook& look) : look_(look) {}
     void on_create() override;
     void on_draw_begin() override;
     void on_draw() override;
-    void declare_fields(platform::FieldBinder& f) override;
+    GAME_FIELDS(StatPopup, platform::Instance, STAT_POPUP_FIELDS)
     const NumberLook& look() const { return look_; }
 
-    std::string cura_tela = "0";
-    double alpha = 1, scala = 0.8;
 
 private:
     const NumberLook& look_;
 };
 
 // The earlier damage number, which nothing makes.
+#define OB_DANO_DRAW_HERO_OLD_FIELDS(F) \
+    F(double, dano_tela, 0)             \
+    F(double, alpha, 1)                 \
+    F(double, scala, 2)
 class ob_dano_draw_hero_old : public platform::Instance {
 public:
     void on_create() override;
     void on_alarm(int n) override;
     void on_step() override;
     void on_draw() override;
-    void declare_fields(platform::FieldBinder& f) override;
+    GAME_FIELDS(ob_dano_draw_hero_old, platform::Instance, OB_DANO_DRAW_HERO_OLD_FIELDS)
 
-    double dano_tela = 0;
-    double alpha = 1, scala = 2, xvel = 0;
+    double xvel = 0;
 };
 
 // The earlier level-up mark, which nothing makes: a sound, and it follows the hero's x for 40 frames.

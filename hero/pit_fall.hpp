@@ -7,6 +7,9 @@
 namespace game {
 
 // Always live, so its timer runs wherever the view has gone.
+#define OB_HERO_MORTE_ABSMO_CONTROL_FIELDS(F) \
+    /* of the black overlay */                \
+    F(double, alpha, 0)
 class ob_hero_morte_absmo_control : public ob_render {
 public:
     static constexpr int timer_restart = 0;
@@ -20,9 +23,7 @@ public:
     void on_step() override;
     void on_alarm(int n) override;
     void on_draw() override;
-    void declare_fields(platform::FieldBinder& b) override;
-
-    double alpha = 0;  // of the black overlay
+    GAME_FIELDS(ob_hero_morte_absmo_control, ob_render, OB_HERO_MORTE_ABSMO_CONTROL_FIELDS)
 };
 
 // The hero's side of touching a pit: one sequence, at the pit, unless one runs.

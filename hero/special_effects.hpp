@@ -34,64 +34,73 @@ public:
 };
 
 // The special's backdrop with speed streaks running against the hero's facing at the trigger.
+#define OB_BACKGROUND_ESPECIAL_FIELDS(F) \
+    F(double, a, 0)                      \
+    F(double, hero_direcao, 1)
 class ob_background_especial : public platform::Instance {
 public:
     void on_create() override;
     void on_draw_begin() override;
     void on_draw() override;
-    void declare_fields(platform::FieldBinder& f) override;
-    double a = 0;
-    double hero_direcao = 1;
+    GAME_FIELDS(ob_background_especial, platform::Instance, OB_BACKGROUND_ESPECIAL_FIELDS)
 };
 
 // Ultra 6's ground wave: rolls along the ground for 400 frames hitting and carrying the nearest enemy.
+#define OB_HERO_ESPECIAL_CORTE_FIELDS(F) \
+    F(double, xvel, 0)                   \
+    F(double, yvel, 0)                   \
+    F(double, noar, 1)                   \
+    F(double, dano, 1)
 class ob_hero_especial_corte : public platform::Instance {
 public:
     void on_create() override;
     void on_destroy() override;
     void on_alarm(int n) override;
     void on_step() override;
-    void declare_fields(platform::FieldBinder& f) override;
-    double xvel = 0, yvel = 0, noar = 1, dano = 1;
+    GAME_FIELDS(ob_hero_especial_corte, platform::Instance, OB_HERO_ESPECIAL_CORTE_FIELDS)
     platform::InstanceId inimigo_perto = platform::noone;
 };
 
 // Skill 2's magic blast: a hit box of its own picture every frame until its animation ends.
+#define OB_HERO_MAGIA_FIELDS(F) \
+    F(double, dano, 1)
 class ob_hero_magia : public platform::Instance {
 public:
     void on_create() override;
     void on_step() override;
     void on_animation_end() override;
     void on_draw() override;
-    void declare_fields(platform::FieldBinder& f) override;
-    double dano = 1;
+    GAME_FIELDS(ob_hero_magia, platform::Instance, OB_HERO_MAGIA_FIELDS)
 };
 
 inline constexpr double no_tint = -4;
 
 // An afterimage of the hero's current picture, fading for 20 frames; with a tint it glows.
+#define OB_HERO_EFFECT_RASTRO_FIELDS(F) \
+    F(double, alpha, 0.5)               \
+    F(double, cor, no_tint)
 class ob_hero_effect_rastro : public platform::Instance {
 public:
     void on_create() override;
     void on_alarm(int n) override;
     void on_step() override;
     void on_draw() override;
-    void declare_fields(platform::FieldBinder& f) override;
-    double alpha = 0.5;
-    double cor = no_tint;
+    GAME_FIELDS(ob_hero_effect_rastro, platform::Instance, OB_HERO_EFFECT_RASTRO_FIELDS)
 };
 // Makes one afterimage of the hero at (x, y) with a tint colour, or no_tint.
 platform::Instance* create_afterimage(double x, double y, double tint);
 
 // The level-up halo over the hero (or the bag portrait), rising for 80 frames.
+#define OB_EFFECT_LEVELUP_FIELDS(F) \
+    F(double, pos_y, 0)             \
+    F(double, alpha_brilho, 1)
 class ob_effect_levelup : public platform::Instance {
 public:
     void on_create() override;
     void on_alarm(int n) override;
     void on_step() override;
     void on_draw() override;
-    void declare_fields(platform::FieldBinder& f) override;
-    double pos_y = 0, alpha_brilho = 1;
+    GAME_FIELDS(ob_effect_levelup, platform::Instance, OB_EFFECT_LEVELUP_FIELDS)
     double glow_x = 0, glow_y = 0;
 };
 
@@ -114,13 +123,14 @@ protected:
 };
 
 // A face flash shaking at the view's corner; after 10 frames it ends the scene flag.
+#define OB_ESPECIAL_FACE_FIELDS(F) \
+    F(double, scale, 0)
 class ob_especial_face : public platform::Instance {
 public:
     void on_create() override;
     void on_alarm(int n) override;
     void on_step() override;
-    void declare_fields(platform::FieldBinder& f) override;
-    double scale = 0;
+    GAME_FIELDS(ob_especial_face, platform::Instance, OB_ESPECIAL_FACE_FIELDS)
     int frames = 0;
 };
 

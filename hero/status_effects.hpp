@@ -27,18 +27,19 @@ void sc_envenenar(double lv);
 
 // The poison over the hero: ticks at once and then every 180 frames, tints him and ends after 1000 unfrozen
 // frames or when the status is cured. Each tick takes whole hit points and carries the fraction to the next.
+#define OB_EFFECT_STATUS_VENENO_FIELDS(F) \
+    F(double, lv, 0)                      \
+    F(double, alpha, 0.7)                 \
+    F(double, time, 0)
 class ob_effect_status_veneno : public platform::Instance {
 public:
     void on_create() override;
     void on_alarm(int n) override;
     void on_step() override;
     void on_draw() override;
-    void declare_fields(platform::FieldBinder& f) override;
+    GAME_FIELDS(ob_effect_status_veneno, platform::Instance, OB_EFFECT_STATUS_VENENO_FIELDS)
 
-    double lv = 0;
     platform::Color color = poison_purple;
-    double alpha = 0.7;
-    double time = 0;
     double owed = 0;  // the fraction of a hit point earlier ticks did not take
 };
 
@@ -54,6 +55,11 @@ struct ItemUseRow {
 };
 
 // A coloured flash over the hero, or over the bag portrait while the bag is open, fading in 50 frames.
+#define OB_EFFECT_ITEM_USE_PARENT_FIELDS(F) \
+    F(std::string, cura_tela, "20")         \
+    F(double, alpha, 1)                     \
+    F(double, target_x, 0)                  \
+    F(double, target_y, 0)
 class ob_effect_item_use_parent : public platform::Instance {
 public:
     explicit ob_effect_item_use_parent(const ItemUseRow& row) : row_(row) {}
@@ -61,14 +67,11 @@ public:
     void on_alarm(int n) override;
     void on_draw_begin() override;
     void on_draw() override;
-    void declare_fields(platform::FieldBinder& f) override;
+    GAME_FIELDS(ob_effect_item_use_parent, platform::Instance, OB_EFFECT_ITEM_USE_PARENT_FIELDS)
     const ItemUseRow& row() const { return row_; }
 
     platform::InstanceId target = platform::noone;
-    double target_x = 0, target_y = 0;
     platform::Color color = platform::c_black;
-    double alpha = 1;
-    std::string cura_tela = "20";
 
 private:
     // Picks the bag portrait while it exists, else the hero body; false when there is neither.

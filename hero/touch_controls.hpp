@@ -61,6 +61,10 @@ public:
 };
 
 // The item shortcut: F, the right shoulder or a tap runs the shortcut item's use script.
+#define OB_BOTAO_ITEM_ATALHO_FIELDS(F)                     \
+    F(platform::KindField, item_select, platform::no_kind) \
+    F(double, quant, 0)                                    \
+    F(double, botao, 0)
 class ob_botao_item_atalho : public ob_render {
 public:
     void on_step() override;
@@ -68,11 +72,7 @@ public:
     void on_left_pressed() override;
     void on_draw() override {}
     void on_draw_gui() override;
-    void declare_fields(platform::FieldBinder& f) override;
-
-    platform::KindId item_select = platform::no_kind;
-    double quant = 0;
-    double botao = 0;
+    GAME_FIELDS(ob_botao_item_atalho, ob_render, OB_BOTAO_ITEM_ATALHO_FIELDS)
 
 private:
     bool can_use() const;
@@ -90,6 +90,13 @@ struct SkillButtonRow {
 };
 
 // A skill button: the slot's icon, its cooldown ring and time, the ready flash.
+#define OB_BOTAO_COMANDO_SKILL_PARENT_FIELDS(F) \
+    F(double, pos_x, 0)                         \
+    F(double, pos_y, 0)                         \
+    F(double, skill_time, 0)                    \
+    F(double, press, 0)                         \
+    F(double, skill_carregado, 0)               \
+    F(double, brilho, 1)
 class ob_botao_comando_skill_parent : public ob_render {
 public:
     explicit ob_botao_comando_skill_parent(const SkillButtonRow& row) : row_(row) {}
@@ -99,17 +106,19 @@ public:
     void on_end_step() override;
     void on_draw() override {}
     void on_draw_gui() override;
-    void declare_fields(platform::FieldBinder& f) override;
+    GAME_FIELDS(ob_botao_comando_skill_parent, ob_render, OB_BOTAO_COMANDO_SKILL_PARENT_FIELDS)
     const SkillButtonRow& row() const { return row_; }
 
-    double pos_x = 0, pos_y = 0;
-    double skill_time = 0, press = 0, skill_carregado = 0, brilho = 1;
 
 private:
     const SkillButtonRow& row_;
 };
 
 // The ultra button: glows with the gauge and shows when the special is ready.
+#define OB_BOTAO_COMANDO_SKILL_ULTRA_FIELDS(F) \
+    F(double, pos_x, 0)                        \
+    F(double, pos_y, 0)                        \
+    F(double, press, 0)
 class ob_botao_comando_skill_ultra : public ob_render {
 public:
     void on_create() override;
@@ -117,8 +126,7 @@ public:
     void on_end_step() override;
     void on_draw() override {}
     void on_draw_gui() override;
-    void declare_fields(platform::FieldBinder& f) override;
-    double pos_x = 0, pos_y = 0, press = 0;
+    GAME_FIELDS(ob_botao_comando_skill_ultra, ob_render, OB_BOTAO_COMANDO_SKILL_ULTRA_FIELDS)
 };
 
 // The text of a cooldown: one decimal below 1 second, else whole seconds.

@@ -20,6 +20,9 @@ void sc_cutscene_end();
 class ob_cenas_parent : public ob_render {};
 
 // Letterbox bars: full height at once, 2 px shorter each frame once the mode is off, gone after 15 frames.
+#define OB_FAIXA_CUTSCENE_FIELDS(F)         \
+    /* retraction in px, only ever falls */ \
+    F(double, abrir, 0)
 class ob_faixa_cutscene : public ob_render {
 public:
     static constexpr double height = 30;
@@ -27,9 +30,7 @@ public:
     void on_step() override;
     void on_draw() override;
     void on_room_end() override;
-    void declare_fields(platform::FieldBinder& f) override;
-
-    double abrir = 0;  // retraction in px, only ever falls
+    GAME_FIELDS(ob_faixa_cutscene, ob_render, OB_FAIXA_CUTSCENE_FIELDS)
 
 protected:
     virtual void draw_band(double screen_w, double screen_h) const = 0;
@@ -43,6 +44,8 @@ class ob_faixa_donw_cutscene : public ob_faixa_cutscene {
 
 // The walk-out of a loading exit: the hero walks on in its facing; once it stands on the ground a white veil
 // rises, and at 0.2 the room change is committed and the fade to dark started.
+#define OB_CUTSCENE_WARP_LOAD_IN_FIELDS(F) \
+    F(double, alpha, 0)
 class ob_cutscene_warp_load_in : public ob_render {
 public:
     static constexpr double walk_speed = 5;
@@ -51,13 +54,15 @@ public:
     void on_create() override;
     void on_step() override;
     void on_draw() override;
-    void declare_fields(platform::FieldBinder& f) override;
-
-    double alpha = 0;
+    GAME_FIELDS(ob_cutscene_warp_load_in, ob_render, OB_CUTSCENE_WARP_LOAD_IN_FIELDS)
 };
 
 // The walk-in at the destination: the hero walks in from the arrival point in the arrival facing for 80 frames
 // behind a clearing veil, then stops and the mode ends (the camp-arrival controller ends it itself).
+#define OB_CUTSCENE_WARP_LOAD_OUT_FIELDS(F) \
+    F(double, alpha, 1)                     \
+    /* 1 once the hero is stopped */        \
+    F(double, hero_para, 0)
 class ob_cutscene_warp_load_out : public ob_render {
 public:
     static constexpr int timer_end = 0;
@@ -68,10 +73,7 @@ public:
     void on_step() override;
     void on_alarm(int n) override;
     void on_draw() override;
-    void declare_fields(platform::FieldBinder& f) override;
-
-    double alpha = 1;
-    double hero_para = 0;  // 1 once the hero is stopped
+    GAME_FIELDS(ob_cutscene_warp_load_out, ob_render, OB_CUTSCENE_WARP_LOAD_OUT_FIELDS)
 };
 
 // What a scene hands to the kit: one instance, or a kind meaning its instances.
@@ -93,6 +95,16 @@ public:
 void sc_cutscene_image_xscale(const platform::Instance& caller, SceneTarget target, int frames, double facing);
 
 // The scene-skip button: a press blackens the screen, fires the scene's skip timer under the black and clears.
+#define OB_CUTSCENE_BOTAO_SKIP_FIELDS(F)  \
+    /* the scene's timer to fire */       \
+    F(double, alarm_event, 0)             \
+    /* the dialogue line to go on from */ \
+    F(double, t_fala, 0)                  \
+    /* 1 once pressed */                  \
+    F(double, tela_preta, 0)              \
+    F(double, alpha, 0)                   \
+    /* 1 once the veil clears */          \
+    F(double, sumir, 0)
 class ob_cutscene_botao_skip : public ob_render {
 public:
     static constexpr int timer_skip = 0;
@@ -105,14 +117,9 @@ public:
     void on_alarm(int n) override;
     void on_draw_begin() override;
     void on_draw() override;
-    void declare_fields(platform::FieldBinder& f) override;
+    GAME_FIELDS(ob_cutscene_botao_skip, ob_render, OB_CUTSCENE_BOTAO_SKIP_FIELDS)
 
     platform::InstanceId cena_skip = platform::noone;
-    double alarm_event = 0;  // the scene's timer to fire
-    double t_fala = 0;       // the dialogue line to go on from
-    double tela_preta = 0;   // 1 once pressed
-    double alpha = 0;
-    double sumir = 0;  // 1 once the veil clears
 
 private:
     bool released_over_me() const;

@@ -25,10 +25,12 @@ using platform::World;
 using play_test::add_stand_in;
 using play_test::TestHero;
 
+#define MARKER_FIELDS(F)         \
+    /* no picture of the game */ \
+    F(double, sp_default, -100)
 class Marker : public Instance {
 public:
-    double sp_default = -100;  // no picture of the game
-    void declare_fields(platform::FieldBinder& f) override { f.num("sp_default", sp_default); }
+    GAME_FIELDS(Marker, platform::Instance, MARKER_FIELDS)
 };
 
 struct Modifier {
@@ -42,35 +44,31 @@ struct PieceDef {
 };
 
 // An equipment definition with the fields that its icon carries.
+#define PIECE_FIELDS(F)           \
+    F(std::string, atri_tipo, {}) \
+    F(double, atri_cp, 0)         \
+    F(double, rank, 0)            \
+    F(double, atri_base, 0)       \
+    F(double, lv, 0)              \
+    F(double, xp, 0)              \
+    F(double, slot, 0)            \
+    F(double, equipado, 0)        \
+    F(double, quant_draw, 0)      \
+    F(double, mod1, 0)            \
+    F(double, mod2, 0)            \
+    F(double, mod3, 0)            \
+    F(double, mod4, 0)            \
+    F(std::string, mod1_tipo, {}) \
+    F(std::string, mod2_tipo, {}) \
+    F(std::string, mod3_tipo, {}) \
+    F(std::string, mod4_tipo, {})
 class Piece : public Instance {
 public:
-    std::string atri_tipo;
-    double atri_cp = 0, rank = 0, atri_base = 0, lv = 0, xp = 0, slot = 0, equipado = 0, quant_draw = 0;
-    double mod1 = 0, mod2 = 0, mod3 = 0, mod4 = 0;
-    std::string mod1_tipo, mod2_tipo, mod3_tipo, mod4_tipo;
     explicit Piece(const PieceDef& d)
         : atri_tipo(d.main), atri_cp(d.atri_cp), rank(d.rank), mod1(d.mods[0].value), mod2(d.mods[1].value),
           mod3(d.mods[2].value), mod4(d.mods[3].value), mod1_tipo(d.mods[0].kind), mod2_tipo(d.mods[1].kind),
           mod3_tipo(d.mods[2].kind), mod4_tipo(d.mods[3].kind) {}
-    void declare_fields(platform::FieldBinder& f) override {
-        f.text("atri_tipo", atri_tipo);
-        f.num("atri_cp", atri_cp);
-        f.num("rank", rank);
-        f.num("atri_base", atri_base);
-        f.num("lv", lv);
-        f.num("xp", xp);
-        f.num("slot", slot);
-        f.num("equipado", equipado);
-        f.num("quant_draw", quant_draw);
-        f.num("mod1", mod1);
-        f.num("mod2", mod2);
-        f.num("mod3", mod3);
-        f.num("mod4", mod4);
-        f.text("mod1_tipo", mod1_tipo);
-        f.text("mod2_tipo", mod2_tipo);
-        f.text("mod3_tipo", mod3_tipo);
-        f.text("mod4_tipo", mod4_tipo);
-    }
+    GAME_FIELDS(Piece, platform::Instance, PIECE_FIELDS)
 };
 
 // Rank 3, atri_cp 2, main "atk", "crit" 2 and "atk" 2: at level 4 its base is 14 and equipping it adds 16.

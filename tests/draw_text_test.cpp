@@ -26,6 +26,7 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "world/ground.hpp"
+#include "core/base_kinds.hpp"
 #include "world/world_kinds.hpp"
 
 namespace {
@@ -255,6 +256,7 @@ class DrawHelpers : public testing::Test {
 protected:
     void SetUp() override {
         saved_state = game::draw_state;
+        game::register_base_kinds(reg);  // the world's kinds build on them
         game::register_world_kinds(reg);
         reg.add<test_body>("draw_text_test_body");
         reg.finalize();
@@ -593,6 +595,7 @@ TEST(LanguageScreenshot, EveryLanguageDrawsItsSampleLine) {
     auto renderer = platform::sdl::make_offscreen_renderer(1024, 576);
     ASSERT_NE(renderer, nullptr);
     platform::KindRegistry reg;
+    game::register_base_kinds(reg);
     game::register_world_kinds(reg);
     reg.finalize();
     platform::SpriteRegistry sprites;

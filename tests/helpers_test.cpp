@@ -15,6 +15,7 @@
 #include "core/ob_mouse.hpp"
 #include "platform/runtime/world.hpp"
 #include "world/ground.hpp"
+#include "core/base_kinds.hpp"
 #include "world/world_kinds.hpp"
 
 namespace {
@@ -29,6 +30,7 @@ struct test_mover : Instance {};
 class HelperWorld : public ::testing::Test {
 protected:
     HelperWorld() {
+        game::register_base_kinds(reg);  // the world's kinds build on them
         game::register_world_kinds(reg);
         game::register_core_helper_kinds(reg);
         reg.add<test_mover>("helpers_test_mover");

@@ -138,16 +138,13 @@ std::string whole(double v) {
     return s.str();
 }
 
-// The fields of one instance, with its kind's declared defaults beside them.
+// The fields of one instance, with its kind's listed defaults beside them.
 class Fields {
 public:
     Fields(Instance& inst, platform::KindId kind, const platform::KindRegistry& kinds)
-        : inst_(inst), kind_(kind), kinds_(kinds) {
-        inst_.declare_fields(declared_);
-        fresh_ = kinds.info(kind).make();
-    }
+        : inst_(inst), kind_(kind), kinds_(kinds), fresh_(kinds.info(kind).make()) {}
     bool is(const char* family) const { return kinds_.is_a(kind_, kinds_.find(family)); }
-    bool declares(const char* field) const { return declared_.find(field) != nullptr; }
+    bool declares(const char* field) const { return inst_.fields().find(field) != nullptr; }
     std::string number(const char* field, double fallback = 0) const {
         return whole(inst_.number_field(field, fallback));
     }
@@ -158,7 +155,6 @@ private:
     Instance& inst_;
     platform::KindId kind_;
     const platform::KindRegistry& kinds_;
-    platform::FieldBinder declared_;
     std::unique_ptr<Instance> fresh_;
 };
 

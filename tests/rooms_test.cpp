@@ -98,8 +98,8 @@ TEST(RoomsOfTheWorld, EveryStageRoomComesAliveAsItsMapSays) {
                 const auto* exit = dynamic_cast<game::room_exit*>(&i);
                 ASSERT_NE(exit, nullptr) << name;
                 EXPECT_TRUE(rooms.count(exit->target_r)) << name << " exit to \"" << exit->target_r << "\"";
-                if (k == exits[2]) {
-                    EXPECT_TRUE(rooms.count(exit->target_load_r)) << name;
+                if (const auto* load = dynamic_cast<const game::ob_warp_load*>(exit)) {
+                    EXPECT_TRUE(rooms.count(load->target_load_r)) << name;
                 }
             });
         }

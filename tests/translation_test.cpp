@@ -15,6 +15,7 @@
 #include "core/translation.hpp"
 #include "platform/io/csv.hpp"
 #include "platform/runtime/world.hpp"
+#include "core/base_kinds.hpp"
 #include "world/world_kinds.hpp"
 
 namespace {
@@ -39,6 +40,7 @@ int count_placeholders(const std::string& s) {
 class Translation : public testing::Test {
 protected:
     void SetUp() override {
+        game::register_base_kinds(reg);  // the world's kinds build on them
         game::register_world_kinds(reg);
         reg.finalize();
         world.emplace(reg, sprites, platform::Backends{renderer.get(), audio.get(), &clock});

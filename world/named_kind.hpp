@@ -2,9 +2,12 @@
 // A kind that room data names, kept by its name. Some of the kinds the rooms name come with later work (the drop
 // objects a chest holds); the name waits for them and resolves through the registry once they are registered,
 // while a name that is no kind, now or to come, is an error.
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/fields.hpp"
 #include "platform/runtime/kinds.hpp"
 
 namespace game {
@@ -16,8 +19,11 @@ struct NamedKind {
     platform::KindId resolve(const platform::KindRegistry& kinds) const;
 };
 
-// True when later work brings a kind of this name that the rooms may already name.
+// True when later work brings a kind of this name, which the rooms or the code may already name. This is the
+// one list of such kinds; a test holds every kind name in the code to being registered or on it.
 bool kind_to_come(std::string_view name);
+// Every name on that list.
+const std::set<std::string, std::less<>>& kinds_to_come();
 
 // True when outside data may name it: a nameable registered kind, or one still to come.
 bool known_kind_name(const platform::KindRegistry& kinds, const std::string& name);
@@ -27,3 +33,11 @@ bool known_kind_name(const platform::KindRegistry& kinds, const std::string& nam
 bool check_kind_name(const platform::KindRegistry& kinds, const NamedKind& value, const std::string& where);
 
 }  // namespace game
+
+// A field list may hold a NamedKind: data reads and writes its name as text.
+template <>
+struct platform::FieldTraits<game::NamedKind> {
+    using Member = game::NamedKind;
+    static constexpr FieldType type = FieldType::text;
+    static std::string& value(game::NamedKind& k) { return k.name; }
+};

@@ -138,6 +138,8 @@ const Option options[] = {
          l.workdir = v;
          return true;
      }},
+    {"--list-kinds", "", "print every registered kind with its parent, one \"kind parent\" a line, and stop", for_sim,
+     [](CommandLine& l, const std::string&, std::string&) { return l.list_kinds = true; }},
 };
 
 const Option* option_named(Program program, std::string_view name) {

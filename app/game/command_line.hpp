@@ -35,6 +35,7 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::string data_dir = GAME_DATA_DIR;
     std::optional<std::string> workdir;  // none: the player's data folder
+    bool list_kinds = false;             // print the registered kinds and stop
 };
 
 struct ParsedCommandLine {

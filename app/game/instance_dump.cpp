@@ -1,12 +1,12 @@
 #include "app/game/instance_dump.hpp"
 
 #include <memory>
-#include <variant>
 
 namespace game {
 namespace {
 
-using platform::FieldBinder;
+using platform::FieldEntry;
+using platform::FieldType;
 using platform::Instance;
 
 struct BuiltinNumber {
@@ -47,16 +47,18 @@ nlohmann::json builtin_json(const Instance& inst, const std::string& field, plat
     return nullptr;
 }
 
-nlohmann::json declared_json(const FieldBinder::Ref& ref, platform::World& world) {
-    return std::visit(
-        [&](auto* p) -> nlohmann::json {
-            using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, int>) {
-                if (ref.is_kind) return world.kinds().valid(*p) ? nlohmann::json(world.kinds().name(*p)) : nullptr;
-            }
-            return *p;
-        },
-        ref.ptr);
+nlohmann::json listed_json(const FieldEntry& f, Instance& inst, const platform::KindRegistry& kinds) {
+    switch (f.type) {
+        case FieldType::real: return f.value<FieldType::real>(inst);
+        case FieldType::integer: return f.value<FieldType::integer>(inst);
+        case FieldType::flag: return f.value<FieldType::flag>(inst);
+        case FieldType::text: return f.value<FieldType::text>(inst);
+        case FieldType::kind: {
+            const platform::KindId k = f.value<FieldType::kind>(inst);
+            return kinds.valid(k) ? nlohmann::json(kinds.name(k)) : nlohmann::json(nullptr);
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -74,14 +76,9 @@ std::optional<InstanceField> instance_field_named(const platform::KindRegistry& 
         return std::nullopt;
     }
     if (is_builtin(f.field)) return f;
-    // The declared fields are the same for every instance of a kind, so a fresh one answers for all.
+    // The listed fields are the same for every instance of a kind, so a fresh one answers for all.
     const auto& make = kinds.info(f.kind).make;
-    if (make) {
-        std::unique_ptr<Instance> sample = make();
-        FieldBinder binder;
-        sample->declare_fields(binder);
-        if (binder.find(f.field)) return f;
-    }
+    if (make && make()->fields().find(f.field)) return f;
     error = kinds.name(f.kind) + " has no field " + f.field;
     return std::nullopt;
 }
@@ -90,10 +87,17 @@ nlohmann::json instance_field_json(platform::World& world, const InstanceField& 
     Instance* inst = world.first(field.kind);
     if (!inst) return nullptr;
     if (is_builtin(field.field)) return builtin_json(*inst, field.field, world);
-    FieldBinder binder;
-    inst->declare_fields(binder);
-    const FieldBinder::Ref* ref = binder.find(field.field);
-    return ref ? declared_json(*ref, world) : nlohmann::json(nullptr);
+    const FieldEntry* f = inst->fields().find(field.field);
+    return f ? listed_json(*f, *inst, world.kinds()) : nlohmann::json(nullptr);
+}
+
+std::string kind_list(const platform::KindRegistry& kinds) {
+    std::string out;
+    for (platform::KindId k = 0; kinds.valid(k); ++k) {
+        const platform::KindId parent = kinds.info(k).parent;
+        out += kinds.name(k) + " " + (parent == platform::no_kind ? std::string("-") : kinds.name(parent)) + "\n";
+    }
+    return out;
 }
 
 }  // namespace game

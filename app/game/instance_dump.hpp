@@ -22,4 +22,7 @@ std::optional<InstanceField> instance_field_named(const platform::KindRegistry& 
 // The field of the first awake instance of the kind (or of a kind below it); null when there is none.
 nlohmann::json instance_field_json(platform::World& world, const InstanceField& field);
 
+// Every registered kind in the order of registration, one "kind parent" a line; "-" stands for no parent.
+std::string kind_list(const platform::KindRegistry& kinds);
+
 }  // namespace game

@@ -7,10 +7,9 @@
 
 namespace platform {
 
-const FieldBinder::Ref* FieldBinder::find(std::string_view name) const {
-    for (const auto& r : refs_)
-        if (r.name == name) return &r;
-    return nullptr;
+const FieldTable& Instance::field_table() {
+    static const FieldTable none("Instance", nullptr, {});
+    return none;
 }
 
 bool Instance::is_a(KindId family) const { return world_ && world_->kinds().is_a(kind_, family); }
@@ -54,67 +53,71 @@ void Instance::draw_self() {
 }
 
 double Instance::number_field(std::string_view name, double fallback) {
-    FieldBinder binder;
-    declare_fields(binder);
-    const FieldBinder::Ref* ref = binder.find(name);
-    if (!ref) return fallback;
-    if (auto* d = std::get_if<double*>(&ref->ptr)) return **d;
-    if (auto* i = std::get_if<int*>(&ref->ptr)) return **i;
-    if (auto* b = std::get_if<bool*>(&ref->ptr)) return **b ? 1 : 0;
+    const FieldEntry* f = fields().find(name);
+    if (!f) return fallback;
+    switch (f->type) {
+        case FieldType::real: return f->value<FieldType::real>(*this);
+        case FieldType::integer: return f->value<FieldType::integer>(*this);
+        case FieldType::flag: return f->value<FieldType::flag>(*this) ? 1 : 0;
+        case FieldType::kind: return f->value<FieldType::kind>(*this);
+        case FieldType::text: break;
+    }
     return fallback;
 }
 
 std::string Instance::text_field(std::string_view name) {
-    FieldBinder binder;
-    declare_fields(binder);
-    const FieldBinder::Ref* ref = binder.find(name);
-    if (!ref) return {};
-    if (auto* s = std::get_if<std::string*>(&ref->ptr)) return **s;
-    return {};
+    const FieldEntry* f = fields().find(name);
+    return f && f->type == FieldType::text ? f->value<FieldType::text>(*this) : std::string();
 }
 
+namespace {
+
+// A whole number that an int holds.
+bool whole_number(const FieldValue& value, int& out) {
+    if (const auto* d = std::get_if<double>(&value)) {
+        if (!std::isfinite(*d) || std::fabs(*d) > 2e9) return false;
+        out = static_cast<int>(*d);
+        return true;
+    }
+    if (const auto* b = std::get_if<bool>(&value)) {
+        out = *b ? 1 : 0;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Instance::set_field(std::string_view name, const FieldValue& value) {
-    FieldBinder binder;
-    declare_fields(binder);
-    const FieldBinder::Ref* ref = binder.find(name);
-    if (!ref) return false;
-    return std::visit(
-        [&](auto* p) -> bool {
-            using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, std::string>) {
-                if (auto* s = std::get_if<std::string>(&value)) { *p = *s; return true; }
-                return false;
-            } else if constexpr (std::is_same_v<T, bool>) {
-                if (auto* b = std::get_if<bool>(&value)) { *p = *b; return true; }
-                if (auto* d = std::get_if<double>(&value)) { *p = *d != 0; return true; }
-                return false;
-            } else if constexpr (std::is_same_v<T, int>) {
-                if (ref->is_kind) {
-                    auto* s = std::get_if<std::string>(&value);
-                    if (!s || !world_) return false;
-                    KindId k = world_->kinds().find_nameable(*s);
-                    if (k == no_kind) return false;
-                    *p = k;
-                    return true;
-                }
-                if (auto* d = std::get_if<double>(&value)) {
-                    if (!std::isfinite(*d) || std::fabs(*d) > 2e9) return false;
-                    *p = static_cast<int>(*d);
-                    return true;
-                }
-                if (auto* b = std::get_if<bool>(&value)) { *p = *b ? 1 : 0; return true; }
-                return false;
-            } else {
-                if (auto* d = std::get_if<double>(&value)) {
-                    if (!std::isfinite(*d)) return false;
-                    *p = *d;
-                    return true;
-                }
-                if (auto* b = std::get_if<bool>(&value)) { *p = *b ? 1 : 0; return true; }
-                return false;
-            }
-        },
-        ref->ptr);
+    const FieldEntry* f = fields().find(name);
+    if (!f) return false;
+    const auto* d = std::get_if<double>(&value);
+    const auto* b = std::get_if<bool>(&value);
+    const auto* s = std::get_if<std::string>(&value);
+    switch (f->type) {
+        case FieldType::text:
+            if (!s) return false;
+            f->value<FieldType::text>(*this) = *s;
+            return true;
+        case FieldType::flag:
+            if (!b && !d) return false;
+            f->value<FieldType::flag>(*this) = b ? *b : *d != 0;
+            return true;
+        case FieldType::integer: return whole_number(value, f->value<FieldType::integer>(*this));
+        case FieldType::kind: {
+            if (!s || !world_) return false;
+            const KindId k = world_->kinds().find_nameable(*s);
+            if (k == no_kind) return false;
+            f->value<FieldType::kind>(*this) = k;
+            return true;
+        }
+        case FieldType::real:
+            if (d && !std::isfinite(*d)) return false;
+            if (!b && !d) return false;
+            f->value<FieldType::real>(*this) = b ? (*b ? 1 : 0) : *d;
+            return true;
+    }
+    return false;
 }
 
 }  // namespace platform

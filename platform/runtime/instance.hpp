@@ -11,6 +11,7 @@
 #include "platform/gfx/renderer.hpp"
 #include "platform/gfx/sprites.hpp"
 #include "platform/input/input.hpp"
+#include "platform/runtime/fields.hpp"
 #include "platform/runtime/kinds.hpp"
 
 namespace platform {
@@ -20,29 +21,6 @@ constexpr InstanceId noone = -4;
 constexpr int timer_count = 12;
 
 class World;
-
-// A value that outside data (room maps) gives to a declared field.
-using FieldValue = std::variant<double, bool, std::string>;
-
-// Lists an instance's declared fields by name so that room data can set them.
-class FieldBinder {
-public:
-    struct Ref {
-        std::string_view name;
-        std::variant<double*, int*, bool*, std::string*> ptr;
-        bool is_kind = false;  // an int holding an object kind, given by name
-    };
-    void num(std::string_view name, double& v) { refs_.push_back({name, &v, false}); }
-    void num(std::string_view name, int& v) { refs_.push_back({name, &v, false}); }
-    void flag(std::string_view name, bool& v) { refs_.push_back({name, &v, false}); }
-    void text(std::string_view name, std::string& v) { refs_.push_back({name, &v, false}); }
-    void kind(std::string_view name, KindId& v) { refs_.push_back({name, &v, true}); }
-    const std::vector<Ref>& refs() const { return refs_; }
-    const Ref* find(std::string_view name) const;
-
-private:
-    std::vector<Ref> refs_;
-};
 
 class Instance {
 public:
@@ -108,12 +86,14 @@ public:
     virtual void on_left_pressed() {}         // a press of the pointer on this instance
     virtual void on_global_left_pressed() {}  // a press anywhere
     virtual void on_system_notice(const SystemNotice&) {}
-    virtual void declare_fields(FieldBinder&) {}
+    // The fields outside data reaches by name: none here; a kind lists its own with GAME_FIELDS.
+    static const FieldTable& field_table();
+    virtual const FieldTable& fields() const { return field_table(); }
 
     void draw_self();
-    // Sets a declared field from outside data; false when the name or the value does not fit.
+    // Sets a listed field from outside data; false when the name or the value does not fit.
     bool set_field(std::string_view name, const FieldValue& value);
-    // Reads a declared field by name, for code that knows another kind only by its name: a number field (a
+    // Reads a listed field by name, for code that knows another kind only by its name: a number field (a
     // flag reads 0 or 1) or `fallback`; a text field or "".
     double number_field(std::string_view name, double fallback = 0);
     std::string text_field(std::string_view name);

@@ -45,12 +45,24 @@ KindId KindRegistry::add_raw(const std::string& name, KindId parent,
     return kinds_.back().id;
 }
 
+KindId KindRegistry::parent_named(const std::string& name) const {
+    const KindId id = find(name);
+    if (id == no_kind) throw std::logic_error("parent kind " + name + " is not registered before its children");
+    return id;
+}
+
 void KindRegistry::finalize() {
     for (auto& k : kinds_) k.descendants.clear();
     for (const auto& k : kinds_) {
         for (KindId a = k.id; a != no_kind; a = kinds_[static_cast<size_t>(a)].parent)
             kinds_[static_cast<size_t>(a)].descendants.push_back(k.id);
     }
+    ancestry_words_ = (kinds_.size() + 63) / 64;
+    ancestry_.assign(kinds_.size() * ancestry_words_, 0);
+    for (const auto& family : kinds_)
+        for (KindId d : family.descendants)
+            ancestry_[static_cast<size_t>(d) * ancestry_words_ + static_cast<size_t>(family.id) / 64] |=
+                std::uint64_t{1} << (static_cast<size_t>(family.id) % 64);
     finalized_ = true;
 }
 
@@ -69,8 +81,7 @@ const std::string& KindRegistry::name(KindId id) const {
     return valid(id) ? kinds_[static_cast<size_t>(id)].name : none;
 }
 
-bool KindRegistry::is_a(KindId kind, KindId family) const {
-    if (family == no_kind) return false;
+bool KindRegistry::is_a_by_parents(KindId kind, KindId family) const {
     for (KindId a = kind; a != no_kind; a = kinds_[static_cast<size_t>(a)].parent)
         if (a == family) return true;
     return false;

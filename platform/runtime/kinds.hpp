@@ -2,9 +2,13 @@
 // The registry of object kinds: every kind by name, with its parent, its factory and what it collides with.
 // Names map to kinds only here, and only kinds registered as nameable can be named by outside data (rooms,
 // saves); nothing is created because a file named it without that check.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +31,7 @@ struct KindInfo {
     std::string sprite;        // the sprite an instance starts with, empty for none
     std::vector<KindId> collides_with;  // families whose overlap runs on_collision
     std::vector<KindId> descendants;   // itself and every kind below it (filled by finalize)
+    const void* type = nullptr;        // the class registered with add, to tell it as a parent
 };
 
 class KindRegistry {
@@ -47,17 +52,26 @@ public:
         KindId id_;
     };
 
-    // Registers T under name with parent kind P (void for none). T must derive from P.
+    // Registers T under name with parent kind P (void for none). T must derive from P, and P must be
+    // registered here before it: a parent that is not is an error, never "no parent".
     template <class T, class P = void>
     Builder add(const std::string& name) {
+        static_assert(std::is_void_v<P> || std::is_base_of_v<P, T>, "a kind derives from its parent");
         KindId parent = no_kind;
-        if constexpr (!std::is_void_v<P>) parent = kind_id_of<P>;
+        if constexpr (!std::is_void_v<P>) {
+            parent = kind_id_of<P>;
+            if (!valid(parent) || kinds_[static_cast<size_t>(parent)].type != &kind_id_of<P>)
+                throw std::logic_error("kind " + name + " names a parent class that is not registered before it");
+        }
         KindId id = add_raw(name, parent, [] { return std::unique_ptr<Instance>(new T()); });
         kind_id_of<T> = id;
+        kinds_[static_cast<size_t>(id)].type = &kind_id_of<T>;
         return Builder(*this, id);
     }
     // A kind that is only a family (never instantiated directly), or a plain data kind of the base type.
     KindId add_raw(const std::string& name, KindId parent, std::function<std::unique_ptr<Instance>()> make);
+    // The kind of that name, to register another below it; an error when it is not registered yet.
+    KindId parent_named(const std::string& name) const;
 
     // Must run once after all kinds are added and before the world uses the registry.
     void finalize();
@@ -69,11 +83,21 @@ public:
     const std::string& name(KindId id) const;
     bool valid(KindId id) const { return id >= 0 && static_cast<size_t>(id) < kinds_.size(); }
     size_t size() const { return kinds_.size(); }
-    // True when kind is family or descends from it.
-    bool is_a(KindId kind, KindId family) const;
+    // True when kind is family or descends from it; a table lookup once finalized.
+    bool is_a(KindId kind, KindId family) const {
+        if (!valid(family) || !valid(kind)) return false;
+        if (!finalized_) return is_a_by_parents(kind, family);
+        const auto f = static_cast<std::size_t>(family);
+        return (ancestry_[static_cast<std::size_t>(kind) * ancestry_words_ + f / 64] >> (f % 64)) & 1;
+    }
 
 private:
+    bool is_a_by_parents(KindId kind, KindId family) const;
+
     std::vector<KindInfo> kinds_;
+    // One bit per (kind, family): bit family of row kind is set when kind is family or below it.
+    std::vector<std::uint64_t> ancestry_;
+    std::size_t ancestry_words_ = 0;
     std::unordered_map<std::string, KindId> by_name_;
     bool finalized_ = false;
 };
