@@ -1,6 +1,7 @@
 // The once-per-run rebuild of the equipment totals. It uses the amounts that equipping a piece adds and taking it
 // off removes (the base attribute to the main stat, each modifier above 0 once to its own total), so that the
-// totals rebuilt here are exactly what later unequipping takes away again.
+// totals rebuilt here are exactly what later unequipping takes away again. The item icons come with the items:
+// until their base class exists, their fields are reached by name.
 #include <array>
 #include <string>
 #include <string_view>
@@ -8,7 +9,6 @@
 #include "core/camp_arrival.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
-#include "core/play_control_fields.hpp"
 #include "core/rounding.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -64,7 +64,7 @@ int stat_index(std::string_view kind) {
 
 bool holds_piece(KindId key) {
     const platform::KindRegistry& kinds = World::current().kinds();
-    return kinds.valid(key) && kinds.info(key).make && key != kind_named("ob_null");
+    return kinds.valid(key) && kinds.info(key).make && key != platform::kind<ob_null>();
 }
 
 // The icon of a worn piece, as the inventory's item_create_equip_icon makes it: its definition's fields come
@@ -78,18 +78,18 @@ Instance* make_equip_icon(Instance& anchor, const EquipSlot& slot) {
     icon->set_field("xp", global.*slot.xp);
     icon->set_field("slot", static_cast<double>(slot.number));
     icon->set_field("equipado", 1.0);
-    icon->set_field("atri_base", number_field(*icon, "atri_cp") * number_field(*icon, "rank") + 2 * lv);
+    icon->set_field("atri_base", icon->number_field("atri_cp") * icon->number_field("rank") + 2 * lv);
     return icon;
 }
 
 void add_piece(Instance& icon, const EquipSlot& slot) {
-    if (int main = stat_index(text_field(icon, "atri_tipo")); main >= 0)
-        global.*slot.stats[static_cast<std::size_t>(main)] += number_field(icon, "atri_base");
+    if (int main = stat_index(icon.text_field("atri_tipo")); main >= 0)
+        global.*slot.stats[static_cast<std::size_t>(main)] += icon.number_field("atri_base");
     for (int m = 1; m <= modifier_count; ++m) {
         const std::string name = "mod" + std::to_string(m);
-        const double value = number_field(icon, name);
+        const double value = icon.number_field(name);
         if (!(value > 0)) continue;  // only modifiers above 0 count
-        const std::string kind = text_field(icon, name + "_tipo");
+        const std::string kind = icon.text_field(name + "_tipo");
         if (int stat = stat_index(kind); stat >= 0) {
             global.*slot.stats[static_cast<std::size_t>(stat)] += value;
             continue;

@@ -1,16 +1,13 @@
 #include "core/effects.hpp"
 
+#include "core/camera.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
 
 namespace {
-// The camera's shake field and the timer that clears it.
-constexpr std::string_view camera_kind = "ob_camera_hero";
-constexpr std::string_view shake_field = "tremor";
-constexpr int shake_timer = 0;
-
 void scatter(platform::KindId family, double min_speed, double extra_speed, double depth, platform::SpriteId* sprite) {
     fx::world().for_each(family, [&](platform::Instance& s) {
         if (sprite) s.sprite_index = *sprite;
@@ -28,10 +25,10 @@ void burst(const platform::Instance& self, std::string_view kind, int n, platfor
 }  // namespace
 
 void sc_effect_tremor(double strength, int frames) {
-    platform::Instance* camera = fx::first(camera_kind);
+    auto* camera = fx::world().first<ob_camera_hero>();
     if (!camera) return;
-    fx::set_num(*camera, shake_field, strength);
-    camera->set_timer(shake_timer, frames);
+    camera->tremor = strength;
+    camera->set_timer(ob_camera_hero::timer_shake, frames);
 }
 
 void sc_effect_hit(const platform::Instance& self) {
@@ -51,8 +48,8 @@ void sc_effect_ring_maior(const platform::Instance& self) {
 
 void sc_effect_pisca_tela(const platform::Instance& self, platform::Color colour) {
     const platform::View& v = fx::world().view();
-    if (platform::Instance* flash = fx::create("ob_effect_tela_pisca_color", v.x, v.y, self.depth))
-        fx::set_num(*flash, "pisca_color", colour);
+    if (auto* flash = fx::world().create_depth<ob_effect_tela_pisca_color>(v.x, v.y, self.depth))
+        flash->pisca_color = colour;
 }
 
 void sc_effect_brilho_01(const platform::Instance& self, int n, platform::SpriteId sprite) {

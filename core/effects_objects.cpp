@@ -5,6 +5,7 @@
 #include "core/effects.hpp"
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
+#include "core/hero_body.hpp"
 #include "platform/runtime/world.hpp"
 #include "world/ground.hpp"
 
@@ -18,13 +19,6 @@ void view_rect(double left, double top, double right, double bottom, platform::C
 }  // namespace
 
 // ---- Hit feedback ----
-
-void ob_efeito_hit_dano::declare_fields(platform::FieldBinder& f) {
-    TableEffect::declare_fields(f);
-    f.num("vel", vel);
-    f.num("yvel", yvel);
-    f.num("rot", rot);
-}
 
 void ob_efeito_hit_dano::created() {
     vel = fx::uniform(-7, 7);
@@ -40,7 +34,7 @@ void ob_efeito_hit_dano::stepped() {
 }
 
 void ob_efeito_hit_slash::created() {
-    const platform::Instance* hero = fx::hero_body();
+    const platform::Instance* hero = the_hero();
     hspeed = hero && hero->x < x ? 5 : -5;
 }
 
@@ -139,17 +133,6 @@ void ob_stage_1_ped_chao::on_step() {
     if (angle != 0) xvel = vel;
 }
 
-void ob_stage_1_ped_chao::declare_fields(platform::FieldBinder& f) {
-    f.num("xvel", xvel);
-    f.num("yvel", yvel);
-    f.num("angle", angle);
-    f.num("vel", vel);
-    f.num("kik", kik);
-    f.num("kik2", kik2);
-    f.num("apagar", apagar);
-    f.num("rodar", rodar);
-}
-
 // ---- Sparkles, light and fire ----
 
 void ob_effect_tap::created() {
@@ -214,13 +197,6 @@ void ob_efeito_fogo::on_step() {
 
 void ob_efeito_fogo::on_draw() { fx::draw_like(*this, colour, image_alpha, platform::BlendMode::additive); }
 
-void ob_efeito_fogo::declare_fields(platform::FieldBinder& f) {
-    f.num("growth", growth);
-    f.num("life", life);
-    f.num("movx", movx);
-    f.num("w", w);
-}
-
 // ---- Screen flashes ----
 
 void ob_effect_tela_pisca_color::on_create() { image_alpha = 1; }
@@ -234,8 +210,6 @@ void ob_effect_tela_pisca_color::on_draw() {
     y = v.y;
     view_rect(0, 0, global.wscreen, global.hscreen, static_cast<platform::Color>(pisca_color), image_alpha);
 }
-void ob_effect_tela_pisca_color::declare_fields(platform::FieldBinder& f) { f.num("pisca_color", pisca_color); }
-
 void ob_effect_pisca_tela::on_create() { set_timer(0, 10); }
 void ob_effect_pisca_tela::on_alarm(int n) {
     if (n == 0) world().destroy(*this);

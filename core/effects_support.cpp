@@ -22,19 +22,11 @@ platform::World& world() { return platform::World::current(); }
 double pick(const Pick& p) { return p.draw(world().random()); }
 double uniform(double lo, double hi) { return world().random().range(lo, hi); }
 
-platform::Instance* hero_body() {
-    if (!platform::World::has_current()) return nullptr;
-    return world().first(global.hero);
-}
-
 double facing(const platform::Instance& inst) { return inst.image_xscale < 0 ? -1 : 1; }
 
 platform::KindId kind(std::string_view name) { return kind_named(name); }
 
-bool exists(std::string_view name) {
-    platform::KindId k = kind(name);
-    return k != platform::no_kind && world().exists(k);
-}
+bool exists(std::string_view name) { return exists_named(name); }
 
 platform::Instance* first(std::string_view name) {
     platform::KindId k = kind(name);
@@ -64,14 +56,6 @@ void play_one_of(std::initializer_list<platform::SoundId> sounds) {
     if (sounds.size() == 0) return;
     auto n = static_cast<std::int64_t>(sounds.size()) - 1;
     play(sounds.begin()[world().random().integer(n)]);
-}
-
-double field_num(platform::Instance& inst, std::string_view name, double fallback) {
-    return inst.number_field(name, fallback);
-}
-
-bool set_num(platform::Instance& inst, std::string_view name, double value) {
-    return world().set_value(inst, std::string(name), value);
 }
 
 double box_gap(const platform::Instance& a, const platform::Instance& b) {

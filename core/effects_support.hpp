@@ -1,6 +1,6 @@
 #pragma once
-// Small tools the effect objects share: the hero body, random picks, sounds on the effects emitter, kinds that
-// later work registers (looked up by name), fields read by name and drawing in room coordinates.
+// Small tools the effect objects share: random picks, sounds on the effects emitter, kinds that later work
+// registers (looked up by name) and drawing in room coordinates.
 #include <array>
 #include <initializer_list>
 #include <string_view>
@@ -38,8 +38,6 @@ platform::World& world();
 double pick(const Pick& p);
 double uniform(double lo, double hi);  // [lo, hi)
 
-// The current hero body (the first instance of global.hero), or null.
-platform::Instance* hero_body();
 // +1 facing right, -1 facing left.
 double facing(const platform::Instance& inst);
 
@@ -56,11 +54,6 @@ void play_unless_playing(platform::SoundId sound);
 bool playing(platform::SoundId sound);
 // One of the sounds at random.
 void play_one_of(std::initializer_list<platform::SoundId> sounds);
-
-// A declared field read by name; fallback when the kind has no such number.
-double field_num(platform::Instance& inst, std::string_view name, double fallback = 0);
-// Writes a built-in or declared number by name; false when the instance has none of that name.
-bool set_num(platform::Instance& inst, std::string_view name, double value);
 
 // Gap between two collision boxes, 0 when they overlap (or when either has no box).
 double box_gap(const platform::Instance& a, const platform::Instance& b);

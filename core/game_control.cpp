@@ -3,12 +3,16 @@
 #include <cstdio>
 
 #include "core/globals.hpp"
+#include "core/hero_body.hpp"
 #include "core/hero_stats.hpp"
 #include "core/kind_lookup.hpp"
+#include "core/play_control.hpp"
 #include "core/run_options.hpp"
 #include "core/startup.hpp"
+#include "hero/special_effects.hpp"
 #include "platform/runtime/world.hpp"
 #include "save/clock_time.hpp"
+#include "story/cutscene_kit.hpp"
 
 namespace game {
 
@@ -46,15 +50,6 @@ int highest_connected_pad() {
     return found;
 }
 
-platform::Instance* create_named(const char* kind, double x, double y, const std::string& layer) {
-    platform::KindId k = kind_named(kind);
-    return k == platform::no_kind ? nullptr : World::current().create(k, x, y, layer);
-}
-
-bool named_exists(const char* kind) {
-    platform::KindId k = kind_named(kind);
-    return k != platform::no_kind && World::current().exists(k);
-}
 }  // namespace
 
 std::string clock_text_from(const platform::DateTime& t) {
@@ -79,9 +74,10 @@ void level_up_and_derive() {
         global.hero_ajuste_lv = level_adjustment(global.hero_lv);
         global.hero_ajuste_lv_hp = level_adjustment_hp(global.hero_lv);
         global.hero_hp = global.hero_hp_max;  // the old level's maximum; the new one follows below
-        if (platform::Instance* hero = w.first(global.hero)) {
-            if (!named_exists("ob_effect_levelup")) create_named("ob_effect_levelup", hero->x, hero->y - 100, "HUD");
+        if (const HeroBody* hero = the_hero()) {
+            if (!w.exists<ob_effect_levelup>()) w.create<ob_effect_levelup>(hero->x, hero->y - 100, "HUD");
         }
+        // The portrait comes with the menus; its mark is set by name until its class exists.
         platform::KindId portrait = kind_named("ob_hero_menubag");
         if (portrait != platform::no_kind)
             w.for_each(portrait, [](platform::Instance& i) { i.set_field("level_up", 1.0); });
@@ -150,10 +146,10 @@ void ob_game_control::on_step() {
     World& w = world();
     apply_volumes();
     if (global.cutscene == 1 && global.hero_especial == 0 && w.layer_exists("HUD")) {
-        if (!named_exists("ob_faixa_up_cutscene")) create_named("ob_faixa_up_cutscene", 0, 0, "HUD");
-        if (!named_exists("ob_faixa_donw_cutscene")) create_named("ob_faixa_donw_cutscene", 0, 0, "HUD");
+        if (!w.exists<ob_faixa_up_cutscene>()) w.create<ob_faixa_up_cutscene>(0, 0, "HUD");
+        if (!w.exists<ob_faixa_donw_cutscene>()) w.create<ob_faixa_donw_cutscene>(0, 0, "HUD");
     }
-    if (named_exists("ob_partida_control")) level_up_and_derive();
+    if (play_controller()) level_up_and_derive();
     compute_confirm_cancel();
     if (!timer_running(timer_culling)) set_timer(timer_culling, static_cast<int>(0.5 * w.game_speed()));
 }
@@ -166,8 +162,7 @@ void ob_game_control::on_global_left_pressed() {
 
 void ob_game_control::on_room_start() {
     World& w = world();
-    if (!named_exists("ob_partida_control") && starts_play(w.room()))
-        create_named("ob_partida_control", w.view().x, w.view().y, "HUD");
+    if (!play_controller() && starts_play(w.room())) w.create<ob_partida_control>(w.view().x, w.view().y, "HUD");
     // Keeps the window the player chose in the options; the Android build has no window modes.
     if (is_pc()) w.device().set_window_mode(platform::window_mode_for_option(static_cast<int>(global.resolucao)));
     w.renderer().set_logical_size(static_cast<int>(global.wscreen), static_cast<int>(global.hscreen));

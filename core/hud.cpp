@@ -9,11 +9,12 @@
 #include "core/draw_text_sprites.hpp"
 #include "core/draw_text_state.hpp"
 #include "core/globals.hpp"
+#include "core/hero_body.hpp"
 #include "core/kind_lookup.hpp"
 #include "core/play_control.hpp"
-#include "core/play_control_fields.hpp"
 #include "core/rounding.hpp"
 #include "platform/runtime/world.hpp"
+#include "world/placed_kinds.hpp"
 
 namespace game {
 
@@ -104,9 +105,11 @@ void draw_counters() {
             draw_counter(c.icon_frame, c.icon_at, c.text_at, c.done(region), c.total(region));
     }
     if (global.cena[0] != 1) return;
-    if (platform::Instance* gate = World::current().first(kind_named("ob_cristal_gate_colect")))
-        draw_counter(collect_gate_frame, collect_gate_icon_at, collect_gate_text_at, number_field(*gate, "ini_cont"),
-                     number_field(*gate, "ini_cont_max", 1));
+    // The collect gate's crystal is a stand-in registered by its name alone, so its kind is found by name.
+    if (auto* gate =
+            static_cast<collect_crystal_gate*>(World::current().first(kind_named("ob_cristal_gate_colect"))))
+        draw_counter(collect_gate_frame, collect_gate_icon_at, collect_gate_text_at, gate->ini_cont,
+                     gate->ini_cont_max);
 }
 
 void draw_sp_bar(ob_partida_control& pc) {
@@ -172,7 +175,7 @@ int health_band(double hp, double hp_max) {
 std::string sp_label(double sp) { return sp >= sp_full ? "Max" : whole(sp) + "%"; }
 
 void draw_play_hud(ob_partida_control& pc) {
-    if (World::current().exists(global.hero) && global.menu_tela == 1) {
+    if (the_hero() && global.menu_tela == 1) {
         draw_bars_and_numbers(pc);
         draw_counters();
     }

@@ -1,7 +1,5 @@
 #include "core/kind_lookup.hpp"
 
-#include <string>
-
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -9,6 +7,16 @@ namespace game {
 platform::KindId kind_named(std::string_view name) {
     if (!platform::World::has_current()) return platform::no_kind;
     return platform::World::current().kinds().find(std::string(name));
+}
+
+bool exists_named(std::string_view name) {
+    const platform::KindId k = kind_named(name);
+    return k != platform::no_kind && platform::World::current().exists(k);
+}
+
+platform::Instance* create_named(std::string_view name, double x, double y, const std::string& layer) {
+    const platform::KindId k = kind_named(name);
+    return k == platform::no_kind ? nullptr : platform::World::current().create(k, x, y, layer);
 }
 
 }  // namespace game

@@ -14,7 +14,9 @@
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
 #include "core/kind_lookup.hpp"
+#include "core/play_controller.hpp"
 #include "core/room_change.hpp"
+#include "hero/hero.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -159,7 +161,7 @@ void ob_load::on_create() {
             global.hero_pos_x = title_hero_x;
             global.hero_pos_y = title_hero_y;
             global.hero_hp = global.hero_hp_max;
-            global.hero = kind_named("ob_hero");
+            global.hero = platform::kind<ob_hero>();
             world().destroy_all(kind_named("ob_janela_missao_hud"));
         }
     }
@@ -225,7 +227,7 @@ void ob_load::leave_for_the_title() {
     if (title_) return;
     global.teleporte_room = 0;
     global.load_room_end = title_room;
-    w.destroy_all(kind_named("ob_partida_control"));
+    w.destroy_all(platform::kind<PlayController>());
     w.goto_room(std::string(title_loading_room));
 }
 
@@ -252,13 +254,6 @@ void ob_load::on_draw() {
 void ob_load::on_room_end() {
     global.load = 0;
     world().renderer().flush_texture_cache();
-}
-
-void ob_load::declare_fields(platform::FieldBinder& f) {
-    f.num("cont", cont);
-    f.num("cont_max", cont_max);
-    f.num("cont_file", cont_file);
-    f.num("cont_file_max", cont_file_max);
 }
 
 // ---------------------------------------------------------------- the loading icon

@@ -7,19 +7,21 @@
 
 #include "core/camera.hpp"
 #include "core/camp_arrival.hpp"
+#include "core/enemy_base.hpp"
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
+#include "core/hero_body.hpp"
 #include "core/hero_stats.hpp"
 #include "core/hud.hpp"
 #include "core/kind_lookup.hpp"
 #include "core/null_values.hpp"
+#include "hero/companion.hpp"
 #include "platform/runtime/world.hpp"
 #include "story/cutscene_kit.hpp"
 
 namespace game {
 
 using platform::Instance;
-using platform::KindId;
 using platform::World;
 
 namespace {
@@ -47,7 +49,8 @@ constexpr int weather_next_frames[] = {7000, 12000};
 constexpr double rain_percent = 25;
 constexpr double rain_sound_strength = 4;  // above it the rain drowns the ambience
 
-// Created by timer 5 when missing; they place themselves.
+// Created by timer 5 when missing; they place themselves. The touch controls are rows of one table, so they are
+// known by name.
 constexpr const char* touch_controls[] = {
     "ob_botao_comando_analogico", "ob_botao_item_atalho",        "ob_botao_comando_skill_1",
     "ob_botao_comando_skill_2",   "ob_botao_comando_skill_3",    "ob_botao_comando_skill_ultra",
@@ -107,15 +110,6 @@ constexpr const char* region_camps[] = {nullptr, camp_1, camp_2};
 bool prologue_done() { return global.cena[0] == 1; }
 bool no_loading_room() { return global.load == 0; }
 
-Instance* hero() { return World::current().first(global.hero); }
-
-bool named_exists(const char* kind) { return World::current().exists(kind_named(kind)); }
-
-Instance* create_named(const char* kind, double x, double y, const std::string& layer) {
-    const KindId k = kind_named(kind);
-    return k == platform::no_kind ? nullptr : World::current().create(k, x, y, layer);
-}
-
 // Sound globals hold 0 until a loader opens their stream: then there is nothing to play.
 void loop_unless_playing(platform::EmitterId emitter, platform::SoundId sound) {
     platform::Audio& audio = World::current().audio();
@@ -129,7 +123,7 @@ void stop_if_playing(platform::SoundId sound) {
 
 // Heavy rain replaces the ambience.
 void apply_weather_sound() {
-    if (global.chuva_forca > rain_sound_strength && named_exists("ob_effect_chuva_control")) {
+    if (global.chuva_forca > rain_sound_strength && exists_named("ob_effect_chuva_control")) {
         loop_unless_playing(global.sfx, global.sfx_chuva);
         return;
     }
@@ -137,8 +131,8 @@ void apply_weather_sound() {
     stop_if_playing(global.sfx_chuva);
 }
 
-// The hero's death sequence (sc_cutscene_morte) takes over here once it exists; until then a beaten hero
-// simply stays down.
+// A stub: the hero's death sequence (sc_cutscene_morte) takes over here when it comes. Until then nothing
+// happens, and a beaten hero stays down with his HP below 1.
 void hand_over_to_death() {}
 
 void apply_clamps() {
@@ -162,10 +156,10 @@ void count_down_cooldowns() {
 // In the prologue a beaten hero is put back into the fight behind a black screen.
 void restart_prologue_fight() {
     World& w = World::current();
-    if (named_exists("ob_cena_intro_tela_preta")) return;
+    if (exists_named("ob_cena_intro_tela_preta")) return;
     sc_cutscene_start();
     global.hero_hp = global.hero_hp_max;
-    w.destroy_all(kind_named("ob_inimigo_parent"));
+    w.destroy_all(platform::kind<ob_inimigo_parent>());
     create_named("ob_cena_intro_tela_preta", w.view().x + black_screen_offset, w.view().y + black_screen_offset,
                  "HUD");
 }
@@ -180,7 +174,7 @@ void hand_over_beaten_hero() {
 
 }  // namespace
 
-ob_partida_control* play_control() { return World::current().first<ob_partida_control>(); }
+ob_partida_control* play_control() { return static_cast<ob_partida_control*>(play_controller()); }
 
 Discovery discovery_of(const std::string& room) {
     Discovery d;
@@ -194,32 +188,15 @@ Discovery discovery_of(const std::string& room) {
     return d;
 }
 
-bool ob_partida_control::killed(double map_id) const {
-    return map_id >= 1 && map_id <= map_ini_max && map_ini_id[static_cast<std::size_t>(map_id)];
-}
-
-// Placement ids come from room data: one outside the table is not tracked rather than written anywhere.
-void ob_partida_control::record_kill(double map_id) {
-    if (map_id >= 1 && map_id <= map_ini_max && map_id == std::floor(map_id))
-        map_ini_id[static_cast<std::size_t>(map_id)] = true;
-}
-
-void ob_partida_control::clear_kill_records() {
-    map_ini_max = map_ini_last;
-    map_ini_id.fill(false);
-}
-
 void ob_partida_control::spawn_bodies(bool with_companion) {
     if (!no_loading_room()) return;
     World& w = world();
-    Instance* h = hero();
+    Instance* h = the_hero();
     if (!h) h = w.create(global.hero, global.hero_pos_x, global.hero_pos_y, bodies_layer);
     // Until the hero exists the others are placed by the arrival point he would stand on.
     const double hx = h ? h->x : global.hero_pos_x;
     const double hy = h ? h->y : global.hero_pos_y;
-    const KindId companion = kind_named("ob_riza");
-    if (with_companion && companion != platform::no_kind && !w.exists(companion))
-        w.create(companion, hx + companion_dx, hy + companion_dy, bodies_layer);
+    if (with_companion && !w.exists<ob_riza>()) w.create<ob_riza>(hx + companion_dx, hy + companion_dy, bodies_layer);
     if (!w.exists<ob_camera_hero>()) w.create<ob_camera_hero>(hx, hy - camera_raise, bodies_layer);
 }
 
@@ -233,7 +210,7 @@ void ob_partida_control::on_create() {
     draw_hp = draw_sp = 0;
     som_sp_max = false;
     if (!global.item_atalho_sc[1]) global.item_atalho_sc[1] = &sc_null;
-    if (global.cutscene == 0 && no_loading_room() && hero())
+    if (global.cutscene == 0 && no_loading_room() && the_hero())
         set_timer(timer_touch_controls, touch_controls_after_creation);
     global.analogico_movx = 0;
     global.analogico_movy = 0;
@@ -259,7 +236,7 @@ void ob_partida_control::start_music_at_room_start() {
     if (room == camp_1 || room == camp_2) {
         loop_unless_playing(global.bgm, global.bgm_stage_1_lobby);
         apply_weather_sound();
-    } else if (prologue_done() && !named_exists("ob_stage_1_music_cave")) {
+    } else if (prologue_done() && !exists_named("ob_stage_1_music_cave")) {
         loop_unless_playing(global.bgm, global.bgm_stage_1);
         apply_weather_sound();
     }
@@ -278,14 +255,14 @@ void ob_partida_control::on_room_start() {
     World& w = world();
     const std::string& room = w.room();
     spawn_bodies(room != skill_room && global.story_event[1] != 1);
-    if (global.cutscene == 0 && no_loading_room() && hero())
+    if (global.cutscene == 0 && no_loading_room() && the_hero())
         set_timer(timer_touch_controls, touch_controls_after_room_start);
     if (room == camp_1 && prologue_done() && !w.exists<ob_mainmenu_control>())
         w.create<ob_mainmenu_control>(w.view().x, w.view().y, "MENU_3");
     record_discovery();
     if (no_loading_room() && global.cutscene_warp_load == 1 && room == global.prox_room &&
-        !named_exists("ob_cutscene_warp_load_out"))
-        create_named("ob_cutscene_warp_load_out", w.view().x + walk_in_dx, w.view().y + walk_in_dy, "MENU");
+        !w.exists<ob_cutscene_warp_load_out>())
+        w.create<ob_cutscene_warp_load_out>(w.view().x + walk_in_dx, w.view().y + walk_in_dy, "MENU");
     if (no_loading_room()) start_music_at_room_start();
 }
 
@@ -294,7 +271,7 @@ void ob_partida_control::on_alarm(int n) {
     if (n == timer_touch_controls) {
         if (w.room() == skill_room || !prologue_done()) return;
         for (const char* control : touch_controls)
-            if (!named_exists(control)) create_named(control, w.view().x, w.view().y, "HUD");
+            if (!exists_named(control)) create_named(control, w.view().x, w.view().y, "HUD");
     } else if (n == timer_weather) {
         global.chuva = chance(rain_percent) ? 1 : 0;
         set_timer(timer_weather, weather_next_frames[chance(50) ? 0 : 1]);
@@ -320,6 +297,7 @@ void ob_partida_control::on_draw() { draw_play_hud(*this); }
 
 void register_play_control_kinds(platform::KindRegistry& reg) {
     reg.add<ob_partida_control, ob_render>("ob_partida_control");
+    platform::kind_id_of<PlayController> = platform::kind<ob_partida_control>();
 }
 
 }  // namespace game

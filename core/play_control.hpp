@@ -2,20 +2,18 @@
 // The play controller: one instance for as long as the player is in the stages. At its creation and at every
 // room start it places what play needs (hero, companion, camera, touch controls), records discovered rooms and
 // unlocked save portals and starts the music; every frame it keeps the gauges and currencies in range, counts
-// the skill cooldowns down, hands a beaten hero over to the death scene, rolls the weather, scrolls the
-// parallax layers and draws the HUD. It keeps the kill records of placed enemies.
-#include <array>
+// the skill cooldowns down, puts a hero beaten in the prologue back into the fight, rolls the weather, scrolls
+// the parallax layers and draws the HUD. It keeps the kill records of placed enemies. Handing a hero beaten
+// after the prologue to the death scene is a stub until that scene comes.
 #include <string>
 
-#include "core/base_kinds.hpp"
+#include "core/play_controller.hpp"
 #include "platform/runtime/kinds.hpp"
 
 namespace game {
 
-class ob_partida_control : public ob_render {
+class ob_partida_control : public PlayController {
 public:
-    static constexpr int map_ini_last = 159;  // highest placement id of a tracked enemy
-    static constexpr int timer_touch_controls = 5;
     static constexpr int timer_weather = 7;
     static constexpr int touch_controls_after_creation = 5;
     static constexpr int touch_controls_after_room_start = 1;
@@ -27,13 +25,6 @@ public:
     void on_end_step() override;
     void on_draw() override;
 
-    // Kill records, by placement id. Id 0 (made at run time) and ids outside 1..159 are not tracked.
-    bool killed(double map_id) const;
-    void record_kill(double map_id);
-    void clear_kill_records();
-
-    int map_ini_max = map_ini_last;
-    std::array<bool, map_ini_last + 1> map_ini_id{};
     double draw_hp = 0, draw_sp = 0;  // smoothed bar values
     bool som_sp_max = false;          // the full-gauge sound has played
     double sp_bar_frame = 0, sp_glow_frame = 0;  // animation of the full gauge
@@ -45,7 +36,7 @@ private:
     void record_discovery();
 };
 
-// The play controller, or nullptr while play is not running.
+// The play controller with what only the play screen uses of it, or nullptr while play is not running.
 ob_partida_control* play_control();
 
 // What a room sets on its first visit: its discovery flag, its region's count and, for some, a save portal.

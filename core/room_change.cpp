@@ -5,9 +5,7 @@
 #include <string>
 
 #include "core/globals.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/load_room.hpp"
-#include "core/play_control_fields.hpp"
 #include "platform/runtime/world.hpp"
 #include "story/cutscene_kit.hpp"
 #include "world/warps.hpp"
@@ -19,14 +17,14 @@ using platform::Instance;
 using platform::World;
 
 // Most derived first, so that an exit kind built on another is taken for itself.
-struct ExitName {
-    std::string_view kind;
+struct ExitOf {
+    platform::KindId (*kind)();
     ExitKind exit;
 };
-constexpr std::array<ExitName, 3> exit_names{{
-    {"ob_warp_load", ExitKind::walk_out},
-    {"ob_warp_y", ExitKind::keeps_x},
-    {"ob_warp", ExitKind::keeps_y},
+constexpr std::array<ExitOf, 3> exit_kinds{{
+    {platform::kind<ob_warp_load>, ExitKind::walk_out},
+    {platform::kind<ob_warp_y>, ExitKind::keeps_x},
+    {platform::kind<ob_warp>, ExitKind::keeps_y},
 }};
 
 // Where the walk-out veil stands, from the view's corner.
@@ -36,39 +34,32 @@ bool plain_exits_allowed() { return global.cena[0] == 1 && global.hero_especial 
 
 // An exit whose room change was refused stays quiet for the rest of the visit: the hero may stand on it for
 // many frames, and its map will not mend itself meanwhile.
-bool exit_refused(Instance& exit) {
-    const auto* e = dynamic_cast<const room_exit*>(&exit);
-    return e != nullptr && e->refused;
-}
-
 // The destination, and the loading room when one is named, can be entered; else the exit is marked refused.
-bool exit_leads_somewhere(Instance& exit, std::string_view destination, std::string_view loading_room) {
+bool exit_leads_somewhere(room_exit& exit, std::string_view destination, std::string_view loading_room) {
     if (room_can_be_entered(destination) && (loading_room.empty() || room_can_be_entered(loading_room))) return true;
-    if (auto* e = dynamic_cast<room_exit*>(&exit)) e->refused = true;
+    exit.refused = true;
     return false;
 }
 
-bool take_plain(Instance& mover, Instance& exit, ExitKind kind) {
-    if (!plain_exits_allowed() || exit_refused(exit)) return false;
-    const std::string destination = text_field(exit, "target_r");
-    if (!exit_leads_somewhere(exit, destination, {})) return false;
-    global.hero_pos_x = kind == ExitKind::keeps_y ? number_field(exit, "target_x") : mover.x;
-    global.hero_pos_y = kind == ExitKind::keeps_x ? number_field(exit, "target_y") : mover.y;
-    return exit.world().goto_room(destination);
+bool take_plain(room_exit& exit, double arrival_x, double arrival_y) {
+    if (!plain_exits_allowed() || exit.refused) return false;
+    if (!exit_leads_somewhere(exit, exit.target_r, {})) return false;
+    global.hero_pos_x = arrival_x;
+    global.hero_pos_y = arrival_y;
+    return exit.world().goto_room(exit.target_r);
 }
 
-bool take_walk_out(Instance& exit) {
+bool take_walk_out(ob_warp_load& exit) {
     World& w = exit.world();
-    if (global.hero_especial != 0 || w.exists<ob_cutscene_warp_load_out>() || exit_refused(exit)) return false;
+    if (global.hero_especial != 0 || w.exists<ob_cutscene_warp_load_out>() || exit.refused) return false;
     // Checked once, as the walk-out starts: once it is under way the rooms have been found readable.
-    if (!w.exists<ob_cutscene_warp_load_in>() &&
-        !exit_leads_somewhere(exit, text_field(exit, "target_r"), text_field(exit, "target_load_r")))
+    if (!w.exists<ob_cutscene_warp_load_in>() && !exit_leads_somewhere(exit, exit.target_r, exit.target_load_r))
         return false;
-    global.cutscene_dir = number_field(exit, "target_dir");
-    global.hero_pos_x = number_field(exit, "target_x");
-    global.hero_pos_y = number_field(exit, "target_y");
-    global.prox_room = text_field(exit, "target_r");
-    global.prox_load_room = text_field(exit, "target_load_r");
+    global.cutscene_dir = exit.target_dir;
+    global.hero_pos_x = exit.target_x;
+    global.hero_pos_y = exit.target_y;
+    global.prox_room = exit.target_r;
+    global.prox_load_room = exit.target_load_r;
     if (!w.exists<ob_cutscene_warp_load_in>())
         w.create<ob_cutscene_warp_load_in>(w.view().x + walk_out_dx, w.view().y + walk_out_dy, "MENU");
     return true;
@@ -129,16 +120,22 @@ bool start_room_change_teleport(std::string_view destination, std::string_view l
 }
 
 ExitKind exit_kind_of(const Instance& exit) {
-    for (const ExitName& e : exit_names)
-        if (exit.is_a(kind_named(e.kind))) return e.exit;
+    for (const ExitOf& e : exit_kinds)
+        if (exit.is_a(e.kind())) return e.exit;
     return ExitKind::none;
 }
 
 bool sc_warp_take(Instance& mover, Instance& exit) {
-    switch (const ExitKind kind = exit_kind_of(exit)) {
-        case ExitKind::keeps_y:
-        case ExitKind::keeps_x: return take_plain(mover, exit, kind);
-        case ExitKind::walk_out: return take_walk_out(exit);
+    switch (exit_kind_of(exit)) {
+        case ExitKind::keeps_y: {
+            auto& e = static_cast<ob_warp&>(exit);
+            return take_plain(e, e.target_x, mover.y);
+        }
+        case ExitKind::keeps_x: {
+            auto& e = static_cast<ob_warp_y&>(exit);
+            return take_plain(e, mover.x, e.target_y);
+        }
+        case ExitKind::walk_out: return take_walk_out(static_cast<ob_warp_load&>(exit));
         case ExitKind::none: return false;
     }
     return false;
@@ -146,8 +143,8 @@ bool sc_warp_take(Instance& mover, Instance& exit) {
 
 bool sc_warp_take_touching(Instance& mover) {
     World& w = mover.world();
-    for (const ExitName& e : exit_names)
-        if (Instance* exit = w.place_meeting(mover, mover.x, mover.y, kind_named(e.kind)))
+    for (const ExitOf& e : exit_kinds)
+        if (Instance* exit = w.place_meeting(mover, mover.x, mover.y, e.kind()))
             return sc_warp_take(mover, *exit);
     return false;
 }

@@ -5,9 +5,11 @@
 #include <limits>
 
 #include "core/effects_support.hpp"
+#include "core/enemy_base.hpp"
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
 #include "core/helpers_motion.hpp"
+#include "core/hero_body.hpp"
 #include "core/rounding.hpp"
 #include "hero/hit_boxes.hpp"
 #include "platform/runtime/world.hpp"
@@ -16,7 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view enemy_family = "ob_inimigo_parent";
 constexpr std::string_view sp_idle = "sp_riza_parado";
 constexpr std::string_view sp_flying = "sp_riza_correndo";
 constexpr std::string_view sp_attack = "sp_riza_ataque";
@@ -29,7 +30,7 @@ constexpr double crystal_follow_speed = 5;
 constexpr double aura_gap = 5;
 constexpr double glow_fade = 0.002;
 
-platform::KindId enemies() { return fx::kind(enemy_family); }
+platform::KindId enemies() { return platform::kind<ob_inimigo_parent>(); }
 
 double nearest_enemy_gap(const platform::Instance& self) {
     double best = std::numeric_limits<double>::infinity();
@@ -62,7 +63,9 @@ void ob_riza::on_create() {
     inimigo_perto = platform::noone;
     pisca = 0;
     alpha = 1;
-    pause = {};
+    state_get = 0;
+    pausa_state.clear();
+    image_speed_pause = xvel_pause = yvel_pause = 0;
     sprite_index = fx::sprite(sp_idle);
     image_speed = 0.1;
 }
@@ -77,7 +80,13 @@ void ob_riza::on_step() {
     if (!visible) return;
 
     if (global.pausa == 1) {
-        if (pause.state_get == 0) pause = {1, state, image_speed, xvel, yvel};
+        if (state_get == 0) {
+            state_get = 1;
+            pausa_state = state;
+            image_speed_pause = image_speed;
+            xvel_pause = xvel;
+            yvel_pause = yvel;
+        }
         state = "pausa";
     }
 
@@ -86,18 +95,18 @@ void ob_riza::on_step() {
     platform::Instance* enemy = family == platform::no_kind ? nullptr : w.nearest(x, y, family);
     inimigo_perto = enemy ? enemy->id() : platform::noone;
 
-    platform::Instance* hero = fx::hero_body();
+    platform::Instance* hero = the_hero();
     if (!hero) return;
 
     if (state == "pausa") {
         mov = xvel = yvel = 0;
         image_speed = 0;
         if (global.pausa == 0) {
-            image_speed = pause.image_speed_pause;
-            xvel = pause.xvel_pause;
-            yvel = pause.yvel_pause;
-            state = pause.pausa_state;
-            pause.state_get = 0;
+            image_speed = image_speed_pause;
+            xvel = xvel_pause;
+            yvel = yvel_pause;
+            state = pausa_state;
+            state_get = 0;
         }
     } else if (state == "seguir_hero") {
         follow_hero(*hero);
@@ -148,7 +157,7 @@ void ob_riza::attack() {
     image_speed = 1;
     move_towards(*this, mov, enemy->x, enemy->y - fx::drawn_height(*enemy) / 2);
     mov = companion_slow_speed;
-    hit_mask_create(x, y, fx::kind("ob_hit_mask_hero"), hit_shape(HitShape::companion_strike), fx::facing(*this),
+    hit_mask_create(x, y, platform::kind<ob_hit_mask_hero>(), hit_shape(HitShape::companion_strike), fx::facing(*this),
                     companion_strike_force, 0, companion_strike_stun, companion_strike_damage(), 0, 0);
     if (!timer_running(attack_coin)) set_timer(attack_coin, static_cast<int>(ataque_time));
 }
@@ -208,23 +217,6 @@ void ob_riza::on_draw() {
     draw_self();
     if (pisca == 1)
         fx::draw_silhouette(sprite_index, image_index, x, y, image_xscale, image_yscale, platform::c_white, alpha);
-}
-
-void ob_riza::declare_fields(platform::FieldBinder& f) {
-    f.text("state", state);
-    f.num("mov", mov);
-    f.num("xvel", xvel);
-    f.num("yvel", yvel);
-    f.num("ataque_dis", ataque_dis);
-    f.num("ataque_chance", ataque_chance);
-    f.num("ataque_time", ataque_time);
-    f.num("pisca", pisca);
-    f.num("alpha", alpha);
-    f.num("state_get", pause.state_get);
-    f.text("pausa_state", pause.pausa_state);
-    f.num("image_speed_pause", pause.image_speed_pause);
-    f.num("xvel_pause", pause.xvel_pause);
-    f.num("yvel_pause", pause.yvel_pause);
 }
 
 void register_companion_kinds(platform::KindRegistry& reg) {

@@ -7,8 +7,10 @@
 #include "core/draw_text.hpp"
 #include "core/draw_text_outline.hpp"
 #include "core/effects.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
+#include "core/hero_body.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -42,7 +44,7 @@ void draw_number(double x, double y, std::string_view text, const NumberLook& lo
 
 // `right` when the hero stands left of x, else `left`; with no hero the number takes `left`.
 double away_from_hero(double x, double right, double left) {
-    const platform::Instance* hero = fx::hero_body();
+    const platform::Instance* hero = the_hero();
     return hero && hero->x < x ? right : left;
 }
 
@@ -67,7 +69,7 @@ void ob_dano_draw_hero::on_create() {
     vspeed = fx::pick(fx::any(-4, -3));
     dano_tela = 0;
     critico = reducao = 0;
-    if (const platform::Instance* hero = fx::hero_body()) depth = hero->depth - 1;
+    if (const platform::Instance* hero = the_hero()) depth = hero->depth - 1;
     xvel = away_from_hero(x, 8, -4);
     set_timer(0, 30);
     set_timer(1, 1);
@@ -79,7 +81,7 @@ void ob_dano_draw_hero::on_alarm(int n) {
     } else if (n == 1 && critico == 1) {
         sc_effect_tremor(20, 20);
         const double front = depth - 5;
-        fx::create("ob_effect_hit_tela_branca", x, y, front);
+        world().create_depth<ob_effect_hit_tela_branca>(x, y, front);
         for (double turn : {0.0, 30.0, 50.0})
             if (platform::Instance* b = fx::create("ob_effect_tela_hit_effect", x, y, front)) b->image_angle = turn;
         fx::play(global.sfx_hit_crit);
@@ -105,16 +107,6 @@ NumberLook ob_dano_draw_hero::look() const {
 double ob_dano_draw_hero::drawn_scale() const { return critico == 1 ? critical_number_scale : scala; }
 
 void ob_dano_draw_hero::on_draw() { draw_number(x, y, number_text(dano_tela), look(), drawn_scale(), alpha); }
-
-void ob_dano_draw_hero::declare_fields(platform::FieldBinder& f) {
-    f.num("dano_tela", dano_tela);
-    f.num("critico", critico);
-    f.num("reducao", reducao);
-    f.num("alpha", alpha);
-    f.num("peso", peso);
-    f.num("scala", scala);
-    f.num("xvel", xvel);
-}
 
 // ---- Taken by the hero ----
 
@@ -143,13 +135,6 @@ void ob_dano_draw_inimigo::on_step() {
 // Drawn whether or not an enemy is in the room: hurts from spikes and hazards show their number too.
 void ob_dano_draw_inimigo::on_draw() { draw_number(x, y, number_text(dano_tela), number_looks::taken, scala, alpha); }
 
-void ob_dano_draw_inimigo::declare_fields(platform::FieldBinder& f) {
-    f.num("dano_tela", dano_tela);
-    f.num("alpha", alpha);
-    f.num("scala", scala);
-    f.num("cai", cai);
-}
-
 // ---- Healing and gauge ----
 
 void StatPopup::on_create() {
@@ -167,12 +152,6 @@ void StatPopup::on_draw_begin() {
 }
 
 void StatPopup::on_draw() { draw_number(x, y, cura_tela, look_, scala, alpha); }
-
-void StatPopup::declare_fields(platform::FieldBinder& f) {
-    f.text("cura_tela", cura_tela);
-    f.num("alpha", alpha);
-    f.num("scala", scala);
-}
 
 // ---- Earlier kinds nothing makes ----
 
@@ -198,12 +177,6 @@ void ob_dano_draw_hero_old::on_step() {
 
 void ob_dano_draw_hero_old::on_draw() { draw_number(x, y, number_text(dano_tela), number_looks::critical, scala, alpha); }
 
-void ob_dano_draw_hero_old::declare_fields(platform::FieldBinder& f) {
-    f.num("dano_tela", dano_tela);
-    f.num("alpha", alpha);
-    f.num("scala", scala);
-}
-
 void ob_hero_levelup_draw::on_create() {
     fx::play(global.sfx_lvup);
     set_timer(0, 40);
@@ -216,7 +189,7 @@ void ob_hero_levelup_draw::on_alarm(int n) {
 void ob_hero_levelup_draw::on_step() {
     scala += 0.01;
     alpha += 0.01;
-    if (const platform::Instance* hero = fx::hero_body()) x = hero->x;
+    if (const platform::Instance* hero = the_hero()) x = hero->x;
 }
 
 // ---- Creators ----

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/base_kinds.hpp"
+#include "core/hero_body.hpp"
 #include "platform/runtime/instance.hpp"
 
 namespace game {
@@ -12,35 +13,49 @@ namespace game {
 // Airborne frames in which a jump may still start after leaving the ground.
 inline constexpr double hero_jump_grace_frames = 16;
 
-// The hero's fields with their values at creation; creation sets them all again, also when another body
-// (the get-up after a death) turns back into the hero.
+// The hero's own fields with their values at creation (state and xvel are in HeroBodyFields); creation sets
+// them all again, also when another body (the get-up after a death) turns back into the hero.
+// The b_ fields are this frame's input: directions and attack held, the others pressed (jump also released).
+#define HERO_FIELDS(F)                              \
+    F(double, yvel, 0)                              \
+    F(double, grav, 0.52)                           \
+    F(double, vel_run, 7)                           \
+    F(double, pulo_forca, 17)                       \
+    F(double, dash_vel, 16)                         \
+    F(double, dash_time, 0)                         \
+    F(double, dash_time_max, 24)                    \
+    F(double, dash_sp_speed, 0.6)                   \
+    F(double, dash_aerio, 0)                        \
+    F(double, pulo_dash, 0)                         \
+    F(double, b_jump_timer, hero_jump_grace_frames) \
+    F(double, hit_aerio, 0)                         \
+    F(double, vel, 0)                               \
+    F(double, skill_time, 0)                        \
+    F(double, bloqueio_time, 0)                     \
+    F(double, slide_time, 0)                        \
+    F(double, hit_forca_x, 0)                       \
+    F(double, hit_forca_y, 0)                       \
+    F(double, dano_sofrido, 0)                      \
+    F(double, hero_dash_atack_pisca, 0)             \
+    F(double, atk_1, 0.2)                           \
+    F(double, atk_1_aerio, 0.3)                     \
+    F(double, atk_2, 0.2)                           \
+    F(double, atk_2_aerio, 0.4)                     \
+    F(double, atk_3, 0.4)                           \
+    F(double, atk_3_aerio, 0.25)                    \
+    F(double, b_left, 0)                            \
+    F(double, b_right, 0)                           \
+    F(double, b_down, 0)                            \
+    F(double, b_pulo, 0)                            \
+    F(double, b_pulo_released, 0)                   \
+    F(double, b_dash, 0)                            \
+    F(double, b_especial, 0)                        \
+    F(double, b_skill_1, 0)                         \
+    F(double, b_skill_2, 0)                         \
+    F(double, b_skill_3, 0)                         \
+    F(double, b_ataque, 0)
 struct HeroFields {
-    std::string state = "move";
-    double xvel = 0, yvel = 0;
-    double grav = 0.52;
-    double vel_run = 7;
-    double pulo_forca = 17;
-    double dash_vel = 16;
-    double dash_time = 0, dash_time_max = 24;
-    double dash_sp_speed = 0.6;
-    double dash_aerio = 0;
-    double pulo_dash = 0;
-    double b_jump_timer = hero_jump_grace_frames;
-    double hit_aerio = 0;
-    double vel = 0;
-    double skill_time = 0;
-    double bloqueio_time = 0;
-    double slide_time = 0;
-    double hit_forca_x = 0, hit_forca_y = 0;
-    double dano_sofrido = 0;
-    double hero_dash_atack_pisca = 0;
-    double atk_1 = 0.2, atk_1_aerio = 0.3, atk_2 = 0.2, atk_2_aerio = 0.4, atk_3 = 0.4, atk_3_aerio = 0.25;
-
-    // Input of this frame: directions and attack held, the others pressed (jump also released).
-    double b_left = 0, b_right = 0, b_down = 0;
-    double b_pulo = 0, b_pulo_released = 0;
-    double b_dash = 0, b_especial = 0, b_skill_1 = 0, b_skill_2 = 0, b_skill_3 = 0;
-    double b_ataque = 0;
+    HERO_FIELDS(GAME_FIELD_MEMBER)
     double b_ataque_pressed = 0;  // the talk to an interactive object starts on the press only
 
     bool hurt_animation_ended = false;  // the hurt states leave on the frame after their animation ends
@@ -48,15 +63,25 @@ struct HeroFields {
 
 // Always live: the culling must never leave the hero asleep where the view cannot reach him (below the room
 // in a pit fall), or nothing would ever wake him again.
-class ob_hero : public ob_render, public HeroFields {
+// The touch keys' handles of the Android build (0 = none). They go along when the body changes kind (death and
+// get-up), so none is left behind; creation leaves them alone.
+#define OB_HERO_TOUCH_KEY_FIELDS(F) \
+    F(int, vb_ataque, 0)            \
+    F(int, vb_pulo, 0)              \
+    F(int, vb_dash, 0)              \
+    F(int, vb_skill_1, 0)           \
+    F(int, vb_skill_2, 0)           \
+    F(int, vb_skill_3, 0)           \
+    F(int, vb_especial, 0)
+#define OB_HERO_FIELDS(F) HERO_FIELDS(F) OB_HERO_TOUCH_KEY_FIELDS(F)
+class ob_hero : public HeroBody, public HeroFields {
 public:
     // Timers.
     static constexpr int timer_afterimage = 1;   // each firing leaves one plain afterimage
     static constexpr int timer_untouchable = 3;  // enemy boxes pass through while it runs
     static constexpr double head_room = 126;     // the origin's distance from the top of a frame
 
-    // Handles of the seven touch keys of the Android build (0 = none).
-    int vb_ataque = 0, vb_pulo = 0, vb_dash = 0, vb_skill_1 = 0, vb_skill_2 = 0, vb_skill_3 = 0, vb_especial = 0;
+    OB_HERO_TOUCH_KEY_FIELDS(GAME_FIELD_MEMBER)
 
     void on_create() override;
     void on_destroy() override;
@@ -67,7 +92,7 @@ public:
     void on_draw() override;
     void on_room_start() override;
     void on_room_end() override;
-    void declare_fields(platform::FieldBinder& b) override;
+    GAME_FIELD_TABLE(ob_hero, HeroBody, OB_HERO_FIELDS)
 
     double facing() const { return image_xscale < 0 ? -1 : 1; }
     void face(double dir) { image_xscale = dir < 0 ? -1 : 1; }

@@ -75,6 +75,7 @@ bool in_water(const platform::Instance& hero) {
     return water != platform::no_kind && fx::world().place_meeting(hero, hero.x, hero.y, water) != nullptr;
 }
 
+// Stubs until the world's water comes.
 void splash_all_surfaces(double, double) {}
 
 void sc_water_interact(platform::Instance&) {}

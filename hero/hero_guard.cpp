@@ -3,9 +3,9 @@
 
 #include "core/effects.hpp"
 #include "core/effects_support.hpp"
+#include "core/enemy_base.hpp"
 #include "core/globals.hpp"
 #include "core/helpers_anim.hpp"
-#include "core/kind_lookup.hpp"
 #include "hero/hero.hpp"
 #include "hero/hero_fx.hpp"
 #include "hero/hit_boxes.hpp"
@@ -28,9 +28,8 @@ double ob_hero::spend_push() {
 }
 
 void ob_hero::face_nearest_enemy() {
-    const platform::KindId enemies = kind_named("ob_inimigo_parent");
-    if (enemies == platform::no_kind) return;
-    if (const platform::Instance* e = world().nearest(x, y, enemies)) face(e->x - x < 0 ? -1 : 1);
+    if (const platform::Instance* e = world().nearest(x, y, platform::kind<ob_inimigo_parent>()))
+        face(e->x - x < 0 ? -1 : 1);
 }
 
 void ob_hero::leave_hurt() {

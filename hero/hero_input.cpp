@@ -8,6 +8,9 @@
 #include "platform/runtime/world.hpp"
 
 namespace game {
+
+class ob_botao_comando_analogico;  // the touch stick, whose own header brings the touch layout
+
 namespace {
 
 using platform::Key;
@@ -91,7 +94,7 @@ void ob_hero::read_input() {
 
 // Only switches a direction on, and only while the stick is on the screen.
 void ob_hero::read_touch_stick() {
-    if (global.menu_tela != 1 || !fx::exists("ob_botao_comando_analogico")) return;
+    if (global.menu_tela != 1 || !world().exists<ob_botao_comando_analogico>()) return;
     if (global.analogico_movx < -touch_stick_side) b_left = 1;
     if (global.analogico_movx > touch_stick_side) b_right = 1;
     if (global.analogico_movy > touch_stick_down) b_down = 1;

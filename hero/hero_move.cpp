@@ -9,7 +9,7 @@
 #include "core/globals.hpp"
 #include "core/helpers_anim.hpp"
 #include "core/helpers_math.hpp"
-#include "core/kind_lookup.hpp"
+#include "core/interactive_base.hpp"
 #include "hero/hero.hpp"
 #include "hero/hero_fx.hpp"
 #include "hero/hit_boxes.hpp"
@@ -121,14 +121,15 @@ void ob_hero::move_wall_jump() {
 // other's handler: holding it would restart the conversation on every frame.
 void ob_hero::move_attack_or_talk() {
     if (b_ataque != 1 || b_down != 0 || hit_aerio >= 3) return;
-    const platform::KindId interactive = kind_named("ob_interativo_parent");
-    if (interactive != platform::no_kind && xvel == 0 && !airborne()) {
+    const platform::KindId interactive = platform::kind<ob_interativo_parent>();
+    if (xvel == 0 && !airborne()) {
         double nearest_gap = std::numeric_limits<double>::infinity();
         world().for_each(interactive,
                          [&](platform::Instance& i) { nearest_gap = std::min(nearest_gap, gap_to(*this, i)); });
         if (nearest_gap < global.npc_distancia) {
             if (b_ataque_pressed == 1)
-                if (platform::Instance* other = world().nearest(x, y, interactive)) other->set_timer(11, 1);
+                if (platform::Instance* other = world().nearest(x, y, interactive))
+                    other->set_timer(ob_interativo_parent::timer_interact, 1);
             return;
         }
     }

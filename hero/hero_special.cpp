@@ -7,6 +7,7 @@
 #include "core/null_values.hpp"
 #include "hero/hero.hpp"
 #include "hero/hero_fx.hpp"
+#include "hero/special_effects.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -40,7 +41,7 @@ void ob_hero::move_special_start() {
     // The backdrop two draw steps behind the hero and the black bar break one step behind: the hero stays in
     // front of the black, the black hides the world and the backdrop while it lasts.
     const platform::View& v = world().view();
-    hero_fx::effect("ob_background_especial", v.x, v.y, depth + 2);
+    world().create_depth<ob_background_especial>(v.x, v.y, depth + 2);
     hero_fx::effect("ob_efeito_quebra_barra_especial_part_1", x, y - 50, depth + 1);
     if (platform::KindId ring = fx::kind("ob_effect_circle_especial"); ring != platform::no_kind)
         world().create(ring, x, y - 50, "HUD");

@@ -7,7 +7,6 @@
 
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/room_change.hpp"
 #include "hero/hero.hpp"
 #include "hero/hero_fx.hpp"
@@ -44,7 +43,6 @@ constexpr std::array<StateHandler, 19> handlers{{
     {"pause", [](ob_hero& h) { return h.state_pause(); }},
 }};
 
-constexpr std::string_view one_way_platform = "ob_chao_medio";
 
 // Bounds every pixel-by-pixel walk: a contact lies within |speed| px.
 int pixel_steps(double speed) { return static_cast<int>(std::ceil(std::min(std::fabs(speed), 100000.0))) + 2; }
@@ -80,10 +78,10 @@ bool ob_hero::airborne() const { return global.hero_noar == 1; }
 // asks to drop through it (down held, jump pressed).
 bool ob_hero::solid_at(double px, double py) const {
     const platform::World& w = world();
-    const platform::KindId platform_kind = kind_named(one_way_platform);
+    const platform::KindId platform_kind = platform::kind<ob_chao_medio>();
     for (const platform::Instance* g : w.place_list(*this, px, py, platform::kind<ob_chao>()))
-        if (platform_kind == platform::no_kind || !g->is_a(platform_kind)) return true;
-    if (platform_kind == platform::no_kind || (b_down == 1 && b_pulo == 1)) return false;
+        if (!g->is_a(platform_kind)) return true;
+    if (b_down == 1 && b_pulo == 1) return false;
     for (const platform::Instance* p : w.place_list(*this, px, py, platform_kind))
         if (y <= p->y) return true;
     return false;

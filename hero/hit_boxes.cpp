@@ -4,14 +4,16 @@
 #include <string_view>
 
 #include "core/effects.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
+#include "core/enemy_base.hpp"
 #include "core/globals.hpp"
 #include "core/helpers_anim.hpp"
 #include "core/helpers_math.hpp"
-#include "core/kind_lookup.hpp"
+#include "core/hero_body.hpp"
 #include "core/rounding.hpp"
+#include "hero/damage_numbers.hpp"
 #include "hero/hero.hpp"
-#include "hero/hero_fields.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -44,14 +46,12 @@ constexpr std::array<ShapeRecord, 12> shape_table{{
     {HitShape::block, "sp_hero_mask_defesa", "sp_hero_parado_arma"},
 }};
 
-// The enemies are another subsystem's kinds: their fields are reached by name.
-void set_text(Instance& inst, std::string_view name, const std::string& value) { set_field_text(inst, name, value); }
-
-void set_number(Instance& inst, std::string_view name, double value) { fx::set_num(inst, name, value); }
-
-platform::Instance* create_box(platform::KindId box, double x, double y) {
-    if (box == platform::no_kind) return nullptr;
-    return World::current().create(box, x, y, "Instances");
+// A box of kind `box`, which must be Box or a kind below it: any other kind makes no box.
+template <class Box>
+Box* create_box(platform::KindId box, double x, double y) {
+    World& w = World::current();
+    if (!w.kinds().valid(box) || !w.kinds().is_a(box, platform::kind<Box>())) return nullptr;
+    return static_cast<Box*>(w.create(box, x, y, "Instances"));
 }
 
 double random_side_offset() {
@@ -60,35 +60,40 @@ double random_side_offset() {
 }
 
 // A damage number over the hero.
-void damage_number(const Instance& hero, std::string_view kind, double rise, double value, bool reduced) {
-    Instance* n = fx::create(kind, hero.x + random_side_offset(), hero.y - rise, hero.depth - 1);
-    if (!n) return;
-    set_number(*n, "dano_tela", value);
-    if (reduced) set_number(*n, "reducao", 1);
+template <class Number>
+Number* damage_number(const Instance& hero, double rise, double value) {
+    auto* n = World::current().create_depth<Number>(hero.x + random_side_offset(), hero.y - rise, hero.depth - 1);
+    if (n) n->dano_tela = value;
+    return n;
+}
+
+// Reduced and blocked damage show in the hero's own numbers, marked as reduced.
+void reduced_damage_number(const Instance& hero, double rise, double value) {
+    if (auto* n = damage_number<ob_dano_draw_hero>(hero, rise, value)) n->reducao = 1;
 }
 
 // The hero box meets one common enemy.
-void strike_enemy(const ob_hit_mask_hero& box, Instance& enemy) {
-    if (fx::field_num(enemy, "imune") == 0) {
-        if (field_text(enemy, "state") != "morrendo" && fx::field_num(enemy, "pode_atacar") == 1) {
+void strike_enemy(const ob_hit_mask_hero& box, ob_inimigo_parent& enemy) {
+    if (enemy.imune == 0) {
+        if (enemy.state != "morrendo" && enemy.pode_atacar == 1) {
             const bool critical = chance(box.crit_rate);
-            set_number(enemy, "dano", hero_hit_damage(box.dano, fx::field_num(enemy, "def"), critical));
-            set_text(enemy, "dano_tipo", critical ? "critico" : "normal");
-            set_number(enemy, "hit_time", 2 * box.hit_time);
-            set_number(enemy, "hit_forca_x", box.forca_x / 2);
-            set_number(enemy, "hit_forca_y", box.forca_y / 2);
-            set_number(enemy, "ini_pisca", 1);
-            set_number(enemy, "ini_pisca_color", platform::c_white);
+            enemy.dano = hero_hit_damage(box.dano, enemy.def, critical);
+            enemy.dano_tipo = critical ? "critico" : "normal";
+            enemy.hit_time = 2 * box.hit_time;
+            enemy.hit_forca_x = box.forca_x / 2;
+            enemy.hit_forca_y = box.forca_y / 2;
+            enemy.ini_pisca = 1;
+            enemy.ini_pisca_color = platform::c_white;
             enemy.image_index = 0;
-            set_number(enemy, "levando_dano", 0);
-            set_number(enemy, "pode_atacar", 0);
-            set_text(enemy, "state", "levando_dano");
-            set_number(enemy, "mostra_barra", 1);
+            enemy.levando_dano = 0;
+            enemy.pode_atacar = 0;
+            enemy.state = "levando_dano";
+            enemy.mostra_barra = 1;
         }
     } else {
         fx::play(global.sfx_dash_atack);
         sc_effect_hit(enemy);
-        if (Instance* hero = fx::hero_body()) set_number(*hero, "xvel", 0);
+        if (HeroBody* hero = the_hero()) hero->xvel = 0;
     }
     if (box.efreeze > 0) sc_effect_hit_freeze(box.efreeze);
 }
@@ -103,7 +108,7 @@ void blocked_hit(const ob_hit_mask_ini& box, ob_hero& hero) {
     hero.dano_sofrido = blocked_damage(box.dano, guard_value());
     if (const double cost = hp_cost_of_blocked(hero.dano_sofrido); cost > 0) {
         global.hero_hp -= cost;
-        damage_number(hero, "ob_dano_draw_hero", 100, hero.dano_sofrido, true);
+        reduced_damage_number(hero, 100, hero.dano_sofrido);
     }
     hero.set_timer(ob_hero::timer_untouchable, static_cast<int>(2 * box.dano_time));
 }
@@ -111,11 +116,14 @@ void blocked_hit(const ob_hit_mask_ini& box, ob_hero& hero) {
 void taken_hit(const ob_hit_mask_ini& box, ob_hero& hero) {
     const bool reduced = chance(global.equ_red);
     hero.dano_sofrido = enemy_hit_damage(box.dano, global.hero_def, reduced);
-    damage_number(hero, reduced ? "ob_dano_draw_hero" : "ob_dano_draw_inimigo", 120, hero.dano_sofrido, reduced);
+    if (reduced)
+        reduced_damage_number(hero, 120, hero.dano_sofrido);
+    else
+        damage_number<ob_dano_draw_inimigo>(hero, 120, hero.dano_sofrido);
     fx::play_one_of({global.sfx_dano, global.sfx_dano_2});
     fx::play_one_of({global.sfx_voice_hero_dano, global.sfx_voice_hero_dano_2});
     sc_effect_tremor(8, 20);
-    fx::create("ob_effect_dano_hero", hero.x, hero.y, hero.depth - 1);
+    hero.world().create_depth<ob_effect_dano_hero>(hero.x, hero.y, hero.depth - 1);
     fx::create("ob_efeito_hit_dano", hero.x, hero.y, hero.depth - 1);
     global.hero_hp -= hp_cost_of_hit(hero.dano_sofrido);
     if (global.hero_especial == 1) {
@@ -182,18 +190,8 @@ void ob_hit_mask_hero::on_alarm(int n) {
 
 // After every step, so that the box meets the enemies where this frame has put them.
 void ob_hit_mask_hero::on_end_step() {
-    platform::KindId enemies = kind_named("ob_inimigo_parent");
-    if (enemies == platform::no_kind) return;
-    for (Instance* enemy : world().place_list(*this, x, y, enemies)) strike_enemy(*this, *enemy);
-}
-
-void ob_hit_mask_hero::declare_fields(platform::FieldBinder& b) {
-    b.num("forca_x", forca_x);
-    b.num("forca_y", forca_y);
-    b.num("hit_time", hit_time);
-    b.num("dano", dano);
-    b.num("crit_rate", crit_rate);
-    b.num("efreeze", efreeze);
+    for (Instance* enemy : world().place_list(*this, x, y, platform::kind<ob_inimigo_parent>()))
+        strike_enemy(*this, static_cast<ob_inimigo_parent&>(*enemy));
 }
 
 void ob_hit_mask_ini::on_create() {
@@ -218,22 +216,13 @@ void ob_hit_mask_ini::on_end_step() {
     }
 }
 
-void ob_hit_mask_ini::declare_fields(platform::FieldBinder& b) {
-    b.text("tipo_dano", tipo_dano);
-    b.num("dano_time", dano_time);
-    b.num("dano", dano);
-    b.num("hit_forca_x", hit_forca_x);
-    b.num("hit_forca_y", hit_forca_y);
-    b.num("efreeze", efreeze);
-}
-
 void ob_hit_mask_hero_defese::on_create() {
     visible = false;
     sprite_index = hit_shape(HitShape::block);
 }
 
 void ob_hit_mask_hero_defese::on_step() {
-    if (Instance* hero = fx::hero_body()) {
+    if (const HeroBody* hero = the_hero()) {
         x = hero->x;
         y = hero->y;
     }
@@ -257,11 +246,6 @@ void ob_effect_hit_freeze::on_step() {
     if (freeze == 0) world().stall(time);
 }
 
-void ob_effect_hit_freeze::declare_fields(platform::FieldBinder& b) {
-    b.num("time", time);
-    b.num("freeze", freeze);
-}
-
 void sc_effect_hit_freeze(double ms) {
     World& w = World::current();
     if (w.exists<ob_effect_hit_freeze>()) return;
@@ -273,16 +257,16 @@ void sc_effect_hit_freeze(double ms) {
 
 void hit_mask_create(double x, double y, platform::KindId box, platform::SpriteId shape, double facing, double force_x,
                      double force_y, double hit_time, double damage, double crit_rate, double efreeze) {
-    Instance* b = create_box(box, x, y);
+    auto* b = create_box<ob_hit_mask_hero>(box, x, y);
     if (!b) return;
     b->sprite_index = shape;
     b->image_xscale = facing;
-    set_number(*b, "forca_x", force_x);
-    set_number(*b, "forca_y", force_y);
-    set_number(*b, "hit_time", hit_time);
-    set_number(*b, "dano", damage);
-    set_number(*b, "crit_rate", crit_rate);
-    set_number(*b, "efreeze", efreeze);
+    b->forca_x = force_x;
+    b->forca_y = force_y;
+    b->hit_time = hit_time;
+    b->dano = damage;
+    b->crit_rate = crit_rate;
+    b->efreeze = efreeze;
 }
 
 void hit_mask_create_constant(const Instance& self, platform::KindId box, platform::SpriteId shape) {
@@ -300,17 +284,17 @@ void hit_mask_index_create(const Instance& self, double low, double high, platfo
 void sc_ini_hit_mask_create(double x, double y, platform::KindId box, platform::SpriteId shape, double xscale,
                             double yscale, const std::string& tipo_dano, double dano_time, double hit_forca_x,
                             double hit_forca_y, double efreeze, double dano) {
-    Instance* b = create_box(box, x, y);
+    auto* b = create_box<ob_hit_mask_ini>(box, x, y);
     if (!b) return;
     b->sprite_index = shape;
     b->image_xscale = xscale;
     b->image_yscale = yscale;
-    set_text(*b, "tipo_dano", tipo_dano);
-    set_number(*b, "dano_time", dano_time);
-    set_number(*b, "hit_forca_x", hit_forca_x);
-    set_number(*b, "hit_forca_y", hit_forca_y);
-    set_number(*b, "efreeze", efreeze);
-    set_number(*b, "dano", dano);
+    b->tipo_dano = tipo_dano;
+    b->dano_time = dano_time;
+    b->hit_forca_x = hit_forca_x;
+    b->hit_forca_y = hit_forca_y;
+    b->efreeze = efreeze;
+    b->dano = dano;
 }
 
 // ---------------------------------------------------------------- combat practice

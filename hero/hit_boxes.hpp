@@ -30,33 +30,43 @@ enum class HitShape {
 platform::SpriteId hit_shape(HitShape shape);
 
 // A hero box: one frame, then gone.
+#define OB_HIT_MASK_HERO_FIELDS(F)                      \
+    /* push given to the target, which receives half */ \
+    F(double, forca_x, 0)                               \
+    F(double, forca_y, 0)                               \
+    /* stun; the target receives twice this */          \
+    F(double, hit_time, 0)                              \
+    /* damage before the target's defence */            \
+    F(double, dano, 1)                                  \
+    /* critical chance in percent */                    \
+    F(double, crit_rate, 0)                             \
+    /* hit-stop in milliseconds */                      \
+    F(double, efreeze, 0)
 class ob_hit_mask_hero : public platform::Instance {
 public:
-    double forca_x = 0, forca_y = 0;  // push given to the target, which receives half
-    double hit_time = 0;              // stun; the target receives twice this
-    double dano = 1;                  // damage before the target's defence
-    double crit_rate = 0;             // critical chance in percent
-    double efreeze = 0;               // hit-stop in milliseconds
-
     void on_create() override;
     void on_alarm(int n) override;
     void on_end_step() override;
-    void declare_fields(platform::FieldBinder& b) override;
+    GAME_FIELDS(ob_hit_mask_hero, platform::Instance, OB_HIT_MASK_HERO_FIELDS)
 };
 
 // An enemy box: one frame, then gone.
+#define OB_HIT_MASK_INI_FIELDS(F)                              \
+    /* the hurt state the hero enters */                       \
+    F(std::string, tipo_dano, "levando_dano")                  \
+    /* the hero is untouchable for twice this after the hit */ \
+    F(double, dano_time, 52)                                   \
+    F(double, dano, 1)                                         \
+    /* push and lift given to the hero, halved when blocked */ \
+    F(double, hit_forca_x, 5)                                  \
+    F(double, hit_forca_y, 0)                                  \
+    F(double, efreeze, 0)
 class ob_hit_mask_ini : public platform::Instance {
 public:
-    std::string tipo_dano = "levando_dano";  // the hurt state the hero enters
-    double dano_time = 52;                   // the hero is untouchable for twice this after the hit
-    double dano = 1;
-    double hit_forca_x = 5, hit_forca_y = 0;  // push and lift given to the hero, halved when blocked
-    double efreeze = 0;
-
     void on_create() override;
     void on_alarm(int n) override;
     void on_end_step() override;
-    void declare_fields(platform::FieldBinder& b) override;
+    GAME_FIELDS(ob_hit_mask_ini, platform::Instance, OB_HIT_MASK_INI_FIELDS)
 };
 
 // The guard's block box: it keeps to the current hero body and lives as long as the guard.
@@ -67,17 +77,18 @@ public:
 };
 
 // The hit-stop: holds the game on its first frames, then idles so that no other starts for 240 frames.
+#define OB_EFFECT_HIT_FREEZE_FIELDS(F) \
+    /* milliseconds */                 \
+    F(double, time, 0)                 \
+    F(double, freeze, 0)
 class ob_effect_hit_freeze : public platform::Instance {
 public:
     static constexpr int stall_frames = 2;
     static constexpr int lockout_frames = 240;
-    double time = 0;  // milliseconds
-    double freeze = 0;
-
     void on_create() override;
     void on_alarm(int n) override;
     void on_step() override;
-    void declare_fields(platform::FieldBinder& b) override;
+    GAME_FIELDS(ob_effect_hit_freeze, platform::Instance, OB_EFFECT_HIT_FREEZE_FIELDS)
 };
 
 // A room's combat practice: hero input on, and the hero's HP refilled whenever it falls below 16.
@@ -87,7 +98,8 @@ public:
     void on_step() override;
 };
 
-// Creates `box` at (x, y) on the layer "Instances" with the shape, facing and hit values. A box meets its
+// Creates `box` (ob_hit_mask_hero or a kind below it; any other kind makes nothing) at (x, y) on the layer
+// "Instances" with the shape, facing and hit values. A box meets its
 // targets at the end of the frame it was made in, so attackers request boxes from their step; anything that
 // reacts to a box in a handler of its own does so after the step too (a collision or end-step handler).
 void hit_mask_create(double x, double y, platform::KindId box, platform::SpriteId shape, double facing, double force_x,
@@ -97,7 +109,8 @@ void hit_mask_index_create(const platform::Instance& self, double low, double hi
                            platform::SpriteId shape);
 // The same without the window.
 void hit_mask_create_constant(const platform::Instance& self, platform::KindId box, platform::SpriteId shape);
-// The enemies' attack request: `box` at (x, y) on "Instances" with the shape at the scales (facing as xscale).
+// The enemies' attack request: `box` (ob_hit_mask_ini or a kind below it) at (x, y) on "Instances" with the shape
+// at the scales (facing as xscale).
 void sc_ini_hit_mask_create(double x, double y, platform::KindId box, platform::SpriteId shape, double xscale,
                             double yscale, const std::string& tipo_dano, double dano_time, double hit_forca_x,
                             double hit_forca_y, double efreeze, double dano);

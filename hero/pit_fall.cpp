@@ -2,6 +2,7 @@
 
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
+#include "core/hero_body.hpp"
 #include "core/load_room.hpp"
 #include "core/rounding.hpp"
 #include "hero/hero.hpp"
@@ -10,11 +11,6 @@
 #include "world/ground.hpp"
 
 namespace game {
-
-namespace {
-// The body in global.hero as the hero, when it is one (not a death or get-up body).
-ob_hero* hero_body() { return dynamic_cast<ob_hero*>(platform::World::current().first(global.hero)); }
-}  // namespace
 
 // On the frame the sequence ends, the room's bounds catch the hero in the pit again before the restart: that
 // touch must not cost him a second time.
@@ -31,7 +27,7 @@ void ob_hero::on_collision(platform::Instance& other) {
 // A loss that leaves the hero below 1 HP is the play controller's to turn into a death at the end of this frame.
 void ob_hero_morte_absmo_control::on_create() {
     global.hero_hp -= round_nearest(global.hero_hp_max * hp_loss_percent / 100);
-    if (ob_hero* hero = hero_body()) {
+    if (HeroBody* hero = the_hero()) {
         hero->image_index = 0;
         hero->state = "morte";  // the knock-down pose, still falling
     }
@@ -51,8 +47,8 @@ void ob_hero_morte_absmo_control::on_step() { alpha += fade_per_frame; }
 void ob_hero_morte_absmo_control::on_alarm(int n) {
     if (n != timer_restart) return;
     world().restart_room();
-    if (ob_hero* hero = hero_body()) {
-        hero->face(hero->x <= face_right_up_to_x ? 1 : -1);
+    if (HeroBody* hero = the_hero()) {
+        hero->image_xscale = hero->x <= face_right_up_to_x ? 1 : -1;
         hero->state = "move";
     }
     sc_cutscene_end();
@@ -60,7 +56,5 @@ void ob_hero_morte_absmo_control::on_alarm(int n) {
 }
 
 void ob_hero_morte_absmo_control::on_draw() { fill_view(platform::c_black, alpha); }
-
-void ob_hero_morte_absmo_control::declare_fields(platform::FieldBinder& b) { b.num("alpha", alpha); }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 namespace game {
 
+// A stub: see the header.
 void sc_hero_skill_info() {}
 
 }  // namespace game

@@ -5,10 +5,13 @@
 #include "core/camera.hpp"
 #include "core/draw_text_sprites.hpp"
 #include "core/effects.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
+#include "core/enemy_base.hpp"
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
 #include "core/helpers_motion.hpp"
+#include "core/hero_body.hpp"
 #include "hero/hit_boxes.hpp"
 #include "platform/runtime/world.hpp"
 #include "world/ground.hpp"
@@ -17,13 +20,12 @@ namespace game {
 
 namespace {
 constexpr std::string_view portrait_kind = "ob_hero_menubag";
-constexpr std::string_view enemy_family = "ob_inimigo_parent";
 }  // namespace
 
 namespace {
 // A hero box of the effect's own picture and facing, pushing 12 px across.
 void own_picture_box(const platform::Instance& self, double stun, double damage) {
-    hit_mask_create(self.x, self.y, fx::kind("ob_hit_mask_hero"), self.sprite_index, self.image_xscale, 12, 0, stun,
+    hit_mask_create(self.x, self.y, platform::kind<ob_hit_mask_hero>(), self.sprite_index, self.image_xscale, 12, 0, stun,
                     damage, global.equ_crit, 0);
 }
 
@@ -51,7 +53,7 @@ void ob_efeito_quebra_barra_especial_part_1::on_step() {
     image_xscale += 0.1;
     image_yscale += 0.1;
     image_alpha -= 0.01;
-    if (const platform::Instance* hero = fx::hero_body()) x = hero->x;
+    if (const platform::Instance* hero = the_hero()) x = hero->x;
 }
 
 void ob_efeito_quebra_barra_especial_part_1::on_draw() {
@@ -83,7 +85,7 @@ void ob_efeito_quebra_barra_especial_part_2::on_step() {
 void ob_background_especial::on_create() {
     a = 0;
     image_alpha = 1;
-    const platform::Instance* hero = fx::hero_body();
+    const platform::Instance* hero = the_hero();
     hero_direcao = hero ? fx::facing(*hero) : 1;
 }
 
@@ -102,11 +104,6 @@ void ob_background_especial::on_draw() {
     draw_sprite_tiled_horizontal(fx::sprite(speed_streak_sprite), 0, v.x - a * hero_direcao, v.y);
 }
 
-void ob_background_especial::declare_fields(platform::FieldBinder& f) {
-    f.num("a", a);
-    f.num("hero_direcao", hero_direcao);
-}
-
 // ---- Ultra 6's ground wave ----
 
 namespace {
@@ -119,7 +116,7 @@ void wave_shake() { sc_effect_tremor(20, 10); }
 }  // namespace
 
 void ob_hero_especial_corte::on_create() {
-    const platform::Instance* hero = fx::hero_body();
+    const platform::Instance* hero = the_hero();
     const double f = hero ? fx::facing(*hero) : 1;
     xvel = 5 * f;
     yvel = 0;
@@ -127,7 +124,7 @@ void ob_hero_especial_corte::on_create() {
     image_alpha = 0.6;
     image_xscale = f;
     image_yscale = 0.1;
-    for (int i = 0; i < 15; ++i) fx::create("ob_stage_1_ped_chao", x, y - 50, depth - 1);
+    for (int i = 0; i < 15; ++i) world().create_depth<ob_stage_1_ped_chao>(x, y - 50, depth - 1);
     wave_shake();
     fx::play_unless_playing(global.sfx_ataque_down_aerio_chao);
     fx::play(global.sfx_parede_hit);
@@ -155,18 +152,17 @@ void ob_hero_especial_corte::on_step() {
         noar = 1;
     }
     inimigo_perto = platform::noone;
-    platform::KindId enemies = fx::kind(enemy_family);
-    if (platform::Instance* near = enemies == platform::no_kind ? nullptr : w.nearest(x, y, enemies)) {
+    if (auto* near = static_cast<ob_inimigo_parent*>(w.nearest(x, y, platform::kind<ob_inimigo_parent>()))) {
         inimigo_perto = near->id();
-        if (fx::box_gap(*this, *near) < carry_reach && fx::field_num(*near, "preso_chao") == 0) {
+        if (fx::box_gap(*this, *near) < carry_reach && near->preso_chao == 0) {
             near->x = x;
-            fx::set_num(*near, "yvel", -2);
+            near->yvel = -2;
         }
     }
     wave_shake();
     own_picture_box(*this, 8, dano);
     if (noar == 0) {
-        fx::create("ob_stage_1_ped_chao", x, y - 50, depth - 1);
+        w.create_depth<ob_stage_1_ped_chao>(x, y - 50, depth - 1);
         fx::create("ob_fumaca_1", x + fx::pick(fx::any(0, 15, -15, 25, -25, -55)), y, depth - 1);
         fx::create("ob_fumaca_2", x + fx::pick(fx::any(0, 20, -30, 40, -50, -90)), y, depth - 1);
         fx::create("ob_effect_fumaca_run", x, y, depth - 1);
@@ -182,13 +178,6 @@ void ob_hero_especial_corte::on_step() {
         y += yvel;
     }
     if (global.hero_especial == 0) camera_back_to_hero();
-}
-
-void ob_hero_especial_corte::declare_fields(platform::FieldBinder& f) {
-    f.num("xvel", xvel);
-    f.num("yvel", yvel);
-    f.num("noar", noar);
-    f.num("dano", dano);
 }
 
 // ---- Skill 2's blast ----
@@ -211,14 +200,12 @@ void ob_hero_magia::on_draw() {
     fx::draw_like(*this, platform::c_white, wave(0.4, 1, 12, 0), platform::BlendMode::additive);
 }
 
-void ob_hero_magia::declare_fields(platform::FieldBinder& f) { f.num("dano", dano); }
-
 // ---- Afterimages ----
 
 void ob_hero_effect_rastro::on_create() {
     alpha = 0.5;
     image_speed = 0;
-    if (const platform::Instance* hero = fx::hero_body()) {
+    if (const platform::Instance* hero = the_hero()) {
         sprite_index = hero->sprite_index;
         image_index = hero->image_index;
         image_xscale = hero->image_xscale;
@@ -243,13 +230,8 @@ void ob_hero_effect_rastro::on_draw() {
     fx::draw_like(*this, tint, alpha);
 }
 
-void ob_hero_effect_rastro::declare_fields(platform::FieldBinder& f) {
-    f.num("alpha", alpha);
-    f.num("cor", cor);
-}
-
 platform::Instance* create_afterimage(double x, double y, double tint) {
-    auto* a = static_cast<ob_hero_effect_rastro*>(fx::create("ob_hero_effect_rastro", x, y, 0));
+    auto* a = fx::world().create_depth<ob_hero_effect_rastro>(x, y, 0);
     if (a) a->cor = tint;
     return a;
 }
@@ -276,7 +258,7 @@ void ob_effect_levelup::on_step() {
     image_alpha -= 0.01;
     alpha_brilho -= 0.01;
     pos_y += 1;
-    const platform::Instance* hero = fx::hero_body();
+    const platform::Instance* hero = the_hero();
     if (const platform::Instance* portrait = fx::first(portrait_kind)) {
         x = portrait->x + 50;
         y = portrait->y + 10;
@@ -297,11 +279,6 @@ void ob_effect_levelup::on_draw() {
                     alpha_brilho);
 }
 
-void ob_effect_levelup::declare_fields(platform::FieldBinder& f) {
-    f.num("pos_y", pos_y);
-    f.num("alpha_brilho", alpha_brilho);
-}
-
 // ---- Small effects ----
 
 void WallJumpBurst::created() {
@@ -310,7 +287,7 @@ void WallJumpBurst::created() {
 }
 
 void ob_hero_especial_rastro::created() {
-    if (const platform::Instance* hero = fx::hero_body()) {
+    if (const platform::Instance* hero = the_hero()) {
         sprite_index = hero->sprite_index;
         image_index = hero->image_index;
         image_xscale = hero->image_xscale;
@@ -340,8 +317,6 @@ void ob_especial_face::on_step() {
         image_yscale += 0.2;
     }
 }
-
-void ob_especial_face::declare_fields(platform::FieldBinder& f) { f.num("scale", scale); }
 
 void ob_effect_brilho_sp::on_step() {
     platform::World& w = world();

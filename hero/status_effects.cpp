@@ -7,6 +7,8 @@
 #include "core/effects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
+#include "core/hero_body.hpp"
+#include "core/play_controller.hpp"
 #include "core/rounding.hpp"
 #include "hero/damage_numbers.hpp"
 #include "platform/runtime/world.hpp"
@@ -36,7 +38,7 @@ bool bubble_point(double& bx, double& by) {
         by = portrait->y + fx::uniform(79, 179);
         return true;
     }
-    platform::Instance* hero = fx::hero_body();
+    platform::Instance* hero = the_hero();
     if (!hero) return false;
     bx = hero->x + fx::uniform(-50, 50);
     by = hero->y - fx::uniform(0, 100);
@@ -58,7 +60,7 @@ double poison_tick_damage(double lv) { return std::pow(std::numbers::e, lv); }
 void sc_envenenar(double lv) {
     global.status_negativo = std::string(status_poisoned);
     if (fx::exists(poison_kind)) return;
-    const platform::Instance* hero = fx::hero_body();
+    const platform::Instance* hero = the_hero();
     const double x = hero ? hero->x : global.hero_pos_x, y = hero ? hero->y : global.hero_pos_y;
     if (platform::Instance* poison = fx::create(poison_kind, x, y, hero ? hero->depth - 1 : 0))
         static_cast<ob_effect_status_veneno*>(poison)->lv = lv;
@@ -92,7 +94,7 @@ void ob_effect_status_veneno::on_alarm(int n) {
             break;
         case bubble: {
             double bx = 0, by = 0;
-            if (!fx::hero_body() || !bubble_point(bx, by)) break;
+            if (!the_hero() || !bubble_point(bx, by)) break;
             if (platform::Instance* b = fx::create("ob_efeito_brilho", bx, by, depth - 1))
                 b->sprite_index = fx::sprite("sp_efeito_brilho_sp");
             break;
@@ -106,7 +108,7 @@ void ob_effect_status_veneno::on_alarm(int n) {
 }
 
 void ob_effect_status_veneno::on_step() {
-    const platform::Instance* hero = fx::hero_body();
+    const platform::Instance* hero = the_hero();
     if (!hero) return;
     x = hero->x;
     y = hero->y;
@@ -122,14 +124,14 @@ void ob_effect_status_veneno::on_step() {
 }
 
 void ob_effect_status_veneno::on_draw() {
-    const platform::Instance* hero = fx::hero_body();
+    const platform::Instance* hero = the_hero();
     if (!hero) return;
     if (const platform::Instance* portrait = fx::first(portrait_kind)) {
         depth = portrait->depth - 1;
         tinted_copy_of(*portrait, color, alpha);
     } else {
         depth = hero->depth - 1;
-        if (fx::exists("ob_partida_control") && global.load == 0) {
+        if (play_controller() && global.load == 0) {
             const platform::View& v = world().view();
             fx::draw_stretched(fx::sprite("sp_efeito_dano_tela_hero"), 0, v.x, v.y, v.x + v.w, v.y + v.h,
                                poison_purple, 0.2);
@@ -139,12 +141,6 @@ void ob_effect_status_veneno::on_draw() {
     if (global.menu_tela == 1)
         draw_sprite_ext(fx::sprite("sp_status_negativo"), 0, hero->x - 10, hero->y - 150, 1, 1, 0, platform::c_white,
                         1);
-}
-
-void ob_effect_status_veneno::declare_fields(platform::FieldBinder& f) {
-    f.num("lv", lv);
-    f.num("alpha", alpha);
-    f.num("time", time);
 }
 
 // ---- Item use ----
@@ -172,7 +168,7 @@ platform::Instance* start_item_use(std::string_view kind, double x, double y, do
 }
 
 bool ob_effect_item_use_parent::aim() {
-    platform::Instance* hero = fx::hero_body();
+    platform::Instance* hero = the_hero();
     if (!hero) return false;
     if (platform::Instance* portrait = fx::first(portrait_kind)) {
         target = portrait->id();
@@ -188,7 +184,7 @@ bool ob_effect_item_use_parent::aim() {
 
 void ob_effect_item_use_parent::on_create() {
     target = platform::noone;
-    if (const platform::Instance* hero = fx::hero_body()) {
+    if (const platform::Instance* hero = the_hero()) {
         target = hero->id();
         target_x = hero->x;
         target_y = hero->y - 20;
@@ -226,18 +222,11 @@ void ob_effect_item_use_parent::on_draw_begin() {
 }
 
 void ob_effect_item_use_parent::on_draw() {
-    if (!fx::hero_body()) return;
+    if (!the_hero()) return;
     const platform::Instance* t = world().find(target);
     if (!t) return;
     alpha -= 0.02;
     tinted_copy_of(*t, color, alpha);
-}
-
-void ob_effect_item_use_parent::declare_fields(platform::FieldBinder& f) {
-    f.text("cura_tela", cura_tela);
-    f.num("alpha", alpha);
-    f.num("target_x", target_x);
-    f.num("target_y", target_y);
 }
 
 // ---- Blindness ----
@@ -253,7 +242,7 @@ void ob_effect_status_ceguera::on_create() {
 }
 
 void ob_effect_status_ceguera::on_step() {
-    if (const platform::Instance* hero = fx::hero_body()) {
+    if (const platform::Instance* hero = the_hero()) {
         x = hero->x;
         y = hero->y;
     }

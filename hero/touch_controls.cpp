@@ -8,9 +8,11 @@
 #include "core/draw_text_sprites.hpp"
 #include "core/effects_support.hpp"
 #include "core/helpers_math.hpp"
+#include "core/hero_body.hpp"
 #include "core/null_values.hpp"
 #include "core/rounding.hpp"
 #include "hero/damage_numbers.hpp"
+#include "hero/hero.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -175,7 +177,7 @@ void ob_botao_comando_analogico::on_end_step() {
 }
 
 void ob_botao_comando_analogico::on_draw_gui() {
-    platform::Instance* hero = fx::hero_body();
+    const auto* hero = dynamic_cast<const HeroFields*>(the_hero());
     if (!layout_is(layout_touch) || !hero) return;
     ScreenPoint base;
     control_place(Control::stick, layout_touch, base);
@@ -184,14 +186,15 @@ void ob_botao_comando_analogico::on_draw_gui() {
             image_alpha);
     const struct {
         Control control;
-        std::string_view sprite, held;
-    } buttons[] = {{Control::attack, "sp_botao_comando_ataque", "b_ataque"},
-                   {Control::jump, "sp_botao_comando_pulo", "b_pulo"},
-                   {Control::dash, "sp_botao_comando_dash", "b_dash"}};
+        std::string_view sprite;
+        double HeroFields::*held;
+    } buttons[] = {{Control::attack, "sp_botao_comando_ataque", &HeroFields::b_ataque},
+                   {Control::jump, "sp_botao_comando_pulo", &HeroFields::b_pulo},
+                   {Control::dash, "sp_botao_comando_dash", &HeroFields::b_dash}};
     for (const auto& b : buttons) {
         ScreenPoint p;
         control_place(b.control, layout_touch, p);
-        const double scale = fx::field_num(*hero, b.held) != 0 ? 0.9 : 1;
+        const double scale = hero->*b.held != 0 ? 0.9 : 1;
         draw_at(b.sprite, 0, p.x, p.y, scale, image_alpha);
     }
 }
@@ -201,7 +204,7 @@ void ob_botao_comando_analogico::on_draw_gui() {
 void ob_botao_item_atalho::on_step() {
     const platform::Input& in = world().input();
     botao = in.pad_pressed(read_pad(), platform::PadButton::shoulder_r) || in.key_pressed(Key::f) ? 1 : 0;
-    const platform::KindId empty = fx::kind("ob_null");
+    const platform::KindId empty = platform::kind<ob_null>();
     auto holds_item = [&] { return global.item_atalho[1] != empty && global.item_atalho[1] != platform::no_kind; };
     if (holds_item()) {
         item_select = global.item_atalho[1];
@@ -242,12 +245,6 @@ void ob_botao_item_atalho::on_draw_gui() {
         if (quant > 1) draw_outlined(p.x + 25, p.y + 12, number_text(quant), platform::HAlign::right);
     }
     draw_hint(p.x, p.y, "sp_gamepad_gatilhos", 1, 22, 10, 22, 45);
-}
-
-void ob_botao_item_atalho::declare_fields(platform::FieldBinder& f) {
-    f.kind("item_select", item_select);
-    f.num("quant", quant);
-    f.num("botao", botao);
 }
 
 // ---- Skill buttons ----
@@ -314,15 +311,6 @@ void ob_botao_comando_skill_parent::on_draw_gui() {
     draw_hint(px, py, "sp_gamepad_gatilhos", row_.gamepad_hint, 20, row_.keyboard_hint, 10, hint_below);
 }
 
-void ob_botao_comando_skill_parent::declare_fields(platform::FieldBinder& f) {
-    f.num("pos_x", pos_x);
-    f.num("pos_y", pos_y);
-    f.num("skill_time", skill_time);
-    f.num("press", press);
-    f.num("skill_carregado", skill_carregado);
-    f.num("brilho", brilho);
-}
-
 // ---- Ultra button ----
 
 void ob_botao_comando_skill_ultra::on_create() {
@@ -358,12 +346,6 @@ void ob_botao_comando_skill_ultra::on_draw_gui() {
             fx::draw_silhouette(fx::sprite(icon_sprite), image_index, px, py, scale, scale, platform::c_black, 0.4);
     }
     draw_hint(px, py, "sp_gamepad_botao_icon", 2, 15, 7, 10, hint_below);
-}
-
-void ob_botao_comando_skill_ultra::declare_fields(platform::FieldBinder& f) {
-    f.num("pos_x", pos_x);
-    f.num("pos_y", pos_y);
-    f.num("press", press);
 }
 
 void register_touch_control_kinds(platform::KindRegistry& reg) {

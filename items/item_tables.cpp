@@ -2,6 +2,7 @@
 
 namespace game {
 
+// Stubs: see the header.
 void item_use_info() {}
 void item_mate_info() {}
 void item_arma_info() {}

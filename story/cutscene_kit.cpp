@@ -6,8 +6,10 @@
 #include "core/draw_text_outline.hpp"
 #include "core/draw_text_state.hpp"
 #include "core/globals.hpp"
+#include "core/hero_body.hpp"
 #include "core/kind_lookup.hpp"
 #include "core/load_room.hpp"
+#include "core/play_controller.hpp"
 #include "core/room_change.hpp"
 #include "core/ui_sound.hpp"
 #include "platform/runtime/world.hpp"
@@ -18,20 +20,12 @@ namespace {
 using platform::Instance;
 using platform::World;
 
-// The play controller's timer that brings the touch controls back.
-constexpr int play_control_touch_timer = 5;
 constexpr int touch_controls_frames = 5;
 constexpr double skip_create_view_x = 867;
 constexpr platform::Color skip_outline = platform::make_color_rgb(96, 61, 25);
 
-Instance* hero_body() { return World::current().first(global.hero); }
-
-void set_hero_state(Instance& hero, const char* state) { hero.set_field("state", std::string(state)); }
-void set_hero_xvel(Instance& hero, double xvel) { hero.set_field("xvel", xvel); }
-// Walks the hero in the way it faces.
-void walk_hero(Instance& hero, double speed) { set_hero_xvel(hero, hero.image_xscale > 0 ? speed : -speed); }
-
-bool named_exists(const char* kind) { return World::current().exists(kind_named(kind)); }
+// Walks the hero in the way he faces.
+void walk_hero(HeroBody& hero, double speed) { hero.xvel = hero.image_xscale > 0 ? speed : -speed; }
 
 }  // namespace
 
@@ -42,16 +36,16 @@ void sc_cutscene_start() {
     global.menu_tela = 0;
     global.menu_layer = 1;
     global.hero_especial = 0;
-    if (Instance* hero = hero_body()) {
-        set_hero_xvel(*hero, 0);
-        set_hero_state(*hero, "cutscene");
+    if (HeroBody* hero = the_hero()) {
+        hero->xvel = 0;
+        hero->state = "cutscene";
     }
 }
 
 void sc_cutscene_start_warp_load() {
     global.cutscene = 1;
     global.menu_tela = 0;
-    if (Instance* hero = hero_body()) set_hero_state(*hero, "move");
+    if (HeroBody* hero = the_hero()) hero->state = "move";
 }
 
 void sc_cutscene_end() {
@@ -59,10 +53,10 @@ void sc_cutscene_end() {
     global.cutscene = 0;
     global.menu_tela = 1;
     global.menu_layer = 0;
-    if (Instance* hero = hero_body()) set_hero_state(*hero, "move");
+    if (HeroBody* hero = the_hero()) hero->state = "move";
     global.camera_alvo = CameraTarget{platform::noone, global.hero};
-    if (Instance* play = w.first(kind_named("ob_partida_control")))
-        play->set_timer(play_control_touch_timer, touch_controls_frames);
+    if (PlayController* play = play_controller())
+        play->set_timer(PlayController::timer_touch_controls, touch_controls_frames);
     w.destroy_all(platform::kind<ob_cutscene_botao_skip>());
 }
 
@@ -76,13 +70,11 @@ void ob_faixa_cutscene::on_step() {
 
 // The bars sit in view coordinates, whatever their own position; the death sequence and loading rooms show none.
 void ob_faixa_cutscene::on_draw() {
-    if (global.load == 1 || named_exists("ob_hero_morte")) return;
+    if (global.load == 1 || exists_named("ob_hero_morte")) return;
     draw_band(global.wscreen, global.hscreen);
 }
 
 void ob_faixa_cutscene::on_room_end() { world().destroy(*this); }
-
-void ob_faixa_cutscene::declare_fields(platform::FieldBinder& f) { f.num("abrir", abrir); }
 
 void ob_faixa_up_cutscene::draw_band(double screen_w, double) const {
     world().renderer().draw_rect(0, 0, screen_w, height + abrir, fade_colour, 1, false);
@@ -103,14 +95,12 @@ void ob_cutscene_warp_load_in::on_step() {
         global.load_room_end = global.prox_room;
         start_room_fade();
     }
-    if (Instance* hero = hero_body()) walk_hero(*hero, walk_speed);
+    if (HeroBody* hero = the_hero()) walk_hero(*hero, walk_speed);
 }
 
 void ob_cutscene_warp_load_in::on_draw() {
     if (global.load == 0) fill_view(platform::c_white, alpha);
 }
-
-void ob_cutscene_warp_load_in::declare_fields(platform::FieldBinder& f) { f.num("alpha", alpha); }
 
 void ob_cutscene_warp_load_out::on_create() {
     alpha = 1;
@@ -120,7 +110,7 @@ void ob_cutscene_warp_load_out::on_create() {
 
 void ob_cutscene_warp_load_out::on_step() {
     if (world().room() == global.prox_room) alpha -= veil_per_frame;
-    Instance* hero = hero_body();
+    HeroBody* hero = the_hero();
     if (hero == nullptr) return;
     // An exit without an arrival facing keeps the hero's own instead of flattening it to nothing.
     if (global.cutscene_dir != 0) hero->image_xscale = global.cutscene_dir;
@@ -130,19 +120,15 @@ void ob_cutscene_warp_load_out::on_step() {
 void ob_cutscene_warp_load_out::on_alarm(int n) {
     if (n != timer_end) return;
     hero_para = 1;
-    if (Instance* hero = hero_body()) set_hero_xvel(*hero, 0);
-    if (!named_exists("ob_mainmenu_control")) sc_cutscene_end();
+    if (HeroBody* hero = the_hero()) hero->xvel = 0;
+    // The title's menu belongs to the play screen above the scenes, so it is known here by name.
+    if (!exists_named("ob_mainmenu_control")) sc_cutscene_end();
     global.cutscene_warp_load = 0;
     world().destroy(*this);
 }
 
 void ob_cutscene_warp_load_out::on_draw() {
     if (global.load == 0) fill_view(platform::c_white, alpha);
-}
-
-void ob_cutscene_warp_load_out::declare_fields(platform::FieldBinder& f) {
-    f.num("alpha", alpha);
-    f.num("hero_para", hero_para);
 }
 
 // ---------------------------------------------------------------- facing flip
@@ -224,14 +210,6 @@ void ob_cutscene_botao_skip::on_draw() {
         draw_text_outline(x + 38, y + 3, "SKIP", platform::c_white, skip_outline, 2);
     }
     if (tela_preta == 1) fill_view(platform::c_black, alpha);
-}
-
-void ob_cutscene_botao_skip::declare_fields(platform::FieldBinder& f) {
-    f.num("alarm_event", alarm_event);
-    f.num("t_fala", t_fala);
-    f.num("tela_preta", tela_preta);
-    f.num("alpha", alpha);
-    f.num("sumir", sumir);
 }
 
 void sc_cutscene_skip(platform::InstanceId scene, int timer, double line) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.hpp"
+#include "core/hero_body.hpp"
 #include "core/kind_lookup.hpp"
 #include "core/load_room.hpp"
 #include "core/room_change.hpp"
@@ -93,15 +94,9 @@ private:
 };
 
 // What the kit needs of the hero: a state, an x speed it moves by, a facing.
-class SceneHero : public game::ob_render {
+class SceneHero : public game::HeroBody {
 public:
-    double xvel = 0;
-    std::string state = "move";
     void on_step() override { x += xvel; }
-    void declare_fields(platform::FieldBinder& f) override {
-        f.num("xvel", xvel);
-        f.text("state", state);
-    }
 };
 
 // A scene with a skip step, counting the frames until it runs.

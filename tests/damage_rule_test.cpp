@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/enemy_base.hpp"
 #include "core/globals.hpp"
+#include "core/kind_lookup.hpp"
 #include "hero/hit_boxes.hpp"
 #include "tests/hero_test_room.hpp"
 
@@ -187,9 +189,9 @@ TEST(DamageRule, WhatAHeroBoxWritesIntoAnEnemy) {
     const Row rows[] = {
         {"normal", 0, 0, 1, "seguir", 10, "normal", "levando_dano"},
         {"critical", 100, 0, 1, "seguir", 12, "critico", "levando_dano"},
-        {"not ready", 0, 0, 0, "levando_dano", 0, "", "levando_dano"},
-        {"dying", 0, 0, 1, "morrendo", 0, "", "morrendo"},
-        {"immune", 0, 1, 1, "seguir", 0, "", "seguir"},
+        {"not ready", 0, 0, 0, "levando_dano", 0, "normal", "levando_dano"},
+        {"dying", 0, 0, 1, "morrendo", 0, "normal", "morrendo"},
+        {"immune", 0, 1, 1, "seguir", 0, "normal", "seguir"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -200,6 +202,7 @@ TEST(DamageRule, WhatAHeroBoxWritesIntoAnEnemy) {
         enemy.imune = row.imune;
         enemy.pode_atacar = row.pode_atacar;
         enemy.state = row.state;
+        enemy.levando_dano = 1;  // the last hit applied
         h.xvel = 5;
         strike_every_frame(r, [&](int f) {
             if (f == 0) hero_box_at(enemy, 20, row.crit);
@@ -213,12 +216,50 @@ TEST(DamageRule, WhatAHeroBoxWritesIntoAnEnemy) {
             EXPECT_EQ(enemy.hit_forca_x, 6) << "half the push";
             EXPECT_EQ(enemy.hit_forca_y, 3);
             EXPECT_EQ(enemy.pode_atacar, 0);
+            EXPECT_EQ(enemy.levando_dano, 0) << "the new hit is still to be applied";
             EXPECT_EQ(enemy.mostra_barra, 1);
         }
         if (row.imune == 1) {
             EXPECT_EQ(h.xvel, 0) << "an immune enemy stops the hero's advance";
         }
     }
+}
+
+// The enemies the rooms place are members of the family the boxes strike, with its fields and defaults.
+TEST(DamageRule, AHeroBoxHurtsAPlacedEnemy) {
+    HeroRoom r;
+    r.spawn(300);
+    auto& enemy = static_cast<game::ob_inimigo_parent&>(r.place(game::kind_named("ob_ini_00"), 700, floor_y));
+    enemy.sprite_index = global.hero_sp_parado_arma;
+    enemy.def = 10;
+    strike_every_frame(r, [&](int f) {
+        if (f == 0) hero_box_at(enemy, 20, 0);
+    });
+    r.frame();
+    EXPECT_EQ(enemy.dano, 10);
+    EXPECT_EQ(enemy.state, "levando_dano");
+    EXPECT_EQ(enemy.pode_atacar, 0);
+    EXPECT_EQ(enemy.hp, 1) << "the hurt state applies the damage, not the box";
+}
+
+// A request names the box kind; one that is no box of that side makes nothing rather than a box without values.
+TEST(DamageRule, ARequestForAnotherKindMakesNoBox) {
+    HeroRoom r;
+    auto& h = r.spawn(300);
+    strike_every_frame(r, [&](int f) {
+        if (f != 0) return;
+        game::hit_mask_create(h.x, h.y, platform::kind<game::ob_hit_mask_ini>(), global.hero_sp_parado_arma, 1, 12,
+                              6, 20, 10, 0, 0);
+        game::sc_ini_hit_mask_create(h.x, h.y, platform::kind<game::ob_hit_mask_hero>(), global.hero_sp_parado_arma,
+                                     1, 1, "levando_dano", 26, 6, 0, 0, 10);
+        game::sc_ini_hit_mask_create(h.x, h.y, platform::no_kind, global.hero_sp_parado_arma, 1, 1, "levando_dano",
+                                     26, 6, 0, 0, 10);
+    });
+    const double hp = global.hero_hp;
+    r.frame();
+    EXPECT_EQ(r.world().count(platform::kind<game::ob_hit_mask_ini>()), 0);
+    EXPECT_EQ(r.world().count(platform::kind<game::ob_hit_mask_hero>()), 0);
+    EXPECT_EQ(global.hero_hp, hp);
 }
 
 TEST(DamageRule, HitStopIsBoundedAndAtMostOnePer240Frames) {

@@ -8,40 +8,27 @@
 #include <vector>
 
 #include "assets/asset_manifest.hpp"
+#include "core/enemy_base.hpp"
 #include "core/globals.hpp"
+#include "core/hero_body.hpp"
 #include "core/kind_lookup.hpp"
 #include "core/startup.hpp"
+#include "hero/hero.hpp"
 #include "hero/hero_extra_kinds.hpp"
 #include "platform/runtime/world.hpp"
 #include "tests/test_world.hpp"
 
 namespace effects_test {
 
-class TestHero : public platform::Instance {
-public:
-    void declare_fields(platform::FieldBinder& f) override {
-        f.num("b_ataque", b_ataque);
-        f.num("b_pulo", b_pulo);
-        f.num("b_dash", b_dash);
-    }
-    double b_ataque = 0, b_pulo = 0, b_dash = 0;
-};
+// The hero's fields without his rules.
+class TestHero : public game::HeroBody, public game::HeroFields {};
 
-class TestEnemy : public platform::Instance {
-public:
-    void declare_fields(platform::FieldBinder& f) override {
-        f.num("preso_chao", preso_chao);
-        f.num("yvel", yvel);
-    }
-    double preso_chao = 0, yvel = 0;
-};
+class TestEnemy : public game::ob_inimigo_parent {};
 
 inline void add_test_kinds(platform::KindRegistry& reg) {
     if (reg.find("ob_riza") == platform::no_kind) game::register_hero_extra_kinds(reg);
-    // The enemy family comes with the world's kinds; until then a bare family stands in.
-    if (reg.find("ob_inimigo_parent") == platform::no_kind) reg.add_raw("ob_inimigo_parent", platform::no_kind, {});
-    platform::KindId enemy =
-        reg.add_raw("test_enemy", reg.find("ob_inimigo_parent"), [] { return std::make_unique<TestEnemy>(); });
+    platform::KindId enemy = reg.add_raw("test_enemy", platform::kind<game::ob_inimigo_parent>(),
+                                         [] { return std::make_unique<TestEnemy>(); });
     platform::KindRegistry::Builder(reg, enemy).sprite("sp_ini_00_dano");
     platform::KindId hero = reg.add_raw("test_hero", platform::no_kind, [] { return std::make_unique<TestHero>(); });
     platform::KindRegistry::Builder(reg, hero).sprite("sp_hero_parado_arma");
@@ -90,12 +77,11 @@ struct EffectsWorld {
     platform::Instance* first(std::string_view name) const { return w.first(kind(name)); }
     void frames(int n) { tw.frames(n); }
     static double field(platform::Instance& inst, std::string_view name) {
-        platform::FieldBinder b;
-        inst.declare_fields(b);
-        const platform::FieldBinder::Ref* r = b.find(name);
-        if (!r) return -12345;
-        if (auto* d = std::get_if<double*>(&r->ptr)) return **d;
-        if (auto* i = std::get_if<int*>(&r->ptr)) return **i;
+        const platform::FieldEntry* f = inst.fields().find(name);
+        if (!f) return -12345;
+        if (f->type == platform::FieldType::real) return f->value<platform::FieldType::real>(inst);
+        if (f->type == platform::FieldType::integer) return f->value<platform::FieldType::integer>(inst);
+        if (f->type == platform::FieldType::kind) return f->value<platform::FieldType::kind>(inst);
         return -12345;
     }
 };

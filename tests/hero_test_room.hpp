@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "assets/asset_manifest.hpp"
+#include "core/enemy_base.hpp"
 #include "core/globals.hpp"
+#include "core/interactive_base.hpp"
 #include "core/startup.hpp"
 #include "hero/hero.hpp"
 #include "hero/hit_boxes.hpp"
@@ -22,32 +24,13 @@ using platform::Key;
 constexpr double floor_y = 800;  // top of the ground
 constexpr int room_w = 4096, room_h = 1024;
 
-// A common enemy as the hero's boxes see it: the fields they read and write, and a human-sized body.
-struct TestEnemy : platform::Instance {
-    double imune = 0, pode_atacar = 1, def = 0;
-    std::string state = "espera", dano_tipo;
-    double dano = 0, hit_time = 0, hit_forca_x = 0, hit_forca_y = 0;
-    double ini_pisca = 0, ini_pisca_color = 0, levando_dano = 1, mostra_barra = 0;
+// A common enemy with a human-sized body and no rules of its own.
+struct TestEnemy : game::ob_inimigo_parent {
     void on_create() override { sprite_index = world().sprites().get("sp_hero_parado_arma"); }
-    void declare_fields(platform::FieldBinder& b) override {
-        b.num("imune", imune);
-        b.num("pode_atacar", pode_atacar);
-        b.num("def", def);
-        b.text("state", state);
-        b.text("dano_tipo", dano_tipo);
-        b.num("dano", dano);
-        b.num("hit_time", hit_time);
-        b.num("hit_forca_x", hit_forca_x);
-        b.num("hit_forca_y", hit_forca_y);
-        b.num("ini_pisca", ini_pisca);
-        b.num("ini_pisca_color", ini_pisca_color);
-        b.num("levando_dano", levando_dano);
-        b.num("mostra_barra", mostra_barra);
-    }
 };
 
 // Something the hero can talk to; counts how often its handler was armed and ran.
-struct TestTalker : platform::Instance {
+struct TestTalker : game::ob_interativo_parent {
     int talks = 0;
     void on_create() override { sprite_index = world().sprites().get("sp_hero_parado_arma"); }
     void on_alarm(int n) override {
@@ -82,10 +65,10 @@ inline void register_stand_ins(platform::KindRegistry& reg) {
     if (!reg.info(test_kinds.stick).make)
         test_kinds.stick =
             reg.add_raw("test_stick", test_kinds.stick, [] { return std::make_unique<platform::Instance>(); });
-    test_kinds.enemy =
-        reg.add_raw("test_enemy", family(reg, "ob_inimigo_parent"), [] { return std::make_unique<TestEnemy>(); });
-    test_kinds.talker =
-        reg.add_raw("test_talker", family(reg, "ob_interativo_parent"), [] { return std::make_unique<TestTalker>(); });
+    test_kinds.enemy = reg.add_raw("test_enemy", platform::kind<game::ob_inimigo_parent>(),
+                                   [] { return std::make_unique<TestEnemy>(); });
+    test_kinds.talker = reg.add_raw("test_talker", platform::kind<game::ob_interativo_parent>(),
+                                    [] { return std::make_unique<TestTalker>(); });
     test_kinds.striker = reg.add_raw("test_striker", platform::no_kind, [] { return std::make_unique<TestStriker>(); });
 }
 

@@ -4,20 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "core/hero_body.hpp"
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
 
 namespace play_test {
 
-class TestHero : public platform::Instance {
-public:
-    std::string state = "move";
-    double xvel = 0;
-    void declare_fields(platform::FieldBinder& f) override {
-        f.text("state", state);
-        f.num("xvel", xvel);
-    }
-};
+class TestHero : public game::HeroBody {};
 
 // A kind under its final name, unless the game registers it already (then the real one is used).
 template <class T = platform::Instance>

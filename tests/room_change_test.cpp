@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.hpp"
+#include "core/hero_body.hpp"
 #include "core/kind_lookup.hpp"
 #include "core/load_room.hpp"
 #include "core/room_change.hpp"
@@ -24,10 +25,8 @@ using test_support::TestWorld;
 
 // Moves as the hero does where the room change is concerned: by its xvel, across rooms, to the arrival point at
 // each room start; the view follows it, so what stands near it stays awake.
-class TravelMover : public game::ob_render {
+class TravelMover : public game::HeroBody {
 public:
-    double xvel = 0;
-    std::string state = "move";
     std::function<void()> next_step;  // run once at the start of the next step, as the hero's own code would
     void on_create() override { persistent = true; }
     void on_step() override {
@@ -42,24 +41,18 @@ public:
         x = global.hero_pos_x;
         y = global.hero_pos_y;
     }
-    void declare_fields(platform::FieldBinder& f) override {
-        f.num("xvel", xvel);
-        f.text("state", state);
-    }
 };
 
 // Room exits as the rooms place them, until the world's own kinds exist.
+#define STAND_IN_EXIT_FIELDS(F)       \
+    F(std::string, target_r, {})      \
+    F(std::string, target_load_r, {}) \
+    F(double, target_x, 0)            \
+    F(double, target_y, 0)            \
+    F(double, target_dir, 0)
 class StandInExit : public Instance {
 public:
-    std::string target_r, target_load_r;
-    double target_x = 0, target_y = 0, target_dir = 0;
-    void declare_fields(platform::FieldBinder& f) override {
-        f.text("target_r", target_r);
-        f.text("target_load_r", target_load_r);
-        f.num("target_x", target_x);
-        f.num("target_y", target_y);
-        f.num("target_dir", target_dir);
-    }
+    GAME_FIELDS(StandInExit, platform::Instance, STAND_IN_EXIT_FIELDS)
 };
 template <int>
 class StandInExitOf : public StandInExit {};

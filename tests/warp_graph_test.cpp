@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.hpp"
+#include "core/hero_body.hpp"
 #include "core/kind_lookup.hpp"
 #include "core/room_change.hpp"
 #include "platform/io/files.hpp"
@@ -99,10 +100,8 @@ std::vector<MapExit> map_exits() {
 }
 
 // The hero, as far as the room change is concerned.
-class GraphMover : public game::ob_render {
+class GraphMover : public game::HeroBody {
 public:
-    double xvel = 0;
-    std::string state = "move";
     std::function<void()> next_step;
     void on_create() override { persistent = true; }
     void on_step() override {
@@ -112,10 +111,6 @@ public:
     void on_room_start() override {
         x = global.hero_pos_x;
         y = global.hero_pos_y;
-    }
-    void declare_fields(platform::FieldBinder& f) override {
-        f.num("xvel", xvel);
-        f.text("state", state);
     }
 };
 

@@ -6,41 +6,10 @@
 
 namespace game {
 
-void ob_inimigo_parent::declare_fields(platform::FieldBinder& b) {
-    b.num("map_id", map_id);
-    b.num("hp", hp);
-    b.num("morte_abismo", morte_abismo);
-}
-
-void ob_boneco_treino_cristal::declare_fields(platform::FieldBinder& b) { b.num("map_id", map_id); }
-
-void world_chest::declare_fields(platform::FieldBinder& b) {
-    b.num("map_item_id", map_item_id);
-    b.text("drop_item", drop_item.name);
-    b.num("drop_quant", drop_quant);
-}
-
 void world_chest::on_room_start() {
     const platform::KindRegistry& kinds = world().kinds();
     check_kind_name(kinds, drop_item, "room " + world().room() + ": the drop_item of " + kinds.name(kind()));
 }
-
-void crystal_gate_base::declare_fields(platform::FieldBinder& b) {
-    b.num("Cristal_id", Cristal_id);
-    b.num("batle_limit_x", batle_limit_x);
-    b.num("batle_limit_x2", batle_limit_x2);
-}
-
-void crystal_gate::declare_fields(platform::FieldBinder& b) {
-    b.num("cristal_id", cristal_id);
-    if (collect_) b.num("ini_cont_max", ini_cont_max);
-}
-
-void lasting_breakable::declare_fields(platform::FieldBinder& b) { b.num("map_event_id", map_event_id); }
-
-void parallax_prop::declare_fields(platform::FieldBinder& b) { b.text("Parallax", Parallax); }
-
-void ob_stage_3_pedra_rola::declare_fields(platform::FieldBinder& b) { b.num("direcao", direcao); }
 
 namespace {
 
@@ -58,8 +27,6 @@ std::unique_ptr<platform::Instance> hidden() {
 }
 std::unique_ptr<platform::Instance> padlock_chest() { return std::make_unique<world_chest>(1); }
 std::unique_ptr<platform::Instance> gold_chest() { return std::make_unique<world_chest>(0); }
-std::unique_ptr<platform::Instance> collect_crystal() { return std::make_unique<crystal_gate>(true); }
-std::unique_ptr<platform::Instance> gate_crystal() { return std::make_unique<crystal_gate>(false); }
 
 using Plain = platform::Instance;
 
@@ -91,8 +58,8 @@ const StandIn stand_ins[] = {
     {"ob_bau_ouro", "", gold_chest, "sp_bau_ouro"},
     {"ob_cristal_base", "", shown<crystal_gate_base>, "sp_cristal_base"},
     {"ob_cristal_base_colect", "", shown<crystal_gate_base>, ""},
-    {"ob_cristal_gate_colect", "", collect_crystal, "sp_gate_cristal_parado"},
-    {"ob_cristal_gate_quicktime", "", gate_crystal, "sp_gate_cristal_parado"},
+    {"ob_cristal_gate_colect", "", shown<collect_crystal_gate>, "sp_gate_cristal_parado"},
+    {"ob_cristal_gate_quicktime", "", shown<crystal_gate>, "sp_gate_cristal_parado"},
     {"ob_cristal_barreira", "", hidden<Plain>, ""},
     {"ob_ini_barreira", "", hidden<Plain>, ""},
     // scenery that breaks for good, the thorn passage and the second region's thorn wall; the secret wall is
@@ -130,7 +97,7 @@ void register_placed_kinds(platform::KindRegistry& reg) {
     reg.add<ob_interativo_parent>("ob_interativo_parent");
     reg.add<ob_boneco_treino_cristal, ob_render>("ob_boneco_treino_cristal");
     for (const StandIn& s : stand_ins) {
-        const platform::KindId parent = *s.parent ? reg.find(s.parent) : platform::no_kind;
+        const platform::KindId parent = *s.parent ? reg.parent_named(s.parent) : platform::no_kind;
         platform::KindRegistry::Builder kind(reg, reg.add_raw(s.name, parent, s.make));
         if (*s.sprite) kind.sprite(s.sprite);
     }

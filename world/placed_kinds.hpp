@@ -5,84 +5,80 @@
 #include <string>
 
 #include "core/base_kinds.hpp"
+#include "core/enemy_base.hpp"
+#include "core/interactive_base.hpp"
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
 #include "world/named_kind.hpp"
 
 namespace game {
 
-// Every enemy kind. A placed enemy carries its placement id, the index of its kill record (0: never recorded).
-// Always-live, since enemies put themselves to sleep far from the hero and rely on being woken.
-class ob_inimigo_parent : public ob_render {
-public:
-    int map_id = 0;
-    double hp = 0;
-    double morte_abismo = 0;  // 1 = killed by a pit or a hazard, which grants nothing
-    void declare_fields(platform::FieldBinder& b) override;
-};
-
-// Everything the hero talks to or uses by standing still and pressing attack.
-class ob_interativo_parent : public platform::Instance {};
-
 // A crystal training dummy: map_id is its entry in global.map_event, not a kill record.
+#define OB_BONECO_TREINO_CRISTAL_FIELDS(F) F(int, map_id, 0)
 class ob_boneco_treino_cristal : public ob_render {
 public:
-    int map_id = 0;
-    void declare_fields(platform::FieldBinder& b) override;
+    GAME_FIELDS(ob_boneco_treino_cristal, ob_render, OB_BONECO_TREINO_CRISTAL_FIELDS)
 };
 
 // A chest: its id in global.map_item and the pickup it releases with that quantity. The pickup is kept by name:
 // the drop objects come with the items.
+#define WORLD_CHEST_FIELDS(F)    \
+    F(int, map_item_id, 0)       \
+    F(NamedKind, drop_item, {})  \
+    F(int, drop_quant, 0)
 class world_chest : public platform::Instance {
 public:
     explicit world_chest(int default_quantity) : drop_quant(default_quantity) {}
-    int map_item_id = 0;
-    NamedKind drop_item;
-    int drop_quant;
-    void declare_fields(platform::FieldBinder& b) override;
+    GAME_FIELDS(world_chest, platform::Instance, WORLD_CHEST_FIELDS)
     // Every value is given by now, creation code included: a content that is no kind shows here.
     void on_room_start() override;
 };
 
 // The base of a crystal gate: its id and the arena that holds the hero while the waves run.
+#define CRYSTAL_GATE_BASE_FIELDS(F) \
+    F(int, Cristal_id, 0)           \
+    F(int, batle_limit_x, 0)        \
+    F(int, batle_limit_x2, 0)
 class crystal_gate_base : public platform::Instance {
 public:
-    int Cristal_id = 0;
-    int batle_limit_x = 0, batle_limit_x2 = 0;
-    void declare_fields(platform::FieldBinder& b) override;
+    GAME_FIELDS(crystal_gate_base, platform::Instance, CRYSTAL_GATE_BASE_FIELDS)
 };
 
-// A crystal of a gate: its id, and for a collect gate the defeats needed before it can be struck.
+// A crystal of a gate: its id.
+#define CRYSTAL_GATE_FIELDS(F) F(int, cristal_id, 0)
 class crystal_gate : public platform::Instance {
 public:
-    explicit crystal_gate(bool collect) : collect_(collect) {}
-    int cristal_id = 0;
-    int ini_cont_max = 1;
-    void declare_fields(platform::FieldBinder& b) override;
+    GAME_FIELDS(crystal_gate, platform::Instance, CRYSTAL_GATE_FIELDS)
+};
 
-private:
-    bool collect_;  // only a collect gate counts defeats
+// The crystal of a collect gate, which also counts defeats: the crystal can be struck once ini_cont reaches
+// ini_cont_max.
+#define COLLECT_CRYSTAL_GATE_FIELDS(F) F(int, ini_cont_max, 1)
+class collect_crystal_gate : public crystal_gate {
+public:
+    GAME_FIELDS(collect_crystal_gate, crystal_gate, COLLECT_CRYSTAL_GATE_FIELDS)
+    int ini_cont = 0;
 };
 
 // Scenery that stays broken for good: its entry in global.map_event.
+#define LASTING_BREAKABLE_FIELDS(F) F(int, map_event_id, 0)
 class lasting_breakable : public platform::Instance {
 public:
-    int map_event_id = 0;
-    void declare_fields(platform::FieldBinder& b) override;
+    GAME_FIELDS(lasting_breakable, platform::Instance, LASTING_BREAKABLE_FIELDS)
 };
 
 // Scenery that follows a background layer, named by Parallax.
+#define PARALLAX_PROP_FIELDS(F) F(std::string, Parallax, "0")
 class parallax_prop : public platform::Instance {
 public:
-    std::string Parallax = "0";
-    void declare_fields(platform::FieldBinder& b) override;
+    GAME_FIELDS(parallax_prop, platform::Instance, PARALLAX_PROP_FIELDS)
 };
 
 // The third region's boulder: which way it rolls (0 = it does not).
+#define OB_STAGE_3_PEDRA_ROLA_FIELDS(F) F(int, direcao, 0)
 class ob_stage_3_pedra_rola : public platform::Instance {
 public:
-    int direcao = 0;
-    void declare_fields(platform::FieldBinder& b) override;
+    GAME_FIELDS(ob_stage_3_pedra_rola, platform::Instance, OB_STAGE_3_PEDRA_ROLA_FIELDS)
 };
 
 // Registers every stand-in; world_kinds.cpp calls it after the ground and the exits.
