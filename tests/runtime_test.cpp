@@ -2,6 +2,7 @@
 // destruction while the world iterates.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,10 +16,12 @@ using namespace platform;
 std::vector<std::string> journal;
 
 // Writes every handler it runs into the journal as "<tag>:<handler>".
+#define LOGGER_FIELDS(F)                  \
+    F(std::string, tag, "?")              \
+    /* a declared field with a default */ \
+    F(double, value, 1)
 class Logger : public Instance {
 public:
-    std::string tag = "?";
-    double value = 1;  // a declared field with a default
     double value_at_create = -1;
     void log(const std::string& what) { journal.push_back(tag + ":" + what); }
     void on_create() override {
@@ -34,20 +37,14 @@ public:
     void on_draw_gui() override { log("gui"); }
     void on_room_start() override { log("room_start"); }
     void on_room_end() override { log("room_end"); }
-    void declare_fields(FieldBinder& b) override {
-        b.text("tag", tag);
-        b.num("value", value);
-    }
+    GAME_FIELDS(Logger, platform::Instance, LOGGER_FIELDS)
 };
 
+#define OTHER_LOGGER_FIELDS(F) F(double, extra, 0)
 class OtherLogger : public Logger {
 public:
-    double extra = 0;
     void on_create() override { log("other_create"); }
-    void declare_fields(FieldBinder& b) override {
-        Logger::declare_fields(b);
-        b.num("extra", extra);
-    }
+    GAME_FIELDS(OtherLogger, Logger, OTHER_LOGGER_FIELDS)
 };
 
 class Box : public Instance {};
@@ -128,6 +125,32 @@ TEST_F(RuntimeFixture, DrawFollowsDepthLowerInFront) {
     for (const auto& e : journal)
         if (e.ends_with(":draw")) draws.push_back(e);
     EXPECT_EQ(draws, (std::vector<std::string>{"back:draw", "front:draw"}));
+}
+
+// The order is kept from frame to frame while nothing changes, and found again when a depth or a visibility does.
+TEST_F(RuntimeFixture, DrawOrderFollowsDepthChangesBetweenFrames) {
+    ASSERT_TRUE(world->start("empty"));
+    Logger* a = logger("a");
+    Logger* b = logger("b");
+    Logger* c = logger("c");
+    auto draws = [&] {
+        journal.clear();
+        world->step_frame();
+        std::vector<std::string> out;
+        for (const auto& e : journal)
+            if (e.ends_with(":draw")) out.push_back(e.substr(0, e.size() - 5));
+        return out;
+    };
+    a->depth = 1;
+    EXPECT_EQ(draws(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(draws(), (std::vector<std::string>{"a", "b", "c"}));
+    a->depth = -1;
+    c->depth = 2;
+    EXPECT_EQ(draws(), (std::vector<std::string>{"c", "b", "a"}));
+    b->visible = false;
+    EXPECT_EQ(draws(), (std::vector<std::string>{"c", "a"}));
+    world->destroy(*c);
+    EXPECT_EQ(draws(), (std::vector<std::string>{"a"}));
 }
 
 TEST_F(RuntimeFixture, TimersFireInNumberOrderAfterTheirFrames) {
@@ -458,6 +481,115 @@ TEST(DrawPhase, KindChangeWhileDrawingIsSafe) {
     w.step_frame();
     w.step_frame();
     EXPECT_EQ(w.count(kind<Logger>()), 1);
+}
+
+// Family membership answered from a table must agree with walking up the parents, past 64 kinds.
+TEST(KindFamilies, MembershipAgreesWithTheParentChain) {
+    KindRegistry reg;
+    const KindId loner = reg.add_raw("loner", no_kind, {});
+    std::vector<KindId> chain{reg.add_raw("k0", no_kind, {})};
+    for (int i = 1; i < 140; ++i) chain.push_back(reg.add_raw("k" + std::to_string(i), chain.back(), {}));
+    auto mismatches = [&] {
+        int wrong = 0;
+        for (size_t k = 0; k < chain.size(); ++k) {
+            for (size_t f = 0; f < chain.size(); ++f) wrong += reg.is_a(chain[k], chain[f]) != (f <= k);
+            wrong += reg.is_a(chain[k], loner) + reg.is_a(loner, chain[k]);
+        }
+        wrong += !reg.is_a(loner, loner);
+        for (KindId bad : {no_kind, static_cast<KindId>(reg.size()), 100000})
+            wrong += reg.is_a(bad, chain[0]) + reg.is_a(chain[0], bad);
+        return wrong;
+    };
+    EXPECT_EQ(mismatches(), 0) << "before finalize";
+    reg.finalize();
+    EXPECT_EQ(mismatches(), 0) << "after finalize";
+}
+
+// The grid of static bodies must answer exactly as testing every body in turn would, on cell edges, outside the
+// room and for odd boxes, and see a body put to sleep, woken or destroyed at once.
+class Ground : public Instance {};
+class Ledge : public Ground {};
+class Pit : public Instance {};
+
+TEST(StaticGrid, AnswersAsTestingEveryBodyWould) {
+    KindRegistry reg;
+    reg.add<Ground>("ground").static_body();
+    reg.add<Ledge, Ground>("ledge");
+    reg.add<Pit>("pit").static_body();
+    reg.finalize();
+    SpriteRegistry sprites;
+    auto renderer = make_null_renderer();
+    auto audio = make_null_audio();
+    VirtualClock clock;
+    World w(reg, sprites, Backends{renderer.get(), audio.get(), &clock});
+    w.set_room_source([](const std::string& n) {
+        RoomData r = RuntimeFixture::room(n);
+        r.width = 640;
+        r.height = 320;
+        return r;
+    });
+    ASSERT_TRUE(w.start("r"));
+    const SpriteId unit = sprites.declare("sp_unit", 1, 1, 1, 0, 0);
+    std::vector<Instance*> bodies;
+    auto body = [&](KindId k, double x, double y, double bw, double bh) {
+        Instance* b = w.create(k, x, y, "Instances");
+        b->sprite_index = unit;
+        b->image_xscale = bw;
+        b->image_yscale = bh;
+        bodies.push_back(b);
+    };
+    body(kind<Ground>(), 0, 0, 64, 64);      // exactly one cell
+    body(kind<Ground>(), 64, 0, 64, 64);     // the next one
+    body(kind<Ground>(), 100, 30, 28, 10);   // inside a cell
+    body(kind<Ground>(), -50, -50, 60, 60);  // partly outside the room
+    body(kind<Ground>(), 600, 300, 100, 100);
+    body(kind<Ledge>(), 128, 128, 1, 1);
+    body(kind<Pit>(), 64, 64, 64, 64);
+    body(kind<Ground>(), 300, 200, -40, -40);  // mirrored: reaches up and left of its place
+    w.static_body_moved();
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Rect queries[] = {
+        {64, 10, 64 + 1e-9, 10 + 1e-9},  // a point on the edge between two cells
+        {63.5, 10, 64, 11},               // ends where the next cell starts
+        {0, 0, 64, 64},
+        {64, 64, 128, 128},
+        {127, 127, 129, 129},
+        {70, 10, 60, 20},   // reversed
+        {64, 10, 64, 20},   // no width
+        {-40, -40, -30, -30},
+        {690, 390, 710, 410},  // beyond the room, where a body reaches
+        {1000, 1000, 1010, 1010},
+        {265, 165, 270, 170},
+        {nan, 10, 20, 20},
+        {-1e300, -1e300, 1e300, 1e300},
+    };
+    auto check = [&](const std::string& when) {
+        for (KindId family : {kind<Ground>(), kind<Ledge>(), kind<Pit>()})
+            for (const Rect& q : queries) {
+                Instance* want = nullptr;
+                for (Instance* b : bodies) {
+                    Rect o;
+                    if (!b->alive() || !b->active() || !b->is_a(family) || !w.bbox(*b, o)) continue;
+                    if (!want && q.x1 < o.x2 && o.x1 < q.x2 && q.y1 < o.y2 && o.y1 < q.y2) want = b;
+                }
+                const std::string what = when + " " + reg.name(family) + " at " + std::to_string(q.x1) + "," +
+                                         std::to_string(q.y1) + " " + std::to_string(q.x2) + "," +
+                                         std::to_string(q.y2);
+                EXPECT_EQ(w.collision_rect(q, family), want) << what;
+            }
+    };
+    check("placed");
+    w.suspend(*bodies[0]);
+    w.suspend(*bodies[5]);
+    check("two asleep");
+    w.wake_family(kind<Ground>());
+    check("woken");
+    w.destroy(*bodies[1]);
+    check("one destroyed");
+    w.step_frame();
+    bodies.erase(bodies.begin() + 1);
+    check("next frame");
 }
 
 }  // namespace

@@ -23,14 +23,20 @@ bool rects_overlap(const Rect& a, const Rect& b) {
 }  // namespace
 
 // Solid things that do not move by themselves live in a grid, so that ground tests stay cheap with many movers.
+// Only live, awake bodies are entered, and each entry carries what a query tests, so a query reads no instance
+// it rejects; a body that dies, sleeps or wakes marks the grid for rebuilding.
 struct StaticGrid {
     static constexpr double cell = 64;
     int cols = 0, rows = 0;
     struct Entry {
-        Instance* inst;
         Rect box;  // static bodies keep their box until the grid sees them move
+        Instance* inst;
+        std::uint64_t order;     // the instance's creation order, so that choosing among hits reads no instance
+        std::uint64_t families;  // its bits of the families that take the grid (see World::Impl)
+        KindId kind;
     };
-    std::vector<std::vector<Entry>> cells;
+    std::vector<Entry> entries;        // by cell, row by row
+    std::vector<std::uint32_t> first;  // entries of cell i: [first[i], first[i + 1])
     struct Snapshot {
         Instance* inst;
         double x, y, xs, ys;
@@ -39,22 +45,70 @@ struct StaticGrid {
     std::vector<Snapshot> snapshot;
     bool dirty = true;
 
-    int col(double x) const { return std::clamp(static_cast<int>(std::floor(x / cell)), 0, cols - 1); }
-    int row(double y) const { return std::clamp(static_cast<int>(std::floor(y / cell)), 0, rows - 1); }
+    // The cells a box [lo, hi) reaches into along one axis; a box outside the room lies in the edge cells, and
+    // one that is empty or reversed (or NaN) in the cell of lo. Bodies are entered exactly; a query may take one
+    // cell more where hi falls on a cell's edge, which costs less than finding out.
+    static void span(double lo, double hi, int n, bool exact, int& from, int& to) {
+        const double a = lo * (1 / cell), b = hi * (1 / cell);
+        if (a >= 0 && a < n && b >= 0 && b < n) {  // inside the room, as nearly every box is
+            from = static_cast<int>(a);
+            const int t = static_cast<int>(b);
+            to = std::max(from, exact ? t - (t == b) : t);
+            return;
+        }
+        const double last = n - 1;
+        from = static_cast<int>(std::max(0.0, std::min(a, last)));
+        const double end = std::max(0.0, std::min(b, last + 1));
+        const int t = static_cast<int>(end);
+        to = std::max(from, std::min(t - (t > 0 && t == end), n - 1));
+    }
+    template <class Fn>
+    void for_cells(const Rect& r, Fn&& fn) const {
+        int c0, c1, r0, r1;
+        span(r.x1, r.x2, cols, true, c0, c1);
+        span(r.y1, r.y2, rows, true, r0, r1);
+        for (int cy = r0; cy <= r1; ++cy)
+            for (int cx = c0; cx <= c1; ++cx) fn(static_cast<size_t>(cy * cols + cx));
+    }
+    // The entries of the cells r covers, one run of neighbouring cells per row; a body spanning several of them
+    // comes once per cell.
+    template <class Fn>
+    void for_entries(const Rect& r, Fn&& fn) const {
+        int c0, c1, r0, r1;
+        span(r.x1, r.x2, cols, false, c0, c1);
+        span(r.y1, r.y2, rows, false, r0, r1);
+        for (int cy = r0; cy <= r1; ++cy) {
+            const auto row = static_cast<size_t>(cy * cols);
+            for (std::uint32_t i = first[row + static_cast<size_t>(c0)], end = first[row + static_cast<size_t>(c1) + 1];
+                 i < end; ++i)
+                fn(entries[i]);
+        }
+    }
+};
+
+// One thing the draw phase draws: an instance or a background layer.
+struct DrawEntry {
+    double depth;
+    std::uint64_t order;
+    Instance* inst;
+    const Layer* layer;
+    bool operator==(const DrawEntry&) const = default;
 };
 
 struct World::Impl {
+    static std::uint64_t order_of(const Instance& p) { return p.order_; }
     std::vector<std::unique_ptr<Instance>> order;
     std::unordered_map<InstanceId, Instance*> by_id;
     std::vector<std::vector<Instance*>> by_kind;
     std::vector<std::unique_ptr<Instance>> graveyard;  // replaced by a kind change during this phase
     std::vector<char> family_static;                   // every descendant is a static body
-    std::vector<std::uint8_t> member;                  // member[kind * kinds + family]
-    size_t kind_count = 0;
-    bool is_member(KindId kind, KindId family) const {
-        return member[static_cast<size_t>(kind) * kind_count + static_cast<size_t>(family)] != 0;
-    }
+    // The first 64 such families have a bit each, and every kind the bits of those it belongs to, so that a grid
+    // entry answers membership by itself.
+    std::vector<std::uint64_t> family_bit, kind_families;
     StaticGrid grid;
+    // What the last frame drew, as gathered and in drawing order: a frame that gathers the same list draws in
+    // the same order without sorting again.
+    std::vector<DrawEntry> drawn_gathered, drawn_sorted, gathering;
     InstanceId next_id = 100001;
     std::uint64_t next_order = 1;
     bool dirty = false;
@@ -70,16 +124,20 @@ World::World(KindRegistry& kinds, SpriteRegistry& sprites, Backends backends)
     }
     impl_->by_kind.resize(kinds_.size());
     impl_->family_static.resize(kinds_.size());
-    impl_->kind_count = kinds_.size();
-    impl_->member.assign(kinds_.size() * kinds_.size(), 0);
-    for (size_t k = 0; k < kinds_.size(); ++k)
-        for (KindId d : kinds_.info(static_cast<KindId>(k)).descendants)
-            impl_->member[static_cast<size_t>(d) * kinds_.size() + k] = 1;
     for (size_t k = 0; k < kinds_.size(); ++k) {
         const auto& d = kinds_.info(static_cast<KindId>(k)).descendants;
         impl_->family_static[k] = !d.empty() && std::all_of(d.begin(), d.end(), [&](KindId c) {
             return kinds_.info(c).static_body;
         });
+    }
+    impl_->family_bit.assign(kinds_.size(), 0);
+    impl_->kind_families.assign(kinds_.size(), 0);
+    int bits = 0;
+    for (size_t k = 0; k < kinds_.size() && bits < 64; ++k) {
+        if (!impl_->family_static[k]) continue;
+        impl_->family_bit[k] = std::uint64_t{1} << bits++;
+        for (KindId d : kinds_.info(static_cast<KindId>(k)).descendants)
+            impl_->kind_families[static_cast<size_t>(d)] |= impl_->family_bit[k];
     }
     current_world = this;
 }
@@ -154,15 +212,12 @@ Instance* World::change_kind(Instance& old, KindId new_kind, bool run_creation) 
     Instance* p = fresh.get();
     static_cast<Instance&>(*p) = static_cast<const Instance&>(old);
     p->kind_ = new_kind;
-    // Fields that both kinds declare under the same name and type carry over.
-    FieldBinder from, to;
-    old.declare_fields(from);
-    p->declare_fields(to);
-    for (const auto& r : to.refs()) {
-        const FieldBinder::Ref* src = from.find(r.name);
-        if (!src || src->ptr.index() != r.ptr.index()) continue;
-        std::visit([&](auto* dst) { *dst = *std::get<std::remove_reference_t<decltype(dst)>>(src->ptr); }, r.ptr);
-    }
+    // Fields that both kinds list under the same name and type carry over.
+    const FieldTable& from = old.fields();
+    p->fields().for_each([&](const FieldEntry& to) {
+        const FieldEntry* src = from.find(to.name);
+        if (src && src->type == to.type) copy_field(*src, old, to, *p);
+    });
     auto& order = impl_->order;
     auto it = std::find_if(order.begin(), order.end(), [&](const auto& u) { return u.get() == &old; });
     if (it == order.end()) return nullptr;
@@ -278,22 +333,33 @@ bool World::overlaps(const Instance& a, const Instance& b) const {
 void World::static_body_moved() { impl_->grid.dirty = true; }
 
 namespace {
-void rebuild_grid(StaticGrid& g, const std::vector<std::unique_ptr<Instance>>& order, const KindRegistry& kinds,
-                  const World& world, int room_w, int room_h) {
+void rebuild_grid(StaticGrid& g, const World::Impl& impl, const KindRegistry& kinds, const World& world, int room_w,
+                  int room_h) {
     g.cols = std::max(1, static_cast<int>(std::ceil(room_w / StaticGrid::cell)));
     g.rows = std::max(1, static_cast<int>(std::ceil(room_h / StaticGrid::cell)));
-    g.cells.assign(static_cast<size_t>(g.cols * g.rows), {});
     g.snapshot.clear();
-    for (const auto& u : order) {
+    struct Placed {
+        size_t cell;
+        StaticGrid::Entry entry;
+    };
+    std::vector<Placed> placed;
+    for (const auto& u : impl.order) {
         Instance* p = u.get();
         if (!p->alive() || !kinds.info(p->kind()).static_body) continue;
         g.snapshot.push_back({p, p->x, p->y, p->image_xscale, p->image_yscale, p->sprite_index, p->mask_index});
         Rect r;
-        if (!world.bbox(*p, r)) continue;
-        for (int cy = g.row(r.y1); cy <= g.row(r.y2); ++cy)
-            for (int cx = g.col(r.x1); cx <= g.col(r.x2); ++cx)
-                g.cells[static_cast<size_t>(cy * g.cols + cx)].push_back({p, r});
+        if (!p->active() || !world.bbox(*p, r)) continue;
+        const KindId k = p->kind();
+        const StaticGrid::Entry e{r, p, World::Impl::order_of(*p), impl.kind_families[static_cast<size_t>(k)], k};
+        g.for_cells(r, [&](size_t c) { placed.push_back({c, e}); });
     }
+    // Grouped by cell, creation order kept within a cell.
+    g.first.assign(static_cast<size_t>(g.cols * g.rows) + 1, 0);
+    for (const Placed& pl : placed) ++g.first[pl.cell + 1];
+    for (size_t i = 1; i < g.first.size(); ++i) g.first[i] += g.first[i - 1];
+    g.entries.resize(placed.size());
+    std::vector<std::uint32_t> next(g.first.begin(), g.first.end() - 1);
+    for (const Placed& pl : placed) g.entries[next[pl.cell]++] = pl.entry;
     g.dirty = false;
 }
 
@@ -317,34 +383,51 @@ void visit_overlapping(const World& w, const KindRegistry& kinds, World::Impl& i
     if (!kinds.valid(family)) return;
     if (impl.family_static[static_cast<size_t>(family)]) {
         StaticGrid& g = impl.grid;
-        if (g.dirty) rebuild_grid(g, impl.order, kinds, w, room_w, room_h);
-        for (int cy = g.row(r.y1); cy <= g.row(r.y2); ++cy)
-            for (int cx = g.col(r.x1); cx <= g.col(r.x2); ++cx)
-                for (const StaticGrid::Entry& e : g.cells[static_cast<size_t>(cy * g.cols + cx)]) {
-                    Instance* p = e.inst;
-                    if (!p->alive() || !p->active() || !impl.is_member(p->kind(), family)) continue;
-                    if (rects_overlap(r, e.box)) fn(p);
-                }
+        if (g.dirty) rebuild_grid(g, impl, kinds, w, room_w, room_h);
+        if (const std::uint64_t bit = impl.family_bit[static_cast<size_t>(family)])
+            g.for_entries(r, [&](const StaticGrid::Entry& e) {
+                // Every test at once: the outcome of each is hard to guess, a branch on it costs more.
+                const Rect& b = e.box;
+                if ((e.families & bit) != 0 && ((r.x1 < b.x2) & (b.x1 < r.x2) & (r.y1 < b.y2) & (b.y1 < r.y2)))
+                    fn(e.inst, e.order);
+            });
+        else
+            g.for_entries(r, [&](const StaticGrid::Entry& e) {
+                if (rects_overlap(r, e.box) && kinds.is_a(e.kind, family)) fn(e.inst, e.order);
+            });
         return;
     }
     Rect o;
     for (KindId k : kinds.info(family).descendants)
         for (Instance* p : impl.by_kind[static_cast<size_t>(k)])
-            if (p->alive() && p->active() && w.bbox(*p, o) && rects_overlap(r, o)) fn(p);
+            if (p->alive() && p->active() && w.bbox(*p, o) && rects_overlap(r, o)) fn(p, World::Impl::order_of(*p));
+}
+}  // namespace
+
+namespace {
+// The earliest made member of the family overlapping r, other than except.
+Instance* first_overlapping(const World& w, const KindRegistry& kinds, World::Impl& impl, const Rect& r,
+                            KindId family, const Instance* except, int room_w, int room_h) {
+    Instance* hit = nullptr;
+    std::uint64_t hit_order = 0;
+    visit_overlapping(w, kinds, impl, r, family, room_w, room_h, [&](Instance* p, std::uint64_t order) {
+        if (p != except && (!hit || order < hit_order)) hit = p, hit_order = order;
+    });
+    return hit;
 }
 }  // namespace
 
 Instance* World::place_meeting(const Instance& self, double px, double py, KindId family) const {
     Rect me;
     if (!bbox_at(self, px, py, me)) return nullptr;
-    return collision_rect(me, family, &self);
+    return first_overlapping(*this, kinds_, *impl_, me, family, &self, room_width_, room_height_);
 }
 
 std::vector<Instance*> World::place_list(const Instance& self, double px, double py, KindId family) const {
     std::vector<Instance*> out;
     Rect me;
     if (!bbox_at(self, px, py, me)) return out;
-    visit_overlapping(*this, kinds_, *impl_, me, family, room_width_, room_height_, [&](Instance* p) {
+    visit_overlapping(*this, kinds_, *impl_, me, family, room_width_, room_height_, [&](Instance* p, std::uint64_t) {
         if (p != &self) out.push_back(p);
     });
     std::sort(out.begin(), out.end(), [](const Instance* a, const Instance* b) { return a->order_ < b->order_; });
@@ -357,18 +440,18 @@ Instance* World::collision_point(double px, double py, KindId family, const Inst
 }
 
 Instance* World::collision_rect(const Rect& r, KindId family, const Instance* except) const {
-    Instance* hit = nullptr;
-    visit_overlapping(*this, kinds_, *impl_, r, family, room_width_, room_height_, [&](Instance* p) {
-        if (p != except && (!hit || p->order_ < hit->order_)) hit = p;
-    });
-    return hit;
+    return first_overlapping(*this, kinds_, *impl_, r, family, except, room_width_, room_height_);
 }
 
 // ---------------------------------------------------------------- suspension
 
-void World::suspend(Instance& inst) {
-    inst.active_ = false;
+void World::set_active(Instance& inst, bool active) {
+    if (inst.active_ == active) return;
+    inst.active_ = active;
+    if (kinds_.info(inst.kind_).static_body) impl_->grid.dirty = true;
 }
+
+void World::suspend(Instance& inst) { set_active(inst, false); }
 
 // Static bodies stay: they do nothing by themselves, and whatever is awake must still stand on them and touch
 // them wherever the view is.
@@ -378,14 +461,14 @@ void World::suspend_region(const Rect& r, bool outside, const Instance* except) 
         if (!p->alive_ || !p->active_ || p == except || kinds_.info(p->kind_).static_body) continue;
         Rect b;
         if (!bbox(*p, b)) b = Rect{p->x, p->y, p->x + 1e-9, p->y + 1e-9};
-        if (rects_overlap(r, b) != outside) p->active_ = false;
+        if (rects_overlap(r, b) != outside) p->active_ = false;  // never a static body
     }
 }
 
 void World::wake_family(KindId family) {
     if (!kinds_.valid(family)) return;
     for (KindId k : kinds_.info(family).descendants)
-        for (Instance* p : impl_->by_kind[static_cast<size_t>(k)]) p->active_ = true;
+        for (Instance* p : impl_->by_kind[static_cast<size_t>(k)]) set_active(*p, true);
 }
 
 void World::wake_region(const Rect& r) {
@@ -394,7 +477,7 @@ void World::wake_region(const Rect& r) {
         if (!p->alive_ || p->active_) continue;
         Rect b;
         if (!bbox(*p, b)) b = Rect{p->x, p->y, p->x + 1e-9, p->y + 1e-9};
-        if (rects_overlap(r, b)) p->active_ = true;
+        if (rects_overlap(r, b)) set_active(*p, true);
     }
 }
 
@@ -591,15 +674,18 @@ void World::run_phase(void (Instance::*handler)()) {
 void World::run_timers() {
     auto& order = impl_->order;
     for (size_t i = 0, n = order.size(); i < n; ++i) {
+        Instance* p = order[i].get();
+        if (!p->alive_ || !p->active_) continue;
+        bool running = false;
+        for (int a : p->alarm) running |= a > 0;  // most instances have none, and this loop needs no branch
+        if (!running) continue;
         for (int t = 0; t < timer_count; ++t) {
-            Instance* p = order[i].get();  // a kind change inside a timer replaces the object at this place
-            if (!p->alive_ || !p->active_) break;
             int& a = p->alarm[static_cast<size_t>(t)];
-            if (a <= 0) continue;
-            if (--a == 0) {
-                a = -1;
-                p->on_alarm(t);
-            }
+            if (a <= 0 || --a != 0) continue;
+            a = -1;
+            p->on_alarm(t);
+            p = order[i].get();  // a kind change inside a timer replaces the object at this place
+            if (!p->alive_ || !p->active_) break;
         }
     }
     sweep();
@@ -669,22 +755,22 @@ void World::run_draw() {
     r.begin_frame(clear_color);
     run_phase(&Instance::on_draw_begin);
 
-    struct Entry {
-        double depth;
-        std::uint64_t order;
-        Instance* inst;
-        const Layer* layer;
-    };
-    std::vector<Entry> list;
-    list.reserve(impl_->order.size() + layers_.size());
+    std::vector<DrawEntry>& gathered = impl_->gathering;
+    gathered.clear();
     for (const auto& l : layers_)
-        if (l.type == LayerType::background && l.visible) list.push_back({l.depth, 0, nullptr, &l});
+        if (l.type == LayerType::background && l.visible) gathered.push_back({l.depth, 0, nullptr, &l});
     for (const auto& u : impl_->order)
-        if (u->alive_ && u->active_ && u->visible) list.push_back({u->depth, u->order_, u.get(), nullptr});
-    std::stable_sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
-        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
-    });
-    for (const Entry& e : list) {
+        if (u->alive_ && u->active_ && u->visible) gathered.push_back({u->depth, u->order_, u.get(), nullptr});
+    if (gathered != impl_->drawn_gathered) {
+        std::swap(gathered, impl_->drawn_gathered);
+        impl_->drawn_sorted = impl_->drawn_gathered;
+        std::stable_sort(impl_->drawn_sorted.begin(), impl_->drawn_sorted.end(),
+                         [](const DrawEntry& a, const DrawEntry& b) {
+                             return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+                         });
+    }
+    const std::vector<DrawEntry>& list = impl_->drawn_sorted;
+    for (const DrawEntry& e : list) {
         if (e.layer) {
             const Layer& l = *e.layer;
             r.draw_rect(0, 0, view_.w, view_.h, l.color, 1, false);
@@ -704,7 +790,7 @@ void World::run_draw() {
     }
     // No sweep until both passes are done: the list still points at everything it drew.
     drawing_gui_ = true;
-    for (const Entry& e : list)
+    for (const DrawEntry& e : list)
         if (e.inst && e.inst->alive_ && e.inst->active_) e.inst->on_draw_gui();
     if (draw_overlay) draw_overlay();
     drawing_gui_ = false;

@@ -218,6 +218,8 @@ private:
     Instance* add_instance(std::unique_ptr<Instance> inst, KindId kind, double x, double y, int layer,
                            double depth, const Init& init, bool run_creation);
     void sweep();
+    // Wakes or suspends one instance; a static body that changes tells the grid.
+    void set_active(Instance& inst, bool active);
     void enter_room(const std::string& name);
     void run_phase(void (Instance::*handler)());
     void run_timers();

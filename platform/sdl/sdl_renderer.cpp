@@ -267,7 +267,7 @@ public:
         if (fonts_.set_fallbacks(font, fallbacks)) text_.flush();
     }
     TextSize measure_text(FontId font, const std::string& utf8) override {
-        return measure_line(fonts_.chain_for(font, utf8), utf8);
+        return text_.measured(font, utf8, [&] { return measure_line(fonts_.chain_for(font, utf8), utf8); });
     }
     void draw_text_line(FontId font, const std::string& utf8, double x, double y, double xscale, double yscale,
                         double angle, Color top, Color bottom, double alpha) override {

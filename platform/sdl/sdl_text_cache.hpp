@@ -1,10 +1,12 @@
 #pragma once
 // Rendered lines of text kept as textures, keyed by (font, string), least recently used dropped first. A line
-// is kept whole, however many fonts its runs took.
+// is kept whole, however many fonts its runs took. Measured sizes are kept apart, so that text laid out every
+// frame is measured once.
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/sdl/sdl_font_runs.hpp"
@@ -24,7 +26,18 @@ public:
     // The line rendered once in white with the font's chain; colour comes from the draw.
     const Line& get(SDL_Renderer* renderer, int font_id, FontChain chain, const std::string& text,
                     SDL_ScaleMode scale_mode);
-    void flush() { lines_.clear(); }
+    // The size `measure` gives for the line, asked once until the cache is flushed.
+    template <class Measure>
+    TextSize measured(int font_id, const std::string& text, Measure&& measure) {
+        auto& sizes = sizes_[font_id];
+        if (auto it = sizes.find(text); it != sizes.end()) return it->second;
+        if (sizes.size() >= size_capacity) sizes.clear();  // text that changes every frame; the rest comes back
+        return sizes.emplace(text, measure()).first->second;
+    }
+    void flush() {
+        lines_.clear();
+        sizes_.clear();
+    }
     std::size_t size() const { return lines_.size(); }
 
 private:
@@ -34,7 +47,9 @@ private:
     };
     void evict_oldest();
 
+    static constexpr std::size_t size_capacity = 4096;  // per font
     std::map<std::pair<int, std::string>, Entry> lines_;
+    std::unordered_map<int, std::unordered_map<std::string, TextSize>> sizes_;
     std::size_t capacity_;
     std::uint64_t uses_ = 0;
 };
