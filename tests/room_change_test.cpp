@@ -80,6 +80,8 @@ struct ExitData {
 
 class RoomChange : public testing::Test {
 protected:
+    // The loading rooms read and delete files of the working folder: a folder of its own keeps parallel tests out.
+    test_support::ScopedWorkingDirectory work{"room_change"};
     TestWorld tw{register_travel_test_kinds};
 
     void SetUp() override {
