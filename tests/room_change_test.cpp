@@ -12,7 +12,7 @@
 #include "core/hero_body.hpp"
 #include "core/kind_lookup.hpp"
 #include "core/load_room.hpp"
-#include "core/room_change.hpp"
+#include "play/room_change.hpp"
 #include "platform/runtime/world.hpp"
 #include "story/cutscene_kit.hpp"
 #include "tests/test_world.hpp"
@@ -464,6 +464,8 @@ TEST_F(RoomChange, ARoomThatGoesBadOnTheWayEndsTheChangeCleanly) {
     ASSERT_EQ(frames_until("ro_load_stage_1_lobby"), 34);
     tw.memory_rooms.erase("ro_there");
     lines = stderr_lines([&] { EXPECT_GT(frames_until("ro_load_title"), 0); });
+    // The test's working folder holds no packs, which the title's loading room reports; only the room is at issue.
+    std::erase_if(lines, [](const std::string& l) { return l.find("ro_there") == std::string::npos; });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("the room ro_there cannot be read; going back to the title"), std::string::npos)
         << lines[0];
