@@ -12,7 +12,7 @@
 #include "core/hero_body.hpp"
 #include "core/kind_lookup.hpp"
 #include "core/load_room.hpp"
-#include "play/room_change.hpp"
+#include "core/room_change.hpp"
 #include "platform/runtime/world.hpp"
 #include "story/cutscene_kit.hpp"
 #include "tests/test_world.hpp"
