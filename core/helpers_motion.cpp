@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/runtime/world.hpp"
 #include "world/ground.hpp"
@@ -13,6 +14,43 @@ namespace {
 bool ground_at(const platform::Instance& self, double x, double y) {
     return self.world().place_meeting(self, x, y, platform::kind_id_of<ob_chao>) != nullptr;
 }
+
+// Asks the world about every place separately.
+struct GroundEachPlace {
+    const platform::Instance& self;
+    GroundEachPlace(const platform::Instance& s, double, double) : self(s) {}
+    bool at(double x, double y) const { return ground_at(self, x, y); }
+};
+
+// The ground within reach of the mover's box, gathered by one query; each place tested afterwards reads only the
+// few boxes found. A place outside the gathered area (a long or NaN move) asks the world, so answers never differ.
+class GroundNear {
+public:
+    GroundNear(const platform::Instance& self, double reach_x, double reach_y) : self_(self) {
+        constexpr double max_reach = 256;  // longer moves would gather half the room
+        platform::Rect r;
+        if (!(reach_x <= max_reach && reach_y <= max_reach) || !self.world().bbox(self, r)) return;  // NaN too
+        area_ = platform::Rect{r.x1 - reach_x, r.y1 - reach_y, r.x2 + reach_x, r.y2 + reach_y};
+        self.world().overlapping_boxes(area_, platform::kind_id_of<ob_chao>, &self, boxes_);
+        gathered_ = true;
+    }
+    bool at(double x, double y) const {
+        if (!gathered_) return ground_at(self_, x, y);
+        platform::Rect me;
+        if (!self_.world().bbox_at(self_, x, y, me)) return false;
+        if (!(me.x1 >= area_.x1 && me.y1 >= area_.y1 && me.x2 <= area_.x2 && me.y2 <= area_.y2))
+            return ground_at(self_, x, y);
+        for (const platform::Rect& b : boxes_)
+            if (me.x1 < b.x2 && b.x1 < me.x2 && me.y1 < b.y2 && b.y1 < me.y2) return true;
+        return false;
+    }
+
+private:
+    const platform::Instance& self_;
+    platform::Rect area_;
+    std::vector<platform::Rect> boxes_;
+    bool gathered_ = false;
+};
 
 double sign(double v) { return (v > 0) - (v < 0); }
 
@@ -42,17 +80,19 @@ void unit_vector(double degrees, double& c, double& s) {
     s = std::sin(r);
 }
 
-}  // namespace
-
-void horizontal_collision(platform::Instance& self, double& xvel, double yvel) {
-    if (ground_at(self, self.x + xvel, self.y)) {
+// Every place these test lies within |vel| + 4 px of where the mover starts.
+template <class Ground>
+void move_horizontally(platform::Instance& self, double& xvel, double yvel) {
+    const double reach = std::fabs(xvel) + 4;
+    const Ground ground(self, reach, reach);
+    if (ground.at(self.x + xvel, self.y)) {
         // Lift the mover onto a step no higher than its speed allows.
-        const double reach = std::min(std::fabs(xvel), 100000.0);
+        const double step_reach = std::min(std::fabs(xvel), 100000.0);
         double h = 0;
-        while (ground_at(self, self.x + xvel, self.y - h) && h <= reach) h += 1;
-        if (ground_at(self, self.x + xvel, self.y - h)) {
+        while (ground.at(self.x + xvel, self.y - h) && h <= step_reach) h += 1;
+        if (ground.at(self.x + xvel, self.y - h)) {
             const double dir = sign(xvel);
-            for (int i = pixel_steps(xvel); i > 0 && !ground_at(self, self.x + dir, self.y); --i) self.x += dir;
+            for (int i = pixel_steps(xvel); i > 0 && !ground.at(self.x + dir, self.y); --i) self.x += dir;
             xvel = 0;
         } else {
             self.y -= h;
@@ -61,19 +101,35 @@ void horizontal_collision(platform::Instance& self, double& xvel, double yvel) {
     self.x += xvel;
 
     // Slope following: a mover that is not rising keeps to ground a little below it.
-    if (!ground_at(self, self.x, self.y) && yvel >= 0 && ground_at(self, self.x, self.y + 2 + std::fabs(xvel))) {
-        for (int i = pixel_steps(xvel); i > 0 && !ground_at(self, self.x, self.y + 1); --i) self.y += 1;
+    if (!ground.at(self.x, self.y) && yvel >= 0 && ground.at(self.x, self.y + 2 + std::fabs(xvel))) {
+        for (int i = pixel_steps(xvel); i > 0 && !ground.at(self.x, self.y + 1); --i) self.y += 1;
     }
 }
 
-void vertical_collision(platform::Instance& self, double& yvel) {
-    if (ground_at(self, self.x, self.y + yvel)) {
+template <class Ground>
+void move_vertically(platform::Instance& self, double& yvel) {
+    const Ground ground(self, 0, std::fabs(yvel) + 4);
+    if (ground.at(self.x, self.y + yvel)) {
         const double dir = sign(yvel);
-        for (int i = pixel_steps(yvel); i > 0 && !ground_at(self, self.x, self.y + dir); --i) self.y += dir;
+        for (int i = pixel_steps(yvel); i > 0 && !ground.at(self.x, self.y + dir); --i) self.y += dir;
         yvel = 0;
     }
     self.y += yvel;
 }
+
+}  // namespace
+
+void horizontal_collision(platform::Instance& self, double& xvel, double yvel) {
+    move_horizontally<GroundNear>(self, xvel, yvel);
+}
+void vertical_collision(platform::Instance& self, double& yvel) { move_vertically<GroundNear>(self, yvel); }
+
+namespace each_place {
+void horizontal_collision(platform::Instance& self, double& xvel, double yvel) {
+    move_horizontally<GroundEachPlace>(self, xvel, yvel);
+}
+void vertical_collision(platform::Instance& self, double& yvel) { move_vertically<GroundEachPlace>(self, yvel); }
+}  // namespace each_place
 
 void sc_colissao(platform::Instance& self, double& xvel, double& yvel) {
     horizontal_collision(self, xvel, yvel);

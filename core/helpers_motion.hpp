@@ -10,6 +10,11 @@ namespace game {
 void horizontal_collision(platform::Instance& self, double& xvel, double yvel);
 // Moves self by yvel: lands flush on the ground or bumps its head flush under it (yvel becomes 0).
 void vertical_collision(platform::Instance& self, double& yvel);
+// The same two moves asking the world about every place separately: slower, kept to check the ones above against.
+namespace each_place {
+void horizontal_collision(platform::Instance& self, double& xvel, double yvel);
+void vertical_collision(platform::Instance& self, double& yvel);
+}  // namespace each_place
 // Both rules, horizontal first.
 void sc_colissao(platform::Instance& self, double& xvel, double& yvel);
 // Moves self by distance along direction (degrees, counter-clockwise, 0 pointing right, y down on screen).

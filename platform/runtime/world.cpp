@@ -389,18 +389,18 @@ void visit_overlapping(const World& w, const KindRegistry& kinds, World::Impl& i
                 // Every test at once: the outcome of each is hard to guess, a branch on it costs more.
                 const Rect& b = e.box;
                 if ((e.families & bit) != 0 && ((r.x1 < b.x2) & (b.x1 < r.x2) & (r.y1 < b.y2) & (b.y1 < r.y2)))
-                    fn(e.inst, e.order);
+                    fn(e.inst, e.order, e.box);
             });
         else
             g.for_entries(r, [&](const StaticGrid::Entry& e) {
-                if (rects_overlap(r, e.box) && kinds.is_a(e.kind, family)) fn(e.inst, e.order);
+                if (rects_overlap(r, e.box) && kinds.is_a(e.kind, family)) fn(e.inst, e.order, e.box);
             });
         return;
     }
     Rect o;
     for (KindId k : kinds.info(family).descendants)
         for (Instance* p : impl.by_kind[static_cast<size_t>(k)])
-            if (p->alive() && p->active() && w.bbox(*p, o) && rects_overlap(r, o)) fn(p, World::Impl::order_of(*p));
+            if (p->alive() && p->active() && w.bbox(*p, o) && rects_overlap(r, o)) fn(p, World::Impl::order_of(*p), o);
 }
 }  // namespace
 
@@ -410,7 +410,7 @@ Instance* first_overlapping(const World& w, const KindRegistry& kinds, World::Im
                             KindId family, const Instance* except, int room_w, int room_h) {
     Instance* hit = nullptr;
     std::uint64_t hit_order = 0;
-    visit_overlapping(w, kinds, impl, r, family, room_w, room_h, [&](Instance* p, std::uint64_t order) {
+    visit_overlapping(w, kinds, impl, r, family, room_w, room_h, [&](Instance* p, std::uint64_t order, const Rect&) {
         if (p != except && (!hit || order < hit_order)) hit = p, hit_order = order;
     });
     return hit;
@@ -427,12 +427,20 @@ std::vector<Instance*> World::place_list(const Instance& self, double px, double
     std::vector<Instance*> out;
     Rect me;
     if (!bbox_at(self, px, py, me)) return out;
-    visit_overlapping(*this, kinds_, *impl_, me, family, room_width_, room_height_, [&](Instance* p, std::uint64_t) {
-        if (p != &self) out.push_back(p);
-    });
+    visit_overlapping(*this, kinds_, *impl_, me, family, room_width_, room_height_,
+                      [&](Instance* p, std::uint64_t, const Rect&) {
+                          if (p != &self) out.push_back(p);
+                      });
     std::sort(out.begin(), out.end(), [](const Instance* a, const Instance* b) { return a->order_ < b->order_; });
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
+}
+
+void World::overlapping_boxes(const Rect& r, KindId family, const Instance* except, std::vector<Rect>& out) const {
+    visit_overlapping(*this, kinds_, *impl_, r, family, room_width_, room_height_,
+                      [&](Instance* p, std::uint64_t, const Rect& box) {
+                          if (p != except) out.push_back(box);
+                      });
 }
 
 Instance* World::collision_point(double px, double py, KindId family, const Instance* except) const {
