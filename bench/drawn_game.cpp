@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include "core/globals.hpp"
-#include "core/load_room.hpp"
 #include "platform/io/files.hpp"
+#include "play/load_room.hpp"
 
 namespace bench {
 

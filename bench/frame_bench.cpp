@@ -8,9 +8,9 @@
 #include "app/game/game.hpp"
 #include "bench/frame_times.hpp"
 #include "bench/peak_memory.hpp"
+#include "core/ground.hpp"
 #include "core/helpers_motion.hpp"
 #include "platform/runtime/world.hpp"
-#include "world/ground.hpp"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/draw_text_state.hpp"
+#include "core/ground.hpp"
 #include "core/helpers_math.hpp"
 #include "platform/runtime/world.hpp"
-#include "world/ground.hpp"
 
 namespace game {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "core/effects.hpp"
 #include "core/globals.hpp"
+#include "core/ground.hpp"
 #include "core/helpers_math.hpp"
 #include "core/hero_body.hpp"
 #include "platform/runtime/world.hpp"
-#include "world/ground.hpp"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/world.hpp"
-#include "world/ground.hpp"
+#include "core/ground.hpp"
 
 namespace game {
 namespace {

@@ -5,10 +5,10 @@
 #include "assets/asset_manifest.hpp"
 #include "assets/pack_settings.hpp"
 #include "core/globals.hpp"
-#include "core/room_change.hpp"
+#include "core/room_change_hooks.hpp"
 #include "core/run_options.hpp"
-#include "platform/io/files.hpp"
 #include "core/translation.hpp"
+#include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -47,12 +47,12 @@ void ob_startup_standin::on_alarm(int n) {
             // down and back itself).
             global.menu_tela = 1;
             global.menu_layer = 0;
-            start_room_change_through(trip->loading_room, trip->room);
+            change_room_through(trip->loading_room, trip->room);
         }
         else world().goto_room(trip->room);
         return;
     }
-    start_room_change_through("ro_load_stage_1_lobby", "ro_stage_1_lobby");
+    change_room_through("ro_load_stage_1_lobby", "ro_stage_1_lobby");
 }
 
 void ob_startup_standin::on_draw_gui() {

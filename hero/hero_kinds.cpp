@@ -1,9 +1,9 @@
 #include "hero/hero_kinds.hpp"
 
+#include "core/ground.hpp"
 #include "hero/hero.hpp"
 #include "hero/hit_boxes.hpp"
 #include "hero/pit_fall.hpp"
-#include "world/ground.hpp"
 
 namespace game {
 

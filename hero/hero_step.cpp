@@ -7,11 +7,11 @@
 
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
-#include "core/room_change.hpp"
+#include "core/ground.hpp"
+#include "core/room_change_hooks.hpp"
 #include "hero/hero.hpp"
 #include "hero/hero_fx.hpp"
 #include "platform/runtime/world.hpp"
-#include "world/ground.hpp"
 
 namespace game {
 namespace {
@@ -109,7 +109,7 @@ void ob_hero::on_step() {
     vertical_move();
     clamp_to_room();
     hero_fx::sc_water_interact(*this);
-    sc_warp_take_touching(*this);
+    take_touching_exit(*this);
 }
 
 void ob_hero::apply_gravity() {

@@ -2,13 +2,13 @@
 
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
+#include "core/ground.hpp"
 #include "core/hero_body.hpp"
-#include "core/load_room.hpp"
 #include "core/rounding.hpp"
+#include "core/view_fill.hpp"
 #include "hero/hero.hpp"
 #include "platform/runtime/world.hpp"
 #include "story/cutscene_kit.hpp"
-#include "world/ground.hpp"
 
 namespace game {
 

@@ -9,12 +9,12 @@
 #include "core/effects_support.hpp"
 #include "core/enemy_base.hpp"
 #include "core/globals.hpp"
+#include "core/ground.hpp"
 #include "core/helpers_math.hpp"
 #include "core/helpers_motion.hpp"
 #include "core/hero_body.hpp"
 #include "hero/hit_boxes.hpp"
 #include "platform/runtime/world.hpp"
-#include "world/ground.hpp"
 
 namespace game {
 

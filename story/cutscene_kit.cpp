@@ -8,10 +8,10 @@
 #include "core/globals.hpp"
 #include "core/hero_body.hpp"
 #include "core/kind_lookup.hpp"
-#include "core/load_room.hpp"
 #include "core/play_controller.hpp"
-#include "core/room_change.hpp"
+#include "core/room_change_hooks.hpp"
 #include "core/ui_sound.hpp"
+#include "core/view_fill.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -93,7 +93,7 @@ void ob_cutscene_warp_load_in::on_step() {
     if (alpha >= veil_commit) {
         global.cutscene_warp_load = 1;
         global.load_room_end = global.prox_room;
-        start_room_fade();
+        start_room_change_fade();
     }
     if (HeroBody* hero = the_hero()) walk_hero(*hero, walk_speed);
 }

@@ -1,6 +1,6 @@
 #include "world/world_kinds.hpp"
 
-#include "world/ground.hpp"
+#include "core/ground.hpp"
 #include "world/placed_kinds.hpp"
 #include "world/warps.hpp"
 

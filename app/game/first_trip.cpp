@@ -6,8 +6,7 @@
 #include <string_view>
 
 #include "platform/io/files.hpp"
-
-#include "world/room_checks.hpp"
+#include "world/room_set.hpp"
 #include "world/room_shapes.hpp"
 
 namespace game {

@@ -5,7 +5,7 @@
 
 #include "app/game/game.hpp"
 #include "platform/runtime/kinds.hpp"
-#include "world/room_checks.hpp"
+#include "tools/room_check/room_checks.hpp"
 
 int main(int argc, char** argv) {
     const std::string dir = argc > 1 ? argv[1] : std::string(GAME_DATA_DIR) + "/rooms";

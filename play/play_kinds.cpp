@@ -1,0 +1,15 @@
+#include "play/play_kinds.hpp"
+
+#include "core/camera.hpp"
+#include "play/camp_arrival.hpp"
+#include "play/play_control.hpp"
+
+namespace game {
+
+void register_play_kinds(platform::KindRegistry& reg) {
+    register_play_control_kinds(reg);
+    register_camera_kinds(reg);
+    register_camp_arrival_kinds(reg);
+}
+
+}  // namespace game

@@ -1,0 +1,193 @@
+// The tables read from data/ at start: the staged loaders' steps, the release steps and the effects' rows. The
+// shipped files read cleanly and name only what the manifest and the kind registry hold; a damaged file is
+// refused whole with its file and row named, and the game does not start on it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game/game.hpp"
+#include "assets/asset_manifest.hpp"
+#include "assets/release_table.hpp"
+#include "assets/staged_load_table.hpp"
+#include "core/data_table.hpp"
+#include "core/effect_row_table.hpp"
+#include "platform/runtime/kinds.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+json shipped(const std::string& file) {
+    std::string error;
+    std::optional<json> j = game::data::read_json_file(std::string(GAME_DATA_DIR) + "/" + file, error);
+    EXPECT_TRUE(j) << error;
+    return j ? *j : json();
+}
+
+// Reads a table's text as the game would; true when it is accepted.
+using Reader = bool (*)(const std::string& text, const std::string& path, std::string& error);
+bool read_staged_loads(const std::string& text, const std::string& path, std::string& error) {
+    return game::parse_staged_load_table(text, path, error).has_value();
+}
+bool read_release(const std::string& text, const std::string& path, std::string& error) {
+    return game::parse_release_table(text, path, error).has_value();
+}
+bool read_effects(const std::string& text, const std::string& path, std::string& error) {
+    return game::parse_effect_row_table(text, path, error).has_value();
+}
+
+struct Table {
+    const char* file;
+    Reader read;
+};
+const Table staged_loads{"assets/staged_loads.json", read_staged_loads};
+const Table release{"assets/release_steps.json", read_release};
+const Table effects{"effects/effects.json", read_effects};
+
+// One fault put into a shipped table, and what the error says of it.
+struct Damage {
+    const Table& table;
+    std::function<void(json&)> damage;
+    std::string said;
+};
+
+TEST(DataTables, ShippedTablesReadCleanly) {
+    for (const Table& t : {staged_loads, release, effects}) {
+        std::string error;
+        EXPECT_TRUE(t.read(shipped(t.file).dump(), t.file, error)) << error;
+    }
+}
+
+TEST(DataTables, DamagedTableIsRefusedWithItsFileAndRow) {
+    const Damage cases[] = {
+        {staged_loads, [](json& j) { j["steps"][3]["when"] = "sometimes"; },
+         "steps row 4: when 'sometimes' is not one of the known names"},
+        {staged_loads, [](json& j) { j["steps"][1]["packs"][0]["pictures"][0] = "hud.nothing"; },
+         "steps row 2: picture group 'hud.nothing' is not in picture_groups"},
+        {staged_loads, [](json& j) { j["steps"][1]["step"] = 2; },
+         "steps row 2: step is not 1, the next of its destination"},
+        {staged_loads, [](json& j) { j["steps"][0]["sond"] = true; }, "steps row 1: 'sond' is not a key"},
+        {staged_loads, [](json& j) { j["steps"][1]["sound"] = true; },
+         "steps row 2: a step either opens the sounds or visits packs"},
+        {staged_loads, [](json& j) { j["steps"][1]["packs"][0]["pack"] = "../hud"; },
+         "steps row 2: pack '../hud' is not a plain name"},
+        {staged_loads, [](json& j) { j["steps"][1]["packs"][0]["pictures"] = "some"; },
+         "steps row 2: pack hud: pictures is neither \"all\" nor a list of groups"},
+        {staged_loads, [](json& j) { j["picture_groups"][0]["files"][0] = "title.jpg"; },
+         "picture_groups row 1: file 'title.jpg' is not a .png"},
+        {staged_loads, [](json& j) { j["picture_groups"][1]["group"] = j["picture_groups"][0]["group"]; },
+         "picture_groups row 2: group hud.title is named twice"},
+        {staged_loads, [](json& j) { j["sound_groups"][0]["at"] = {{"titel", "always"}}; },
+         "sound_groups row 1: at 'titel' is not one of the known names"},
+        {staged_loads, [](json& j) { j["region_tracks"][0]["files"]["stage_1"] = "bgm_stage_1.wav"; },
+         "region_tracks row 1: files stage_1 is not an .ogg"},
+        {staged_loads, [](json& j) { j.erase("sound_groups"); }, "sound_groups is missing or has no rows"},
+        {staged_loads,
+         [](json& j) {
+             json& steps = j["steps"];
+             for (std::size_t i = steps.size(); i-- > 0;)
+                 if (steps[i]["to"] == "stage_3") steps.erase(i);
+         },
+         "steps has no step for stage_3"},
+        {release, [](json& j) { j["steps"].erase(j["steps"].size() - 1); }, "steps holds 26 steps, not 27"},
+        {release, [](json& j) { j["steps"][14]["sprites"] = {"sp_hit"}; },
+         "steps row 15: a step either destroys the streams or releases sprites"},
+        {release, [](json& j) { j["steps"][2]["step"] = "2"; }, "steps row 3: step is not a whole number from 0"},
+        {release, [](json& j) { j.erase("kept_sounds"); }, "has no kept_sounds"},
+        {effects, [](json& j) { j["effects"][1]["scale"] = {1, 2, 3, 4, 5, 6, 7, 8, 9}; },
+         "effects row 2: scale is not a number, a list of 1 to 8 numbers or {\"between\": [lo, hi]}"},
+        {effects, [](json& j) { j["effects"][7]["direction"] = {{"between", {360, 0}}}; },
+         "effects row 8: direction: between's low is not below its high"},
+        {effects, [](json& j) { j["effects"][0]["end"] = "fade"; },
+         "effects row 1: end 'fade' is not one of the known names"},
+        {effects, [](json& j) { j["effects"][3].erase("life"); },
+         "effects row 4: life goes with the end rule timer, and only there"},
+        {effects, [](json& j) { j["effects"][2]["name"] = j["effects"][0]["name"]; },
+         "effects row 3: ob_efeito_hit_dano has a row already"},
+        {effects, [](json& j) { j["effects"][0].erase("sprite"); }, "effects row 1: has no sprite"},
+        {effects, [](json& j) { j["effects"][0]["alpha_step"] = "-0.01"; },
+         "effects row 1: alpha_step is not a number, a list of 1 to 8 numbers"},
+    };
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.said);
+        json j = shipped(c.table.file);
+        c.damage(j);
+        std::string error;
+        EXPECT_FALSE(c.table.read(j.dump(), c.table.file, error));
+        EXPECT_EQ(error.rfind(std::string(c.table.file) + ": " + c.said, 0), 0u) << error;
+    }
+    for (const Table& t : {staged_loads, release, effects}) {
+        std::string error;
+        EXPECT_FALSE(t.read("{\"steps\": [", t.file, error));
+        EXPECT_EQ(error, std::string(t.file) + ": it is not well-formed JSON");
+    }
+}
+
+TEST(DataTables, EffectRowsNameManifestSpritesAndBecomeKinds) {
+    std::string error;
+    const auto manifest = game::parse_asset_manifest(shipped("assets/manifest.json").dump(), error);
+    ASSERT_TRUE(manifest) << error;
+    testing::internal::CaptureStderr();
+    platform::KindRegistry reg;
+    game::register_all_kinds(reg);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "every effect class has its row";
+    for (const auto& owned : game::effect_row_table()) {
+        SCOPED_TRACE(owned->name);
+        EXPECT_NE(manifest->picture_of_sprite(owned->sprite), nullptr);
+        if (!owned->sprite_alt.empty()) {
+            EXPECT_NE(manifest->picture_of_sprite(owned->sprite_alt), nullptr);
+        }
+        const platform::KindId kind = reg.find(owned->name);
+        ASSERT_NE(kind, platform::no_kind);
+        EXPECT_EQ(reg.info(kind).sprite, owned->sprite);
+    }
+}
+
+// The game with one of its tables damaged does not start, and says which file and row.
+TEST(DataTables, GameRefusesToStartOnADamagedTable) {
+    const Damage cases[] = {
+        {effects, [](json& j) { j["effects"][0].erase("end"); }, "effects/effects.json: effects row 1: has no end"},
+        {staged_loads, [](json& j) { j["steps"][0]["to"] = "stage_9"; },
+         "assets/staged_loads.json: steps row 1: to 'stage_9' is not one of the known names"},
+        {release, [](json& j) { j["steps"] = json::array(); },
+         "assets/release_steps.json: steps is missing or has no rows"},
+    };
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.said);
+        test_support::ScopedWorkingDirectory workdir("data_tables_test");
+        const fs::path data = workdir.dir / "data";
+        fs::create_directories(workdir.dir);
+        fs::copy(GAME_DATA_DIR, data, fs::copy_options::recursive);
+        json j = shipped(c.table.file);
+        c.damage(j);
+        std::ofstream(data / c.table.file, std::ios::binary | std::ios::trunc) << j.dump(2);
+
+        auto renderer = platform::make_null_renderer();
+        auto audio = platform::make_null_audio();
+        platform::VirtualClock clock;
+        game::GameOptions options;
+        options.data_dir = data.string();
+        {
+            game::Game g({renderer.get(), audio.get(), &clock, nullptr}, options);
+            EXPECT_FALSE(g.start());
+            EXPECT_NE(g.start_error().find(c.said), std::string::npos) << g.start_error();
+            EXPECT_EQ(g.start_error().rfind(data.string(), 0), 0u) << "the error names the file it read";
+        }
+        // The other tests run on the shipped tables.
+        std::string error;
+        ASSERT_TRUE(game::load_effect_row_table(GAME_DATA_DIR, error)) << error;
+        ASSERT_TRUE(game::load_staged_load_table(GAME_DATA_DIR, error)) << error;
+        ASSERT_TRUE(game::load_release_table(GAME_DATA_DIR, error)) << error;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#pragma once
+#include "core/base.hpp"
+#include "hero/body.hpp"

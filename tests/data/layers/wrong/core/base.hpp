@@ -1,0 +1,3 @@
+#pragma once
+// the foundation reaching up into a subsystem
+#include "story/scene.hpp"

@@ -1,0 +1,42 @@
+#pragma once
+// Proves the world's maps: every exit leads to a room that exists, lands the hero on a floor at the height he
+// left (he keeps his y through a horizontal exit and his x through a vertical one) and, unless marked one-way,
+// has a way back; placement ids are in range and used once; each region holds its chests, dummies and gates;
+// the spots where code puts the hero stand on ground. Used by the room_check tool and by the tests.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/kinds.hpp"
+#include "platform/runtime/room.hpp"
+#include "world/room_set.hpp"
+
+namespace game {
+
+
+struct RegionCounts {
+    int chest_ids = -1;  // distinct chest ids; -1: not checked
+    int dummies = -1;    // crystal training dummies placed
+    int gates = -1;      // distinct crystal gate ids
+};
+
+struct HeroSpot {
+    std::string room;
+    double x = 0, y = 0;
+};
+
+struct RoomExpectations {
+    std::map<int, RegionCounts> regions;  // by region number
+    int stage_exits = -1;                 // exits in the rooms of the regions; -1: not checked
+    std::vector<HeroSpot> spots;          // where code other than the exits places the hero
+    std::vector<std::string> portal_rooms;  // rooms that hold exactly one save portal
+};
+
+// What the game's own maps must hold.
+RoomExpectations world_expectations();
+
+// Every check on a set of rooms; kinds is the game's registry, finalized.
+std::vector<RoomProblem> check_rooms(const RoomSet& rooms, const platform::KindRegistry& kinds,
+                                     const RoomExpectations& expect);
+
+}  // namespace game
