@@ -1,5 +1,8 @@
 #include "assets/pack_files.hpp"
 
+#include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -8,17 +11,90 @@
 #include "assets/pack_settings.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/zip_extract.hpp"
+#include "platform/runtime/worker_pool.hpp"
 
 namespace game {
 namespace {
 
+using Place = std::pair<std::filesystem::path, std::string>;  // (working directory, pack or file name)
+
 // (working directory, file name) of each picture extracted and not yet deleted.
-std::set<std::pair<std::filesystem::path, std::string>>& extracted_pictures() {
-    static std::set<std::pair<std::filesystem::path, std::string>> pictures;
+std::set<Place>& extracted_pictures() {
+    static std::set<Place> pictures;
     return pictures;
 }
 
+// A pack being unpacked ahead. The worker writes `staged` and only the frame thread reads it, after waiting for
+// the job.
+struct Unpacking {
+    platform::ArchiveFile file;
+    platform::FileStamp stamp;
+    std::optional<platform::StagedZip> staged;
+    platform::WorkerPool::JobId job = 0;
+};
+
+// Keyed by (working directory, pack name); the frame thread's alone.
+std::map<Place, std::shared_ptr<Unpacking>>& unpacking() {
+    static std::map<Place, std::shared_ptr<Unpacking>> packs;
+    return packs;
+}
+
+bool unpacking_in(const std::filesystem::path& root) {
+    for (const auto& [place, pack] : unpacking())
+        if (place.first == root) return true;
+    return false;
+}
+
+// Waits for the worker, or stops it from beginning.
+void settle(Unpacking& pack) {
+    if (!platform::WorkerPool::shared().cancel(pack.job)) platform::WorkerPool::shared().wait(pack.job);
+}
+
+// The pack unpacked ahead and moved into place, when the archive now named `archive` is the one it read.
+std::optional<platform::ZipExtractResult> take_unpacked(const Place& place, const std::filesystem::path& archive) {
+    const auto found = unpacking().find(place);
+    if (found == unpacking().end()) return std::nullopt;
+    const std::shared_ptr<Unpacking> pack = found->second;
+    unpacking().erase(found);
+    const bool same = platform::FileStamp::of(archive) == pack->stamp;
+    if (same) platform::WorkerPool::shared().wait(pack->job);
+    else settle(*pack);
+    if (!same || !pack->staged) return std::nullopt;
+    return pack->staged->move_into_place();
+}
+
+platform::ZipExtractResult extract(const platform::FileFolder& dir, const std::string& name,
+                                   const std::string& zip_file) {
+    const std::filesystem::path archive = dir.path_of(zip_file);
+    if (std::optional<platform::ZipExtractResult> ahead = take_unpacked({dir.root(), name}, archive)) return *ahead;
+    if (!unpacking_in(dir.root())) platform::remove_stale_extractions(dir.root());
+    return platform::StagedZip::read(platform::ArchiveFile(archive), dir.root(), pack_settings().zip_rules)
+        .move_into_place();
+}
+
 }  // namespace
+
+void start_unpacking(std::string_view pak) {
+    const platform::FileFolder& dir = platform::working_directory();
+    const std::string name(pak), pak_file = name + ".pak";
+    if (!platform::is_plain_file_name(pak_file) || unpacking().contains({dir.root(), name})) return;
+    if (!dir.exists(pak_file)) return;
+    auto pack = std::make_shared<Unpacking>();
+    pack->file = platform::ArchiveFile(dir.path_of(pak_file));
+    if (!pack->file.is_open()) return;
+    pack->stamp = pack->file.stamp();
+    if (!unpacking_in(dir.root())) platform::remove_stale_extractions(dir.root());
+    pack->job = platform::WorkerPool::shared().submit(
+        [pack, root = dir.root(), rules = pack_settings().zip_rules] {
+            pack->staged = platform::StagedZip::read(std::move(pack->file), root, rules);
+        });
+    unpacking().emplace(Place{dir.root(), name}, std::move(pack));
+}
+
+void discard_unpacked_packs() {
+    for (const auto& [place, pack] : unpacking()) settle(*pack);
+    unpacking().clear();
+}
 
 void load_file_open(std::string_view pak) {
     const platform::FileFolder& dir = platform::working_directory();
@@ -35,8 +111,7 @@ void load_file_open(std::string_view pak) {
         report_pack_problem_once("rename " + name, "pack " + pak_file + " cannot be renamed for opening");
         return;
     }
-    const platform::ZipExtractResult result =
-        platform::extract_zip(dir.path_of(zip_file), dir.root(), pack_settings().zip_rules);
+    const platform::ZipExtractResult result = extract(dir, name, zip_file);
     for (const std::string& file : result.files)
         if (file.ends_with(".png")) extracted_pictures().emplace(dir.root(), file);
     if (!result.ok())

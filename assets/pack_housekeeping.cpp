@@ -27,6 +27,9 @@ void sc_reparar_dados() {
     dir.remove(shipped_versions_file);
 }
 
-void sc_load_file_delete_all() { delete_extracted_pictures(); }
+void sc_load_file_delete_all() {
+    discard_unpacked_packs();
+    delete_extracted_pictures();
+}
 
 }  // namespace game

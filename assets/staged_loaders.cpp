@@ -151,6 +151,18 @@ std::vector<std::string> loader_plan_problems() {
     return problems;
 }
 
+void start_unpacking_for(Destination d, int steps) {
+    const LoadFlags flags = current_load_flags();
+    const std::vector<LoadStep>& all = plan(d);
+    for (int i = 0; i < steps && i < static_cast<int>(all.size()); ++i) {
+        const LoadStep& step = all[static_cast<std::size_t>(i)];
+        if (!holds(step.exists, flags)) continue;
+        if (step.sound && first_sound_step()) start_unpacking("sound");
+        for (const PackVisit& visit : step.packs)
+            if (holds(visit.when, flags)) start_unpacking(visit.pack);
+    }
+}
+
 StagedLoader staged_loader_of(Destination d) {
     static constexpr StagedLoader loaders[destination_count] = {
         sc_load_title, sc_load_stage_1_lobby, sc_load_stage_1, sc_load_stage_2_lobby,

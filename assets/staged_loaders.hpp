@@ -52,4 +52,8 @@ std::vector<std::string> loader_plan_problems();
 
 StagedLoader staged_loader_of(Destination d);
 
+// Starts unpacking, on worker threads, every pack that the destination's first `steps` steps will open under the
+// current flags, so that each step only moves its packs' files into place.
+void start_unpacking_for(Destination d, int steps);
+
 }  // namespace game

@@ -148,6 +148,9 @@ void ob_load::on_create() {
     if (const LoadingRoom* room = loading_room_named(world().room())) {
         script_load = staged_loader_of(room->destination);
         cont_file_max = loading_room_steps(*room);
+        // The packs are unpacked during the release steps and the pause; each loading step then only moves
+        // its files into place.
+        start_unpacking_for(room->destination, loading_room_steps(*room));
         if (room->map_stage) global.map_stage = *room->map_stage;
         title_ = room->title;
         if (title_) {

@@ -1,15 +1,19 @@
 #include "platform/io/zip_extract.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <set>
 #include <system_error>
+#include <utility>
 
 #include "platform/io/files.hpp"
 
@@ -126,17 +130,150 @@ std::string read_entry(zip_t* archive, const Planned& p, const fs::path& target)
 
 // Every entry's place in the folder must take a file: a folder of the same name would stop the move half-way,
 // with the entries before it already in place. The error, or empty.
-std::string check_destinations(const std::vector<Planned>& entries, const fs::path& folder) {
-    for (const Planned& p : entries) {
+std::string check_destinations(const std::vector<std::string>& names, const fs::path& folder) {
+    for (const std::string& name : names) {
         std::error_code ec;
-        const fs::file_status st = fs::symlink_status(folder / p.name, ec);
-        if (fs::is_directory(st)) return "entry " + printable(p.name) + " would replace a folder of that name";
+        const fs::file_status st = fs::symlink_status(folder / name, ec);
+        if (fs::is_directory(st)) return "entry " + printable(name) + " would replace a folder of that name";
     }
     return {};
 }
 
-// Temporary folders that an interrupted extraction left behind.
-void remove_stale_temp_folders(const fs::path& folder) {
+std::string open_error_text(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string text = std::string("not a readable zip archive: ") + zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+}  // namespace
+
+namespace {
+
+std::optional<FileStamp> stamp_of(const struct stat& st) {
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
+    return FileStamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                     static_cast<std::uint64_t>(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
+std::optional<FileStamp> FileStamp::of(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return stamp_of(st);
+}
+
+ArchiveFile::ArchiveFile(const fs::path& path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        open_errno_ = errno;
+        return;
+    }
+    struct stat st {};
+    const std::optional<FileStamp> stamp = ::fstat(fd_, &st) == 0 ? stamp_of(st) : std::nullopt;
+    if (!stamp) {
+        ::close(fd_);
+        fd_ = -1;
+        open_errno_ = EIO;
+        return;
+    }
+    stamp_ = *stamp;
+}
+
+ArchiveFile::ArchiveFile(ArchiveFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), open_errno_(other.open_errno_), stamp_(other.stamp_) {}
+
+ArchiveFile& ArchiveFile::operator=(ArchiveFile&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        open_errno_ = other.open_errno_;
+        stamp_ = other.stamp_;
+    }
+    return *this;
+}
+
+ArchiveFile::~ArchiveFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+StagedZip StagedZip::read(ArchiveFile file, const fs::path& folder, const ZipRules& rules) {
+    StagedZip staged;
+    staged.folder_ = folder;
+    if (!file.is_open()) {
+        staged.refused_ = open_error_text(file.open_errno_ == ENOENT ? ZIP_ER_NOENT : ZIP_ER_OPEN);
+        return staged;
+    }
+    int open_error = 0;
+    Archive archive{zip_fdopen(file.fd_, ZIP_CHECKCONS, &open_error)};
+    if (!archive) {
+        staged.refused_ = open_error_text(open_error);
+        return staged;
+    }
+    file.fd_ = -1;  // the archive owns it now
+    std::vector<Planned> entries;
+    if (staged.refused_ = plan(archive.get(), rules, entries); !staged.refused_.empty()) return staged;
+    for (const Planned& p : entries) staged.names_.push_back(p.name);
+
+    std::string pattern = (folder / (std::string(temp_prefix) + "XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        staged.damaged_ = "no temporary folder can be made in " + folder.string();
+        return staged;
+    }
+    staged.hidden_ = pattern;
+    for (const Planned& p : entries)
+        if (staged.damaged_ = read_entry(archive.get(), p, staged.hidden_ / p.name); !staged.damaged_.empty())
+            break;
+    return staged;
+}
+
+StagedZip::StagedZip(StagedZip&& other) noexcept { *this = std::move(other); }
+
+StagedZip& StagedZip::operator=(StagedZip&& other) noexcept {
+    if (this != &other) {
+        discard();
+        folder_ = std::move(other.folder_);
+        hidden_ = std::exchange(other.hidden_, {});
+        refused_ = std::move(other.refused_);
+        damaged_ = std::move(other.damaged_);
+        names_ = std::move(other.names_);
+    }
+    return *this;
+}
+
+StagedZip::~StagedZip() { discard(); }
+
+void StagedZip::discard() {
+    std::error_code ec;
+    if (!hidden_.empty()) fs::remove_all(hidden_, ec);
+    hidden_.clear();
+}
+
+ZipExtractResult StagedZip::move_into_place() {
+    ZipExtractResult result;
+    // In the order the checks come in when nothing is read ahead: the rules, the destinations, the data.
+    if (!refused_.empty()) result.error = refused_;
+    else if (result.error = check_destinations(names_, folder_); result.ok() && !damaged_.empty())
+        result.error = damaged_;
+    if (result.ok()) {
+        for (const std::string& name : names_) {
+            std::error_code ec;
+            fs::rename(hidden_ / name, folder_ / name, ec);
+            if (ec) {
+                result.error = "entry " + printable(name) + " cannot be moved into place: " + ec.message();
+                break;
+            }
+            result.files.push_back(name);
+        }
+    }
+    discard();
+    names_.clear();
+    return result;
+}
+
+void remove_stale_extractions(const fs::path& folder) {
     std::error_code ec;
     std::vector<fs::path> stale;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
@@ -145,60 +282,9 @@ void remove_stale_temp_folders(const fs::path& folder) {
     for (const fs::path& p : stale) fs::remove_all(p, ec);
 }
 
-class TempFolder {
-public:
-    explicit TempFolder(const fs::path& parent) {
-        std::string pattern = (parent / (std::string(temp_prefix) + "XXXXXX")).string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-}  // namespace
-
-ZipExtractResult extract_zip(const fs::path& archive_path, const fs::path& folder, const ZipRules& rules) {
-    ZipExtractResult result;
-    int open_error = 0;
-    Archive archive{zip_open(archive_path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &open_error)};
-    if (!archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, open_error);
-        result.error = std::string("not a readable zip archive: ") + zip_error_strerror(&error);
-        zip_error_fini(&error);
-        return result;
-    }
-    std::vector<Planned> entries;
-    if (result.error = plan(archive.get(), rules, entries); !result.ok()) return result;
-    if (result.error = check_destinations(entries, folder); !result.ok()) return result;
-
-    remove_stale_temp_folders(folder);
-    const TempFolder temp(folder);
-    if (temp.path().empty()) {
-        result.error = "no temporary folder can be made in " + folder.string();
-        return result;
-    }
-    for (const Planned& p : entries)
-        if (result.error = read_entry(archive.get(), p, temp.path() / p.name); !result.ok()) return result;
-
-    for (const Planned& p : entries) {
-        std::error_code ec;
-        fs::rename(temp.path() / p.name, folder / p.name, ec);
-        if (ec) {
-            result.error = "entry " + printable(p.name) + " cannot be moved into place: " + ec.message();
-            return result;
-        }
-        result.files.push_back(p.name);
-    }
-    return result;
+ZipExtractResult extract_zip(const fs::path& archive, const fs::path& folder, const ZipRules& rules) {
+    remove_stale_extractions(folder);
+    return StagedZip::read(ArchiveFile(archive), folder, rules).move_into_place();
 }
 
 }  // namespace platform

@@ -1,17 +1,18 @@
 #pragma once
-// Picture decoding on a few worker threads of our own, so that a loading step that binds dozens of pictures
+// Picture decoding on the loading work's worker threads, so that a loading step that binds dozens of pictures
 // costs its frame only the reading of the files. Results come back through a mutex-protected list; the frame
 // thread makes the textures, and when it needs one picture now it decodes it itself or waits for its worker.
 #include <SDL.h>
 
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "platform/runtime/worker_pool.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 namespace platform::sdl {
@@ -27,8 +28,8 @@ public:
         std::string error;
     };
 
-    // Workers start with the first job; `format` is the pixel format the textures are made in.
-    explicit PictureDecoder(Uint32 format);
+    // `format` is the pixel format the textures are made in.
+    explicit PictureDecoder(Uint32 format, WorkerPool& pool = WorkerPool::shared());
     ~PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
@@ -45,21 +46,18 @@ public:
     void finish_all();
 
 private:
-    struct Job {
-        int id = 0;
-        std::vector<unsigned char> bytes;
-    };
-    Decoded run(Job& job) const;
-    void work();
+    Decoded run(int id, const std::vector<unsigned char>& bytes) const;
+    // Stops a job from beginning, if no worker has begun it.
+    void forget(WorkerPool::JobId job);
 
     const Uint32 format_;
+    WorkerPool& pool_;
+    // Jobs submitted and not yet taken or dropped; the frame thread's alone.
+    std::map<int, WorkerPool::JobId> jobs_;
     std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<Job> queued_;
-    std::deque<Decoded> finished_;
-    std::vector<int> running_;
-    bool stopping_ = false;
-    std::vector<std::thread> workers_;
+    std::condition_variable idle_;
+    std::deque<Decoded> finished_;  // filled by the workers
+    int outstanding_ = 0;           // jobs submitted that have neither run nor been stopped from beginning
 };
 
 }  // namespace platform::sdl
