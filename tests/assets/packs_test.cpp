@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -316,6 +318,76 @@ TEST_F(Packs, PackWithAnyBadEntryIsRefusedWhole) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("evil.pak is refused"), std::string::npos) << said;
     EXPECT_EQ(said.find("evil.pak is refused"), said.rfind("evil.pak is refused")) << said;
+}
+
+// A loading room unpacks its packs ahead on a worker; each open must then leave exactly what an open without
+// the unpacking ahead leaves, refusals and their messages included.
+TEST_F(Packs, PacksUnpackedAheadLandAsTheyDoWhenOpenedAlone) {
+    struct Case {
+        const char* label;
+        std::vector<PackEntry> entries;  // none: the pack is not a zip archive
+    };
+    const Case cases[] = {
+        {"good", {{"sp_ahead_strip2.png", png(8, 4)}, {"sfx_ahead.ogg", "ogg bytes"}}},
+        {"escaping", {{"sp_ahead.png", png(4, 4)}, {"../escape.png", "x"}}},
+        {"save", {{"sp_ahead.png", png(4, 4)}, {"save.dat", "overwritten save"}}},
+        {"not_zip", {}},
+    };
+    const auto run = [&](const Case& c, const std::string& pack, bool ahead) {
+        const fs::path dir = work.path / (pack + "_dir");
+        fs::create_directory(dir);
+        EXPECT_TRUE(platform::set_working_directory(dir));
+        write_file(dir / "save.dat", "the player's save");
+        if (c.entries.empty()) write_file(dir / (pack + ".pak"), "not an archive");
+        else write_pack(dir / (pack + ".pak"), c.entries);
+        testing::internal::CaptureStderr();
+        if (ahead) {
+            game::start_unpacking(pack);
+            std::set<std::string> seen;
+            for (const std::string& name : listing(dir))
+                if (!name.starts_with(".")) seen.insert(name);
+            EXPECT_EQ(seen, (std::set<std::string>{pack + ".pak", "save.dat"})) << c.label;
+        }
+        game::load_file_open(pack);
+        game::load_file_close(pack);
+        std::string said = testing::internal::GetCapturedStderr();
+        for (std::size_t at = said.find(pack); at != std::string::npos; at = said.find(pack))
+            said.replace(at, pack.size(), "<pack>");
+        std::map<std::string, std::string> left;
+        for (const std::string& name : listing(dir))
+            left[name == pack + ".pak" ? "<pack>.pak" : name] = read_file(dir / name);
+        return std::pair{said, left};
+    };
+    for (const Case& c : cases) {
+        const auto alone = run(c, std::string("alone_") + c.label, false);
+        const auto ahead = run(c, std::string("ahead_") + c.label, true);
+        EXPECT_EQ(ahead, alone) << c.label;
+        EXPECT_EQ(alone.second.at("save.dat"), "the player's save") << c.label;
+    }
+}
+
+// The unpacking ahead read the pack as it was; an open that finds it replaced since must not land the old one.
+TEST_F(Packs, APackReplacedAfterItWasUnpackedAheadLandsAsItIsNow) {
+    write_pack(at("tiny.pak"), {{"sp_tiny.png", "old picture"}, {"sp_gone.png", "only in the old pack"}});
+    game::start_unpacking("tiny");
+    write_pack(at("tiny.pak"), {{"sp_tiny.png", "new picture"}});
+    game::load_file_open("tiny");
+    game::load_file_close("tiny");
+    EXPECT_EQ(read_file(at("sp_tiny.png")), "new picture");
+    EXPECT_EQ(listing(work.path), (std::set<std::string>{"sp_tiny.png", "tiny.pak"}));
+}
+
+// A loading room that never opens a pack it unpacked ahead leaves no hidden folder behind when it ends.
+TEST_F(Packs, PacksUnpackedAheadAndNeverOpenedLeaveNothing) {
+    write_pack(at("a.pak"), {{"sp_a.png", png(4, 4)}});
+    write_pack(at("b.pak"), {{"sp_b.png", png(4, 4)}});
+    game::start_unpacking("a");
+    game::start_unpacking("b");
+    game::start_unpacking("a");  // already under way
+    game::load_file_open("b");
+    game::load_file_close("b");
+    game::sc_load_file_delete_all();
+    EXPECT_EQ(listing(work.path), (std::set<std::string>{"a.pak", "b.pak"}));
 }
 
 TEST_F(Packs, DeleteAllDeletesOnlyWhatWasExtracted) {

@@ -1,5 +1,6 @@
 // Extraction of archives that may come from a download: anything but plain top-level files refuses the whole
-// archive and writes nothing; a good archive lands whole.
+// archive and writes nothing; a good archive lands whole. Read ahead on a worker and moved into place later, an
+// archive ends exactly as it does extracted in one go.
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -10,6 +11,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -18,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/io/zip_extract.hpp"
+#include "platform/runtime/worker_pool.hpp"
 
 namespace {
 
@@ -176,6 +181,103 @@ TEST_P(ZipExtractHostile, RefusesTheWholeArchiveAndWritesNothing) {
     EXPECT_EQ(listing(out), before);
     EXPECT_EQ(read_file(out / "good.png"), "old");
     EXPECT_EQ(listing(tmp.path), (std::set<std::string>{"out", "pack.zip"}));
+}
+
+std::map<std::string, std::string> contents(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : listing(folder))
+        files[name] = fs::is_directory(folder / name) ? "<folder>" : read_file(folder / name);
+    return files;
+}
+
+// What an extraction leaves: its result and every file of the destination with its bytes.
+struct Outcome {
+    platform::ZipExtractResult result;
+    std::map<std::string, std::string> folder;
+};
+
+// The archive is opened under the name "pack.pak" and renamed "pack.zip" while the worker may be reading it, as
+// a loading room does; `before_move` runs between the reading and the move.
+Outcome read_ahead_then_move(const fs::path& archive_pak, const fs::path& out, const platform::ZipRules& rules,
+                             const std::function<void()>& before_move = {}) {
+    struct Job {
+        platform::ArchiveFile file;
+        std::optional<platform::StagedZip> staged;
+    };
+    auto job = std::make_shared<Job>();
+    job->file = platform::ArchiveFile(archive_pak);
+    platform::WorkerPool& pool = platform::WorkerPool::shared();
+    const auto id =
+        pool.submit([job, out, rules] { job->staged = platform::StagedZip::read(std::move(job->file), out, rules); });
+    fs::rename(archive_pak, fs::path(archive_pak).replace_extension(".zip"));
+    pool.wait(id);
+    if (before_move) before_move();
+    return {job->staged->move_into_place(), contents(out)};
+}
+
+Outcome extract_in_one_go(const fs::path& archive, const fs::path& out, const platform::ZipRules& rules) {
+    return {platform::extract_zip(archive, out, rules), contents(out)};
+}
+
+// The destination of one run: an older file of a name the archive holds, and the case's folder in the way.
+fs::path prepared_destination(const fs::path& tmp, const Hostile& h) {
+    const fs::path out = tmp / "out";
+    fs::create_directory(out);
+    write_file(out / "good.png", "old");
+    if (h.folder_in_the_way != nullptr) fs::create_directory(out / h.folder_in_the_way);
+    return out;
+}
+
+void expect_same(const Outcome& ahead, const Outcome& at_once) {
+    EXPECT_EQ(ahead.result.error, at_once.result.error);
+    EXPECT_EQ(ahead.result.files, at_once.result.files);
+    EXPECT_EQ(ahead.folder, at_once.folder);  // no hidden folder left behind either
+}
+
+TEST_P(ZipExtractHostile, ReadAheadOnAWorkerIsRefusedTheSame) {
+    TempFolder one_go, ahead;
+    GetParam().make(one_go.path / "pack.zip");
+    GetParam().make(ahead.path / "pack.pak");
+    const Outcome at_once =
+        extract_in_one_go(one_go.path / "pack.zip", prepared_destination(one_go.path, GetParam()), GetParam().rules);
+    const Outcome staged =
+        read_ahead_then_move(ahead.path / "pack.pak", prepared_destination(ahead.path, GetParam()), GetParam().rules);
+    EXPECT_FALSE(staged.result.ok());
+    expect_same(staged, at_once);
+}
+
+TEST(ZipExtract, ReadAheadOnAWorkerLandsTheSameAndShowsNothingBeforeTheMove) {
+    TempFolder one_go, ahead;
+    const Hostile none{"good", nullptr, ""};
+    for (const fs::path& p : {one_go.path / "pack.zip", ahead.path / "pack.pak"})
+        write_zip(p, {{"good.png", picture_bytes}, {"b_2-x.ogg", std::string(5000, 'o'), false, 0, ZIP_CM_STORE},
+                      {"empty.png", ""}});
+    const Outcome at_once =
+        extract_in_one_go(one_go.path / "pack.zip", prepared_destination(one_go.path, none), pictures_and_sounds());
+    const fs::path out = prepared_destination(ahead.path, none);
+    const Outcome staged = read_ahead_then_move(ahead.path / "pack.pak", out, pictures_and_sounds(), [&] {
+        // Read whole, not yet moved: only the hidden folder is new, and the older file is untouched.
+        std::set<std::string> seen = listing(out);
+        EXPECT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen.count("good.png"), 1u);
+        EXPECT_EQ(read_file(out / "good.png"), "old");
+    });
+    ASSERT_TRUE(staged.result.ok()) << staged.result.error;
+    expect_same(staged, at_once);
+}
+
+// The destinations are checked when the files move, not when they were read: a folder made in between must not
+// stop the move half-way.
+TEST(ZipExtract, AFolderInTheWayAfterTheReadingRefusesTheWholeMove) {
+    TempFolder tmp;
+    write_zip(tmp.path / "pack.pak", {{"a.png", "a"}, {"b.png", "b"}});
+    const fs::path out = tmp.path / "out";
+    fs::create_directory(out);
+    const Outcome o = read_ahead_then_move(tmp.path / "pack.pak", out, pictures_only(),
+                                           [&] { fs::create_directory(out / "b.png"); });
+    EXPECT_NE(o.result.error.find("would replace a folder"), std::string::npos) << o.result.error;
+    EXPECT_TRUE(o.result.files.empty());
+    EXPECT_EQ(o.folder, (std::map<std::string, std::string>{{"b.png", "<folder>"}}));
 }
 
 std::string test_name(const testing::TestParamInfo<Hostile>& param) {
