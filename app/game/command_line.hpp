@@ -9,14 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game/input_script.hpp"
 #include "core/run_options.hpp"
 
 namespace game {
 
 enum class Program { play, sim };
 
-// The longest run sim plays: a day of play at 60 frames a second.
-inline constexpr std::uint64_t max_sim_frames = 60ull * 60 * 60 * 24;
+// The longest run sim plays is the longest recording it replays.
+inline constexpr std::uint64_t max_sim_frames = max_script_frames;
 
 struct CommandLine {
     bool help = false;
