@@ -1,0 +1,52 @@
+#pragma once
+// The base of every item definition, and the widget through which every menu shows an item: a menu that shows
+// an item makes an instance of its definition, and that instance is the icon. What all copies share is read
+// from the definition (def()); the fields below are this copy's and this icon's.
+#include "core/base_kinds.hpp"
+#include "items/item_definition.hpp"
+#include "platform/runtime/instance.hpp"
+
+namespace game {
+
+// lv, xp, atri_base: the copy's level, equipment xp and base attribute. posx, posy: offset from the owner alvo.
+// slot: bag position (21..26 for a worn piece in the bag tab, 0 elsewhere). quant_draw: quantity shown (-1 for
+// none). equipado, item_armazem, comprado: worn, stored, shown as sold. icon_destroy: removes itself at its next
+// update. brilho, brilho_forca: sparkle and frames between sparkles. star: stars shown. aviso_melhorar,
+// combinar_aviso: the upgrade and combine hints.
+#define OB_ITEM_ICON_PARENT_FIELDS(F) \
+    F(double, lv, 1)                  \
+    F(double, xp, 0)                  \
+    F(double, atri_base, 0)           \
+    F(double, posx, 0)                \
+    F(double, posy, 0)                \
+    F(double, slot, 0)                \
+    F(double, menu_layer, 0)          \
+    F(double, quant_draw, -1)         \
+    F(double, equipado, 0)            \
+    F(double, item_armazem, 0)        \
+    F(double, comprado, 0)            \
+    F(double, icon_destroy, 0)        \
+    F(double, brilho, 0)              \
+    F(double, brilho_forca, 1)        \
+    F(double, star, 0)                \
+    F(double, aviso_melhorar, 0)      \
+    F(double, combinar_aviso, 0)
+
+class ob_item_icon_parent : public ob_render {
+public:
+    GAME_FIELDS(ob_item_icon_parent, ob_render, OB_ITEM_ICON_PARENT_FIELDS)
+
+    // The definition this icon shows; an icon always has one (the empty key makes no icon).
+    const ItemDefinition& def() const { return *definition_; }
+    platform::InstanceId alvo = platform::noone;  // the window that made the icon
+
+    void on_create() override;
+    void on_step() override;
+    void on_alarm(int n) override;
+    void on_draw() override;
+
+private:
+    const ItemDefinition* definition_ = nullptr;
+};
+
+}  // namespace game
