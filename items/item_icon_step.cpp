@@ -1,0 +1,10 @@
+#include "items/item_icon.hpp"
+
+namespace game {
+
+// Stubs: the icon's update, timers and drawing are still to come.
+void ob_item_icon_parent::on_step() {}
+void ob_item_icon_parent::on_alarm(int) {}
+void ob_item_icon_parent::on_draw() {}
+
+}  // namespace game
