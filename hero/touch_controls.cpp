@@ -11,6 +11,7 @@
 #include "core/hero_body.hpp"
 #include "core/null_values.hpp"
 #include "core/rounding.hpp"
+#include "core/script_caller.hpp"
 #include "hero/damage_numbers.hpp"
 #include "hero/hero.hpp"
 #include "platform/runtime/world.hpp"
@@ -97,8 +98,6 @@ void draw_hint(double x, double y, std::string_view pad_sprite, int pad_frame, d
     if (layout_is(layout_keyboard)) draw_at("sp_keybord_botao_icon", key_frame, x - key_left, y + below, 1, 1);
 }
 
-platform::Instance* current_caller = nullptr;
-
 }  // namespace
 
 bool control_place(Control control, double layout, ScreenPoint& out) {
@@ -128,16 +127,6 @@ StickReading stick_reading(const platform::Input& in, StickReading previous) {
     const double angle = std::atan2(-dy, dx);  // counter-clockwise, y down
     const double reach = std::min(stick_travel, d) / 2;
     return {std::cos(angle) * reach, -std::sin(angle) * reach};
-}
-
-platform::Instance* script_caller() { return current_caller; }
-
-void run_script_for(Script script, platform::Instance& caller) {
-    if (!script) return;
-    platform::Instance* outer = current_caller;
-    current_caller = &caller;
-    script();
-    current_caller = outer;
 }
 
 double bag_quantity(platform::KindId item) {
@@ -230,7 +219,7 @@ void ob_botao_item_atalho::on_end_step() {
 
 bool ob_botao_item_atalho::can_use() const { return visible && global.menu_layer == 0; }
 
-void ob_botao_item_atalho::use() { run_script_for(global.item_atalho_sc[1], *this); }
+void ob_botao_item_atalho::use() { run_script_for(global.item_atalho_sc[1], *this, item_select); }
 
 void ob_botao_item_atalho::on_left_pressed() {
     if (botao == 0 && can_use()) use();

@@ -7,6 +7,7 @@
 
 #include "core/base_kinds.hpp"
 #include "core/globals.hpp"
+#include "core/script_caller.hpp"
 #include "platform/input/input.hpp"
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
@@ -40,9 +41,7 @@ StickReading stick_reading(const platform::Input& in, StickReading previous);
 
 // ---- Scripts run for a caller ----
 
-// The instance a use script runs for while it runs (the item shortcut): the script reads its item_select.
-platform::Instance* script_caller();
-void run_script_for(Script script, platform::Instance& caller);
+// The shortcut runs its script through core/script_caller.hpp, standing for its item_select.
 
 // How many of the item the bag holds: the quantity of the last bag entry among 1 to global.item_slot_max
 // that holds it, 0 when none does.

@@ -12,7 +12,8 @@ namespace game {
 // slot: bag position (21..26 for a worn piece in the bag tab, 0 elsewhere). quant_draw: quantity shown (-1 for
 // none). equipado, item_armazem, comprado: worn, stored, shown as sold. icon_destroy: removes itself at its next
 // update. brilho, brilho_forca: sparkle and frames between sparkles. star: stars shown. aviso_melhorar,
-// combinar_aviso: the upgrade and combine hints.
+// combinar_aviso: the upgrade and combine hints. armazem_slot: the storage entry a stored icon shows (1..60, 0 for
+// every other icon), so that withdrawing takes the copy that was opened.
 #define OB_ITEM_ICON_PARENT_FIELDS(F) \
     F(double, lv, 1)                  \
     F(double, xp, 0)                  \
@@ -30,7 +31,8 @@ namespace game {
     F(double, brilho_forca, 1)        \
     F(double, star, 0)                \
     F(double, aviso_melhorar, 0)      \
-    F(double, combinar_aviso, 0)
+    F(double, combinar_aviso, 0)      \
+    F(double, armazem_slot, 0)
 
 class ob_item_icon_parent : public ob_render {
 public:
@@ -43,6 +45,8 @@ public:
     void on_create() override;
     void on_step() override;
     void on_alarm(int n) override;
+    void on_left_pressed() override;
+    void on_draw_begin() override;
     void on_draw() override;
 
 private:
