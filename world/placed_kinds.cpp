@@ -95,7 +95,6 @@ const StandIn stand_ins[] = {
 void register_placed_kinds(platform::KindRegistry& reg) {
     reg.add<ob_inimigo_parent, ob_render>("ob_inimigo_parent");
     reg.add<ob_interativo_parent>("ob_interativo_parent");
-    reg.add<ob_boneco_treino_cristal, ob_render>("ob_boneco_treino_cristal");
     for (const StandIn& s : stand_ins) {
         const platform::KindId parent = *s.parent ? reg.parent_named(s.parent) : platform::no_kind;
         platform::KindRegistry::Builder kind(reg, reg.add_raw(s.name, parent, s.make));

@@ -13,13 +13,6 @@
 
 namespace game {
 
-// A crystal training dummy: map_id is its entry in global.map_event, not a kill record.
-#define OB_BONECO_TREINO_CRISTAL_FIELDS(F) F(int, map_id, 0)
-class ob_boneco_treino_cristal : public ob_render {
-public:
-    GAME_FIELDS(ob_boneco_treino_cristal, ob_render, OB_BONECO_TREINO_CRISTAL_FIELDS)
-};
-
 // A chest: its id in global.map_item and the pickup it releases with that quantity. The pickup is kept by name:
 // the drop objects come with the items.
 #define WORLD_CHEST_FIELDS(F)    \

@@ -17,6 +17,8 @@
 #include "core/ob_mouse.hpp"
 #include "core/run_options.hpp"
 #include "core/ui_sound.hpp"
+#include "enemies/enemy_kinds.hpp"
+#include "enemies/enemy_table.hpp"
 #include "frontend/startup_standin.hpp"
 #include "hero/hero_extra_kinds.hpp"
 #include "hero/hero_kinds.hpp"
@@ -35,6 +37,7 @@ void register_all_kinds(platform::KindRegistry& reg) {
     register_game_control_kinds(reg);
     register_core_helper_kinds(reg);
     register_world_kinds(reg);
+    register_enemy_kinds(reg);
     register_story_kinds(reg);
     register_effect_kinds(reg);
     register_travel_kinds(reg);
@@ -87,7 +90,8 @@ Game::Game(platform::Backends backends, GameOptions options) : options_(std::mov
     // The data tables are read once, before the kinds made from them; a bad one stops the start.
     std::string table_error;
     if (!load_effect_row_table(options_.data_dir, table_error) ||
-        !load_staged_load_table(options_.data_dir, table_error) || !load_release_table(options_.data_dir, table_error))
+        !load_staged_load_table(options_.data_dir, table_error) || !load_release_table(options_.data_dir, table_error) ||
+        !load_enemy_table(options_.data_dir, table_error))
         start_error_ = table_error;
     register_all_kinds(kinds_);
     kinds_.finalize();
