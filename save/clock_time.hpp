@@ -14,5 +14,12 @@ platform::DateTime clock_text_to_datetime(const std::string& text);
 std::string datetime_to_clock_text(const platform::DateTime& t);
 // The current time's date-time value, converted from its clock text.
 std::string sc_serve_date(const std::string& clock_text);
+// global.serve_date from global.serve_time.
+void sc_serve_date();
+// 1 once global.serve_date is strictly later than start + wait - 60 seconds (a timer is due a minute early).
+int sc_serve_time_compare(const std::string& start, double wait_seconds);
+// The time between global.serve_date and start + wait, without sign, as the shops show it: "2 DAYS", "1 DAY",
+// "14h 59m", "45m", or "0d 2h " for whole hours and spans under a minute.
+std::string sc_serve_time_draw(const std::string& start, double wait_seconds);
 
 }  // namespace game

@@ -189,6 +189,21 @@ std::optional<std::string> FileFolder::read_line(std::string_view name) const {
     return line;
 }
 
+std::optional<std::string> FileFolder::read_text(std::string_view name, std::size_t max_bytes) const {
+    const fs::path path = path_of(name);
+    if (path.empty() || !is_regular_file_here(path)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text;
+    char buf[4096];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        text.append(buf, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > max_bytes) return std::nullopt;
+    }
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
 bool FileFolder::write_line(std::string_view name, std::string_view text) const {
     if (text.find_first_of("\r\n") != std::string_view::npos) return false;
     return write_atomic(name, text);

@@ -2,6 +2,7 @@
 // The game's files: one folder (the working directory) whose top level holds packs, extracted pictures and
 // sounds, INI files and the save. Every name handed in is a bare file name, never a path, so that nothing read
 // from outside data can reach another folder; a name that is not plain is refused.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -40,6 +41,8 @@ public:
 
     // The first line of a text file, without its line end.
     std::optional<std::string> read_line(std::string_view name) const;
+    // The whole of a file; nothing when it is missing, unreadable or longer than max_bytes.
+    std::optional<std::string> read_text(std::string_view name, std::size_t max_bytes) const;
     // Writes `text` as the whole file, without a line end; a text holding a line break is refused.
     [[nodiscard]] bool write_line(std::string_view name, std::string_view text) const;
     // Writes a temporary file, flushes it to the disk and renames it over `name`: a reader sees the old file
