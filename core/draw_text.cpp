@@ -136,7 +136,7 @@ void draw_text_layout(const TextLayout& layout, double x, double y, const TextLo
 }
 
 void draw_text_look(double x, double y, std::string_view text, const TextLook& look) {
-    draw_text_layout(layout_text(draw_state.font, text, look), x, y, look);
+    draw_text_layout(kept_layout(draw_state.font, text, look), x, y, look);
 }
 
 void draw_text(double x, double y, std::string_view text) { draw_text_look(x, y, text, text_look_now()); }

@@ -38,6 +38,10 @@ struct TextLayout {
 // Uses the look's wrap width, line separation and "#" rule; the scale and colours apply when drawing.
 TextLayout layout_text(platform::FontId font, std::string_view text, const TextLook& look);
 void draw_text_layout(const TextLayout& layout, double x, double y, const TextLook& look);
+// The same layout, kept from an earlier call while text, font, wrap width, line separation and "#" rule are the
+// same and the renderer's text has not changed, so text drawn unchanged frame after frame (the HUD's) is laid out
+// once. Good until the next call.
+const TextLayout& kept_layout(platform::FontId font, std::string_view text, const TextLook& look);
 
 // Draws text with the current font and alignment.
 void draw_text_look(double x, double y, std::string_view text, const TextLook& look);

@@ -16,7 +16,7 @@ constexpr int max_outline_copies = 1024;
 
 void draw_outlined(double x, double y, std::string_view text, const std::vector<TextOffset>& offsets,
                    const TextLook& outline, const TextLook& look) {
-    const TextLayout layout = layout_text(draw_state.font, text, look);
+    const TextLayout& layout = kept_layout(draw_state.font, text, look);
     for (const TextOffset& o : offsets) draw_text_layout(layout, x + o.dx, y + o.dy, outline);
     draw_text_layout(layout, x, y, look);
 }

@@ -44,7 +44,8 @@ void draw_sprite_ext(platform::SpriteId sprite, double frame, double x, double y
 
 void draw_notification_icon(double x, double y) {
     if (!platform::World::has_current()) return;
-    const platform::SpriteId icon = platform::World::current().sprites().find("sp_notification_icon");
+    static const platform::SpriteName notification_icon{"sp_notification_icon"};
+    const platform::SpriteId icon = notification_icon.find(platform::World::current().sprites());
     draw_sprite_ext(icon, 0, x, y, wave(0.6, 1, 0.8, 0), wave(1, 0.6, 0.8, 0), 0, platform::c_white, 1);
 }
 

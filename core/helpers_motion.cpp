@@ -23,32 +23,50 @@ struct GroundEachPlace {
 };
 
 // The ground within reach of the mover's box, gathered by one query; each place tested afterwards reads only the
-// few boxes found. A place outside the gathered area (a long or NaN move) asks the world, so answers never differ.
+// few boxes found, with the mover's box offsets read once. A place outside the gathered area (a long or NaN move)
+// asks the world, so answers never differ.
 class GroundNear {
 public:
-    GroundNear(const platform::Instance& self, double reach_x, double reach_y) : self_(self) {
+    GroundNear(const platform::Instance& self, double reach_x, double reach_y) : self_(self), boxes_(scratch()) {
         constexpr double max_reach = 256;  // longer moves would gather half the room
-        platform::Rect r;
-        if (!(reach_x <= max_reach && reach_y <= max_reach) || !self.world().bbox(self, r)) return;  // NaN too
+        boxes_.clear();
+        if (!(reach_x <= max_reach && reach_y <= max_reach) || !self.world().box_offsets(self, shape_)) return;
+        const platform::Rect r = placed(self.x, self.y);
+        if (!(r.x2 > r.x1 && r.y2 > r.y1)) return;  // an empty box meets nothing, as the world says too
         area_ = platform::Rect{r.x1 - reach_x, r.y1 - reach_y, r.x2 + reach_x, r.y2 + reach_y};
         self.world().overlapping_boxes(area_, platform::kind_id_of<ob_chao>, &self, boxes_);
         gathered_ = true;
     }
+    GroundNear(const GroundNear&) = delete;
+    GroundNear& operator=(const GroundNear&) = delete;
     bool at(double x, double y) const {
         if (!gathered_) return ground_at(self_, x, y);
-        platform::Rect me;
-        if (!self_.world().bbox_at(self_, x, y, me)) return false;
+        const platform::Rect me = placed(x, y);
+        if (!(me.x2 > me.x1 && me.y2 > me.y1)) return false;
         if (!(me.x1 >= area_.x1 && me.y1 >= area_.y1 && me.x2 <= area_.x2 && me.y2 <= area_.y2))
             return ground_at(self_, x, y);
+        // Every box at once: whether one meets is hard to guess, and a branch on it costs more than the tests.
+        bool hit = false;
         for (const platform::Rect& b : boxes_)
-            if (me.x1 < b.x2 && b.x1 < me.x2 && me.y1 < b.y2 && b.y1 < me.y2) return true;
-        return false;
+            hit |= (me.x1 < b.x2) & (b.x1 < me.x2) & (me.y1 < b.y2) & (b.y1 < me.y2);
+        return hit;
     }
 
 private:
+    // The same sums the world's bbox_at makes, so the boxes are the same doubles.
+    platform::Rect placed(double x, double y) const {
+        return platform::Rect{x + shape_.x1, y + shape_.y1, x + shape_.x2, y + shape_.y2};
+    }
+    // One move is in progress at a time and the query calls no game code, so the gathered boxes can live in one
+    // buffer that keeps its capacity from move to move.
+    static std::vector<platform::Rect>& scratch() {
+        thread_local std::vector<platform::Rect> boxes;
+        return boxes;
+    }
+
     const platform::Instance& self_;
-    platform::Rect area_;
-    std::vector<platform::Rect> boxes_;
+    std::vector<platform::Rect>& boxes_;
+    platform::Rect shape_, area_;
     bool gathered_ = false;
 };
 

@@ -18,12 +18,24 @@ namespace game {
 namespace {
 
 constexpr std::string_view poison_kind = "ob_effect_status_veneno";
-constexpr std::string_view portrait_kind = "ob_hero_menubag";
+// Kinds and pictures used each frame, found once instead of by name every time.
+const platform::KindName portrait_kind{"ob_hero_menubag"};
+const platform::SpriteName bubble_picture{"sp_efeito_brilho_sp"};
+const platform::SpriteName screen_tint{"sp_efeito_dano_tela_hero"};
+const platform::SpriteName status_mark{"sp_status_negativo"};
 constexpr std::string_view camp_room = "ro_stage_1_lobby";
 constexpr int poison_bubble_frames = 12;
 constexpr int poison_red_frames = 20;
 
 enum PoisonTimer { tick = 0, bubble = 1, back_to_purple = 2 };
+
+// The bag's portrait of the hero while the bag is open.
+platform::Instance* bag_portrait() {
+    platform::World& w = fx::world();
+    return w.first(portrait_kind.in(w.kinds()));
+}
+
+platform::SpriteId picture(const platform::SpriteName& name) { return name.get(fx::world().sprites()); }
 
 // A copy of the body's current picture and frame, where it stands and as it faces, tinted (multiplied) by colour.
 void tinted_copy_of(const platform::Instance& body, platform::Color colour, double alpha) {
@@ -33,7 +45,7 @@ void tinted_copy_of(const platform::Instance& body, platform::Color colour, doub
 
 // A point around the bag portrait while it exists, else around the hero, for the poison's bubbles.
 bool bubble_point(double& bx, double& by) {
-    if (platform::Instance* portrait = fx::first(portrait_kind)) {
+    if (platform::Instance* portrait = bag_portrait()) {
         bx = portrait->x + 56 + fx::uniform(-50, 50);
         by = portrait->y + fx::uniform(79, 179);
         return true;
@@ -96,7 +108,7 @@ void ob_effect_status_veneno::on_alarm(int n) {
             double bx = 0, by = 0;
             if (!the_hero() || !bubble_point(bx, by)) break;
             if (platform::Instance* b = fx::create("ob_efeito_brilho", bx, by, depth - 1))
-                b->sprite_index = fx::sprite("sp_efeito_brilho_sp");
+                b->sprite_index = picture(bubble_picture);
             break;
         }
         case back_to_purple:
@@ -126,20 +138,20 @@ void ob_effect_status_veneno::on_step() {
 void ob_effect_status_veneno::on_draw() {
     const platform::Instance* hero = the_hero();
     if (!hero) return;
-    if (const platform::Instance* portrait = fx::first(portrait_kind)) {
+    if (const platform::Instance* portrait = bag_portrait()) {
         depth = portrait->depth - 1;
         tinted_copy_of(*portrait, color, alpha);
     } else {
         depth = hero->depth - 1;
         if (play_controller() && global.load == 0) {
             const platform::View& v = world().view();
-            fx::draw_stretched(fx::sprite("sp_efeito_dano_tela_hero"), 0, v.x, v.y, v.x + v.w, v.y + v.h,
+            fx::draw_stretched(picture(screen_tint), 0, v.x, v.y, v.x + v.w, v.y + v.h,
                                poison_purple, 0.2);
         }
         tinted_copy_of(*hero, color, alpha);
     }
     if (global.menu_tela == 1)
-        draw_sprite_ext(fx::sprite("sp_status_negativo"), 0, hero->x - 10, hero->y - 150, 1, 1, 0, platform::c_white,
+        draw_sprite_ext(picture(status_mark), 0, hero->x - 10, hero->y - 150, 1, 1, 0, platform::c_white,
                         1);
 }
 
@@ -170,7 +182,7 @@ platform::Instance* start_item_use(std::string_view kind, double x, double y, do
 bool ob_effect_item_use_parent::aim() {
     platform::Instance* hero = the_hero();
     if (!hero) return false;
-    if (platform::Instance* portrait = fx::first(portrait_kind)) {
+    if (platform::Instance* portrait = bag_portrait()) {
         target = portrait->id();
         target_x = portrait->x + 56;
         target_y = portrait->y + 179;
@@ -255,7 +267,7 @@ void ob_effect_status_ceguera::on_draw() {
     if (global.load != 0) return;
     const platform::View& v = world().view();
     for (int i = 0; i < 2; ++i)
-        fx::draw_stretched(fx::sprite("sp_efeito_dano_tela_hero"), 0, v.x, v.y, v.x + v.w, v.y + v.h,
+        fx::draw_stretched(picture(screen_tint), 0, v.x, v.y, v.x + v.w, v.y + v.h,
                            platform::c_black, alpha);
 }
 

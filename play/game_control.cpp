@@ -145,7 +145,8 @@ void ob_game_control::on_alarm(int n) {
 void ob_game_control::on_step() {
     World& w = world();
     apply_volumes();
-    if (global.cutscene == 1 && global.hero_especial == 0 && w.layer_exists("HUD")) {
+    static const platform::LayerName hud_layer{"HUD"};
+    if (global.cutscene == 1 && global.hero_especial == 0 && hud_layer.exists_in(w)) {
         if (!w.exists<ob_faixa_up_cutscene>()) w.create<ob_faixa_up_cutscene>(0, 0, "HUD");
         if (!w.exists<ob_faixa_donw_cutscene>()) w.create<ob_faixa_donw_cutscene>(0, 0, "HUD");
     }

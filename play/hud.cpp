@@ -10,7 +10,6 @@
 #include "core/draw_text_state.hpp"
 #include "core/globals.hpp"
 #include "core/hero_body.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/rounding.hpp"
 #include "platform/runtime/world.hpp"
 #include "play/play_control.hpp"
@@ -66,7 +65,18 @@ constexpr int collect_gate_frame = 3;
 constexpr Spot collect_gate_icon_at{477, 5};
 constexpr Spot collect_gate_text_at{522, 10};
 
-SpriteId sprite(const char* name) { return World::current().sprites().find(name); }
+// The pictures, found once per sprite registry.
+const platform::SpriteName bar_frame_picture{"sp_barra_hero_fundo"};
+const platform::SpriteName hp_bar_picture{"sp_barra_hero_hp"};
+const platform::SpriteName sp_bar_picture{"sp_barra_hero_sp"};
+const platform::SpriteName sp_glow_picture{"sp_barra_hero_effect_sp_max"};
+const platform::SpriteName xp_bar_picture{"sp_barra_hero_xp"};
+const platform::SpriteName level_badge_picture{"sp_barra_hero_lv"};
+const platform::SpriteName face_picture{"sp_menu_hero_face"};
+const platform::SpriteName counter_icons{"sp_menu_hero_coletaveis"};
+const platform::SpriteName low_health_tint{"sp_efeito_dano_tela_hero"};
+
+SpriteId sprite(const platform::SpriteName& name) { return name.find(World::current().sprites()); }
 
 std::string whole(double v) {
     if (!std::isfinite(v)) return "0";
@@ -92,7 +102,7 @@ void text_at(Spot at, const std::string& text, double outline) {
 
 void draw_counter(int icon_frame, Spot icon_at, Spot text_at_spot, double done, double total) {
     const platform::View& v = World::current().view();
-    draw_at(sprite("sp_menu_hero_coletaveis"), icon_frame, icon_at);
+    draw_at(sprite(counter_icons), icon_frame, icon_at);
     draw_text(v.x + text_at_spot.x, v.y + text_at_spot.y, whole(done) + " / " + whole(total));
 }
 
@@ -106,14 +116,15 @@ void draw_counters() {
     }
     if (global.cena[0] != 1) return;
     // The collect gate's crystal is a stand-in registered by its name alone, so its kind is found by name.
-    if (auto* gate =
-            static_cast<collect_crystal_gate*>(World::current().first(kind_named("ob_cristal_gate_colect"))))
+    static const platform::KindName gate_kind{"ob_cristal_gate_colect"};
+    World& w = World::current();
+    if (auto* gate = static_cast<collect_crystal_gate*>(w.first(gate_kind.in(w.kinds()))))
         draw_counter(collect_gate_frame, collect_gate_icon_at, collect_gate_text_at, gate->ini_cont,
                      gate->ini_cont_max);
 }
 
 void draw_sp_bar(ob_partida_control& pc) {
-    const SpriteId bar = sprite("sp_barra_hero_sp");
+    const SpriteId bar = sprite(sp_bar_picture);
     if (global.hero_sp > sp_full) {
         if (!pc.som_sp_max && global.sfx_especial_sp_max != platform::no_sound)
             World::current().audio().play(global.sfx, global.sfx_especial_sp_max, false);
@@ -121,7 +132,7 @@ void draw_sp_bar(ob_partida_control& pc) {
         const platform::View& v = World::current().view();
         pc.sp_bar_frame = draw_sprite_animate(bar, pc.sp_bar_frame, full_gauge_speed, v.x + sp_bar_at.x,
                                               v.y + sp_bar_at.y, stretch(pc.draw_sp, sp_max), 1, 0, c_white, 1);
-        pc.sp_glow_frame = draw_sprite_animate(sprite("sp_barra_hero_effect_sp_max"), pc.sp_glow_frame,
+        pc.sp_glow_frame = draw_sprite_animate(sprite(sp_glow_picture), pc.sp_glow_frame,
                                                full_gauge_speed, v.x + sp_glow_at.x, v.y + sp_glow_at.y, 1, 1, 0,
                                                c_white, 1);
         return;
@@ -134,12 +145,12 @@ void draw_bars_and_numbers(ob_partida_control& pc) {
     pc.draw_hp += (global.hero_hp - pc.draw_hp) / smoothing;
     pc.draw_sp += (global.hero_sp - pc.draw_sp) / smoothing;
     const int band = health_band(global.hero_hp, global.hero_hp_max);
-    draw_at(sprite("sp_barra_hero_fundo"), 0, bar_frame_at);
-    draw_at(sprite("sp_barra_hero_hp"), band, hp_bar_at, stretch(pc.draw_hp, global.hero_hp_max));
+    draw_at(sprite(bar_frame_picture), 0, bar_frame_at);
+    draw_at(sprite(hp_bar_picture), band, hp_bar_at, stretch(pc.draw_hp, global.hero_hp_max));
     draw_sp_bar(pc);
-    draw_at(sprite("sp_barra_hero_xp"), 0, xp_bar_at, stretch(global.hero_xp, global.hero_xp_max));
-    draw_at(sprite("sp_barra_hero_lv"), 0, level_badge_at);
-    draw_at(sprite("sp_menu_hero_face"), band, face_at);
+    draw_at(sprite(xp_bar_picture), 0, xp_bar_at, stretch(global.hero_xp, global.hero_xp_max));
+    draw_at(sprite(level_badge_picture), 0, level_badge_at);
+    draw_at(sprite(face_picture), band, face_at);
 
     draw_set_font(global.font_large);
     draw_set_colour(c_white);
@@ -156,7 +167,7 @@ void draw_bars_and_numbers(ob_partida_control& pc) {
 void draw_low_health_tint() {
     if (global.load != 0 || !(global.hero_hp < global.hero_hp_max / 3)) return;
     World& w = World::current();
-    const SpriteId tint = sprite("sp_efeito_dano_tela_hero");
+    const SpriteId tint = sprite(low_health_tint);
     if (!w.sprites().valid(tint)) return;
     const platform::SpriteInfo& s = w.sprites().info(tint);
     const platform::View& v = w.view();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/kept_lookup.hpp"
 #include "platform/gfx/png_check.hpp"
 
 namespace platform {
@@ -109,6 +110,9 @@ public:
     // Renderers that do not shape glyphs (the null renderer) have no use for them.
     virtual void set_font_fallbacks(FontId font, const std::vector<FontFile>& fallbacks) {}
     virtual TextSize measure_text(FontId font, const std::string& utf8) = 0;
+    // New whenever text may measure otherwise than before (a font given stand-ins) and never shared with another
+    // renderer, so that text laid out once can be kept while it holds.
+    virtual std::uint64_t text_serial() const { return text_serial_; }
     // Draws one line of text with its top-left corner at (x, y), scaled; colours for a vertical gradient.
     virtual void draw_text_line(FontId font, const std::string& utf8, double x, double y, double xscale,
                                 double yscale, double angle, Color top, Color bottom, double alpha) = 0;
@@ -124,6 +128,12 @@ public:
 
     // Writes the last finished frame to a PNG file; false when this renderer has no pixels.
     virtual bool save_screenshot(const std::string& png_path) = 0;
+
+protected:
+    void text_changed() { text_serial_ = new_lookup_serial(); }
+
+private:
+    std::uint64_t text_serial_ = new_lookup_serial();
 };
 
 std::unique_ptr<Renderer> make_null_renderer();

@@ -28,6 +28,7 @@ SpriteId SpriteRegistry::declare(const std::string& name, int frames, int width,
         id = static_cast<SpriteId>(sprites_.size());
         sprites_.emplace_back();
         by_name_[name] = id;
+        names_serial_ = new_lookup_serial();
     }
     SpriteInfo& s = sprites_[static_cast<size_t>(id)];
     s.name = name;

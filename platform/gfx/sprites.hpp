@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gfx/kept_lookup.hpp"
 #include "platform/gfx/renderer.hpp"
 
 namespace platform {
@@ -73,6 +74,8 @@ public:
     // Shows the placeholder picture from now on; the collision box stays where it was.
     void release(Renderer& renderer, SpriteId id);
     void set_placeholder(TextureId tex, int width, int height);
+    // New whenever a name is added; ids of known names never change.
+    std::uint64_t names_serial() const { return names_serial_; }
 
 private:
     void give_own_picture(SpriteInfo& s);
@@ -83,6 +86,26 @@ private:
     int placeholder_w_ = 1, placeholder_h_ = 1;
     Renderer* own_renderer_ = nullptr;
     std::function<std::string(const std::string&)> own_file_of_;
+    std::uint64_t names_serial_ = new_lookup_serial();
+};
+
+// A sprite that code names, looked up once per registry instead of by name each time it is drawn.
+class SpriteName {
+public:
+    constexpr explicit SpriteName(const char* name) : name_(name) {}
+    // no_sprite while no sprite has the name.
+    SpriteId find(const SpriteRegistry& reg) const {
+        return kept_.get(reg.names_serial(), [&] { return reg.find(name_); });
+    }
+    // Declares a 1 x 1 sprite of the name when there is none, as SpriteRegistry::get does.
+    SpriteId get(SpriteRegistry& reg) const {
+        return kept_.get(reg.names_serial(), [&] { return reg.get(name_); });
+    }
+    const char* name() const { return name_; }
+
+private:
+    const char* name_;
+    KeptAnswer<SpriteId> kept_;
 };
 
 }  // namespace platform

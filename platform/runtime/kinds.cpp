@@ -42,6 +42,7 @@ KindId KindRegistry::add_raw(const std::string& name, KindId parent,
     }
     kinds_.push_back(std::move(info));
     by_name_[name] = kinds_.back().id;
+    names_serial_ = new_lookup_serial();
     return kinds_.back().id;
 }
 

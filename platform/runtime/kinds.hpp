@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gfx/kept_lookup.hpp"
+
 namespace platform {
 
 class Instance;
@@ -83,6 +85,8 @@ public:
     const std::string& name(KindId id) const;
     bool valid(KindId id) const { return id >= 0 && static_cast<size_t>(id) < kinds_.size(); }
     size_t size() const { return kinds_.size(); }
+    // New whenever a kind is added; ids of known kinds never change.
+    std::uint64_t names_serial() const { return names_serial_; }
     // True when kind is family or descends from it; a table lookup once finalized.
     bool is_a(KindId kind, KindId family) const {
         if (!valid(family) || !valid(kind)) return false;
@@ -100,6 +104,20 @@ private:
     std::size_t ancestry_words_ = 0;
     std::unordered_map<std::string, KindId> by_name_;
     bool finalized_ = false;
+    std::uint64_t names_serial_ = new_lookup_serial();
+};
+
+// A kind that code knows only by name, looked up once per registry instead of each time it is used.
+class KindName {
+public:
+    constexpr explicit KindName(const char* name) : name_(name) {}
+    KindId in(const KindRegistry& reg) const {
+        return kept_.get(reg.names_serial(), [&] { return reg.find(name_); });
+    }
+
+private:
+    const char* name_;
+    KeptAnswer<KindId> kept_;
 };
 
 template <class T>

@@ -311,7 +311,7 @@ size_t World::instance_count_all() const {
 
 // ---------------------------------------------------------------- collision
 
-bool World::bbox_at(const Instance& inst, double px, double py, Rect& out) const {
+bool World::box_offsets(const Instance& inst, Rect& out) const {
     SpriteId m = sprites_.valid(inst.mask_index) ? inst.mask_index : inst.sprite_index;
     if (!sprites_.valid(m)) return false;
     const SpriteInfo& s = sprites_.info(m);
@@ -319,7 +319,14 @@ bool World::bbox_at(const Instance& inst, double px, double py, Rect& out) const
     double r = (s.bbox.right + 1 - s.origin_x) * inst.image_xscale;
     double t = (s.bbox.top - s.origin_y) * inst.image_yscale;
     double b = (s.bbox.bottom + 1 - s.origin_y) * inst.image_yscale;
-    out = Rect{px + std::min(l, r), py + std::min(t, b), px + std::max(l, r), py + std::max(t, b)};
+    out = Rect{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+    return true;
+}
+
+bool World::bbox_at(const Instance& inst, double px, double py, Rect& out) const {
+    Rect o;
+    if (!box_offsets(inst, o)) return false;
+    out = Rect{px + o.x1, py + o.y1, px + o.x2, py + o.y2};
     return out.x2 > out.x1 && out.y2 > out.y1;
 }
 
@@ -594,6 +601,7 @@ void World::enter_room(const std::string& room_to_enter) {
     room_height_ = data->height;
     clear_color = data->background;
     layers_.clear();
+    layers_serial_ = new_lookup_serial();
     for (const auto& ld : data->layers) {
         Layer l;
         l.name = ld.name;

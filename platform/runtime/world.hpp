@@ -123,6 +123,9 @@ public:
     // ---- Collision (bounding boxes of the mask, or of the sprite) ----
     bool bbox(const Instance& inst, Rect& out) const;
     bool bbox_at(const Instance& inst, double x, double y, Rect& out) const;
+    // The box relative to the instance's position (bbox_at adds x and y to it); false when it has no shape. A
+    // caller testing many places reads it once.
+    bool box_offsets(const Instance& inst, Rect& out) const;
     // First instance of the family that the caller's shape overlaps when placed at (x, y).
     Instance* place_meeting(const Instance& self, double x, double y, KindId family) const;
     std::vector<Instance*> place_list(const Instance& self, double x, double y, KindId family) const;
@@ -166,6 +169,8 @@ public:
     bool layer_exists(const std::string& name) const { return layer_index(name) >= 0; }
     Layer* layer(const std::string& name);
     const std::vector<Layer>& layers() const { return layers_; }
+    // New with every room entered, as the layers change only then.
+    std::uint64_t layers_serial() const { return layers_serial_; }
 
     // ---- View and speed ----
     View& view() { return view_; }
@@ -210,6 +215,7 @@ private:
     std::string pending_room_;
     int room_width_ = 1024, room_height_ = 576;
     std::vector<Layer> layers_;
+    std::uint64_t layers_serial_ = new_lookup_serial();
     View view_;
     double game_speed_ = 60;
     std::uint64_t frame_ = 0;
@@ -231,6 +237,21 @@ private:
     void run_animation();
     void run_pointer();
     void run_draw();
+};
+
+// A layer that code names, looked up once per room instead of by name each time it is checked.
+class LayerName {
+public:
+    explicit LayerName(const char* name) : name_(name) {}
+    int index(const World& w) const {
+        return kept_.get(w.layers_serial(), [&] { return w.layer_index(name_); });
+    }
+    bool exists_in(const World& w) const { return index(w) >= 0; }
+    const std::string& name() const { return name_; }
+
+private:
+    std::string name_;
+    KeptAnswer<int> kept_;
 };
 
 }  // namespace platform

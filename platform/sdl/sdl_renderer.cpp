@@ -200,21 +200,17 @@ public:
         set_draw_color(color, alpha);
         const SDL_FRect rect{static_cast<float>(std::min(x1, x2)), static_cast<float>(std::min(y1, y2)),
                              static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
-        if (outline) {
+        if (outline)
             SDL_RenderDrawRectF(r_.get(), &rect);
-        } else if (blend_ == BlendMode::normal && alpha_byte(alpha) == 255) {
-            // Opaque: the same pixels as blending, written without reading what lies beneath.
-            SDL_SetRenderDrawBlendMode(r_.get(), SDL_BLENDMODE_NONE);
-            SDL_RenderFillRectF(r_.get(), &rect);
-            SDL_SetRenderDrawBlendMode(r_.get(), sdl_blend());
-        } else {
-            SDL_RenderFillRectF(r_.get(), &rect);
-        }
+        else
+            fill(alpha, [&] { SDL_RenderFillRectF(r_.get(), &rect); });
     }
     void draw_rect_gradient(double x1, double y1, double x2, double y2, Color c1, Color c2, Color c3, Color c4,
                             double alpha) override {
-        quad(nullptr, {fpoint(x1, y1), fpoint(x2, y1), fpoint(x2, y2), fpoint(x1, y2)},
-             {sdl_color(c1, alpha), sdl_color(c2, alpha), sdl_color(c3, alpha), sdl_color(c4, alpha)});
+        fill(alpha, [&] {
+            quad(nullptr, {fpoint(x1, y1), fpoint(x2, y1), fpoint(x2, y2), fpoint(x1, y2)},
+                 {sdl_color(c1, alpha), sdl_color(c2, alpha), sdl_color(c3, alpha), sdl_color(c4, alpha)});
+        });
     }
     void draw_circle(double x, double y, double r, Color color, double alpha, bool outline) override {
         if (!(r > 0)) return;
@@ -236,8 +232,10 @@ public:
         }
         std::vector<int> fan;
         for (int i = 1; i <= segments; ++i) fan.insert(fan.end(), {0, i, i + 1});
-        SDL_RenderGeometry(r_.get(), nullptr, v.data(), static_cast<int>(v.size()), fan.data(),
-                           static_cast<int>(fan.size()));
+        fill(alpha, [&] {
+            SDL_RenderGeometry(r_.get(), nullptr, v.data(), static_cast<int>(v.size()), fan.data(),
+                               static_cast<int>(fan.size()));
+        });
     }
     void draw_line(double x1, double y1, double x2, double y2, double width, Color color, double alpha) override {
         const double len = std::hypot(x2 - x1, y2 - y1);
@@ -250,9 +248,12 @@ public:
         // A quad of the given width around the segment.
         const double nx = -(y2 - y1) / len * width / 2, ny = (x2 - x1) / len * width / 2;
         const SDL_Color c = sdl_color(color, alpha);
-        quad(nullptr,
-             {fpoint(x1 + nx, y1 + ny), fpoint(x2 + nx, y2 + ny), fpoint(x2 - nx, y2 - ny), fpoint(x1 - nx, y1 - ny)},
-             {c, c, c, c});
+        fill(alpha, [&] {
+            quad(nullptr,
+                 {fpoint(x1 + nx, y1 + ny), fpoint(x2 + nx, y2 + ny), fpoint(x2 - nx, y2 - ny),
+                  fpoint(x1 - nx, y1 - ny)},
+                 {c, c, c, c});
+        });
     }
 
     void set_blend_mode(BlendMode mode) override {
@@ -264,17 +265,20 @@ public:
         return fonts_.load(path, face_index, pixel_size);
     }
     void set_font_fallbacks(FontId font, const std::vector<FontFile>& fallbacks) override {
-        if (fonts_.set_fallbacks(font, fallbacks)) text_.flush();
+        if (fonts_.set_fallbacks(font, fallbacks)) {
+            text_.flush();
+            text_changed();
+        }
     }
     TextSize measure_text(FontId font, const std::string& utf8) override {
         return text_.measured(font, utf8, [&] { return measure_line(fonts_.chain_for(font, utf8), utf8); });
     }
     void draw_text_line(FontId font, const std::string& utf8, double x, double y, double xscale, double yscale,
                         double angle, Color top, Color bottom, double alpha) override {
-        const FontChain chain = fonts_.chain_for(font, utf8);
-        if (chain.empty()) return;
-        const TextCache::Line& line = text_.get(r_.get(), font, chain, utf8, scale_mode());
-        if (!line.texture) return;
+        const TextCache::Line* kept =
+            text_.get(r_.get(), font, utf8, scale_mode(), [&] { return fonts_.chain_for(font, utf8); });
+        if (!kept || !kept->texture) return;
+        const TextCache::Line& line = *kept;
         // Corners of the scaled line turned counter-clockwise about its top-left corner.
         const double rad = angle * std::numbers::pi / 180, cs = std::cos(rad), sn = std::sin(rad);
         auto corner = [&](double u, double v) {
@@ -422,6 +426,15 @@ private:
     void prepare(SDL_Texture* tex) const {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, scale_mode());
+    }
+    // An opaque fill in the normal mode gives the same pixels as blending: it is written without reading what lies
+    // beneath. Shapes without a texture take the draw blend mode.
+    template <class Draw>
+    void fill(double alpha, Draw&& draw) {
+        const bool opaque = blend_ == BlendMode::normal && alpha_byte(alpha) == 255;
+        if (opaque) SDL_SetRenderDrawBlendMode(r_.get(), SDL_BLENDMODE_NONE);
+        draw();
+        if (opaque) SDL_SetRenderDrawBlendMode(r_.get(), sdl_blend());
     }
     void set_draw_color(Color color, double alpha) {
         const SDL_Color c = sdl_color(color, alpha);

@@ -4,25 +4,19 @@
 
 namespace platform::sdl {
 
-const TextCache::Line& TextCache::get(SDL_Renderer* renderer, int font_id, FontChain chain, const std::string& text,
+const TextCache::Line& TextCache::add(SDL_Renderer* renderer, int font_id, FontChain chain, std::string_view text,
                                       SDL_ScaleMode scale_mode) {
-    auto key = std::make_pair(font_id, text);
-    if (auto it = lines_.find(key); it != lines_.end()) {
-        it->second.last_use = ++uses_;
-        return it->second.line;
-    }
     if (lines_.size() >= capacity_) evict_oldest();
 
     Line line;
-    if (SurfacePtr pixels = render_line(chain, text)) {
+    if (SurfacePtr pixels = render_line(chain, std::string(text))) {
         line.texture.reset(SDL_CreateTextureFromSurface(renderer, pixels.get()));
         line.w = pixels->w;
         line.h = pixels->h;
         if (line.texture) SDL_SetTextureScaleMode(line.texture.get(), scale_mode);
     }
-    auto& entry = lines_[std::move(key)];
-    entry = Entry{std::move(line), ++uses_};
-    return entry.line;
+    return lines_.insert_or_assign(Key{font_id, std::string(text)}, Entry{std::move(line), ++uses_})
+        .first->second.line;
 }
 
 void TextCache::evict_oldest() {

@@ -1,11 +1,13 @@
 #pragma once
 // Rendered lines of text kept as textures, keyed by (font, string), least recently used dropped first. A line
-// is kept whole, however many fonts its runs took. Measured sizes are kept apart, so that text laid out every
-// frame is measured once.
+// is kept whole, however many fonts its runs took, so text drawn again unchanged (the HUD's every frame) is found
+// without choosing its fonts or copying it. Measured sizes are kept apart, so that text laid out every frame is
+// measured once.
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -23,9 +25,19 @@ public:
 
     explicit TextCache(std::size_t capacity) : capacity_(capacity) {}
 
-    // The line rendered once in white with the font's chain; colour comes from the draw.
-    const Line& get(SDL_Renderer* renderer, int font_id, FontChain chain, const std::string& text,
-                    SDL_ScaleMode scale_mode);
+    // The line rendered once in white with the font's chain, which `chain_of` gives only for a line not kept yet;
+    // colour comes from the draw. Null when the chain is empty.
+    template <class ChainOf>
+    const Line* get(SDL_Renderer* renderer, int font_id, std::string_view text, SDL_ScaleMode scale_mode,
+                    ChainOf&& chain_of) {
+        if (auto it = lines_.find(KeyView{font_id, text}); it != lines_.end()) {
+            it->second.last_use = ++uses_;
+            return &it->second.line;
+        }
+        const FontChain chain = chain_of();
+        if (chain.empty()) return nullptr;
+        return &add(renderer, font_id, chain, text, scale_mode);
+    }
     // The size `measure` gives for the line, asked once until the cache is flushed.
     template <class Measure>
     TextSize measured(int font_id, const std::string& text, Measure&& measure) {
@@ -45,10 +57,27 @@ private:
         Line line;
         std::uint64_t last_use = 0;
     };
+    struct Key {
+        int font;
+        std::string text;
+    };
+    struct KeyView {
+        int font;
+        std::string_view text;
+    };
+    struct KeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return a.font != b.font ? a.font < b.font : std::string_view(a.text) < std::string_view(b.text);
+        }
+    };
+    const Line& add(SDL_Renderer* renderer, int font_id, FontChain chain, std::string_view text,
+                    SDL_ScaleMode scale_mode);
     void evict_oldest();
 
     static constexpr std::size_t size_capacity = 4096;  // per font
-    std::map<std::pair<int, std::string>, Entry> lines_;
+    std::map<Key, Entry, KeyLess> lines_;
     std::unordered_map<int, std::unordered_map<std::string, TextSize>> sizes_;
     std::size_t capacity_;
     std::uint64_t uses_ = 0;

@@ -231,7 +231,12 @@ public:
         if (font < 0 || font >= fonts_) return {};
         int chars = 0;
         for (const unsigned char c : utf8) chars += (c & 0xC0) != 0x80;
-        return {10 * chars, 20};
+        return {char_width_ * chars, 20};
+    }
+    // As a font given stand-ins does: the same text measures otherwise from now on.
+    void change_fonts(int char_width) {
+        char_width_ = char_width;
+        text_changed();
     }
     void draw_text_line(platform::FontId, const std::string& utf8, double x, double y, double xscale, double yscale,
                         double, Color top, Color bottom, double alpha) override {
@@ -247,6 +252,7 @@ public:
 
 private:
     int fonts_ = 0;
+    int char_width_ = 10;
 };
 
 struct test_body : platform::Instance {};
@@ -316,6 +322,43 @@ TEST_F(DrawHelpers, StringWrapBreaksTheLineBeingFilled) {
     game::draw_set_font(platform::no_font);
     for (const Case& c : cases) EXPECT_EQ(game::string_wrap(c.text, c.width, font), c.wrapped) << c.text;
     EXPECT_EQ(game::draw_state.font, font) << "the font given is left current";
+}
+
+// A kept layout is the one laying the text out now would give: asked in turn with one thing changed at a time,
+// and again after the renderer's fonts change, it must never hand back a layout made for other text or widths.
+TEST_F(DrawHelpers, KeptLayoutsAreNeverStale) {
+    const platform::FontId other_font = renderer.load_font("stand-in", 0, 30);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* text;
+        double wrap_width, line_sep;
+        bool hash_breaks_line;
+        bool other;
+    };
+    const Case cases[] = {
+        {"aa bb#cc", -1, -1, false, false}, {"aa bb#cc", 30, -1, false, false}, {"aa bb#cc", 30, 25, false, false},
+        {"aa bb#cc", 30, 25, true, false},  {"aa bb#cc", 30, 25, true, true},   {"aa bb#c", 30, 25, true, true},
+        {"aa bb#cc", nan, -1, false, false}, {"aa bb#cc", -1, -1, false, false},
+    };
+    const auto same = [](const game::TextLayout& a, const game::TextLayout& b) {
+        return a.font == b.font && a.lines == b.lines && a.widths == b.widths && a.line_h == b.line_h &&
+               a.step == b.step;
+    };
+    for (int char_width : {10, 14}) {
+        renderer.change_fonts(char_width);
+        for (int round = 0; round < 2; ++round)
+            for (const Case& c : cases) {
+                game::TextLook look;
+                look.wrap_width = c.wrap_width;
+                look.line_sep = c.line_sep;
+                look.hash_breaks_line = c.hash_breaks_line;
+                const platform::FontId f = c.other ? other_font : font;
+                EXPECT_TRUE(same(game::kept_layout(f, c.text, look), game::layout_text(f, c.text, look)))
+                    << c.text << " wrap " << c.wrap_width << " sep " << c.line_sep << " # " << c.hash_breaks_line
+                    << " font " << f << " width " << char_width << " round " << round;
+            }
+    }
+    EXPECT_TRUE(game::kept_layout(platform::no_font, "aa", {}).lines.empty());
 }
 
 // The eight offsets of the outline, in order, for offset s.
