@@ -15,6 +15,8 @@
 #include "app/game/instance_dump.hpp"
 #include "core/globals.hpp"
 #include "core/globals_dump.hpp"
+#include "items/catalogue_json.hpp"
+#include "items/item_data.hpp"
 #include "platform/io/files.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"
@@ -57,6 +59,14 @@ int main(int argc, char** argv) {
         platform::KindRegistry kinds;
         game::register_all_kinds(kinds);
         std::fputs(game::kind_list(kinds).c_str(), stdout);
+        return 0;
+    }
+    if (args.catalogue) {
+        std::string error;
+        if (!game::load_item_data(args.data_dir, error)) return fail(error);
+        platform::KindRegistry kinds;
+        game::register_all_kinds(kinds);
+        std::fputs(game::catalogue_json_lines().c_str(), stdout);
         return 0;
     }
 

@@ -2,9 +2,9 @@
 
 namespace game {
 
-// Stubs until the items come. Each is to fill the name and description tables of one item kind with their
-// Portuguese source texts, and the last also the hunt-mission table; for now they fill nothing, and the tables
-// keep their empty start-up values. The start-up pass calls them once, in this order.
+// Each fills the name and description tables of one item kind (global.item_<kind>_name and _desc, counted from
+// 1, a blank entry holding " ") with their source texts; the last fills the mission table and sets every hunt's
+// kill counter to 0. The start-up pass calls them once, in this order.
 void item_use_info();
 void item_mate_info();
 void item_arma_info();

@@ -140,6 +140,8 @@ const Option options[] = {
      }},
     {"--list-kinds", "", "print every registered kind with its parent, one \"kind parent\" a line, and stop", for_sim,
      [](CommandLine& l, const std::string&, std::string&) { return l.list_kinds = true; }},
+    {"--catalogue", "", "print every item definition as one JSON object a line, and stop", for_sim,
+     [](CommandLine& l, const std::string&, std::string&) { return l.catalogue = true; }},
 };
 
 const Option* option_named(Program program, std::string_view name) {

@@ -37,6 +37,7 @@ struct CommandLine {
     std::string data_dir = GAME_DATA_DIR;
     std::optional<std::string> workdir;  // none: the player's data folder
     bool list_kinds = false;             // print the registered kinds and stop
+    bool catalogue = false;              // print the item definitions and stop
 };
 
 struct ParsedCommandLine {

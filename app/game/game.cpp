@@ -22,6 +22,8 @@
 #include "frontend/startup_standin.hpp"
 #include "hero/hero_extra_kinds.hpp"
 #include "hero/hero_kinds.hpp"
+#include "items/catalogue.hpp"
+#include "items/item_data.hpp"
 #include "menus/dialog_kinds.hpp"
 #include "play/game_control.hpp"
 #include "play/play_kinds.hpp"
@@ -34,6 +36,7 @@ namespace game {
 
 void register_all_kinds(platform::KindRegistry& reg) {
     register_base_kinds(reg);
+    register_item_kinds(reg);
     register_game_control_kinds(reg);
     register_core_helper_kinds(reg);
     register_world_kinds(reg);
@@ -91,7 +94,8 @@ Game::Game(platform::Backends backends, GameOptions options) : options_(std::mov
     std::string table_error;
     if (!load_effect_row_table(options_.data_dir, table_error) ||
         !load_staged_load_table(options_.data_dir, table_error) || !load_release_table(options_.data_dir, table_error) ||
-        !load_enemy_table(options_.data_dir, table_error))
+        !load_enemy_table(options_.data_dir, table_error) ||
+        !load_item_data(options_.data_dir, table_error))
         start_error_ = table_error;
     register_all_kinds(kinds_);
     kinds_.finalize();
