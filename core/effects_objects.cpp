@@ -61,8 +61,8 @@ void ob_effect_dano_hero::on_alarm(int n) {
 }
 void ob_effect_dano_hero::on_draw() {
     const platform::View& v = world().view();
-    fx::draw_stretched(fx::sprite("sp_efeito_dano_tela_hero"), 0, v.x, v.y, v.x + v.w, v.y + v.h, platform::c_white,
-                       0.5);
+    static const platform::SpriteName tint{"sp_efeito_dano_tela_hero"};
+    fx::draw_stretched(tint.get(world().sprites()), 0, v.x, v.y, v.x + v.w, v.y + v.h, platform::c_white, 0.5);
 }
 
 void ob_effect_hit_time::on_create() {

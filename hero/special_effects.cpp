@@ -275,8 +275,8 @@ void ob_effect_levelup::on_step() {
 
 void ob_effect_levelup::on_draw() {
     draw_self();
-    draw_sprite_ext(fx::sprite("sp_effect_levelup_brilho"), 0, glow_x, glow_y, 1, 1, 0, platform::c_white,
-                    alpha_brilho);
+    static const platform::SpriteName glow{"sp_effect_levelup_brilho"};
+    draw_sprite_ext(glow.get(world().sprites()), 0, glow_x, glow_y, 1, 1, 0, platform::c_white, alpha_brilho);
 }
 
 // ---- Small effects ----

@@ -44,7 +44,8 @@ bool is_newest(const ob_cursor& self) {
 void ob_cursor::on_draw() {
     const bool pointer_layout = global.mostrar_botoes != 0 && global.mostrar_botoes != 2;
     if (pointer_layout || !is_newest(*this)) return;
-    const platform::SpriteId corners = world().sprites().find("sp_cursor");
+    static const platform::SpriteName cursor_corners{"sp_cursor"};
+    const platform::SpriteId corners = cursor_corners.find(world().sprites());
     if (corners == platform::no_sprite) return;
     const platform::SpriteInfo& s = world().sprites().info(corners);
     const double sway = wave(0, sway_px, sway_period_s, 0);

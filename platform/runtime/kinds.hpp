@@ -23,6 +23,17 @@ constexpr KindId no_kind = -1;
 template <class T>
 inline KindId kind_id_of = no_kind;
 
+// Handlers that a kind's class may leave as Instance's own, which do nothing: the frame skips those phases for
+// its instances instead of calling them.
+enum HandlerBit : std::uint8_t {
+    begin_step_handler = 1,
+    step_handler = 2,
+    end_step_handler = 4,
+    draw_begin_handler = 8,
+    draw_gui_handler = 16,
+    every_handler = 0xFF,
+};
+
 struct KindInfo {
     std::string name;
     KindId id = no_kind;
@@ -34,6 +45,7 @@ struct KindInfo {
     std::vector<KindId> collides_with;  // families whose overlap runs on_collision
     std::vector<KindId> descendants;   // itself and every kind below it (filled by finalize)
     const void* type = nullptr;        // the class registered with add, to tell it as a parent
+    std::uint8_t handlers = every_handler;  // HandlerBits its class overrides; all for a kind added without one
 };
 
 class KindRegistry {
@@ -68,7 +80,18 @@ public:
         KindId id = add_raw(name, parent, [] { return std::unique_ptr<Instance>(new T()); });
         kind_id_of<T> = id;
         kinds_[static_cast<size_t>(id)].type = &kind_id_of<T>;
+        kinds_[static_cast<size_t>(id)].handlers = handlers_of<T>();
         return Builder(*this, id);
+    }
+    // The handlers T or a class between it and Instance declares: one declared nowhere else is still Instance's.
+    template <class T>
+    static constexpr std::uint8_t handlers_of() {
+        using Own = void (Instance::*)();
+        return (std::is_same_v<decltype(&T::on_begin_step), Own> ? 0 : begin_step_handler) |
+               (std::is_same_v<decltype(&T::on_step), Own> ? 0 : step_handler) |
+               (std::is_same_v<decltype(&T::on_end_step), Own> ? 0 : end_step_handler) |
+               (std::is_same_v<decltype(&T::on_draw_begin), Own> ? 0 : draw_begin_handler) |
+               (std::is_same_v<decltype(&T::on_draw_gui), Own> ? 0 : draw_gui_handler);
     }
     // A kind that is only a family (never instantiated directly), or a plain data kind of the base type.
     KindId add_raw(const std::string& name, KindId parent, std::function<std::unique_ptr<Instance>()> make);

@@ -160,6 +160,7 @@ Instance* World::add_instance(std::unique_ptr<Instance> inst, KindId kind, doubl
     Instance* p = inst.get();
     p->id_ = impl_->next_id++;
     p->kind_ = kind;
+    p->handlers_ = kinds_.info(kind).handlers;
     p->world_ = this;
     p->order_ = impl_->next_order++;
     p->x = p->xstart = p->xprevious = x;
@@ -212,6 +213,7 @@ Instance* World::change_kind(Instance& old, KindId new_kind, bool run_creation) 
     Instance* p = fresh.get();
     static_cast<Instance&>(*p) = static_cast<const Instance&>(old);
     p->kind_ = new_kind;
+    p->handlers_ = kinds_.info(new_kind).handlers;
     // Fields that both kinds list under the same name and type carry over.
     const FieldTable& from = old.fields();
     p->fields().for_each([&](const FieldEntry& to) {
@@ -678,11 +680,11 @@ void World::sweep() {
     std::erase_if(impl_->order, [](const std::unique_ptr<Instance>& u) { return !u->alive_; });
 }
 
-void World::run_phase(void (Instance::*handler)()) {
+void World::run_phase(void (Instance::*handler)(), HandlerBit bit) {
     auto& order = impl_->order;
     for (size_t i = 0, n = order.size(); i < n; ++i) {
         Instance* p = order[i].get();
-        if (p->alive_ && p->active_) (p->*handler)();
+        if (p->alive_ && p->active_ && (p->handlers_ & bit)) (p->*handler)();
     }
     sweep();
 }
@@ -769,7 +771,7 @@ void World::run_animation() {
 void World::run_draw() {
     Renderer& r = renderer();
     r.begin_frame(clear_color);
-    run_phase(&Instance::on_draw_begin);
+    run_phase(&Instance::on_draw_begin, draw_begin_handler);
 
     std::vector<DrawEntry>& gathered = impl_->gathering;
     gathered.clear();
@@ -807,7 +809,8 @@ void World::run_draw() {
     // No sweep until both passes are done: the list still points at everything it drew.
     drawing_gui_ = true;
     for (const DrawEntry& e : list)
-        if (e.inst && e.inst->alive_ && e.inst->active_) e.inst->on_draw_gui();
+        if (e.inst && e.inst->alive_ && e.inst->active_ && (e.inst->handlers_ & draw_gui_handler))
+            e.inst->on_draw_gui();
     if (draw_overlay) draw_overlay();
     drawing_gui_ = false;
     sweep();
@@ -830,13 +833,13 @@ void World::step_frame() {
         u->xprevious = u->x;
         u->yprevious = u->y;
     }
-    run_phase(&Instance::on_begin_step);
+    run_phase(&Instance::on_begin_step, begin_step_handler);
     run_timers();
     run_pointer();
-    run_phase(&Instance::on_step);
+    run_phase(&Instance::on_step, step_handler);
     run_motion();
     run_collisions();
-    run_phase(&Instance::on_end_step);
+    run_phase(&Instance::on_end_step, end_step_handler);
     run_animation();
     if (draw_enabled) run_draw();
     audio().update(1);

@@ -230,7 +230,7 @@ private:
     // Wakes or suspends one instance; a static body that changes tells the grid.
     void set_active(Instance& inst, bool active);
     void enter_room(const std::string& name);
-    void run_phase(void (Instance::*handler)());
+    void run_phase(void (Instance::*handler)(), HandlerBit bit);
     void run_timers();
     void run_motion();
     void run_collisions();

@@ -458,6 +458,18 @@ TEST(InputEdges, QuickTapsAreNotLost) {
     }
 }
 
+// A world of the registry's kinds on null backends, with RuntimeFixture's rooms.
+struct PlainWorld {
+    SpriteRegistry sprites;
+    std::unique_ptr<Renderer> renderer = make_null_renderer();
+    std::unique_ptr<Audio> audio = make_null_audio();
+    VirtualClock clock;
+    World w;
+    explicit PlainWorld(KindRegistry& reg) : w(reg, sprites, Backends{renderer.get(), audio.get(), &clock}) {
+        w.set_room_source([](const std::string& n) { return RuntimeFixture::room(n); });
+    }
+};
+
 // Changes its kind while it draws, and is drawn over the screen in the same frame.
 class ShapeShifter : public Instance {
 public:
@@ -470,17 +482,71 @@ TEST(DrawPhase, KindChangeWhileDrawingIsSafe) {
     reg.add<Logger>("logger");
     reg.add<ShapeShifter>("shape_shifter");
     reg.finalize();
-    SpriteRegistry sprites;
-    auto renderer = make_null_renderer();
-    auto audio = make_null_audio();
-    VirtualClock clock;
-    World w(reg, sprites, Backends{renderer.get(), audio.get(), &clock});
-    w.set_room_source([](const std::string& n) { return RuntimeFixture::room(n); });
+    PlainWorld plain(reg);
+    World& w = plain.w;
     ASSERT_TRUE(w.start("r"));
     w.create(kind<ShapeShifter>(), 0, 0, "Instances");
     w.step_frame();
     w.step_frame();
     EXPECT_EQ(w.count(kind<Logger>()), 1);
+}
+
+// The frame skips the phases a kind leaves to Instance, and only those: handlers of the class itself, of a parent
+// class, of a kind added without a class, and of a kind taken on by a kind change all run.
+struct PhaseCounts {
+    int begin = 0, step = 0, end = 0, draw_begin = 0, gui = 0;
+    bool operator==(const PhaseCounts&) const = default;
+};
+std::map<InstanceId, PhaseCounts> phase_counts;
+class Counting : public Instance {
+public:
+    void on_begin_step() override { ++phase_counts[id()].begin; }
+    void on_step() override { ++phase_counts[id()].step; }
+    void on_end_step() override { ++phase_counts[id()].end; }
+    void on_draw_begin() override { ++phase_counts[id()].draw_begin; }
+    void on_draw_gui() override { ++phase_counts[id()].gui; }
+};
+class CountingChild : public Counting {};
+class StepsOnly : public Instance {
+public:
+    void on_step() override { ++phase_counts[id()].step; }
+};
+class Quiet : public Instance {};
+
+TEST(FramePhases, SkipOnlyTheHandlersAKindLeavesEmpty) {
+    phase_counts.clear();
+    KindRegistry reg;
+    reg.add<Counting>("counting");
+    reg.add<CountingChild, Counting>("counting_child");
+    reg.add<StepsOnly>("steps_only");
+    reg.add<Quiet>("quiet");
+    const KindId raw = reg.add_raw("raw_counting", no_kind, [] { return std::unique_ptr<Instance>(new Counting()); });
+    reg.finalize();
+    PlainWorld plain(reg);
+    World& w = plain.w;
+    ASSERT_TRUE(w.start("r"));
+    const PhaseCounts every{1, 1, 1, 1, 1}, steps{0, 1, 0, 0, 0}, none{};
+    struct Case {
+        const char* what;
+        KindId kind;
+        PhaseCounts expected;
+    };
+    const Case cases[] = {
+        {"own handlers", kind<Counting>(), every},
+        {"a parent's handlers", kind<CountingChild>(), every},
+        {"a kind without a class", raw, every},
+        {"one handler", kind<StepsOnly>(), steps},
+        {"none", kind<Quiet>(), none},
+    };
+    std::vector<InstanceId> ids;
+    for (const Case& c : cases) ids.push_back(w.create(c.kind, 0, 0, "Instances")->id());
+    w.step_frame();
+    for (size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(phase_counts[ids[i]], cases[i].expected) << cases[i].what;
+
+    Instance* changed = w.change_kind(*w.find(ids.back()), kind<Counting>(), false);
+    ASSERT_NE(changed, nullptr);
+    w.step_frame();
+    EXPECT_EQ(phase_counts[ids.back()], every) << "a kind change brings the new kind's handlers";
 }
 
 // Family membership answered from a table must agree with walking up the parents, past 64 kinds.
