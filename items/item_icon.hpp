@@ -42,12 +42,24 @@ public:
     const ItemDefinition& def() const { return *definition_; }
     platform::InstanceId alvo = platform::noone;  // the window that made the icon
 
+    // The timers through which the menus act on an icon.
+    static constexpr int timer_use = 2;          // runs the definition's use script as the icon
+    static constexpr int timer_sparkle = 6;      // one sparkle
+    static constexpr int timer_select = 7;       // selection by keys or gamepad
+    static constexpr int timer_count_mates = 8;  // a craft order counts its materials in the bag
+    static constexpr int timer_claim_hunt = 9;   // claims a hunt's reward
+    static constexpr int timer_combine = 10;     // the combine hint follows the bag
+
     void on_create() override;
     void on_step() override;
     void on_alarm(int n) override;
     void on_left_pressed() override;
     void on_draw_begin() override;
     void on_draw() override;
+
+protected:
+    // For a kind that brings its own definition instead of the catalogue's (the reward pseudo-items).
+    void use_definition(const ItemDefinition& d) { definition_ = &d; }
 
 private:
     const ItemDefinition* definition_ = nullptr;

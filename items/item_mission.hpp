@@ -4,6 +4,7 @@
 #include <string>
 
 #include "items/item_icon.hpp"
+#include "items/item_mission_fields.hpp"
 
 namespace game {
 
@@ -16,7 +17,8 @@ namespace game {
     F(double, missao_hunt_max, 0)           \
     F(double, missao_completa, 0)
 
-class ob_item_missao_icon : public ob_item_icon_parent {
+// Its order materials and hunt rewards (ItemMissionFields) come with the shops.
+class ob_item_missao_icon : public ob_item_icon_parent, public ItemMissionFields {
 public:
     GAME_FIELDS(ob_item_missao_icon, ob_item_icon_parent, OB_ITEM_MISSAO_FIELDS)
 

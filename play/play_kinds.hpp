@@ -3,7 +3,8 @@
 
 namespace game {
 
-// Registers the kinds of the play controller, the camera and the camp arrival.
+// Registers the kinds of the play controller, the camera, the camp arrival and the material box animation, and
+// fills the items' hooks.
 void register_play_kinds(platform::KindRegistry& reg);
 
 }  // namespace game

@@ -1,0 +1,43 @@
+#include "play/item_hookup.hpp"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "hero/status_effects.hpp"
+#include "items/item_services.hpp"
+#include "menus/menu_cursor.hpp"
+#include "menus/quick_toast.hpp"
+#include "platform/runtime/world.hpp"
+
+namespace game {
+namespace {
+
+// The hero's flash for each kind of use, in UseFlash order.
+constexpr std::array<std::string_view, 3> flash_kinds{"ob_effect_item_use_01", "ob_effect_item_use_02",
+                                                      "ob_effect_item_use_04"};
+
+void use_flash(UseFlash flash, double x, double y, double depth, double amount) {
+    const bool shows_amount = flash == UseFlash::heal;
+    start_item_use(flash_kinds[static_cast<std::size_t>(flash)], x, y, depth,
+                   shows_amount ? std::to_string(static_cast<long long>(amount)) : std::string());
+}
+
+bool cursor_over(const platform::Instance& inst) {
+    bool marked = false;
+    platform::World::current().for_each<ob_cursor>(
+        [&](ob_cursor& c) { marked = marked || cursor_marks(c, inst); });
+    return marked;
+}
+
+}  // namespace
+
+void connect_item_services() {
+    ItemServices& s = item_services();
+    s.quick_toast = [](const std::string& text) { janela_create_aviso_rapido(text); };
+    s.poison_hero = sc_envenenar;
+    s.use_flash = use_flash;
+    s.cursor_over = cursor_over;
+}
+
+}  // namespace game
