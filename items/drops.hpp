@@ -45,12 +45,15 @@ public:
     void on_create() override;
     void on_step() override;
     void on_alarm(int n) override;
-    void on_collision(platform::Instance& other) override;
+    void on_end_step() override;  // contact with the hero
     void on_draw() override;
 };
 
-// Registers ob_item_drop_parent and every drop kind below it. Needs the catalogue registered first.
+// Registers ob_item_drop_parent and every drop kind below it.
 void register_drop_kinds(platform::KindRegistry& reg);
+// The catalogue's pictures, the drops, the gold and crystal pickups and the reward pseudo-items; runs after the
+// catalogue is registered.
+void register_drop_and_pickup_kinds(platform::KindRegistry& reg);
 
 // A drop of that kind at (x, y) with quant items; null when the kind is no drop kind or no world runs.
 ob_item_drop_parent* create_drop(platform::KindId drop_kind, double x, double y, double depth, double quant = 1);

@@ -68,7 +68,7 @@ public:
 class ob_item_cristal_colect : public platform::Instance {
 public:
     void on_create() override;
-    void on_step() override;
+    void on_alarm(int n) override;
 };
 
 // One ob_gold a frame, counting quant up before each, until quant has passed 50 (51 coins from 0, 50 from 1).
@@ -87,6 +87,14 @@ public:
     GAME_FIELDS(ob_cristal_colect, platform::Instance, OB_CRISTAL_COLECT_FIELDS)
     static constexpr int count = 25;
     void on_create() override;
+    void on_alarm(int n) override;
+};
+
+// The trail a flying pickup leaves: one frame, fading by 0.1 a frame, gone after 20 frames.
+class ob_cristal_effect : public platform::Instance {
+public:
+    void on_create() override;
+    void on_step() override;
     void on_alarm(int n) override;
 };
 

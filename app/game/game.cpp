@@ -23,6 +23,7 @@
 #include "hero/hero_extra_kinds.hpp"
 #include "hero/hero_kinds.hpp"
 #include "items/catalogue.hpp"
+#include "items/drops.hpp"
 #include "items/item_data.hpp"
 #include "menus/dialog_kinds.hpp"
 #include "play/game_control.hpp"
@@ -37,6 +38,7 @@ namespace game {
 void register_all_kinds(platform::KindRegistry& reg) {
     register_base_kinds(reg);
     register_item_kinds(reg);
+    register_drop_and_pickup_kinds(reg);
     register_game_control_kinds(reg);
     register_core_helper_kinds(reg);
     register_world_kinds(reg);

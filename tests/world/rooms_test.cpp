@@ -324,22 +324,20 @@ TEST(RoomChecks, EachCheckCatchesItsFault) {
 // A chest keeps its content by name: a kind still to come waits quietly, one that exists resolves, and a name that
 // is neither is said once, however often the room is entered.
 TEST(RoomsOfTheWorld, ChestContentsResolveWhenTheirKindExists) {
-    const char* const arrived = "ob_item_use_09";  // as if the items had come: registered by this test
+    const char* const arrived = "ob_item_use_09";  // a drop kind of the items
     const struct {
         const char* content;
         bool after_creation;  // given by creation code, as some chests are
         bool resolves;
         bool reported;
     } cases[] = {
-        {"ob_item_mate_47", false, false, false},  // still to come
+        {"ob_presente_vidio_recompensa", false, false, false},  // still to come
         {arrived, false, true, false},
         {"ob_item_mate_48", false, false, true},   // neither
         {"ob_item_luva_10", true, false, true},
         {"", false, false, false},  // the room checks refuse a chest without content; play goes on
     };
-    test_support::TestWorld tw([&](platform::KindRegistry& reg) {
-        reg.add_raw(arrived, platform::no_kind, [] { return std::make_unique<platform::Instance>(); });
-    });
+    test_support::TestWorld tw;
     for (const auto& c : cases) {
         platform::RoomData room = test_support::TestWorld::empty_room("ro_chest_test");
         const Values content = {{"drop_item", s(c.content)}, {"map_item_id", 3.0}};
