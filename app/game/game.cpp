@@ -19,6 +19,7 @@
 #include "core/ui_sound.hpp"
 #include "enemies/enemy_kinds.hpp"
 #include "enemies/enemy_table.hpp"
+#include "enemies/flying_kinds.hpp"
 #include "frontend/startup_standin.hpp"
 #include "hero/hero_extra_kinds.hpp"
 #include "hero/hero_kinds.hpp"
@@ -43,6 +44,7 @@ void register_all_kinds(platform::KindRegistry& reg) {
     register_core_helper_kinds(reg);
     register_world_kinds(reg);
     register_enemy_kinds(reg);
+    register_flying_kinds(reg);
     register_story_kinds(reg);
     register_effect_kinds(reg);
     register_travel_kinds(reg);

@@ -210,16 +210,33 @@ void anvil(const Frame& f) {
   }
 }
 
+// A hanging beehive: a stem from the top edge, stacked rounded bands widest below the middle, and its mouth.
+void hive(const Frame& f) {
+  const double cx = f.box_cx(), top = f.box().top, bottom = f.box().bottom, w = f.box_w();
+  set_colour(f.cr, f.colours.dark);
+  stroke_line(f.cr, cx, 0, cx, top + 6, 5);
+  constexpr int bands = 5;
+  const double band_h = (bottom - top) / bands;
+  for (int i = 0; i < bands; ++i) {
+    const double t = (i + 0.5) / bands, bw = w * (0.55 + 0.45 * std::sin(pi * (0.15 + 0.8 * t)));
+    rounded_rect(f.cr, cx - bw / 2, top + i * band_h, bw, band_h + 2, band_h * 0.5);
+    fill_outlined(f.cr, i % 2 ? f.colours.base : f.colours.light, ink_line, 2);
+  }
+  ellipse(f.cr, cx, top + band_h * 3.1, w * 0.12, band_h * 0.32);
+  set_colour(f.cr, ink_line);
+  cairo_fill(f.cr);
+}
+
 using PropFn = void (*)(const Frame&);
 struct NamedProp {
   std::string_view name;
   PropFn fn;
 };
-constexpr std::array<NamedProp, 14> props{{
+constexpr std::array<NamedProp, 15> props{{
     {"chest", chest}, {"barrel", barrel}, {"torch", torch}, {"crystal", crystal}, {"base", base},
     {"base_broken", base_broken}, {"barrier", barrier}, {"portal_open", portal_open},
     {"portal_opening", portal_opening}, {"portal_closed", portal_closed}, {"platform", platform}, {"rock", rock},
-    {"spike", spike}, {"anvil", anvil},
+    {"spike", spike}, {"anvil", anvil}, {"hive", hive},
 }};
 
 // ---------------------------------------------------------------- items
