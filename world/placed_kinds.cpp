@@ -39,13 +39,6 @@ struct StandIn {
 
 // In the order the parents need: a parent comes before its children.
 const StandIn stand_ins[] = {
-    {"ob_ini_00", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
-    {"ob_ini_01", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
-    {"ob_ini_02", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
-    {"ob_ini_03", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
-    {"ob_ini_05", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
-    {"ob_ini_06", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
-    {"ob_ini_07", "ob_inimigo_parent", shown<ob_inimigo_parent>, ""},
     // chests, gates and the arena barriers, which show only during an arena battle
     {"ob_bau", "", padlock_chest, "sp_bau"},
     {"ob_bau_ouro", "", gold_chest, "sp_bau_ouro"},

@@ -20,6 +20,7 @@
 #include "enemies/enemy_kinds.hpp"
 #include "enemies/enemy_table.hpp"
 #include "enemies/flying_kinds.hpp"
+#include "enemies/walking_kinds.hpp"
 #include "frontend/startup_standin.hpp"
 #include "hero/hero_extra_kinds.hpp"
 #include "hero/hero_kinds.hpp"
@@ -45,6 +46,7 @@ void register_all_kinds(platform::KindRegistry& reg) {
     register_world_kinds(reg);
     register_enemy_kinds(reg);
     register_flying_kinds(reg);
+    register_walking_kinds(reg);
     register_story_kinds(reg);
     register_effect_kinds(reg);
     register_travel_kinds(reg);

@@ -235,11 +235,12 @@ TEST(DamageRule, AHeroBoxHurtsAPlacedEnemy) {
     strike_every_frame(r, [&](int f) {
         if (f == 0) hero_box_at(enemy, 20, 0);
     });
+    const double hp = enemy.hp;
     r.frame();
     EXPECT_EQ(enemy.dano, 10);
     EXPECT_EQ(enemy.state, "levando_dano");
     EXPECT_EQ(enemy.pode_atacar, 0);
-    EXPECT_EQ(enemy.hp, 1) << "the hurt state applies the damage, not the box";
+    EXPECT_EQ(enemy.hp, hp) << "the hurt state applies the damage, not the box";
 }
 
 // A request names the box kind; one that is no box of that side makes nothing rather than a box without values.
