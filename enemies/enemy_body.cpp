@@ -23,7 +23,6 @@
 #include "hero/hit_boxes.hpp"
 #include "items/drops.hpp"
 #include "platform/runtime/world.hpp"
-#include "world/placed_kinds.hpp"
 
 namespace game {
 namespace {
@@ -215,13 +214,10 @@ void enemy_body::sc_ini_state_levando_dano() {
         if (w.room() != "ro_skill") {
             constexpr double offsets[] = {0, -50, 50};
             const double nx = x + offsets[w.random().integer(2)];
-            const double shown = dano;
-            const bool critical = dano_tipo == "critico";
-            w.create_depth<ob_dano_draw_hero>(nx, y - 100, depth - 1, [shown, critical](Instance& i) {
-                auto& n = static_cast<ob_dano_draw_hero&>(i);
-                n.dano_tela = shown;
-                n.critico = critical ? 1 : 0;
-            });
+            if (auto* n = w.create_depth<ob_dano_draw_hero>(nx, y - 100, depth - 1)) {
+                n->dano_tela = dano;
+                n->critico = dano_tipo == "critico" ? 1 : 0;
+            }
         }
         if (global.hero_skill_ultra != 0 && global.hero_especial == 0)
             global.hero_sp += global.hero_sp_por + por(global.hero_sp_por, global.equ_spup);
@@ -231,8 +227,10 @@ void enemy_body::sc_ini_state_levando_dano() {
     }
     if (hit_forca_y > 1 && dano_aerio == 0) dano_aerio = 1;
     if (dano_aerio == 1) yvel -= knocked_up_lift;
+    // A push of 10 or more knocks down from the frame it lands, before this frame's share of it wears off.
+    const bool knocked_down = hit_forca_x >= knock_down_force;
     if (hit_forca_x > 0) hit_forca_x -= knock_force_decay;
-    if (hit_forca_x >= knock_down_force) {
+    if (knocked_down) {
         if (sprite_index != sp_dano_chao) {
             fx::create("ob_efeito_hit_final", x, y - fx::drawn_height(*this) / 2, depth - 1);
             face_hero();
@@ -319,7 +317,7 @@ void enemy_body::draw_health_bar() {
     draw_hp += (hp - draw_hp) * 0.01;
     draw_enemy_bar(bx, by, draw_hp, hp, hp_max);
     draw_enemy_name(x, by - 20, name, lv);
-    if (ini_alvo == 1 && world().exists<collect_crystal_gate>() && global.gate_batle == 0)
+    if (ini_alvo == 1 && exists_named("ob_cristal_gate_colect") && global.gate_batle == 0)
         draw_sprite_ext(fx::sprite("sp_ini_cont_icon"), 0, x - 65, by - 5, 1, 1, 0, platform::c_white, 1);
 }
 

@@ -114,8 +114,11 @@ void sc_ini_morrendo_fim(enemy_body& self) {
     }
     // Only the battle's own enemies count for its waves: one already standing in the arena is no part of them.
     if (global.gate_batle == 1 && self.wave_made == 1) global.cristal_gate_ini -= 1;
-    if (self.ini_alvo == 1 && global.gate_batle == 0)
-        w.for_each<collect_crystal_gate>([](collect_crystal_gate& g) { g.ini_cont += 1; });
+    const platform::KindId collect_gates = kind_named("ob_cristal_gate_colect");
+    if (self.ini_alvo == 1 && global.gate_batle == 0 && collect_gates != platform::no_kind)
+        w.for_each(collect_gates, [](Instance& g) {
+            if (auto* gate = dynamic_cast<collect_crystal_gate*>(&g)) gate->ini_cont += 1;
+        });
     fx::create("ob_explosao_inimigo", self.x, self.y - 50, self.depth);
     const int map_id = self.map_id;
     w.destroy(self);

@@ -145,7 +145,8 @@ void training_dummy::throw_debris(int chips, double from_y) {
 
 void training_dummy::on_draw() {
     sc_sombra_personagem(*this);
-    if (ini_pisca == 1) fx::draw_like(*this, platform::c_white, 0.3, platform::BlendMode::normal);
+    if (ini_pisca == 1)
+        fx::draw_silhouette(sprite_index, image_index, x, y, image_xscale, image_yscale, platform::c_white, 0.3);
 }
 
 // ---------------------------------------------------------------- the plain dummy

@@ -214,7 +214,7 @@ bool ob_hero::state_attack_down_air() {
         fx::play_unless_playing(global.sfx_ataque_down_aerio);
     }
     if (image_speed == 0) {
-        request_box(*this, {0, 0, HitShape::uppercut, 12, -23, 15}, -20);
+        request_box(*this, {0, 0, HitShape::plunge, 12, -23, 15}, -20);
         if (platform::Instance* trail = hero_fx::effect("ob_hero_effect_corte", x, y, depth - 1)) {
             trail->sprite_index = world().sprites().get("sp_hero_ataque_down_aerio_effect");
             trail->image_xscale = facing();
@@ -231,7 +231,7 @@ bool ob_hero::state_attack_down_air() {
         }
         image_speed = 0.3;
     }
-    if (image_index_frame_rate(*this, 21, 25)) request_box(*this, {0, 0, HitShape::lunge, 30, 0, 30});
+    if (image_index_frame_rate(*this, 21, 25)) request_box(*this, {0, 0, HitShape::shock_wave, 30, 0, 30});
     return true;
 }
 

@@ -30,13 +30,15 @@ struct ShapeRecord {
     std::string_view stand_in;  // used while the picture is not in the game
 };
 
-constexpr std::array<ShapeRecord, 12> shape_table{{
+constexpr std::array<ShapeRecord, 14> shape_table{{
     {HitShape::slash, "sp_hero_mask_ataque_1", "sp_hero_mask_ataque_1"},
     {HitShape::air_slash, "sp_hero_mask_ataque_1_aerio", "sp_hero_mask_ataque_1"},
     {HitShape::second_slash, "sp_hero_mask_ataque_2", "sp_hero_mask_ataque_2"},
     {HitShape::finisher, "sp_hero_mask_ataque_3", "sp_hero_mask_ataque_3"},
     {HitShape::air_finisher, "sp_hero_mask_ataque_3_aerio", "sp_hero_mask_ataque_3"},
     {HitShape::uppercut, "sp_hero_mask_ataque_down", "sp_hero_mask_ataque_3"},
+    {HitShape::plunge, "sp_hero_mask_ataque_down_aerio", "sp_hero_mask_ataque_3"},
+    {HitShape::shock_wave, "sp_hero_mask_ataque_down_onda", "sp_hero_mask_ataque_3"},
     {HitShape::lunge, "sp_hero_mask_dash_ataque", "sp_hero_mask_ataque_3"},
     {HitShape::long_lunge, "sp_hero_mask_skill_8", "sp_hero_mask_ataque_3"},
     {HitShape::final_cut, "sp_hero_mask_skill_8_final", "sp_hero_mask_ataque_3"},

@@ -17,8 +17,10 @@ enum class HitShape {
     second_slash,      // second ground attack
     finisher,          // third ground attack
     air_finisher,      // third air attack
-    uppercut,          // ground down attack, the dive's plunge, ultra 5
-    lunge,             // the dive's shock wave, skill 1
+    uppercut,          // ground down attack, ultra 5
+    plunge,            // the dive's fall: what lies under him
+    shock_wave,        // the dive's landing: what stands around him
+    lunge,             // skill 1
     long_lunge,        // skill 8
     final_cut,         // skill 8
     companion_strike,  // the companion's attack
