@@ -106,7 +106,7 @@ private:
     bool alive_ = true;
     bool active_ = true;
     std::uint64_t order_ = 0;  // creation order, for stable draw sorting
-    std::uint8_t handlers_ = every_handler;  // its kind's HandlerBits, read by the frame's phases
+    std::uint8_t handlers_ = every_handler;  // the HandlerBits of the phases that visit it (World::phases_of)
 };
 
 }  // namespace platform

@@ -31,6 +31,7 @@ enum HandlerBit : std::uint8_t {
     end_step_handler = 4,
     draw_begin_handler = 8,
     draw_gui_handler = 16,
+    collision_phase = 32,  // not a handler: set for an instance whose kind collides with some family
     every_handler = 0xFF,
 };
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 
 namespace platform {
@@ -19,6 +20,11 @@ bool same_name(const std::string& a, const std::string& b) {
 
 bool rects_overlap(const Rect& a, const Rect& b) {
     return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+// The phases that visit an instance of the kind: the handlers its class has, and collisions when it collides.
+std::uint8_t phases_of(const KindInfo& k) {
+    return static_cast<std::uint8_t>(k.handlers | (k.collides_with.empty() ? 0 : collision_phase));
 }
 }  // namespace
 
@@ -70,18 +76,24 @@ struct StaticGrid {
         for (int cy = r0; cy <= r1; ++cy)
             for (int cx = c0; cx <= c1; ++cx) fn(static_cast<size_t>(cy * cols + cx));
     }
-    // The entries of the cells r covers, one run of neighbouring cells per row; a body spanning several of them
-    // comes once per cell.
+    // The entries of the cells r covers, each body once: in the first of those cells it lies in, which past the
+    // query's first column (row) is the one its box starts in. A body outside the room lies in the edge cells,
+    // where the same test holds.
     template <class Fn>
     void for_entries(const Rect& r, Fn&& fn) const {
         int c0, c1, r0, r1;
         span(r.x1, r.x2, cols, false, c0, c1);
         span(r.y1, r.y2, rows, false, r0, r1);
+        constexpr double before_all = -std::numeric_limits<double>::infinity();
         for (int cy = r0; cy <= r1; ++cy) {
             const auto row = static_cast<size_t>(cy * cols);
-            for (std::uint32_t i = first[row + static_cast<size_t>(c0)], end = first[row + static_cast<size_t>(c1) + 1];
-                 i < end; ++i)
-                fn(entries[i]);
+            const double top = cy == r0 ? before_all : cy * cell;
+            for (int cx = c0; cx <= c1; ++cx) {
+                const double left = cx == c0 ? before_all : cx * cell;
+                const auto c = row + static_cast<size_t>(cx);
+                for (std::uint32_t i = first[c], end = first[c + 1]; i < end; ++i)
+                    if ((entries[i].box.x1 >= left) & (entries[i].box.y1 >= top)) fn(entries[i]);
+            }
         }
     }
 };
@@ -92,6 +104,7 @@ struct DrawEntry {
     std::uint64_t order;
     Instance* inst;
     const Layer* layer;
+    bool gui;  // its kind draws over the screen, read without reaching the instance
     bool operator==(const DrawEntry&) const = default;
 };
 
@@ -160,7 +173,7 @@ Instance* World::add_instance(std::unique_ptr<Instance> inst, KindId kind, doubl
     Instance* p = inst.get();
     p->id_ = impl_->next_id++;
     p->kind_ = kind;
-    p->handlers_ = kinds_.info(kind).handlers;
+    p->handlers_ = phases_of(kinds_.info(kind));
     p->world_ = this;
     p->order_ = impl_->next_order++;
     p->x = p->xstart = p->xprevious = x;
@@ -213,7 +226,7 @@ Instance* World::change_kind(Instance& old, KindId new_kind, bool run_creation) 
     Instance* p = fresh.get();
     static_cast<Instance&>(*p) = static_cast<const Instance&>(old);
     p->kind_ = new_kind;
-    p->handlers_ = kinds_.info(new_kind).handlers;
+    p->handlers_ = phases_of(kinds_.info(new_kind));
     // Fields that both kinds list under the same name and type carry over.
     const FieldTable& from = old.fields();
     p->fields().for_each([&](const FieldEntry& to) {
@@ -313,27 +326,6 @@ size_t World::instance_count_all() const {
 
 // ---------------------------------------------------------------- collision
 
-bool World::box_offsets(const Instance& inst, Rect& out) const {
-    SpriteId m = sprites_.valid(inst.mask_index) ? inst.mask_index : inst.sprite_index;
-    if (!sprites_.valid(m)) return false;
-    const SpriteInfo& s = sprites_.info(m);
-    double l = (s.bbox.left - s.origin_x) * inst.image_xscale;
-    double r = (s.bbox.right + 1 - s.origin_x) * inst.image_xscale;
-    double t = (s.bbox.top - s.origin_y) * inst.image_yscale;
-    double b = (s.bbox.bottom + 1 - s.origin_y) * inst.image_yscale;
-    out = Rect{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
-    return true;
-}
-
-bool World::bbox_at(const Instance& inst, double px, double py, Rect& out) const {
-    Rect o;
-    if (!box_offsets(inst, o)) return false;
-    out = Rect{px + o.x1, py + o.y1, px + o.x2, py + o.y2};
-    return out.x2 > out.x1 && out.y2 > out.y1;
-}
-
-bool World::bbox(const Instance& inst, Rect& out) const { return bbox_at(inst, inst.x, inst.y, out); }
-
 bool World::overlaps(const Instance& a, const Instance& b) const {
     Rect ra, rb;
     return bbox(a, ra) && bbox(b, rb) && rects_overlap(ra, rb);
@@ -384,8 +376,7 @@ bool grid_moved(const StaticGrid& g) {
 }  // namespace
 
 namespace {
-// Visits the live, active members of a family whose box overlaps r, with that box. A member may be visited more
-// than once when it spans several grid cells; callers that collect results remove the repeats.
+// Visits the live, active members of a family whose box overlaps r, with that box, each once.
 template <class Fn>
 void visit_overlapping(const World& w, const KindRegistry& kinds, World::Impl& impl, const Rect& r, KindId family,
                        int room_w, int room_h, Fn&& fn) {
@@ -737,7 +728,7 @@ void World::run_collisions() {
     auto& order = impl_->order;
     for (size_t i = 0, n = order.size(); i < n; ++i) {
         Instance* p = order[i].get();
-        if (!p->alive_ || !p->active_) continue;
+        if (!p->alive_ || !p->active_ || !(p->handlers_ & collision_phase)) continue;
         const auto& families = kinds_.info(p->kind_).collides_with;
         for (KindId family : families) {
             for (Instance* other : place_list(*p, p->x, p->y, family)) {
@@ -776,9 +767,10 @@ void World::run_draw() {
     std::vector<DrawEntry>& gathered = impl_->gathering;
     gathered.clear();
     for (const auto& l : layers_)
-        if (l.type == LayerType::background && l.visible) gathered.push_back({l.depth, 0, nullptr, &l});
+        if (l.type == LayerType::background && l.visible) gathered.push_back({l.depth, 0, nullptr, &l, false});
     for (const auto& u : impl_->order)
-        if (u->alive_ && u->active_ && u->visible) gathered.push_back({u->depth, u->order_, u.get(), nullptr});
+        if (u->alive_ && u->active_ && u->visible)
+            gathered.push_back({u->depth, u->order_, u.get(), nullptr, (u->handlers_ & draw_gui_handler) != 0});
     if (gathered != impl_->drawn_gathered) {
         std::swap(gathered, impl_->drawn_gathered);
         impl_->drawn_sorted = impl_->drawn_gathered;
@@ -809,8 +801,7 @@ void World::run_draw() {
     // No sweep until both passes are done: the list still points at everything it drew.
     drawing_gui_ = true;
     for (const DrawEntry& e : list)
-        if (e.inst && e.inst->alive_ && e.inst->active_ && (e.inst->handlers_ & draw_gui_handler))
-            e.inst->on_draw_gui();
+        if (e.gui && e.inst->alive_ && e.inst->active_) e.inst->on_draw_gui();
     if (draw_overlay) draw_overlay();
     drawing_gui_ = false;
     sweep();

@@ -6,6 +6,7 @@
 // the screen. Every phase visits instances in creation order, persistent ones first, so the first instance
 // of the run (the game controller) always runs first. Instances created during a phase join from the next
 // phase. A room change asked for during a frame happens after it.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -129,8 +130,8 @@ public:
     // First instance of the family that the caller's shape overlaps when placed at (x, y).
     Instance* place_meeting(const Instance& self, double x, double y, KindId family) const;
     std::vector<Instance*> place_list(const Instance& self, double x, double y, KindId family) const;
-    // The boxes, as the queries above see them, of the family's members other than except that overlap r; one
-    // spanning several grid cells may come more than once. Lets a mover test many nearby places for one query.
+    // The boxes, as the queries above see them, of the family's members other than except that overlap r, each
+    // once. Lets a mover test many nearby places for one query.
     void overlapping_boxes(const Rect& r, KindId family, const Instance* except, std::vector<Rect>& out) const;
     Instance* collision_point(double x, double y, KindId family, const Instance* except = nullptr) const;
     Instance* collision_rect(const Rect& r, KindId family, const Instance* except = nullptr) const;
@@ -238,6 +239,28 @@ private:
     void run_pointer();
     void run_draw();
 };
+
+// Collision boxes are asked for many times a frame; inline, they cost no call.
+inline bool World::box_offsets(const Instance& inst, Rect& out) const {
+    SpriteId m = sprites_.valid(inst.mask_index) ? inst.mask_index : inst.sprite_index;
+    if (!sprites_.valid(m)) return false;
+    const SpriteInfo& s = sprites_.info(m);
+    double l = (s.bbox.left - s.origin_x) * inst.image_xscale;
+    double r = (s.bbox.right + 1 - s.origin_x) * inst.image_xscale;
+    double t = (s.bbox.top - s.origin_y) * inst.image_yscale;
+    double b = (s.bbox.bottom + 1 - s.origin_y) * inst.image_yscale;
+    out = Rect{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+    return true;
+}
+
+inline bool World::bbox_at(const Instance& inst, double px, double py, Rect& out) const {
+    Rect o;
+    if (!box_offsets(inst, o)) return false;
+    out = Rect{px + o.x1, py + o.y1, px + o.x2, py + o.y2};
+    return out.x2 > out.x1 && out.y2 > out.y1;
+}
+
+inline bool World::bbox(const Instance& inst, Rect& out) const { return bbox_at(inst, inst.x, inst.y, out); }
 
 // A layer that code names, looked up once per room instead of by name each time it is checked.
 class LayerName {

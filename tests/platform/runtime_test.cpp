@@ -2,9 +2,11 @@
 // destruction while the world iterates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/runtime/world.hpp"
@@ -629,20 +631,40 @@ TEST(StaticGrid, AnswersAsTestingEveryBodyWould) {
         {265, 165, 270, 170},
         {nan, 10, 20, 20},
         {-1e300, -1e300, 1e300, 1e300},
+        {30, 30, 200, 100},  // over several cells and bodies that span several
+        {-60, 20, 700, 40},
+    };
+    const auto in_order = [](std::vector<Rect> boxes) {
+        std::sort(boxes.begin(), boxes.end(), [](const Rect& a, const Rect& b) {
+            return std::tie(a.x1, a.y1, a.x2, a.y2) < std::tie(b.x1, b.y1, b.x2, b.y2);
+        });
+        return boxes;
     };
     auto check = [&](const std::string& when) {
         for (KindId family : {kind<Ground>(), kind<Ledge>(), kind<Pit>()})
             for (const Rect& q : queries) {
                 Instance* want = nullptr;
+                std::vector<Rect> want_boxes;
                 for (Instance* b : bodies) {
                     Rect o;
                     if (!b->alive() || !b->active() || !b->is_a(family) || !w.bbox(*b, o)) continue;
-                    if (!want && q.x1 < o.x2 && o.x1 < q.x2 && q.y1 < o.y2 && o.y1 < q.y2) want = b;
+                    if (!(q.x1 < o.x2 && o.x1 < q.x2 && q.y1 < o.y2 && o.y1 < q.y2)) continue;
+                    if (!want) want = b;
+                    want_boxes.push_back(o);
                 }
                 const std::string what = when + " " + reg.name(family) + " at " + std::to_string(q.x1) + "," +
                                          std::to_string(q.y1) + " " + std::to_string(q.x2) + "," +
                                          std::to_string(q.y2);
                 EXPECT_EQ(w.collision_rect(q, family), want) << what;
+                // Every box once, however many cells its body lies in.
+                std::vector<Rect> boxes;
+                w.overlapping_boxes(q, family, nullptr, boxes);
+                const std::vector<Rect> got = in_order(boxes), expected = in_order(want_boxes);
+                EXPECT_TRUE(got.size() == expected.size() &&
+                            std::equal(got.begin(), got.end(), expected.begin(), [](const Rect& a, const Rect& b) {
+                                return std::tie(a.x1, a.y1, a.x2, a.y2) == std::tie(b.x1, b.y1, b.x2, b.y2);
+                            }))
+                    << what << ": " << got.size() << " boxes, " << expected.size() << " expected";
             }
     };
     check("placed");
