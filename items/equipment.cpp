@@ -76,13 +76,13 @@ void take_off(const EquipmentSlot& slot) {
     clear_slot(slot);
 }
 
-// The selected definition's modifiers above 0 of one kind, each counted as amount(value).
+// The selected definition's modifiers of one kind, each counted as amount(value).
 double selected_modifier_sum(std::string_view kind, const std::function<double(double)>& amount) {
     const ItemDefinition* def = item_definition(global.item_select);
     if (!def) return 0;
     double sum = 0;
     for (const ItemModifier& m : def->mods)
-        if (m.value > 0 && m.kind == kind) sum += amount(m.value);
+        if (m.kind == kind) sum += amount(m.value);
     return sum;
 }
 
