@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
     game::Game g({renderer.get(), audio.get(), clock.get(), &device}, options);
     std::uint64_t frame = 0;
     const std::string& record_path = args.record;
+    // The player's saved game goes on; a recording starts from the start-up values, so that it replays.
+    game::run_options.continue_saved_game = record_path.empty();
     if (!record_path.empty())
         g.world().input().set_recorder([&](const platform::InputEvent& e) { recording.add(frame, e); });
     if (!g.start()) {

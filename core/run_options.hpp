@@ -26,6 +26,8 @@ struct RunOptions {
     std::optional<std::uint64_t> seed;  // random seed; taken from the clock when empty
     std::optional<GameBuild> build;     // the shipped build, Android, when empty
     std::optional<FirstTrip> first_trip;
+    // The saved game is loaded at start (the player's window); headless runs start from the start-up values.
+    bool continue_saved_game = false;
 };
 inline RunOptions run_options;
 

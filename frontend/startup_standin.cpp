@@ -10,6 +10,7 @@
 #include "core/translation.hpp"
 #include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
+#include "save/save_data.hpp"
 
 namespace game {
 
@@ -28,6 +29,9 @@ void copy_missing_shipped_packs() {
 void ob_startup_standin::on_create() {
     inittranslations();
     copy_missing_shipped_packs();
+    if (run_options.continue_saved_game && sc_load_data(*this) == LoadOutcome::failed)
+        std::fprintf(stderr, "the saved game could not be read; it is kept as %s and the game starts anew\n",
+                     damaged_save_file);
     set_timer(0, frames_before_camp);
 }
 
@@ -52,7 +56,9 @@ void ob_startup_standin::on_alarm(int n) {
         else world().goto_room(trip->room);
         return;
     }
-    change_room_through("ro_load_stage_1_lobby", "ro_stage_1_lobby");
+    // A continued game starts at the camp of the region it was saved in.
+    if (global.map_stage == 2) change_room_through("ro_load_stage_2_lobby", "ro_stage_2_lobby");
+    else change_room_through("ro_load_stage_1_lobby", "ro_stage_1_lobby");
 }
 
 void ob_startup_standin::on_draw_gui() {

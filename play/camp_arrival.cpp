@@ -9,6 +9,7 @@
 #include "core/kind_lookup.hpp"
 #include "platform/runtime/world.hpp"
 #include "play/play_control.hpp"
+#include "save/save_overlay.hpp"
 #include "story/cutscene_kit.hpp"
 
 namespace game {
@@ -112,8 +113,7 @@ void ob_mainmenu_control::on_draw() {
 }
 
 void ob_mainmenu_control::on_destroy() {
-    const KindId save = kind_named("ob_save");
-    if (save != platform::no_kind) world().create(save, x, y, "MENU_3");
+    world().create(platform::kind<ob_save>(), x, y, "MENU_3");
 }
 
 void register_camp_arrival_kinds(platform::KindRegistry& reg) {

@@ -1,0 +1,14 @@
+#pragma once
+// Deleting the progress: save.dat becomes a save of the start-up values.
+#include "platform/io/files.hpp"
+#include "platform/runtime/instance.hpp"
+
+namespace game {
+
+// Drops a pulled cloud copy, writes the start-up value of every saved key to save.dat (the save it replaces
+// kept as save.bak), uploads it when signed in, and arms the caller's timer 1 (320 frames). The globals are
+// untouched: the load that follows brings the values in.
+void sc_reset_save_data(platform::Instance& caller, const platform::FileFolder& folder);
+void sc_reset_save_data(platform::Instance& caller);
+
+}  // namespace game
