@@ -13,6 +13,7 @@
 #include "app/game/recorded_run.hpp"
 #include "core/globals.hpp"
 #include "core/ground.hpp"
+#include "tests/support/scripted_player.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -22,24 +23,7 @@ using game::global;
 
 const std::string recording_path = std::string(GAME_TEST_DIR) + "/data/stage_1_run.json";
 
-// Holds keys like a player: down when wanted, up when not, one event per change.
-class ScriptedPlayer {
-public:
-    explicit ScriptedPlayer(Input& in) : in_(in) {}
-    void hold(Key k, bool on) {
-        bool& held = held_[static_cast<size_t>(k)];
-        if (held == on) return;
-        held = on;
-        InputEvent e;
-        e.type = on ? InputEvent::Type::key_down : InputEvent::Type::key_up;
-        e.key = k;
-        in_.push(e);
-    }
-
-private:
-    Input& in_;
-    std::array<bool, static_cast<size_t>(Key::count)> held_{};
-};
+using test_support::ScriptedPlayer;
 
 TEST(RecordedRun, DISABLED_RecordStageOneRun) {
     test_support::ScopedWorkingDirectory workdir("recorded_run_record");
