@@ -51,6 +51,7 @@ void ob_startup_standin::on_alarm(int n) {
             // down and back itself).
             global.menu_tela = 1;
             global.menu_layer = 0;
+            global.camera_alvo = CameraTarget{platform::noone, global.hero};
             change_room_through(trip->loading_room, trip->room);
         }
         else world().goto_room(trip->room);

@@ -131,9 +131,12 @@ void apply_weather_sound() {
     stop_if_playing(global.sfx_chuva);
 }
 
-// A stub: the hero's death sequence (sc_cutscene_morte) takes over here when it comes. Until then nothing
-// happens, and a beaten hero stays down with his HP below 1.
-void hand_over_to_death() {}
+// A stub: the hero's death sequence (sc_cutscene_morte) takes over here when it comes. Until then a beaten
+// hero gets up again with full HP where he entered the room, as after a pit fall.
+void hand_over_to_death() {
+    global.hero_hp = global.hero_hp_max;
+    World::current().restart_room();
+}
 
 void apply_clamps() {
     global.gold = std::clamp(global.gold, 0.0, gold_max);
