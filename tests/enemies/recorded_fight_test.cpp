@@ -52,7 +52,7 @@ Instance* drop_near(World& w, const Instance& hero) {
 TEST(RecordedFight, DISABLED_RecordStageOneFight) {
     test_support::ScopedWorkingDirectory workdir("recorded_fight_record");
     game::InputScript recording;
-    recording.seed = 12;
+    recording.seed = 13;
     test_support::HeadlessGame run(recording.seed);
     ASSERT_TRUE(run.started);
     World& w = run.game->world();
