@@ -1,0 +1,87 @@
+#include "bag/bag_hookup.hpp"
+
+#include "bag/item_window.hpp"
+#include "bag/items_tab.hpp"
+#include "bag/menubag.hpp"
+#include "core/kind_lookup.hpp"
+#include "platform/runtime/world.hpp"
+
+namespace game {
+namespace {
+
+using platform::World;
+
+// The storage window, the shops, the reward windows and the upgrade's level-up effect come with other parts of
+// the game; until their classes exist they are known by name (an unregistered name is never open).
+struct NamedWindow {
+    InventoryWindow window;
+    const char* kind;
+};
+constexpr NamedWindow named_inventory_windows[] = {
+    {InventoryWindow::storage, "ob_menu_armazem"},
+    {InventoryWindow::smith_shop, "ob_menu_loja_equip_control"},
+    {InventoryWindow::item_lvup_effect, "ob_effect_item_lvup"},
+};
+struct NamedIconWindow {
+    IconWindow window;
+    const char* kind;
+};
+constexpr NamedIconWindow named_icon_windows[] = {
+    {IconWindow::shop, "ob_menu_loja_parent"},
+    {IconWindow::bag_shop_tab, "ob_menubag_aba_loja"},
+    {IconWindow::shop_offer, "ob_menubag_loja_oferta"},
+    {IconWindow::reward, "ob_janela_recompensa_parent"},
+    {IconWindow::mission_reward, "ob_janela_recompensa_missao"},
+};
+
+class BagWindows : public InventoryWindows {
+public:
+    bool open(InventoryWindow window) const override {
+        const World& w = World::current();
+        switch (window) {
+            case InventoryWindow::bag_menu: return w.exists<ob_menubag>();
+            case InventoryWindow::bag_tab: return w.exists<ob_menubag_aba_itens>();
+            case InventoryWindow::description: return w.exists<ob_janela_item_desc>();
+            default: break;
+        }
+        for (const NamedWindow& n : named_inventory_windows)
+            if (n.window == window) return exists_named(n.kind);
+        return false;
+    }
+    void request(InventoryRequest what) override {
+        World& w = World::current();
+        switch (what) {
+            case InventoryRequest::close_description:
+                w.for_each<ob_janela_item_desc>([](ob_janela_item_desc& d) { d.request_close(); });
+                break;
+            case InventoryRequest::rebuild_bag_tab:
+                w.for_each<ob_menubag_aba_itens>(
+                    [](ob_menubag_aba_itens& t) { t.set_timer(menu_window::timer_build, 1); });
+                break;
+            // The storage window makes its sides again by itself; its requests come with it.
+            case InventoryRequest::rebuild_storage_bag_side:
+            case InventoryRequest::rebuild_storage_side: break;
+        }
+    }
+};
+
+}  // namespace
+
+InventoryWindows& bag_inventory_windows() {
+    static BagWindows windows;
+    return windows;
+}
+
+void open_item_window(ob_item_icon_parent& icon, double x, double y) {
+    janela_create_item_desc(icon, x, y, icon.lv, icon.def().lv_max, icon.xp, icon.atri_base);
+}
+
+void destroy_item_windows() { World::current().destroy_all(platform::kind<ob_janela_item_desc>()); }
+
+bool icon_window_open(IconWindow window) {
+    for (const NamedIconWindow& n : named_icon_windows)
+        if (n.window == window) return exists_named(n.kind);
+    return false;
+}
+
+}  // namespace game

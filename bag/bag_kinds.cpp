@@ -1,0 +1,28 @@
+#include "bag/bag_kinds.hpp"
+
+#include "bag/hero_menubag.hpp"
+#include "bag/item_buttons.hpp"
+#include "bag/item_window.hpp"
+#include "bag/items_tab.hpp"
+#include "bag/menubag.hpp"
+#include "bag/menubag_hud_button.hpp"
+
+namespace game {
+
+void register_bag_kinds(platform::KindRegistry& reg) {
+    reg.add<ob_menubag_botao, ob_render>("ob_menubag_botao");
+    reg.add<ob_menubag, ob_render>("ob_menubag");
+    reg.add<ob_menubag_botoes_principal, ob_render>("ob_menubag_botoes_principal");
+    reg.add<ob_menubag_botao_fechar, ob_render>("ob_menubag_botao_fechar");
+    reg.add<ob_menubag_botao_options, ob_render>("ob_menubag_botao_options");
+    reg.add<ob_menubag_aba_missao, ob_render>("ob_menubag_aba_missao");
+    reg.add<ob_hero_menubag, ob_render>("ob_hero_menubag");
+    reg.add<ob_menubag_aba_itens, ob_render>("ob_menubag_aba_itens");
+    reg.add<items_subtab_button, ob_render>("items_subtab_button").not_nameable();
+    reg.add<ob_menubag_itens, items_subtab_button>("ob_menubag_itens");
+    reg.add<ob_menubag_missoes, items_subtab_button>("ob_menubag_missoes");
+    reg.add<ob_janela_item_desc, ob_render>("ob_janela_item_desc");
+    register_item_button_kinds(reg);
+}
+
+}  // namespace game
