@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 constexpr const char* key_names[] = {"none", "left", "right", "up", "down", "a", "c", "d", "f", "s", "v", "x",
                                      "z", "backspace", "enter", "escape", "space", "shift", "f1", "f2", "f3",
-                                     "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12"};
+                                     "f4", "f5", "f6", "f7", "f8", "f9", "f10", "f11", "f12", "q", "e"};
 static_assert(std::size(key_names) == static_cast<size_t>(Key::count));
 constexpr const char* pad_names[] = {"face1", "face2", "face3", "face4", "shoulder_l", "shoulder_r",
                                      "trigger_l", "trigger_r", "select", "start", "stick_l", "stick_r",

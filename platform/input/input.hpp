@@ -13,7 +13,7 @@ namespace platform {
 
 enum class Key : int {
     none = 0, left, right, up, down, a, c, d, f, s, v, x, z, backspace, enter, escape, space, shift,
-    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, count
+    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, q, e, count
 };
 const char* key_name(Key key);
 std::optional<Key> key_from_name(const std::string& name);

@@ -44,6 +44,8 @@ constexpr std::pair<SDL_Scancode, Key> key_table[] = {
     {SDL_SCANCODE_F10, Key::f10},
     {SDL_SCANCODE_F11, Key::f11},
     {SDL_SCANCODE_F12, Key::f12},
+    {SDL_SCANCODE_Q, Key::q},
+    {SDL_SCANCODE_E, Key::e},
 };
 
 constexpr std::pair<SDL_GameControllerButton, PadButton> button_table[] = {
