@@ -14,6 +14,19 @@ namespace game {
 // Frames from the break until a wave gate base makes its crystal reward.
 inline constexpr int crystal_reward_delay = 640;
 
+// A gate crystal is a 92 px square. Its picture stands on its origin, so the square is taken from the picture's
+// box: its centre is the box's, and its corner 46 px up and left of that (the origin itself when it has no box).
+inline constexpr double crystal_half = 46;
+struct CrystalSquare {
+    double left = 0, top = 0;
+    double centre_x() const { return left + crystal_half; }
+    double centre_y() const { return top + crystal_half; }
+};
+CrystalSquare crystal_square(const platform::Instance& crystal);
+
+// n crystal debris thrown from (x, y) at that depth.
+void throw_crystal_debris(double x, double y, double depth, int n);
+
 // What the wave gates lend the break. Either may be left empty: then the break arms no reward and the aura,
 // finishing during an arena battle, makes no battle end.
 struct WaveGateHandOver {
