@@ -29,6 +29,7 @@ public:
         bool pauses = false;    // top windows that set global.pausa 1 (the bag, the storage)
         int build_delay = 1;    // frames until timer 0 builds (1..10)
         bool sideways = false;  // opens with the horizontal scale instead of the vertical one
+        bool takes_layer = true;  // false for a menu its transition makes: the transition holds the layer
     };
 
     explicit menu_window(Opening opening) : opening_(opening) {}
@@ -76,6 +77,7 @@ ob_aba_title_botao_fechar* make_title_close_button(menu_window& window, double d
 // fechar is 1. Its creator sets its sprite.
 class ob_loja_fundo : public ob_render {
 public:
+    void on_create() override;  // scale 0.1
     void on_end_step() override;
     int fechar = 0;
 };
