@@ -89,8 +89,14 @@ void ob_effect_cristal_aura::on_create() {
     if (global.bgm_stage_1 != platform::no_sound) audio.stop(global.bgm_stage_1);
     fx::play(global.sfx_item_secret);
     parar = seguir = 0;
+    // The whole timeline is counted from the break, so that no step is a frame early for having been set by an
+    // earlier timer of the same frame.
     set_timer(timer_afterimage, 1);
-    set_timer(timer_stop, rise_frames);
+    set_timer(timer_stop, stop_at);
+    set_timer(timer_follow, follow_at);
+    set_timer(timer_complete, complete_at);
+    set_timer(timer_victory, victory_at);
+    set_timer(timer_end, end_at);
     yvel = -2;
     const HeroBody* hero = the_hero();
     xvel = hero && hero->x < x ? 1 : -2;
@@ -130,7 +136,6 @@ void ob_effect_cristal_aura::on_alarm(int n) {
         for (int i = 0; i < pieces; ++i)
             w.create_depth<ob_effect_cristal_aura_ped>(x + fx::uniform(-piece_spread, piece_spread),
                                                        y + fx::uniform(-piece_spread, piece_spread), depth);
-        set_timer(timer_follow, hover_frames);
         break;
     case timer_follow:
         seguir = 1;
@@ -138,16 +143,13 @@ void ob_effect_cristal_aura::on_alarm(int n) {
             riza->pisca = 1;
             sc_camera_alvo(*riza, 0, 0);
         }
-        set_timer(timer_complete, flight_frames);
         break;
     case timer_complete:
         fx::play(global.sfx_cristal_complete);
-        set_timer(timer_victory, complete_frames);
         break;
     case timer_victory:
         fx::play(global.sfx_riza_vitory);
         if (riza) riza->state = "vitoria";
-        set_timer(timer_end, victory_frames);
         break;
     case timer_end:
         finish();
@@ -198,7 +200,10 @@ void ob_effect_cristal_aura_ped::on_step() {
     }
     if (voar == 1) {
         set_motion(piece_fling_speed + world().random().real(1), world().random().real(180));
-        if (!timer_running(timer_home)) set_timer(timer_home, flung_frames);
+        if (!timer_running(timer_home)) {
+            set_timer(timer_home, flung_frames);
+            set_timer(timer_gone, flung_frames + homing_frames);
+        }
         rastro = 1;
         voar = 0;
         set_timer(timer_afterimage, 1);
@@ -214,7 +219,6 @@ void ob_effect_cristal_aura_ped::on_alarm(int n) {
     case timer_home:
         parado = 0;
         sc_effect_ring(*this);
-        set_timer(timer_gone, homing_frames);
         break;
     case timer_afterimage:
         if (rastro == 1) {

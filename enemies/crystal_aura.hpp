@@ -26,12 +26,12 @@ public:
     static constexpr int timer_complete = 3;
     static constexpr int timer_victory = 4;
     static constexpr int timer_end = 5;
-    // Frames between the steps of the timeline, from the aura's creation (the break).
-    static constexpr int rise_frames = 170;
-    static constexpr int hover_frames = 100;
-    static constexpr int flight_frames = 160;
-    static constexpr int complete_frames = 100;
-    static constexpr int victory_frames = 100;
+    // The frames of the timeline, counted from the aura's creation (the break).
+    static constexpr int stop_at = 170;
+    static constexpr int follow_at = 270;
+    static constexpr int complete_at = 430;
+    static constexpr int victory_at = 530;
+    static constexpr int end_at = 630;
     static constexpr int pieces = 15;
     static constexpr int sparkles = 50;
     static constexpr double sink = 0.019;
@@ -62,7 +62,7 @@ public:
     static constexpr int timer_gone = 3;
     static constexpr int hover_frames = 180;
     static constexpr int flung_frames = 30;
-    static constexpr int homing_frames = 160;
+    static constexpr int homing_frames = 160;  // then it is gone, if it has not reached the companion
 
     GAME_FIELDS(ob_effect_cristal_aura_ped, ob_render, OB_EFFECT_CRISTAL_AURA_PED_FIELDS)
     void on_create() override;

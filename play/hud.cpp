@@ -11,6 +11,7 @@
 #include "core/globals.hpp"
 #include "core/hero_body.hpp"
 #include "core/rounding.hpp"
+#include "enemies/collect_gate.hpp"
 #include "platform/runtime/world.hpp"
 #include "play/play_control.hpp"
 #include "world/placed_kinds.hpp"
@@ -115,10 +116,8 @@ void draw_counters() {
             draw_counter(c.icon_frame, c.icon_at, c.text_at, c.done(region), c.total(region));
     }
     if (global.cena[0] != 1) return;
-    // The collect gate's crystal is a stand-in registered by its name alone, so its kind is found by name.
-    static const platform::KindName gate_kind{"ob_cristal_gate_colect"};
     World& w = World::current();
-    if (auto* gate = static_cast<collect_crystal_gate*>(w.first(gate_kind.in(w.kinds()))))
+    if (auto* gate = w.first<ob_cristal_gate_colect>())
         draw_counter(collect_gate_frame, collect_gate_icon_at, collect_gate_text_at, gate->ini_cont,
                      gate->ini_cont_max);
 }

@@ -37,20 +37,21 @@ public:
     GAME_FIELDS(crystal_gate_base, platform::Instance, CRYSTAL_GATE_BASE_FIELDS)
 };
 
-// A crystal of a gate: its id.
+// A crystal of a gate: its id. Always live, as kills anywhere in the room reach it.
 #define CRYSTAL_GATE_FIELDS(F) F(int, cristal_id, 0)
-class crystal_gate : public platform::Instance {
+class crystal_gate : public ob_render {
 public:
-    GAME_FIELDS(crystal_gate, platform::Instance, CRYSTAL_GATE_FIELDS)
+    GAME_FIELDS(crystal_gate, ob_render, CRYSTAL_GATE_FIELDS)
 };
 
 // The crystal of a collect gate, which also counts defeats: the crystal can be struck once ini_cont reaches
 // ini_cont_max.
-#define COLLECT_CRYSTAL_GATE_FIELDS(F) F(int, ini_cont_max, 1)
+#define COLLECT_CRYSTAL_GATE_FIELDS(F) \
+    F(int, ini_cont_max, 1)             \
+    F(int, ini_cont, 0)
 class collect_crystal_gate : public crystal_gate {
 public:
     GAME_FIELDS(collect_crystal_gate, crystal_gate, COLLECT_CRYSTAL_GATE_FIELDS)
-    int ini_cont = 0;
 };
 
 // Scenery that stays broken for good: its entry in global.map_event.

@@ -56,6 +56,7 @@ TEST(EnemyRewards, EachKindOfKillPaysAndCountsItsOwn) {
         auto* gate = dynamic_cast<game::collect_crystal_gate*>(
             r.world().create(game::kind_named("ob_cristal_gate_colect"), 3000, floor_y, "Instances"));
         ASSERT_NE(gate, nullptr);
+        const int gate_start = gate->ini_cont;
         Probe& p = r.probe(800, c.y, c.map_id);
         p.xp = 64;
         p.ini_alvo = c.ini_alvo;
@@ -74,7 +75,7 @@ TEST(EnemyRewards, EachKindOfKillPaysAndCountsItsOwn) {
         EXPECT_EQ(global.hero_xp, c.xp ? 74 : 10);
         EXPECT_EQ(r.world().exists<game::ob_ini_exp_draw>(), c.xp);
         EXPECT_EQ(global.cristal_gate_ini, 3 + c.wave_change);
-        EXPECT_EQ(gate->ini_cont, c.collect_change);
+        EXPECT_EQ(gate->ini_cont, gate_start + c.collect_change);
         EXPECT_TRUE(r.world().exists(game::kind_named("ob_explosao_inimigo")));
         EXPECT_EQ(pc->killed(7), c.map_id == 7);
         EXPECT_EQ(std::count(pc->map_ini_id.begin(), pc->map_ini_id.end(), true), c.map_id ? 1 : 0);
