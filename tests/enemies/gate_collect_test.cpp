@@ -138,6 +138,24 @@ TEST(CollectGate, AKillDuringABattleOrOfAnUnmarkedEnemyCountsNothing) {
     EXPECT_EQ(gate->ini_cont, start);
 }
 
+// The culling puts to sleep what lies outside the view and wakes the always-live family: a gate far from the
+// view still hears of the kills.
+TEST(CollectGate, AKillFarFromTheGateStillCounts) {
+    GateRoom r;
+    enemy_test::Probe& marked = r.marked_enemy(300);
+    game::ob_cristal_gate_colect* gate = make_gate(r, 2, 3);
+    ASSERT_NE(gate, nullptr);
+    const int start = gate->ini_cont;
+    platform::World& w = r.world();
+    w.view().x = 0;
+    const platform::Rect view{0, 0, 600, 1024};
+    w.suspend_region(view, true, nullptr);
+    w.wake_family(platform::kind<game::ob_render>());
+    ASSERT_NE(w.find(gate->id()), nullptr);
+    game::sc_ini_morrendo_fim(marked);
+    EXPECT_EQ(gate->ini_cont, start + 1);
+}
+
 // Strikes arriving every k frames count at most once per 20 frames; the crystal breaks on the frame after the
 // third counted one.
 TEST(CollectGate, StrikesCountAtLeastTwentyFramesApartAndTheThirdBreaksIt) {
