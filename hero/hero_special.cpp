@@ -7,6 +7,7 @@
 #include "core/null_values.hpp"
 #include "hero/hero.hpp"
 #include "hero/hero_fx.hpp"
+#include "hero/skill_table.hpp"
 #include "hero/special_effects.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -15,25 +16,12 @@ namespace {
 
 constexpr double full_gauge = 99.9;
 
-Script routine_of(double skill_id) {
-    if (!(skill_id >= 0 && skill_id < static_cast<double>(global.skill.size()))) return nullptr;
-    return global.skill[static_cast<size_t>(skill_id)].routine;
-}
-
 bool runs_something(Script s) { return s != nullptr && s != sc_null; }
 
 }  // namespace
 
-// The skill buttons join here with the skills themselves; until then only down + attack acts.
-void sc_hero_skill_imput(ob_hero& hero) {
-    if (hero.b_down == 1 && hero.b_ataque == 1 && global.hero_skill == 1) {
-        hero.image_index = 0;
-        hero.state = hero.airborne() ? "ataque_down_aerio" : "ataque_down";
-    }
-}
-
 void ob_hero::move_special_start() {
-    if (b_especial != 1 || global.hero_sp < full_gauge || global.hero_skill_ultra == 0) return;
+    if (b_especial != 1 || global.hero_sp < full_gauge || !ultra_skill_id(global.hero_skill_ultra)) return;
     global.hero_especial = 1;
     global.menu_tela = 0;
     fx::play_unless_playing(global.sfx_especial_quebrabarra);
@@ -50,10 +38,10 @@ void ob_hero::move_special_start() {
     state = "especial";
 }
 
-// A slot whose skill has no routine (an empty table) leaves the state at once.
+// A slot without an active skill, or whose skill has no routine (an empty table), leaves the state at once.
 bool ob_hero::state_skill(int slot) {
     const double id = slot == 1 ? global.hero_skill_1 : slot == 2 ? global.hero_skill_2 : global.hero_skill_3;
-    if (Script r = routine_of(id); runs_something(r)) {
+    if (Script r = active_skill_routine(id); runs_something(r)) {
         r();
         return true;
     }
@@ -62,9 +50,10 @@ bool ob_hero::state_skill(int slot) {
     return true;
 }
 
-// An ultra without a routine ends the special at once rather than leaving the hero without input.
+// A slot without an ultra, or an ultra without a routine, ends the special at once rather than leaving the
+// hero without input.
 bool ob_hero::state_special() {
-    if (Script r = routine_of(global.hero_skill_ultra); runs_something(r)) {
+    if (Script r = ultra_skill_routine(global.hero_skill_ultra); runs_something(r)) {
         r();
         return true;
     }

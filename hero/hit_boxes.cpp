@@ -14,6 +14,7 @@
 #include "core/rounding.hpp"
 #include "hero/damage_numbers.hpp"
 #include "hero/hero.hpp"
+#include "hero/skill_table.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -173,11 +174,7 @@ double blocked_damage(double box_damage, double guard) { return round_nearest(bo
 
 double hp_cost_of_blocked(double blocked) { return blocked > 1 ? blocked : 0; }
 
-double guard_value() {
-    constexpr size_t guard_skill = 7;
-    const SkillRecord& s = global.skill[guard_skill];
-    return round_nearest(s.base + 2 * global.hero_tec + 4 * s.lv);
-}
+double guard_value() { return skill_damage(skill_guard); }
 
 // ---------------------------------------------------------------- the boxes
 
