@@ -10,7 +10,7 @@ namespace {
 // Every kind still to come, in this one place: the kinds the code already looks for, creates or waits on,
 // whose own code comes with the menus, the scenes, the save, the store and the rest of the play screen.
 const char* const single_to_come[] = {
-    "ob_botao_premio_ad", "ob_cena_intro", "ob_cena_intro_tela_preta", "ob_cria_ini_luz",
+    "ob_botao_premio_ad", "ob_cena_intro", "ob_cena_intro_tela_preta",
     "ob_effect_water_bolha", "ob_effect_water_splash",
     "ob_effect_water_splash_2", "ob_hero_menubag", "ob_hero_morte",
     "ob_hero_morte_levantando", "ob_janela_missao_hud", "ob_menu_options_control",

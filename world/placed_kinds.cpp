@@ -42,8 +42,6 @@ const StandIn stand_ins[] = {
     // chests and gates
     {"ob_bau", "", padlock_chest, "sp_bau"},
     {"ob_bau_ouro", "", gold_chest, "sp_bau_ouro"},
-    {"ob_cristal_base", "", shown<crystal_gate_base>, "sp_cristal_base"},
-    {"ob_cristal_gate_quicktime", "", shown<crystal_gate>, "sp_gate_cristal_parado"},
     // scenery that breaks for good, the thorn passage and the second region's thorn wall; the secret wall is
     // drawn by its room's false-wall layer, not by itself
     {"ob_cenario_parede_secret", "", hidden<lasting_breakable>, "sp_mask_chao"},

@@ -20,6 +20,8 @@
 #include "enemies/enemy_kinds.hpp"
 #include "enemies/enemy_table.hpp"
 #include "enemies/flying_kinds.hpp"
+#include "enemies/gate_battle.hpp"
+#include "enemies/gate_battle_table.hpp"
 #include "enemies/walking_kinds.hpp"
 #include "frontend/startup_standin.hpp"
 #include "hero/hero_extra_kinds.hpp"
@@ -47,6 +49,7 @@ void register_all_kinds(platform::KindRegistry& reg) {
     register_enemy_kinds(reg);
     register_flying_kinds(reg);
     register_walking_kinds(reg);
+    register_gate_battle_kinds(reg);
     register_story_kinds(reg);
     register_effect_kinds(reg);
     register_travel_kinds(reg);
@@ -100,7 +103,7 @@ Game::Game(platform::Backends backends, GameOptions options) : options_(std::mov
     std::string table_error;
     if (!load_effect_row_table(options_.data_dir, table_error) ||
         !load_staged_load_table(options_.data_dir, table_error) || !load_release_table(options_.data_dir, table_error) ||
-        !load_enemy_table(options_.data_dir, table_error) ||
+        !load_enemy_table(options_.data_dir, table_error) || !load_gate_tables(options_.data_dir, table_error) ||
         !load_item_data(options_.data_dir, table_error))
         start_error_ = table_error;
     register_all_kinds(kinds_);

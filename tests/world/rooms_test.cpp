@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "app/game/game.hpp"
+#include "enemies/gate_battle_table.hpp"
 #include "platform/runtime/kinds.hpp"
 #include "platform/runtime/room.hpp"
 #include "platform/runtime/world.hpp"
@@ -60,6 +61,9 @@ TEST(RoomsOfTheWorld, EveryStageRoomComesAliveAsItsMapSays) {
     std::vector<game::RoomProblem> problems;
     const game::RoomSet rooms = game::load_room_set(std::string(GAME_DATA_DIR) + "/rooms", problems);
     test_support::TestWorld tw;
+    // A standing wave gate clears the enemies around it as its room starts; broken, it leaves the map as it is.
+    for (const game::GateRow& g : game::gate_table().rows)
+        game::global.cristal_gate[static_cast<std::size_t>(g.gate)] = 1;
     const platform::KindId ground = tw.kinds.find("ob_chao");
     const platform::KindId exits[] = {tw.kinds.find("ob_warp"), tw.kinds.find("ob_warp_y"),
                                       tw.kinds.find("ob_warp_load")};
