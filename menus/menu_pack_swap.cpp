@@ -154,7 +154,8 @@ void open_bag_streams() {
     }
 }
 
-void arm_next_frame(platform::Instance& caller, int timer) { caller.set_timer(timer, 1); }
+// The scripts run inside the transition's earlier-numbered timers.
+void arm_next_frame(platform::Instance& caller, int timer) { arm_later_timer(caller, timer, 1); }
 
 }  // namespace
 

@@ -79,7 +79,7 @@ void ob_menu_load_open::on_alarm(int n) {
             std::fprintf(stderr, "menus: there is no %s to open\n", e.kind);
             menu_missing = true;
         }
-        set_timer(timer_fade, fade_delay);
+        arm_later_timer(*this, timer_fade, fade_delay);
     } else if (n == timer_fade) {
         voltar = 1;
     }

@@ -497,6 +497,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, NoticeClose,
                                          CloseCase{"ro_notice_test", false, 50}));
 
 TEST_F(NoticeDialog, ClosingRemovesButtonsAndCursorThenShrinksAway) {
+    game::global.mostrar_botoes = game::layout_gamepad;  // the touch layout hides every cursor each frame
     game::ob_cursor* other = game::sc_cursor_create(0, 0, 0, 10, 10, 12345);
     other->visible = false;
     game::ob_janela_aviso* n = open_ready("ob_botao_aviso_confirma", "ob_botao_aviso_cancel");
