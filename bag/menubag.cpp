@@ -41,6 +41,9 @@ constexpr std::array<BagTab, 5> build_order{BagTab::itens, BagTab::mapa, BagTab:
 // The tab buttons of the row, by shoulder position.
 constexpr std::array<BagTab, 4> row_tabs{BagTab::status, BagTab::itens, BagTab::mapa, BagTab::missao};
 constexpr double tab_button_x[4] = {130, 240, 350, 460};
+const platform::SpriteName tab_button_pictures[4] = {
+    platform::SpriteName{"sp_menubag_botao_status"}, platform::SpriteName{"sp_menubag_botao_inventario"},
+    platform::SpriteName{"sp_menubag_botao_mapa"}, platform::SpriteName{"sp_menubag_botao_missao"}};
 
 constexpr double close_x = 10, close_y = 8, options_x = 894, options_y = 8;
 constexpr int shoulder_delay = 4;
@@ -61,7 +64,9 @@ void destroy_every_cursor() { World::current().destroy_all(platform::kind<ob_cur
 
 }  // namespace
 
-ob_menubag::ob_menubag() : menu_window(Opening{.stack = Stack::top, .layer = menu_layer::top, .pauses = true}) {}
+// The transition that makes the bag holds the layer until it ends.
+ob_menubag::ob_menubag()
+    : menu_window(Opening{.stack = Stack::top, .layer = menu_layer::top, .pauses = true, .takes_layer = false}) {}
 
 bool ob_menubag::shows(BagTab tab) const { return this->*row_of(tab).flag == 1; }
 
@@ -88,6 +93,7 @@ void ob_menubag::build() {
                 auto& button = static_cast<ob_menubag_botoes_principal&>(b);
                 button.aba_id = row_tabs[i];
                 button.has_tab = true;
+                button.sprite_index = tab_button_pictures[i].find(w.sprites());
             });
     if (!w.exists<ob_menubag_botao_fechar>())
         w.create_depth<ob_menubag_botao_fechar>(x + close_x, y + close_y, depth - 1);

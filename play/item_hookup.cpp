@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "bag/bag_hookup.hpp"
 #include "hero/status_effects.hpp"
 #include "items/item_services.hpp"
 #include "menus/menu_cursor.hpp"
@@ -38,6 +39,10 @@ void connect_item_services() {
     s.poison_hero = sc_envenenar;
     s.use_flash = use_flash;
     s.cursor_over = cursor_over;
+    s.open_description = open_item_window;
+    s.destroy_descriptions = destroy_item_windows;
+    s.window_open = icon_window_open;
+    set_inventory_windows(&bag_inventory_windows());
 }
 
 }  // namespace game

@@ -12,9 +12,9 @@ namespace {
 const char* const single_to_come[] = {
     "ob_botao_premio_ad", "ob_cena_intro", "ob_cena_intro_tela_preta",
     "ob_effect_water_bolha", "ob_effect_water_splash",
-    "ob_effect_water_splash_2", "ob_hero_menubag", "ob_hero_morte",
+    "ob_effect_water_splash_2", "ob_hero_morte",
     "ob_hero_morte_levantando", "ob_janela_missao_hud", "ob_menu_options_control",
-    "ob_menubag_botao", "ob_npc_03_icon", "ob_particle_stage_1", "ob_presente_vidio_recompensa",
+    "ob_npc_03_icon", "ob_particle_stage_1", "ob_presente_vidio_recompensa",
     "ob_reparando_dados", "ob_reset_save", "ob_title", "ob_update_check", "ob_update_download",
 };
 

@@ -11,6 +11,7 @@
 #include "assets/pack_binding.hpp"
 #include "assets/release_table.hpp"
 #include "assets/staged_load_table.hpp"
+#include "bag/bag_kinds.hpp"
 #include "core/base_kinds.hpp"
 #include "core/effect_kinds.hpp"
 #include "core/effect_row_table.hpp"
@@ -58,6 +59,7 @@ void register_all_kinds(platform::KindRegistry& reg) {
     register_hero_kinds(reg);
     register_hero_extra_kinds(reg);
     register_frontend_kinds(reg);
+    register_bag_kinds(reg);
 }
 
 namespace {

@@ -1,0 +1,84 @@
+// Drawing the bag: the crystals and gold, the input hints of the gamepad and keyboard layouts, and the tab
+// buttons' labels and notice dot.
+#include <array>
+
+#include "bag/bag_drawing.hpp"
+#include "bag/menubag.hpp"
+#include "core/draw_text_sprites.hpp"
+#include "core/globals.hpp"
+#include "core/text_format.hpp"
+#include "core/translation.hpp"
+
+namespace game {
+namespace {
+
+constexpr double hint_y = 548;
+struct Hint {
+    double x;
+    int picture;  // frame of the layout's button sheet
+    const char* label;
+};
+constexpr std::array<Hint, 3> hints{{{554, 0, "Selecionar"}, {669, 1, "Voltar"}, {781, 2, "Configurações"}}};
+constexpr double hint_label_dx = 36;
+constexpr double shoulder_left_x = 90, shoulder_right_x = 573, shoulder_y = 16;
+constexpr int keyboard_shoulder_left = 3, keyboard_shoulder_right = 4;
+
+struct TabLabel {
+    BagTab tab;
+    const char* label;
+    bool (*notice)();
+};
+const std::array<TabLabel, 4> tab_labels{{
+    {BagTab::status, "Status", [] { return global.hero_status_point > 0; }},
+    {BagTab::itens, "Itens", [] { return false; }},
+    {BagTab::mapa, "Mapa", [] { return false; }},
+    {BagTab::missao, "Manual", [] { return false; }},
+}};
+constexpr double label_x = 55, label_y = 30, dot_x = 19, dot_y = 13;
+
+const platform::SpriteName crystal_icon{"sp_menu_cristal_icon"}, gold_icon{"sp_menu_gold_icon"};
+const platform::SpriteName pad_buttons{"sp_gamepad_botao_icon"}, key_buttons{"sp_keybord_botao_icon"},
+    pad_shoulders{"sp_gamepad_gatilhos"};
+
+}  // namespace
+
+void ob_menubag::on_draw() {
+    if (texto != 1) return;
+    const BagText amount{.font = global.font_large, .halign = platform::HAlign::center,
+                         .valign = platform::VAlign::middle, .colour = platform::c_white,
+                         .outline = platform::c_black, .outline_size = 1};
+    bag_draw_picture(crystal_icon, 0, x + 624, y + 12);
+    bag_draw_text(x + 696, y + 12, string_thousands(global.cristal), amount);
+    bag_draw_picture(gold_icon, 0, x + 753, y + 12);
+    bag_draw_text(x + 824, y + 12, string_thousands(global.gold), amount);
+
+    const bool pad = global.mostrar_botoes == layout_gamepad;
+    if (!pad && global.mostrar_botoes != layout_keyboard) return;
+    const platform::SpriteName& sheet = pad ? pad_buttons : key_buttons;
+    const BagText hint{.font = global.font_small, .colour = panel_grey};
+    for (const Hint& h : hints) {
+        bag_draw_picture(sheet, h.picture, x + h.x, y + hint_y);
+        bag_draw_text(x + h.x + hint_label_dx, y + hint_y + 6, text(h.label), hint);
+    }
+    if (pad) {
+        bag_draw_picture(pad_shoulders, 0, x + shoulder_left_x, y + shoulder_y);
+        bag_draw_picture(pad_shoulders, 1, x + shoulder_right_x, y + shoulder_y);
+    } else {
+        bag_draw_picture(key_buttons, keyboard_shoulder_left, x + shoulder_left_x, y + shoulder_y);
+        bag_draw_picture(key_buttons, keyboard_shoulder_right, x + shoulder_right_x, y + shoulder_y);
+    }
+}
+
+void ob_menubag_botoes_principal::on_draw() {
+    draw_self();
+    for (const TabLabel& t : tab_labels) {
+        if (!has_tab || t.tab != aba_id) continue;
+        const BagText look{.font = global.font_medium, .halign = platform::HAlign::center,
+                           .valign = platform::VAlign::middle, .colour = platform::c_white,
+                           .outline = platform::c_black, .outline_size = 1};
+        bag_draw_text(x + label_x, y + label_y, text(t.label), look);
+        if (t.notice()) draw_notification_icon(x + dot_x, y + dot_y);
+    }
+}
+
+}  // namespace game
