@@ -84,6 +84,10 @@ void ob_cristal_base::on_alarm(int n) {
 
 void ob_cristal_base::start_battle() {
     bind_meter_pictures();
+    // Until the arena closes it is the whole room: the limits of no battle, or of the last one, would pull every
+    // awake body to their edge the moment the battle starts.
+    global.gate_batle_limitx = 0;
+    global.gate_batle_limitx2 = world().room_width();
     global.gate_batle = 1;
     swap_in_gate_music();
     open_effect_streams();

@@ -56,10 +56,15 @@ TEST(GateSequence, FromTheApproachToTheBreakByFrame) {
         ASSERT_EQ(global.cutscene, 0);
 
         // The approach: within 100 px the scene starts, 5 frames later the battle.
+        global.gate_batle_limitx = 100;  // an earlier battle's arena
+        global.gate_batle_limitx2 = 200;
         hero.x = 1230;
         room.frame();
         EXPECT_EQ(global.cutscene, 1);
         EXPECT_EQ(frames_until(room, 10, [] { return global.gate_batle == 1; }), 5);
+        // Nothing is held before the arena closes.
+        EXPECT_EQ(global.gate_batle_limitx, 0);
+        EXPECT_EQ(global.gate_batle_limitx2, 4096);
         auto* crystal = w.first<ob_cristal_gate_quicktime>();
         ASSERT_NE(crystal, nullptr);
         EXPECT_EQ(crystal->cristal_id, 1);
