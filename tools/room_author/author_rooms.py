@@ -56,6 +56,8 @@ def write_skill_room(out_dir):
     props = dict(target_r=target, target_x=x, target_y=y, target_dir=extra["dir"], target_load_r=extra["load_r"],
                  one_way=True)
     objs.append(Obj("ob_warp_load", w - EXIT_WIDTH, floor - EXIT_HEIGHT, EXIT_WIDTH, EXIT_HEIGHT, props))
+    # Until the trainer comes, a stand-in a little ahead of the arrival opens the skill menu when talked to.
+    objs.append(Obj("ob_skill_trainer_stand_in", 640, floor))
     write_room(os.path.join(out_dir, room + ".json"), w, h, BACKGROUND[1], objs)
 
 

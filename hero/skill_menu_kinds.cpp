@@ -1,0 +1,39 @@
+// The skill menu's kinds, and the stand-in that opens the menu in the skill room until the trainer comes.
+#include "core/globals.hpp"
+#include "hero/skill_menu.hpp"
+#include "menus/menu_layers.hpp"
+#include "menus/menu_transition.hpp"
+
+namespace game {
+
+void ob_skill_trainer_stand_in::on_alarm(int n) {
+    if (n == timer_interact && global.menu_layer == menu_layer::play) menu_open(MenuName::menuskill);
+}
+
+void register_skill_menu_kinds(platform::KindRegistry& reg) {
+    reg.add<ob_menu_loja_skill, ob_render>("ob_menu_loja_skill").sprite("sp_menuloja_skill_fundo");
+    reg.add<ob_menu_loja_skill_fechar, ob_render>("ob_menu_loja_skill_fechar").sprite("ob_aba_title_botrao_fechar");
+    reg.add<ob_menuskill_cursor, ob_render>("ob_menuskill_cursor").sprite("sp_menuskill_cursor");
+    reg.add<ob_menuskill_skill, ob_render>("ob_menuskill_skill").sprite("sp_menuskill_skill");
+    reg.add<ob_menuskill_skill_info, ob_render>("ob_menuskill_skill_info");
+    reg.add<ob_menuskill_botoes_parent, ob_render>("ob_menuskill_botoes_parent");
+    reg.add<ob_menuskill_botao_compra, ob_menuskill_botoes_parent>("ob_menuskill_botao_compra")
+        .sprite("sp_menuskill_botao_compra");
+    reg.add<ob_menuskill_botao_equip, ob_menuskill_botoes_parent>("ob_menuskill_botao_equip")
+        .sprite("sp_menuskill_botao");
+    reg.add<ob_menuskill_newskill_ani, ob_render>("ob_menuskill_newskill_ani");
+    reg.add<ob_menuskill_botao_skill_select, ob_render>("ob_menuskill_botao_skill_select").sprite("sp_menuskill_skill");
+    reg.add<ob_menuskill_botao_ultra_select, ob_render>("ob_menuskill_botao_ultra_select").sprite("sp_menuskill_skill");
+    reg.add<ob_menuskill_botao_select_fundo, ob_render>("ob_menuskill_botao_select_fundo");
+    reg.add<ob_menuskill_botao_lvup, ob_render>("ob_menuskill_botao_lvup").sprite("sp_menuskill_botao");
+    reg.add<ob_menuloja_skill_levelup_control, ob_render>("ob_menuloja_skill_levelup_control");
+    reg.add<ob_menuskill_botao_up, ob_render>("ob_menuskill_botao_up").sprite("sp_menuskill_botao_livro");
+    reg.add<ob_menuskill_botao_lv_apply, ob_render>("ob_menuskill_botao_lv_apply")
+        .sprite("sp_menuloja_skill_lvup_confirma");
+    reg.add<ob_menuskill_botao_lv_close, ob_render>("ob_menuskill_botao_lv_close").sprite("sp_menuskill_botao_fechar");
+    reg.add<ob_menuskill_skill_up_ani, ob_render>("ob_menuskill_skill_up_ani").sprite("sp_menuskill_skill_up_ani");
+    reg.add<ob_menuskill_skilllvup_effect, ob_render>("ob_menuskill_skilllvup_effect");
+    reg.add<ob_skill_trainer_stand_in, ob_interativo_parent>("ob_skill_trainer_stand_in").sprite("sp_npc_02");
+}
+
+}  // namespace game
