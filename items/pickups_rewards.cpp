@@ -66,6 +66,10 @@ void ob_item_rec_parent::on_create() {
     xp = 0;
     atri_base = 0;
     menu_layer = global.menu_layer;
+}
+
+void ob_item_rec_parent::take_as_reward() {
+    reward_icon_ = true;
     if (grants_at_creation()) set_timer(timer_grant, 1);
 }
 
@@ -75,14 +79,14 @@ void ob_item_rec_parent::on_step() {
 }
 
 void ob_item_rec_parent::on_alarm(int n) {
-    if (n == timer_grant && !granted_) {
+    if (n == timer_grant && reward_icon_ && !granted_) {
         granted_ = true;
         grant();
     }
 }
 
 void ob_item_rec_parent::on_destroy() {
-    if (grants_at_creation() || granted_) return;
+    if (!reward_icon_ || grants_at_creation() || granted_) return;
     granted_ = true;
     grant();
 }

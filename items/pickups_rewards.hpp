@@ -1,7 +1,9 @@
 #pragma once
 // The reward pseudo-items: item keys that a reward window shows as icons but never puts into the bag or the
 // storage; each grants its amount (quant_draw) by itself. Gold, crystals and the bag position are granted when
-// the window removes the icon; experience and ad coins one frame after the icon is made.
+// the window removes the icon; experience and ad coins one frame after the icon is made. Only an icon that a
+// reward window made for one of its rewards grants, and only once: any other picture of a pseudo-item (a
+// shop tile, a rebuilt grid) is only a picture.
 #include "items/item_definition.hpp"
 #include "items/item_icon.hpp"
 #include "platform/runtime/kinds.hpp"
@@ -18,6 +20,10 @@ public:
     void on_destroy() override;
     void on_draw() override;
 
+    // Made by a reward window for one of its rewards: this icon grants its amount, once.
+    void take_as_reward();
+    bool grants_reward() const { return reward_icon_; }
+
 protected:
     // Grants the amount (the family itself grants nothing).
     virtual void grant() {}
@@ -26,6 +32,7 @@ protected:
     virtual platform::SpriteId background() const;
 
 private:
+    bool reward_icon_ = false;
     bool granted_ = false;
 };
 

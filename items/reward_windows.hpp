@@ -1,19 +1,40 @@
 #pragma once
-// The reward windows the items open. The windows are the menus' (item_services().open_reward and
-// open_mission_reward); until the menus bring them, these are stubs that grant the entries at once, as the
-// window would on opening, and leave the menu layer where the closed window would leave it.
+// The reward windows the items open, and the pieces of them that are the inventory's: where each reward goes,
+// its icon, and storing it. The windows themselves are the menus' (item_services().open_reward and
+// open_mission_reward); in a world without the menus the entries are stored at once, as the window would
+// store them on its first frame, and the menu layer is left where the closed window would leave it.
 #include <array>
 #include <span>
+#include <vector>
 
+#include "items/item_icon.hpp"
 #include "items/item_services.hpp"
+#include "items/storage.hpp"
 #include "platform/runtime/instance.hpp"
 
 namespace game {
 
-// Each entry that is no reward pseudo-item goes into the bag, else into the storage; one that finds room in
-// neither is said with "Mochila cheia.", never dropped unsaid.
+// The opener is source: its kind chooses what happens when the window closes.
 void janela_create_recompensa(platform::Instance& source, std::span<const RewardEntry> entries);
 // Also takes global.item_select out of the mission bag.
 void janela_create_recompensa_missao(const std::array<RewardEntry, 4>& entries);
+
+// True for a reward pseudo-item (gold, crystals, experience, ad coins, a bag position): granted by its icon,
+// never stored.
+bool is_reward_pseudo_item(platform::KindId key);
+
+// Where each entry would go if they were stored in order: the bag when it can take it, else the storage, and
+// none when neither can, counting the room the earlier entries take. Pseudo-items and empty entries need no
+// room (bag).
+std::vector<RewardPlace> plan_reward_places(std::span<const RewardEntry> entries);
+// True when every entry finds a place.
+bool rewards_fit(std::span<const RewardEntry> entries);
+// Stores one entry as planned (level 1, xp 0); a pseudo-item or an empty entry stores nothing. Returns where
+// it went.
+RewardPlace store_reward_entry(const RewardEntry& entry);
+
+// The icon of one reward, riding on the window at offset (x, y), showing the quantity, level 1, xp 0, slot 0.
+// A pseudo-item's icon is the window's own: it grants its amount once. Null for an empty entry.
+ob_item_icon_parent* create_reward_icon(double x, double y, const RewardEntry& entry, const platform::Instance& window);
 
 }  // namespace game

@@ -7,8 +7,13 @@
 #include "bag/bag_hookup.hpp"
 #include "hero/status_effects.hpp"
 #include "items/item_services.hpp"
+#include "items/pickups_hooks.hpp"
+#include "menus/collect_toast.hpp"
+#include "menus/gain_toasts.hpp"
 #include "menus/menu_cursor.hpp"
+#include "menus/mission_hud.hpp"
 #include "menus/quick_toast.hpp"
+#include "menus/reward_window.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -43,6 +48,17 @@ void connect_item_services() {
     s.destroy_descriptions = destroy_item_windows;
     s.window_open = icon_window_open;
     set_inventory_windows(&bag_inventory_windows());
+    s.open_reward = open_reward_window;
+    s.open_mission_reward = open_mission_reward_window;
+    s.remove_mission_hud = remove_mission_hud;
+    PickupHooks& p = pickup_hooks();
+    p.collect_popup = [](const platform::Instance&, const std::string& name, platform::SpriteId icon, double rank,
+                         double quant, const std::string& type) {
+        sc_janela_item_colect_draw(name, icon, rank, quant, type);
+    };
+    p.gain_toast_live = gain_toast_live;
+    p.gain_toast_new = gain_toast_new;
+    p.gain_toast_add = gain_toast_add;
 }
 
 }  // namespace game

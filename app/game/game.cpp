@@ -31,6 +31,7 @@
 #include "items/drops.hpp"
 #include "items/item_data.hpp"
 #include "menus/dialog_kinds.hpp"
+#include "menus/reward_window_kinds.hpp"
 #include "play/game_control.hpp"
 #include "play/play_kinds.hpp"
 #include "play/travel_kinds.hpp"
@@ -56,6 +57,7 @@ void register_all_kinds(platform::KindRegistry& reg) {
     register_travel_kinds(reg);
     register_play_kinds(reg);
     register_dialog_kinds(reg);
+    register_reward_window_kinds(reg);
     register_hero_kinds(reg);
     register_hero_extra_kinds(reg);
     register_frontend_kinds(reg);

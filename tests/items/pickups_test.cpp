@@ -243,6 +243,7 @@ TEST_F(PickupTest, RewardPseudoItemsGrantOnceAtTheirMoment) {
             static_cast<game::ob_item_icon_parent&>(i).quant_draw = amount;
         });
         ASSERT_NE(r, nullptr);
+        static_cast<game::ob_item_rec_parent*>(r)->take_as_reward();  // as a reward window makes it
         EXPECT_EQ(static_cast<game::ob_item_icon_parent*>(r)->def().type, "rec");
         frames(1);
         EXPECT_DOUBLE_EQ(game::global.*c.global - before, c.at_creation ? c.gained : 0) << "a frame after";
@@ -262,8 +263,48 @@ TEST_F(PickupTest, RewardPseudoItemsGrantOnceAtTheirMoment) {
 TEST_F(PickupTest, TheBagPositionRewardStopsAtTheBagsTable) {
     const auto bagslot = tw.kinds.find("ob_item_rec_bagslot");
     game::global.item_slot_max = 19;
-    for (int i = 0; i < 3; ++i) w.destroy(*w.create_depth(bagslot, 0, 0, 0));
+    for (int i = 0; i < 3; ++i) {
+        auto* r = static_cast<game::ob_item_rec_parent*>(w.create_depth(bagslot, 0, 0, 0));
+        r->take_as_reward();
+        w.destroy(*r);
+    }
     EXPECT_DOUBLE_EQ(game::global.item_slot_max, double(game::bag_table_size));
+}
+
+// A pseudo-item's picture that no reward window made (a shop tile, a rebuilt grid) grants nothing, however
+// often it is made and removed; the window's own icon grants once even when removed twice.
+TEST_F(PickupTest, OnlyAWindowsOwnRewardIconGrants) {
+    const struct {
+        const char* kind;
+        double game::Globals::*global;
+    } cases[] = {
+        {"ob_item_rec_exp", &game::Globals::hero_xp},
+        {"ob_item_rec_ad_coin", &game::Globals::ad_coin},
+        {"ob_item_rec_gold", &game::Globals::gold},
+        {"ob_item_rec_cristal", &game::Globals::cristal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const double before = game::global.*c.global;
+        for (int i = 0; i < 3; ++i) {
+            platform::Instance* tile = w.create_depth(tw.kinds.find(c.kind), 100, 100, 0, [](platform::Instance& t) {
+                static_cast<game::ob_item_icon_parent&>(t).quant_draw = 700;
+            });
+            frames(2);
+            w.destroy(*tile);
+        }
+        EXPECT_DOUBLE_EQ(game::global.*c.global, before) << "a plain picture";
+        auto* own = static_cast<game::ob_item_rec_parent*>(
+            w.create_depth(tw.kinds.find(c.kind), 100, 100, 0, [](platform::Instance& t) {
+                static_cast<game::ob_item_icon_parent&>(t).quant_draw = 700;
+            }));
+        own->take_as_reward();
+        frames(2);
+        w.destroy(*own);
+        w.destroy(*own);
+        frames(1);
+        EXPECT_DOUBLE_EQ(game::global.*c.global, before + 700) << "the window's own icon";
+    }
 }
 
 }  // namespace

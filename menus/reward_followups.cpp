@@ -1,0 +1,175 @@
+#include "menus/reward_followups.hpp"
+
+#include <array>
+#include <string_view>
+
+#include "core/effects_support.hpp"
+#include "core/globals.hpp"
+#include "core/kind_lookup.hpp"
+#include "items/icon_creators.hpp"
+#include "items/item_icon.hpp"
+#include "menus/menu_cursor.hpp"
+#include "platform/runtime/world.hpp"
+
+namespace game {
+namespace {
+
+using platform::Instance;
+using platform::KindId;
+using platform::World;
+
+struct Opener {
+    std::string_view kind;
+    RewardFollowup followup;
+};
+// Two openers of one kind of reward share its follow-up.
+constexpr std::array<Opener, 13> openers{{
+    {"ob_npc_01", RewardFollowup::tutorial_video},
+    {"ob_npc_02", RewardFollowup::npc_talk_end},
+    {"ob_npc_00", RewardFollowup::npc_talk_end},
+    {"ob_presente_animacao_morte", RewardFollowup::death_present},
+    {"ob_menubag_loja_cristal", RewardFollowup::crystal_pack},
+    {"ob_menubag_loja_oferta", RewardFollowup::daily_offer},
+    {"ob_menubag_loja_oferta_compra", RewardFollowup::daily_offer},
+    {"ob_bau_normal_ani", RewardFollowup::chest_opening},
+    {"ob_bau_lendario_ani", RewardFollowup::chest_opening},
+    {"ob_menubag_special_pack", RewardFollowup::featured_pack},
+    {"ob_menu_loja_missoes_ofertas", RewardFollowup::mission_board},
+    {"ob_menu_loja_equip_ani", RewardFollowup::finished_craft},
+    {"ob_janela_item_desc", RewardFollowup::item_window},
+}};
+
+constexpr const char* interface_layer = "MENU_3";
+constexpr int death_return_delay = 4;
+constexpr double crafts_per_restock = 5;
+
+void destroy_all_named(std::string_view kind) {
+    const KindId k = kind_named(kind);
+    if (k != platform::no_kind) World::current().destroy_all(k);
+}
+
+Instance* create_at(std::string_view kind, double x, double y) {
+    const KindId k = kind_named(kind);
+    return k == platform::no_kind ? nullptr : World::current().create(k, x, y, interface_layer);
+}
+
+Instance* create_at_view_centre(std::string_view kind) {
+    const platform::View& v = World::current().view();
+    return create_at(kind, v.x + v.w / 2, v.y + v.h / 2);
+}
+
+Instance* create_in_front(std::string_view kind, const Instance& window, double x, double y) {
+    const KindId k = kind_named(kind);
+    return k == platform::no_kind ? nullptr : World::current().create_depth(k, x, y, window.depth - 1);
+}
+
+void show_talk_marker(std::string_view npc_icon) {
+    const double talk = fx::sprite("sp_npc_icon_falar");
+    World::current().for_each(kind_named(npc_icon), [talk](Instance& icon) { icon.set_field("sp_default", talk); });
+}
+
+// ---- The follow-ups ----
+
+void tutorial_video(const Instance&, KindId) {
+    show_talk_marker("ob_npc_01_icon");
+    const platform::View& v = World::current().view();
+    if (Instance* t = create_at("ob_janela_tutorial_vidio", v.x + v.w, v.y)) t->set_field("tutorial_id", 1.0);
+}
+
+void npc_talk_end(const Instance&, KindId) {
+    if (reward_followup_hooks().end_npc_talk) reward_followup_hooks().end_npc_talk();
+}
+
+void death_present(const Instance&, KindId) {
+    const KindId k = kind_named("ob_hero_morte_transition");
+    if (Instance* t = k == platform::no_kind ? nullptr : World::current().first(k)) t->set_timer(0, death_return_delay);
+}
+
+void crystal_pack(const Instance&, KindId) {
+    global.menu_layer = 1;
+    create_at_view_centre("ob_save");
+}
+
+void daily_offer(const Instance&, KindId first_reward) {
+    item_destroy_icon(first_reward);
+    const double i = global.loja_shop_oferta_select;
+    if (i >= 1 && i < double(global.loja_shop_oferta.size())) global.loja_shop_oferta[static_cast<std::size_t>(i)].bought = 1;
+    global.menu_layer = 1;
+}
+
+void chest_opening(const Instance&, KindId) { destroy_all_named("ob_bau_ani_parent"); }
+
+struct PackChests {
+    double first_id, last_id, chest;
+};
+// Packs 8 to 10 open legendary chests, 12 to 14 special ones; two in a row either way.
+constexpr std::array<PackChests, 2> pack_chests{{{8, 10, 1}, {12, 14, 0}}};
+constexpr double chests_per_pack = 2;
+
+void featured_pack(const Instance&, KindId) {
+    global.loja_specialpack_compra = 1;
+    const double id = global.loja_specialpack_id;
+    for (const PackChests& p : pack_chests) {
+        if (id < p.first_id || id > p.last_id) continue;
+        const platform::View& v = World::current().view();
+        if (Instance* c = create_at("ob_menubag_bau_open_control", v.x, v.y)) {
+            c->set_field("_id", p.chest);
+            c->set_field("bau_open_quant", chests_per_pack);
+        }
+        create_at_view_centre("ob_save");
+    }
+}
+
+void mission_board(const Instance& window, KindId) {
+    global.loja_missao_complete = 0;
+    for (std::size_t i = 1; i < global.loja_missao_compra.size(); ++i) global.loja_missao_compra[i] = 0;
+    show_talk_marker("ob_npc_03_icon");
+    create_in_front("ob_menu_loja_missoes_ofertas", window, window.x, window.y);
+}
+
+void finished_craft(const Instance& window, KindId) {
+    global.craft_missao_complete += 1;
+    if (global.craft_missao_complete < crafts_per_restock) return;
+    World& w = World::current();
+    destroy_all_named("ob_janela_item_desc");
+    w.destroy_all(platform::kind<ob_item_icon_parent>());
+    destroy_all_named("ob_aba_title_botao_fechar");
+    w.destroy_all(platform::kind<ob_cursor>());
+    destroy_all_named("ob_botao_item_vendido");
+    create_in_front("ob_menu_loja_equip_ofertas", window, w.view().x + w.view().w / 2, w.view().y + w.view().h / 2);
+    const KindId shop = kind_named("ob_menu_loja_equip_control");
+    if (shop != platform::no_kind) w.for_each(shop, [](Instance& s) { s.set_field("texto", 0.0); });
+}
+
+void item_window(const Instance&, KindId) {
+    const KindId k = kind_named("ob_janela_item_desc");
+    if (Instance* d = k == platform::no_kind ? nullptr : World::current().first(k)) d->set_timer(1, 1);
+}
+
+using Action = void (*)(const Instance& window, KindId first_reward);
+// In RewardFollowup order.
+constexpr std::array<Action, 11> actions{
+    [](const Instance&, KindId) {}, tutorial_video, npc_talk_end, death_present, crystal_pack, daily_offer,
+    chest_opening, featured_pack, mission_board, finished_craft, item_window,
+};
+
+}  // namespace
+
+RewardFollowup reward_followup_of(const platform::KindRegistry& kinds, KindId opener) {
+    if (!kinds.valid(opener)) return RewardFollowup::none;
+    const std::string& name = kinds.name(opener);
+    for (const Opener& o : openers)
+        if (o.kind == name) return o.followup;
+    return RewardFollowup::none;
+}
+
+void run_reward_followup(RewardFollowup followup, const Instance& window, KindId first_reward) {
+    actions[static_cast<std::size_t>(followup)](window, first_reward);
+}
+
+RewardFollowupHooks& reward_followup_hooks() {
+    static RewardFollowupHooks hooks;
+    return hooks;
+}
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#pragma once
+// A room with the usual layers, the real catalogue and the menus' reward windows, toasts and mission panels,
+// and stand-ins for the openers and the objects their follow-ups reach (kinds of layers still to come).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/globals.hpp"
+#include "items/bag_windows.hpp"
+#include "items/item_services.hpp"
+#include "menus/reward_window.hpp"
+#include "platform/runtime/fields.hpp"
+#include "tests/items/inventory_fixture.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace reward_test {
+
+#define REWARD_STANDIN_FIELDS(F) \
+    F(double, sp_default, -1)    \
+    F(double, tutorial_id, 0)    \
+    F(double, _id, -1)           \
+    F(double, bau_open_quant, 0) \
+    F(double, texto, 1)
+
+class Standin : public game::ob_render {
+public:
+    GAME_FIELDS(Standin, game::ob_render, REWARD_STANDIN_FIELDS)
+};
+
+// The openers and the objects follow-ups reach; the chest animations below their family.
+inline const char* const standins[] = {
+    "ob_npc_00", "ob_npc_01", "ob_npc_02", "ob_npc_01_icon", "ob_npc_03_icon", "ob_presente_animacao_morte",
+    "ob_hero_morte_transition", "ob_menubag_loja_cristal", "ob_menubag_loja_oferta", "ob_menubag_loja_oferta_compra",
+    "ob_menubag_special_pack", "ob_menubag_bau_open_control", "ob_menu_loja_missoes_ofertas", "ob_menu_loja_equip_ani",
+    "ob_menu_loja_equip_ofertas", "ob_menu_loja_equip_control", "ob_botao_item_vendido", "ob_janela_item_desc",
+    "ob_janela_tutorial_vidio", "ob_cena_intro_3", "ob_presente_vidio_recompensa", "ob_menu_loja_missoes",
+    "ob_bau_ani_parent",
+};
+
+// A kind that the game registers already (its layer has come) is used as it is.
+inline void register_standins(platform::KindRegistry& reg) {
+    reg.add<Standin, game::ob_render>("reward_test_standin");
+    auto make = [] { return std::unique_ptr<platform::Instance>(new Standin()); };
+    auto add = [&](const char* name, platform::KindId parent) {
+        if (reg.find(name) == platform::no_kind) reg.add_raw(name, parent, make);
+    };
+    for (const char* name : standins) add(name, platform::kind_id_of<Standin>);
+    const platform::KindId chests = reg.find("ob_bau_ani_parent");
+    add("ob_bau_normal_ani", chests);
+    add("ob_bau_lendario_ani", chests);
+}
+
+constexpr double view_x = 256, view_y = 64;
+
+struct RewardFixture : ::testing::Test {
+    test_support::ScopedWorkingDirectory wd{"reward_test"};  // the save that some follow-ups start
+    test_support::TestWorld tw{register_standins};
+    inventory_test::RecordingWindows windows;
+    platform::World& w = *tw.world;
+
+    RewardFixture() {
+        game::set_inventory_windows(&windows);
+        tw.memory_rooms["ro_reward_test"] = test_support::TestWorld::empty_room("ro_reward_test", 4096, 2048);
+        EXPECT_TRUE(w.start("ro_reward_test"));
+        w.view().x = view_x;
+        w.view().y = view_y;
+        inventory_test::fill_bag({});
+        inventory_test::fill_storage({});
+    }
+    ~RewardFixture() override { game::set_inventory_windows(nullptr); }
+
+    platform::KindId kind(const std::string& name) const { return w.kinds().find(name); }
+    platform::Instance* make(const std::string& name, double x = 0, double y = 0) {
+        return w.create_depth(kind(name), x, y, 0);
+    }
+    int count(const std::string& name) const { return w.count(kind(name)); }
+    platform::Instance* first(const std::string& name) const { return w.first(kind(name)); }
+    void frames(int n) { tw.frames(n); }
+
+    game::RewardEntry item(const std::string& name, double quant, const std::string& tipo) const {
+        return {inventory_test::key(name), quant, tipo};
+    }
+    game::RewardEntry pseudo(const std::string& name, double amount) const { return {kind(name), amount, "rec"}; }
+
+    // Opens a reward window as the opener of that kind would.
+    game::ob_janela_recompensa* open(const std::vector<game::RewardEntry>& entries,
+                                     const std::string& opener = "reward_test_standin") {
+        platform::Instance* source = make(opener);
+        game::open_reward_window(*source, entries);
+        return w.first<game::ob_janela_recompensa>();
+    }
+    // The confirm input held for one frame.
+    void confirm_frame() {
+        game::global.b_hud_confirm = 1;
+        frames(1);
+        game::global.b_hud_confirm = 0;
+    }
+    // Opens, waits until it may be closed and closes with the confirm input: the close runs in the last frame.
+    void open_and_close(const std::vector<game::RewardEntry>& entries, const std::string& opener) {
+        open(entries, opener);
+        frames(61);
+        confirm_frame();
+        frames(1);
+    }
+};
+
+}  // namespace reward_test
