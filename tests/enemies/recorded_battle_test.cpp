@@ -1,0 +1,152 @@
+// A recorded wave-gate battle as a regression test: from ro_stage_1_2 into ro_stage_1_3, up to the gate, through
+// its waves, the tap meter filled with the key C, the crystal broken and absorbed, the battle's end and the
+// reward. The recording in tests/data/gate_battle.json replays headless to the end state stored beside it: the
+// gate's flag, the region's count, crystals, XP and where the hero stands.
+//
+// To record it again after an intended change of play, run
+//   game_tests --gtest_also_run_disabled_tests --gtest_filter='RecordedBattle.DISABLED_Record*'
+// which drives the hero with a small scripted fighter and writes the file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "app/game/recorded_run.hpp"
+#include "core/enemy_base.hpp"
+#include "core/globals.hpp"
+#include "core/ground.hpp"
+#include "enemies/gate_battle.hpp"
+#include "enemies/tap_meter.hpp"
+#include "items/pickups.hpp"
+#include "tests/enemies/fight_end_state.hpp"
+#include "tests/support/scripted_player.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace {
+
+using namespace platform;
+using game::global;
+
+const std::string recording_path = std::string(GAME_TEST_DIR) + "/data/gate_battle.json";
+constexpr const char* start_room = "ro_stage_1_2";
+constexpr const char* gate_room = "ro_stage_1_3";
+
+// The whole game on null backends, started with a trip to the recording's first room.
+struct BattleRun {
+    std::unique_ptr<Renderer> renderer = make_null_renderer();
+    std::unique_ptr<Audio> audio = make_null_audio();
+    VirtualClock clock;
+    std::unique_ptr<game::Game> game;
+    bool started = false;
+    BattleRun(std::uint64_t seed, const std::string& room) {
+        game::GameOptions o;
+        o.seed = seed;
+        o.first_room = room;
+        game = std::make_unique<game::Game>(Backends{renderer.get(), audio.get(), &clock, nullptr}, o);
+        started = game->start();
+    }
+};
+
+nlohmann::json battle_end_state(World& w) {
+    nlohmann::json s = test_support::fight_end_state(w);
+    s["gate_1"] = global.cristal_gate[1];
+    s["region_1_gates"] = global.cristal_gate_cont[1];
+    s["gate_battle"] = global.gate_batle;
+    return s;
+}
+
+Instance* enemy_near(World& w, const Instance& hero) {
+    Instance* e = w.nearest(hero.x, hero.y, kind<game::ob_inimigo_parent>());
+    if (!e || static_cast<game::ob_inimigo_parent*>(e)->hp <= 0) return nullptr;
+    return std::abs(e->x - hero.x) < 900 && std::abs(e->y - hero.y) < 120 ? e : nullptr;
+}
+
+TEST(RecordedBattle, DISABLED_RecordWaveGateBattle) {
+    test_support::ScopedWorkingDirectory workdir("recorded_battle_record");
+    game::InputScript recording;
+    recording.seed = 21;
+    BattleRun run(recording.seed, start_room);
+    ASSERT_TRUE(run.started) << run.game->start_error();
+    World& w = run.game->world();
+    std::uint64_t frame = 0;
+    w.input().set_recorder([&](const InputEvent& e) { recording.add(frame, e); });
+    test_support::ScriptedPlayer player(w.input());
+    int gap_frames = 0, settle = -1;
+    for (; frame < 30000 && settle != 0; ++frame) {
+        Instance* hero = w.first(global.hero);
+        bool left = false, right = false, jump = false, attack = false;
+        const bool meter = w.exists<game::ob_botao_quicktime>();
+        if (meter) {
+            attack = frame % 2 == 0;  // taps
+        } else if (hero && global.cutscene == 0) {
+            const std::uint64_t t = frame % 16;
+            Instance* foe = enemy_near(w, *hero);
+            if (foe) {
+                const bool ahead = foe->x > hero->x;
+                const double dist = std::abs(foe->x - hero->x);
+                right = ahead && dist > 50;
+                left = !ahead && dist > 50;
+                if (dist <= 50 && (hero->image_xscale > 0) != ahead) (ahead ? right : left) = true;
+                attack = dist < 120 && t % 4 < 2;
+            } else if (global.cristal_gate[1] == 0 && global.gate_batle == 0) {
+                right = true;  // on to the gate
+            }
+            const double dir = left ? -1 : 1;
+            const bool at_gap = (left || right) &&
+                                !w.collision_point(hero->x + dir * 70, hero->y + 8, kind<game::ob_chao>()) &&
+                                w.collision_point(hero->x, hero->y + 8, kind<game::ob_chao>());
+            const bool at_wall =
+                (left || right) && w.collision_point(hero->x + dir * 30, hero->y - 20, kind<game::ob_chao>());
+            if (at_gap || at_wall) gap_frames = 14;
+            if (gap_frames-- > 0) jump = true;
+        }
+        player.hold(Key::left, left);
+        player.hold(Key::right, right);
+        player.hold(Key::x, jump);
+        player.hold(Key::c, attack);
+        // Done once the gate is recorded and the reward's crystals are in.
+        const bool done = global.cristal_gate[1] == 1 && !w.exists<game::ob_cristal_colect>() &&
+                          !w.exists(kind<game::ob_cristal_20>());
+        if (done && settle < 0) settle = 120;
+        if (settle > 0) --settle;
+        run.game->step();
+    }
+    for (Key k : {Key::left, Key::right, Key::x, Key::c}) player.hold(k, false);
+    recording.frames = frame;
+    nlohmann::json end = battle_end_state(w);
+    ASSERT_EQ(w.room(), gate_room) << end.dump();
+    ASSERT_EQ(global.cristal_gate[1], 1) << end.dump();
+    nlohmann::json out = nlohmann::json::parse(recording.to_json());
+    out["first_room"] = start_room;
+    out["expect"] = end;
+    std::ofstream file(recording_path, std::ios::trunc);
+    file << out.dump(1) << "\n";
+    ASSERT_TRUE(file.good());
+}
+
+TEST(RecordedBattle, ReplaysToTheRecordedEndState) {
+    std::ifstream file(recording_path);
+    ASSERT_TRUE(file) << recording_path;
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    auto script = game::parse_input_script(text.str(), &error);
+    ASSERT_TRUE(script) << error;
+    const nlohmann::json stored = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json expect = stored["expect"];
+    // The stored end state itself must show the gate won: broken, counted, its reward and kills paid.
+    ASSERT_EQ(expect.value("gate_1", 0.0), 1);
+    ASSERT_EQ(expect.value("region_1_gates", 0.0), 1);
+    ASSERT_EQ(expect.value("gate_battle", 1.0), 0);
+    ASSERT_GE(expect.value("crystals", 0.0), 500);
+    ASSERT_GT(expect.value("hero_xp", 0.0), 0);
+
+    test_support::ScopedWorkingDirectory workdir("recorded_battle_replay");
+    BattleRun run(script->seed, stored.value("first_room", std::string()));
+    ASSERT_TRUE(run.started) << run.game->start_error();
+    game::replay(*run.game, *script, script->frames);
+    EXPECT_EQ(battle_end_state(run.game->world()), expect);
+}
+
+}  // namespace
