@@ -176,6 +176,8 @@ TEST_F(SkillMenu, BuyingNeedsThePriceInCrystals) {
 
 TEST_F(SkillMenu, ABoughtActiveSkillIsLearnedInTheSlotChosen) {
     global.cristal = 950;
+    platform::Instance* hud_2 = w().create(game::kind_named("ob_botao_comando_skill_2"), view_x, view_y, "HUD");
+    ASSERT_NE(hud_2, nullptr);
     open();
     tap(*first<game::ob_menuskill_botao_compra>());
     ASSERT_TRUE(w().exists<game::ob_menuskill_newskill_ani>());
@@ -200,6 +202,7 @@ TEST_F(SkillMenu, ABoughtActiveSkillIsLearnedInTheSlotChosen) {
     EXPECT_EQ(global.skill[1].lv, 1);
     EXPECT_EQ(global.hero_skill_1, 0);
     EXPECT_EQ(global.hero_skill_2, 1);
+    EXPECT_EQ(hud_2->image_index, 1);  // the HUD's button shows the skill now in its slot
     EXPECT_EQ(global.menu_layer, game::menu_layer::top);
     EXPECT_EQ(menu()->menu_div, 1);
     EXPECT_FALSE(w().exists<game::ob_menuskill_botao_select_fundo>());
