@@ -1,0 +1,83 @@
+// The bag's tabs: the shoulders walk the tab row from where they last pointed, a press on a tab button leaves
+// that place alone, and the items tab's sub-tabs switch between the bag and the held missions.
+#include <gtest/gtest.h>
+
+#include "bag/menubag.hpp"
+#include "tests/bag/bag_fixture.hpp"
+
+namespace {
+
+using bag_test::BagFixture;
+using game::BagTab;
+using game::global;
+using platform::InputEvent;
+using platform::Key;
+
+struct BagTabs : BagFixture {
+    game::ob_menubag* bag = nullptr;
+
+    BagTabs() {
+        global.mostrar_botoes = game::layout_keyboard;
+        global.menu_layer = game::menu_layer::top;  // as the transition leaves it
+        bag = w.create<game::ob_menubag>(0, 0, "MENU");
+        frames(3);
+    }
+    void tap(Key k) {
+        w.input().push(InputEvent{.type = InputEvent::Type::key_down, .key = k});
+        frames(1);
+        w.input().push(InputEvent{.type = InputEvent::Type::key_up, .key = k});
+        frames(12);  // the switch: removal after 2 frames of the button's own delay, build after 4
+    }
+    BagTab shown() const {
+        for (BagTab t : {BagTab::status, BagTab::itens, BagTab::mapa, BagTab::missao, BagTab::loja})
+            if (bag->shows(t)) return t;
+        return BagTab::loja;
+    }
+};
+
+TEST_F(BagTabs, TheShouldersWalkTheTabRowAndStopAtItsEnds) {
+    EXPECT_EQ(shown(), BagTab::mapa);
+    EXPECT_EQ(game::bag_tab_button(BagTab::mapa)->image_index, 1);
+    struct Step {
+        Key key;
+        BagTab shown;
+    };
+    const Step steps[] = {{Key::e, BagTab::missao}, {Key::e, BagTab::missao}, {Key::q, BagTab::mapa},
+                          {Key::q, BagTab::itens},  {Key::q, BagTab::status}, {Key::q, BagTab::status},
+                          {Key::e, BagTab::itens}};
+    for (const Step& s : steps) {
+        tap(s.key);
+        EXPECT_EQ(shown(), s.shown) << platform::key_name(s.key);
+    }
+    EXPECT_TRUE(w.exists<game::ob_menubag_aba_itens>());
+}
+
+TEST_F(BagTabs, APressOnATabLeavesTheShoulderWhereItWas) {
+    game::bag_tab_button(BagTab::itens)->on_left_pressed();
+    frames(8);
+    EXPECT_EQ(shown(), BagTab::itens);
+    EXPECT_EQ(bag->gamepad_aba_pos, 2);
+    tap(Key::e);
+    EXPECT_EQ(shown(), BagTab::missao);
+    EXPECT_FALSE(w.exists<game::ob_menubag_aba_itens>() && w.first<game::ob_menubag_aba_itens>()->fechar == 0);
+}
+
+TEST_F(BagTabs, TheMissionsSubTabShowsTheHeldMissionsAndClearsTheirNotice) {
+    inventory_test::fill_bag({{"ob_item_mate_02_icon", 4}, {"ob_item_use_01_icon", 2}});
+    global.item_missao[1] = inventory_test::key("ob_item_missao_11");
+    global.item_missao_slot = 1;
+    global.item_missao_aviso = 1;
+    game::bag_tab_button(BagTab::itens)->on_left_pressed();
+    frames(20);
+    ASSERT_TRUE(w.exists<game::ob_menubag_aba_itens>());
+    EXPECT_EQ(bag_icons(), 2);
+    w.first<game::ob_menubag_missoes>()->on_left_pressed();
+    EXPECT_EQ(global.menu_layer, game::menu_layer::item_window);  // nothing else reacts until the switch
+    frames(game::menu_button::act_delay + 2);
+    EXPECT_EQ(global.menu_layer, game::menu_layer::top);
+    EXPECT_EQ(global.item_missao_aviso, 0);
+    EXPECT_EQ(bag_icons(), 1);
+    EXPECT_EQ(w.first<game::ob_menubag_aba_itens>()->aba_missoes, 1);
+}
+
+}  // namespace
