@@ -68,11 +68,12 @@ public:
         game::global.menu_tela = 1;
         enemy_test::Striker::request = nullptr;
         world().create(enemy_test::kinds.striker, 0, 0, "Instances");
+        lent_before_ = game::wave_gate_hand_over();
         lend_logging_hand_over();
     }
     ~GateRoom() {
         enemy_test::Striker::request = nullptr;
-        game::set_wave_gate_hand_over({});
+        game::set_wave_gate_hand_over(lent_before_);
     }
 
     platform::World& world() { return *tw.world; }
@@ -106,6 +107,7 @@ public:
 
 private:
     test_support::TestWorld tw;
+    game::WaveGateHandOver lent_before_;
 };
 
 // A placed instance with values given before its creation.
