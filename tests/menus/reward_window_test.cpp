@@ -133,6 +133,40 @@ TEST_F(RewardWindow, ClosesOnlyOnInputAtItsOwnLayer) {
     EXPECT_FALSE(w.exists(id));
 }
 
+// The back key closes it too, but not while an item description window shows or a press is still held.
+TEST_F(RewardWindow, TheBackKeyClosesUnlessAnItemWindowShowsOrAPressIsHeld) {
+    using platform::InputEvent;
+    const struct {
+        const char* what;
+        bool item_window, held;
+        bool closes;
+    } cases[] = {{"nothing in the way", false, false, true},
+                 {"an item window", true, false, false},
+                 {"a held press", false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ob_janela_recompensa* win = open({item(claw, 1, "mate")});
+        const platform::InstanceId id = win->id();
+        frames(30);
+        if (c.held) w.input().push(InputEvent{.type = InputEvent::Type::touch_down, .point = 0, .x = 5, .y = 5});
+        frames(31);
+        platform::Instance* desc = c.item_window ? make("ob_janela_item_desc") : nullptr;
+        global.menu_layer = game::menu_layer::reward;
+        w.input().push(InputEvent{.type = InputEvent::Type::key_down, .key = platform::Key::backspace});
+        frames(1);
+        w.input().push(InputEvent{.type = InputEvent::Type::key_up, .key = platform::Key::backspace});
+        w.input().push(InputEvent{.type = InputEvent::Type::touch_up, .point = 0, .x = 5, .y = 5});
+        frames(1);
+        EXPECT_EQ(w.exists(id), !c.closes);
+        if (desc) w.destroy(*desc);
+        if (w.exists(id)) {
+            for (platform::InstanceId icon : win->icons) w.destroy(icon);
+            w.destroy(id);
+        }
+        frames(1);
+    }
+}
+
 // Every entry's place is known before any is stored: a full bag stacks what it holds and sends the rest to the
 // storage; what finds no room anywhere is told, and the others are still stored.
 TEST_F(RewardWindow, RoomIsFoundForEveryEntryOrTheLossIsTold) {
