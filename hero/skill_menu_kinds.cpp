@@ -1,4 +1,6 @@
 // The skill menu's kinds, and the stand-in that opens the menu in the skill room until the trainer comes.
+#include <string>
+
 #include "core/globals.hpp"
 #include "hero/skill_menu.hpp"
 #include "menus/menu_layers.hpp"
@@ -12,7 +14,10 @@ void ob_skill_trainer_stand_in::on_alarm(int n) {
 
 void register_skill_menu_kinds(platform::KindRegistry& reg) {
     reg.add<ob_menu_loja_skill, ob_render>("ob_menu_loja_skill").sprite("sp_menuloja_skill_fundo");
-    reg.add<ob_menu_loja_skill_fechar, ob_render>("ob_menu_loja_skill_fechar").sprite("ob_aba_title_botrao_fechar");
+    // The menu's close button wears the title-bar close button's picture.
+    const platform::KindId title_close = reg.find("ob_aba_title_botao_fechar");
+    reg.add<ob_menu_loja_skill_fechar, ob_render>("ob_menu_loja_skill_fechar")
+        .sprite(title_close == platform::no_kind ? std::string() : reg.info(title_close).sprite);
     reg.add<ob_menuskill_cursor, ob_render>("ob_menuskill_cursor").sprite("sp_menuskill_cursor");
     reg.add<ob_menuskill_skill, ob_render>("ob_menuskill_skill").sprite("sp_menuskill_skill");
     reg.add<ob_menuskill_skill_info, ob_render>("ob_menuskill_skill_info");
