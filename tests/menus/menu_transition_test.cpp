@@ -14,8 +14,11 @@
 #include "assets/pack_housekeeping.hpp"
 #include "assets/sound_globals.hpp"
 #include "assets/staged_loaders.hpp"
+#include "core/base_kinds.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
+#include "menus/menu_cursor.hpp"
+#include "menus/menu_framework_kinds.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/menu_load_transitions.hpp"
 #include "menus/menu_pack_swap.hpp"
@@ -38,11 +41,10 @@ public:
 
 class stand_in_hero : public game::ob_render {};
 
-void add_menu_stand_ins(platform::KindRegistry& reg, bool with_skill_screen) {
+void add_menu_stand_ins(platform::KindRegistry& reg) {
     reg.add<stand_in_hero, game::ob_render>("test_hero_body");
     for (MenuName m : {MenuName::menubag, MenuName::menuskill}) {
         const char* name = game::menu_kind_name(m);
-        if (m == MenuName::menuskill && !with_skill_screen) continue;
         if (reg.find(name) == platform::no_kind)
             reg.add_raw(name, platform::no_kind, [] { return std::make_unique<stand_in_menu>(); });
     }
@@ -57,9 +59,6 @@ bool have_packs() { return !generated_packs.empty() && fs::exists(generated_pack
 
 class MenuTransitions : public testing::Test {
 public:
-    explicit MenuTransitions(bool with_skill_screen = true)
-        : tw([with_skill_screen](platform::KindRegistry& reg) { add_menu_stand_ins(reg, with_skill_screen); }) {}
-
     void SetUp() override {
         if (have_packs()) {
             fs::create_directories(work.dir);
@@ -103,7 +102,7 @@ public:
     }
 
     test_support::ScopedWorkingDirectory work{"menu_transition_test"};
-    test_support::TestWorld tw;
+    test_support::TestWorld tw{add_menu_stand_ins};
     platform::Instance* hero = nullptr;
 };
 
@@ -208,23 +207,34 @@ TEST_F(MenuTransitions, NoSkillScreenPictureStaysBoundAfterItCloses) {
     EXPECT_TRUE(bound("sp_hero_parado_arma"));
 }
 
-class MenuTransitionsWithoutSkillScreen : public MenuTransitions {
-public:
-    MenuTransitionsWithoutSkillScreen() : MenuTransitions(false) {}
-};
+// A world of the menu pieces alone, so that neither menu's kind exists.
+TEST(MenuTransitionWithoutTheMenu, AMenuThatCannotBeMadeIsSaidAndGivesPlayBack) {
+    platform::KindRegistry kinds;
+    game::register_base_kinds(kinds);
+    game::register_menu_cursor_kind(kinds);
+    game::register_menu_framework_kinds(kinds);
+    kinds.finalize();
+    platform::SpriteRegistry sprites;
+    auto renderer = platform::make_null_renderer();
+    auto audio = platform::make_null_audio();
+    platform::VirtualClock clock;
+    platform::World w(kinds, sprites, platform::Backends{renderer.get(), audio.get(), &clock});
+    w.set_room_source([](const std::string& name) -> std::optional<platform::RoomData> {
+        return test_support::TestWorld::empty_room(name);
+    });
+    ASSERT_TRUE(w.start("ro_menu_test"));
+    game::global = game::Globals{};
+    game::global.menu_tela = 1;
 
-TEST_F(MenuTransitionsWithoutSkillScreen, AMenuThatCannotBeMadeGivesPlayBack) {
-    if (menu(MenuName::menuskill) != nullptr || game::kind_named("ob_menu_loja_skill") != platform::no_kind)
-        GTEST_SKIP() << "the skill screen exists";
     testing::internal::CaptureStderr();
     game::menu_open(MenuName::menuskill);
-    tw.frames(40);
+    for (int f = 0; f < 40; ++f) w.step_frame();
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("ob_menu_loja_skill"), std::string::npos) << said;
     EXPECT_EQ(game::global.menu_layer, layer::play);
     EXPECT_EQ(game::global.pausa, 0);
     EXPECT_EQ(game::global.menu_tela, 1);
-    EXPECT_FALSE(w().exists<game::ob_menu_load_open>());
+    EXPECT_FALSE(w.exists<game::ob_menu_load_open>());
 }
 
 // ---- The lists -------------------------------------------------------------------------------------------------
