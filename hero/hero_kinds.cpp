@@ -1,6 +1,7 @@
 #include "hero/hero_kinds.hpp"
 
 #include "core/ground.hpp"
+#include "hero/death.hpp"
 #include "hero/hero.hpp"
 #include "hero/hit_boxes.hpp"
 #include "hero/pit_fall.hpp"
@@ -16,6 +17,7 @@ void register_hero_kinds(platform::KindRegistry& reg) {
     reg.add<ob_effect_hit_freeze>("ob_effect_hit_freeze").not_nameable();
     // Rooms place it where combat is practised.
     reg.add<ob_combat_test_control>("ob_combat_test_control");
+    register_death_kinds(reg);
 }
 
 }  // namespace game

@@ -14,9 +14,12 @@
 #include "core/kind_lookup.hpp"
 #include "core/null_values.hpp"
 #include "hero/companion.hpp"
+#include "hero/death.hpp"
+#include "hero/game_over.hpp"
 #include "platform/runtime/world.hpp"
 #include "play/camp_arrival.hpp"
 #include "play/hud.hpp"
+#include "save/save_data.hpp"
 #include "story/cutscene_kit.hpp"
 
 namespace game {
@@ -131,13 +134,6 @@ void apply_weather_sound() {
     stop_if_playing(global.sfx_chuva);
 }
 
-// A stub: the hero's death sequence (sc_cutscene_morte) takes over here when it comes. Until then a beaten
-// hero gets up again with full HP where he entered the room, as after a pit fall.
-void hand_over_to_death() {
-    global.hero_hp = global.hero_hp_max;
-    World::current().restart_room();
-}
-
 void apply_clamps() {
     global.gold = std::clamp(global.gold, 0.0, gold_max);
     global.cristal = std::min(global.cristal, crystal_max);
@@ -170,7 +166,7 @@ void restart_prologue_fight() {
 void hand_over_beaten_hero() {
     if (global.hero_hp >= 1 || World::current().room() == camp_1) return;
     if (prologue_done())
-        hand_over_to_death();
+        sc_cutscene_morte();
     else
         restart_prologue_fight();
 }
@@ -301,6 +297,8 @@ void ob_partida_control::on_draw() { draw_play_hud(*this); }
 void register_play_control_kinds(platform::KindRegistry& reg) {
     reg.add<ob_partida_control, ob_render>("ob_partida_control");
     platform::kind_id_of<PlayController> = platform::kind<ob_partida_control>();
+    // The game-over screen saves through this layer.
+    game_over_services().save_game = [](Instance& caller) { return sc_save_data(caller); };
 }
 
 }  // namespace game

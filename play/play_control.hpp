@@ -3,8 +3,8 @@
 // room start it places what play needs (hero, companion, camera, touch controls), records discovered rooms and
 // unlocked save portals and starts the music; every frame it keeps the gauges and currencies in range, counts
 // the skill cooldowns down, puts a hero beaten in the prologue back into the fight, rolls the weather, scrolls
-// the parallax layers and draws the HUD. It keeps the kill records of placed enemies. Handing a hero beaten
-// after the prologue to the death scene is a stub until that scene comes.
+// the parallax layers and draws the HUD. It keeps the kill records of placed enemies. A hero beaten after the
+// prologue goes to the death scene.
 #include <string>
 
 #include "core/play_controller.hpp"

@@ -165,6 +165,8 @@ TEST(JumpCollision, ManyJumpsThroughSeveralRoomsNeverSink) {
     for (int frame = 0; frame < 6000 && !p.ground.rooms().count("ro_stage_1_4"); ++frame) {
         Instance* hero = p.hero();
         const bool playing = hero && global.menu_tela == 1 && global.cutscene == 0;
+        // The run is about the ground, not the fights on the way: the enemies never beat him.
+        global.hero_hp = global.hero_hp_max;
         p.key(Key::right, playing);
         // On the ground: a full jump at the edge of a gap, else a hop every so often away from gaps.
         if (playing && global.hero_noar == 0 && jump_frames <= 0 && !holding_jump) {

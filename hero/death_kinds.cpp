@@ -1,0 +1,19 @@
+// The kinds of the death, the get-up and the game-over screen.
+#include "hero/death.hpp"
+#include "hero/game_over.hpp"
+
+namespace game {
+
+void register_death_kinds(platform::KindRegistry& reg) {
+    reg.add<ob_hero_morte, ob_render>("ob_hero_morte");
+    reg.add<ob_hero_morte_levantando, ob_render>("ob_hero_morte_levantando");
+    reg.add<ob_hero_morte_control, ob_render>("ob_hero_morte_control").not_nameable();
+    reg.add<ob_hero_morte_transition, ob_render>("ob_hero_morte_transition").not_nameable();
+    reg.add<ob_menu_gameover, ob_render>("ob_menu_gameover").not_nameable();
+    reg.add<ob_botao_gameover_parent, ob_render>("ob_botao_gameover_parent").not_nameable();
+    reg.add<ob_gameover_botao_continue, ob_botao_gameover_parent>("ob_gameover_botao_continue").not_nameable();
+    reg.add<ob_gameover_botao_quit, ob_botao_gameover_parent>("ob_gameover_botao_quit").not_nameable();
+    reg.add<ob_effect_gameover, ob_render>("ob_effect_gameover").not_nameable();
+}
+
+}  // namespace game

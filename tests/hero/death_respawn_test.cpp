@@ -1,0 +1,111 @@
+// The whole death in the real game: a fatal pit fall in the second region, the game-over screen, the way back to
+// that region's camp through its loading room, the get-up and play again. Nothing of the death may be left in
+// the camp, and play gets its input layer back there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/game/game.hpp"
+#include "core/globals.hpp"
+#include "core/rounding.hpp"
+#include "hero/death.hpp"
+#include "hero/game_over.hpp"
+#include "hero/hero.hpp"
+#include "hero/pit_fall.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace {
+
+using game::global;
+using platform::kind;
+
+struct GameRun {
+    test_support::ScopedWorkingDirectory workdir{"death_respawn"};
+    std::unique_ptr<platform::Renderer> renderer = platform::make_null_renderer();
+    std::unique_ptr<platform::Audio> audio = platform::make_null_audio();
+    platform::VirtualClock clock;
+    std::unique_ptr<game::Game> game;
+
+    explicit GameRun(const char* room) {
+        game::GameOptions o;
+        o.seed = 5;
+        o.first_room = room;
+        game = std::make_unique<game::Game>(platform::Backends{renderer.get(), audio.get(), &clock, nullptr}, o);
+    }
+    platform::World& w() { return game->world(); }
+    template <class T>
+    int count() {
+        return w().count(kind<T>());
+    }
+    // Steps until `done` holds, at most `limit` frames; false when it never did.
+    template <class Done>
+    bool until(Done done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            game->step();
+        }
+        return done();
+    }
+    void click(double x, double y) {
+        platform::InputEvent e;
+        e.type = platform::InputEvent::Type::touch_down;
+        e.x = x;
+        e.y = y;
+        w().input().push(e);
+        game->step();
+        e.type = platform::InputEvent::Type::touch_up;
+        w().input().push(e);
+    }
+};
+
+TEST(DeathRespawn, AFatalPitFallInTheSecondRegionGetsUpInItsCampWithPlayBack) {
+    GameRun run("ro_stage_2_11");
+    ASSERT_TRUE(run.game->start()) << run.game->start_error();
+    platform::World& w = run.w();
+    ASSERT_TRUE(run.until([&] { return w.room() == "ro_stage_2_11" && global.menu_tela == 1 && game::the_hero(); },
+                          1200));
+    global.cena[0] = 1;
+    global.hero_hp = game::round_nearest(global.hero_hp_max * 0.3);
+    global.hero_xp = 10;  // below the first level's threshold: a level gained would refill the HP
+    game::HeroBody* hero = game::the_hero();
+    w.create<game::ob_hero_morte_absmo_control>(hero->x, hero->y, "HUD");
+    EXPECT_EQ(global.menu_layer, 1) << "the fall takes the input layer";
+    run.game->step();
+    ASSERT_EQ(run.count<game::ob_hero_morte>(), 1);
+    EXPECT_EQ(run.count<game::ob_hero_morte_absmo_control>(), 0);
+    EXPECT_EQ(global.hero_xp, 9);
+
+    ASSERT_TRUE(run.until([&] { return run.count<game::ob_gameover_botao_continue>() == 1; }, 400));
+    EXPECT_EQ(global.pausa, 1);
+    const platform::Instance* cont = w.first<game::ob_gameover_botao_continue>();
+    run.click(cont->x - w.view().x + 50, cont->y - w.view().y + 20);
+    ASSERT_TRUE(run.until([&] { return w.room() == "ro_load_stage_2_lobby"; }, 120));
+    EXPECT_EQ(run.count<game::ob_hero_morte>(), 0) << "the death body stayed in its room";
+    EXPECT_EQ(global.pausa, 0);
+
+    ASSERT_TRUE(run.until([&] { return w.room() == "ro_stage_2_lobby" && global.load == 0; }, 2000));
+    run.game->step();
+    EXPECT_EQ(run.count<game::ob_hero_morte>(), 0);
+    EXPECT_EQ(run.count<game::ob_hero>(), 0);
+    const auto* get_up = w.first<game::ob_hero_morte_levantando>();
+    ASSERT_NE(get_up, nullptr);
+    EXPECT_EQ(get_up->x, 3112);
+    EXPECT_EQ(get_up->y, 832);
+    EXPECT_EQ(global.cutscene, 1);
+
+    ASSERT_TRUE(run.until([&] { return run.count<game::ob_hero>() == 1; }, 400));
+    EXPECT_EQ(run.count<game::ob_hero_morte_levantando>(), 0);
+    EXPECT_EQ(global.hero, kind<game::ob_hero>());
+    const auto* back = w.first<game::ob_hero>();
+    // Once play is back the room's bounds hold him: the camp's map is narrower than the respawn point.
+    EXPECT_EQ(back->x, std::min(3112.0, static_cast<double>(w.room_width())));
+    EXPECT_EQ(back->state, "move");
+    EXPECT_EQ(global.cutscene, 0);
+    EXPECT_EQ(global.menu_tela, 1);
+    EXPECT_EQ(global.menu_layer, 0) << "the camp of the second region does not reset it itself";
+    EXPECT_EQ(global.hero_hp, global.hero_hp_max);
+    EXPECT_EQ(global.hero_xp, 9);
+}
+
+}  // namespace
