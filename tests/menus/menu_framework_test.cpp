@@ -417,6 +417,7 @@ TEST_F(MenuFramework, TheTitleBarCloseButtonClosesItsWindowFourFramesAfterAPress
     EXPECT_EQ(close->depth, win->depth - 1);
     EXPECT_EQ(close->x, win->x + 10);
     EXPECT_EQ(close->y, win->y + 8);
+    EXPECT_EQ(close->sprite_index, w().sprites().find(std::string("ob_aba_title_botrao_fechar.png").substr(0, 26)));
 
     game::global.menu_layer = layer::second;  // an options screen over it
     close->on_left_pressed();
