@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/game/game.hpp"
+#include "enemies/gate_battle_table.hpp"
 #include "platform/io/csv.hpp"
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
@@ -276,6 +277,9 @@ TEST(RoomTables, EveryMapHoldsTheTablesValues) {
 // The rooms as the game enters them: no value the maps give is lost on the way in.
 TEST(RoomTables, EveryStageRoomEnteredHoldsTheTablesValues) {
     test_support::TestWorld tw;
+    // A standing wave gate clears the enemies around it as its room starts; broken, it leaves the map as it is.
+    for (const game::GateRow& g : game::gate_table().rows)
+        game::global.cristal_gate[static_cast<std::size_t>(g.gate)] = 1;
     WorldRecords live;
     bool started = false;
     for (const auto& [name, data] : world_rooms()) {
