@@ -3,6 +3,7 @@
 #include "bag/item_window.hpp"
 #include "bag/items_tab.hpp"
 #include "bag/menubag.hpp"
+#include "bag/storage_window.hpp"
 #include "core/kind_lookup.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -58,9 +59,14 @@ public:
                 w.for_each<ob_menubag_aba_itens>(
                     [](ob_menubag_aba_itens& t) { t.set_timer(menu_window::timer_build, 1); });
                 break;
-            // The storage window makes its sides again by itself; its requests come with it.
             case InventoryRequest::rebuild_storage_bag_side:
-            case InventoryRequest::rebuild_storage_side: break;
+                w.for_each<ob_menu_armazem>(
+                    [](ob_menu_armazem& s) { s.set_timer(ob_menu_armazem::timer_bag_refresh, 1); });
+                break;
+            case InventoryRequest::rebuild_storage_side:
+                w.for_each<ob_menu_armazem>(
+                    [](ob_menu_armazem& s) { s.set_timer(ob_menu_armazem::timer_storage_refresh, 1); });
+                break;
         }
     }
 };

@@ -6,6 +6,7 @@
 #include "bag/items_tab.hpp"
 #include "bag/menubag.hpp"
 #include "bag/menubag_hud_button.hpp"
+#include "bag/storage_window.hpp"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void register_bag_kinds(platform::KindRegistry& reg) {
     reg.add<ob_menubag_missoes, items_subtab_button>("ob_menubag_missoes");
     reg.add<ob_janela_item_desc, ob_render>("ob_janela_item_desc");
     register_item_button_kinds(reg);
+    register_storage_window_kinds(reg);
 }
 
 }  // namespace game
