@@ -188,9 +188,13 @@ void ob_menu_armazem::on_draw() {
 
 void storage_page_arrow::on_create() {
     menu_button::on_create();
-    static const platform::SpriteName picture{"sp_armazem_botao_seta_strip2"};
+    static const platform::SpriteName picture{"sp_armazem_botao_seta"};
     sprite_index = picture.find(world().sprites());
-    image_xscale = step_ > 0 ? -1 : 1;
+    // The right arrow is the left one mirrored about its own middle.
+    if (step_ > 0) {
+        image_xscale = -1;
+        if (world().sprites().valid(sprite_index)) x += world().sprites().info(sprite_index).width;
+    }
     layer = menu_layer::top;
     silent = true;
 }
