@@ -1,6 +1,7 @@
 #include "world/world_kinds.hpp"
 
 #include "core/ground.hpp"
+#include "world/breakable_props.hpp"
 #include "world/placed_kinds.hpp"
 #include "world/warps.hpp"
 
@@ -17,6 +18,7 @@ void register_world_kinds(platform::KindRegistry& reg) {
     reg.add<ob_warp_y>("ob_warp_y").static_body().sprite("sp_mask_chao");
     reg.add<ob_warp_load>("ob_warp_load").static_body().sprite("sp_mask_chao");
     register_placed_kinds(reg);
+    register_breakable_prop_kinds(reg);
     // The enemies come with the placed kinds; the hero feels the pit from his own side.
     platform::KindRegistry::Builder(reg, platform::kind<ob_abismo>()).collides_with<ob_inimigo_parent>();
 }
