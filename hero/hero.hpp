@@ -109,6 +109,11 @@ public:
     void read_touch_stick();
     void apply_gravity();
     bool run_state();  // false when the handler ends the frame's update early
+    // The skill slot the action input chose this frame (-1: none). Its cooldown is spent once the frame's state
+    // code is done, and only if the hero is still in that skill: an attack, a guard or the special that takes
+    // over on the same frame leaves the slot ready.
+    int skill_slot_chosen = -1;
+    void settle_chosen_skill();
     void vertical_move();
     void clamp_to_room();
 
@@ -157,6 +162,7 @@ void sc_hero_dash_imput(ob_hero& hero);
 // The body of the "cutscene" state.
 void sc_hero_cutscene(ob_hero& hero);
 // The action input of "move", the chain windows and the blocked hit: the skill buttons, then down + attack.
+// A chosen skill's cooldown is spent by ob_hero::settle_chosen_skill at the end of the frame's state code.
 void sc_hero_skill_imput(ob_hero& hero);
 
 }  // namespace game

@@ -122,10 +122,16 @@ void ob_hero::apply_gravity() {
 bool ob_hero::run_state() {
     // Whatever cut a slide short, the body is the standing one again.
     if (state != "slide") mask_index = global.hero_sp_parado_arma;
-    for (const StateHandler& h : handlers)
-        if (h.name == state) return h.run(*this);
-    state = "move";
-    return state_move();
+    bool go_on = false;
+    const auto named = [&](const StateHandler& h) { return h.name == state; };
+    if (const auto h = std::find_if(handlers.begin(), handlers.end(), named); h != handlers.end()) {
+        go_on = h->run(*this);
+    } else {
+        state = "move";
+        go_on = state_move();
+    }
+    settle_chosen_skill();
+    return go_on;
 }
 
 void ob_hero::vertical_move() {

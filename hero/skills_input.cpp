@@ -22,6 +22,8 @@ bool slot_ready(const ob_hero& hero, std::size_t i) {
            active_skill_id(global.*active_slots[i].skill);
 }
 
+std::string skill_state(int slot) { return "skill_" + std::to_string(slot + 1); }
+
 bool down_attack(const ob_hero& hero) { return hero.b_down == 1 && hero.b_ataque == 1 && global.hero_skill == 1; }
 
 }  // namespace
@@ -37,7 +39,14 @@ void sc_hero_skill_imput(ob_hero& hero) {
     }
     if (slot == no_slot) return;
     hero.image_index = 0;
-    hero.state = "skill_" + std::to_string(slot + 1);
+    hero.state = skill_state(slot);
+    hero.skill_slot_chosen = slot;
+}
+
+void ob_hero::settle_chosen_skill() {
+    const int slot = skill_slot_chosen;
+    skill_slot_chosen = no_slot;
+    if (slot == no_slot || state != skill_state(slot)) return;
     global.*active_slots[static_cast<std::size_t>(slot)].cooldown = global.hero_skill_time_max;
 }
 

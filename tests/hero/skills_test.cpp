@@ -139,6 +139,8 @@ TEST(SkillInput, OnePressOneActionOneSpentCooldown) {
          "skill_1", {8, 5, 0}},
         {"a skill with down + attack: the down attack, the skill stays ready", {1, 0, 0}, {}, {Key::a}, true,
          "ataque_down", {0, 0, 0}},
+        {"a skill with the attack: the attack takes over, the skill stays ready", {1, 0, 0}, {}, {Key::a, Key::c},
+         false, "ataque_1", {0, 0, 0}},
         {"a cooling slot", {1, 0, 0}, {3, 0, 0}, {Key::a}, false, "move", {3, 0, 0}},
         {"an empty slot", {0, 0, 0}, {}, {Key::a}, false, "move", {0, 0, 0}},
         {"an ultra in an active slot is no skill", {4, 0, 0}, {}, {Key::a}, false, "move", {0, 0, 0}},
