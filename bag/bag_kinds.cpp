@@ -7,6 +7,10 @@
 #include "bag/menubag.hpp"
 #include "bag/menubag_hud_button.hpp"
 #include "bag/storage_window.hpp"
+#include "bag/combine_window.hpp"
+#include "bag/dismantle_window.hpp"
+#include "bag/sell_window.hpp"
+#include "bag/upgrade_window.hpp"
 
 namespace game {
 
@@ -25,6 +29,10 @@ void register_bag_kinds(platform::KindRegistry& reg) {
     reg.add<ob_janela_item_desc, ob_render>("ob_janela_item_desc");
     register_item_button_kinds(reg);
     register_storage_window_kinds(reg);
+    register_sell_window_kinds(reg);
+    register_upgrade_window_kinds(reg);
+    register_dismantle_window_kinds(reg);
+    register_combine_window_kinds(reg);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "bag/bag_drawing.hpp"
 #include "bag/item_sub_windows.hpp"
 #include "bag/item_window.hpp"
+#include "bag/sell_window.hpp"
 #include "core/draw_text_sprites.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
@@ -28,6 +29,7 @@ using platform::World;
 namespace {
 
 constexpr double sub_window_dx = 52, sub_window_dy = 68;
+constexpr double sell_window_dx = 54, sell_window_dy = 107;
 constexpr double upgrade_notice_speed = 0.04;
 constexpr double dimmed_alpha = 0.4;
 constexpr double long_label_scale = 0.9;
@@ -41,11 +43,13 @@ void in_icons_of_selection(int timer) {
 
 void act_use(item_action_button&, ob_janela_item_desc&) { in_icons_of_selection(ob_item_icon_parent::timer_use); }
 
-void act_sell(item_action_button& b, ob_janela_item_desc&) {
+void act_sell(item_action_button& b, ob_janela_item_desc& window) {
     play_ui_sound(ui_sound_confirm);
     const platform::KindId key = global.item_select;
     const ItemDefinition* def = item_definition(key);
-    if (open_sell_window(key, sell_limit(key), def ? def->item_price : 0)) b.image_index = 1;
+    if (open_sell_window(window.x + sell_window_dx, window.y + sell_window_dy, b.depth - 2, b.id(), key,
+                         sell_limit(key), def ? def->item_price : 0))
+        b.image_index = 1;
 }
 
 void act_equip(item_action_button&, ob_janela_item_desc& window) {

@@ -172,7 +172,8 @@ void ob_janela_item_desc::draw_equipment_block(const ob_item_icon_parent& shown)
             bag_draw_picture(lock, 0, x + content_x, ry + 3, 1, 1, 0.5);
             continue;
         }
-        sc_janela_item_desc_draw_mod(x + content_x, ry + 3, m.value, m.kind);
+        sc_janela_item_desc_draw_mod(x + content_x, ry + 3, x + header_w - 10, m.value, m.kind, def.atri_tipo,
+                                     def.type);
     }
 }
 

@@ -67,6 +67,17 @@ double fragment_worth_in_bag(std::string_view atri_tipo) {
     return 0;
 }
 
+platform::KindId upgrade_fragment(std::string_view atri_tipo, int rank) {
+    if (rank < 1 || rank > 3) return platform::no_kind;
+    for (const Fragments& f : fragments)
+        if (f.atri_tipo == atri_tipo) return item_key_named(f.by_rank[static_cast<std::size_t>(rank - 1)]);
+    return platform::no_kind;
+}
+
+double upgrade_fragment_worth(int rank) {
+    return rank < 1 || rank > 3 ? 0 : fragment_worth[static_cast<std::size_t>(rank - 1)];
+}
+
 bool upgrade_hint(const ItemDefinition& def, double lv, double xp) {
     if (def.atri_tipo.empty() || lv >= def.lv_max) return false;
     return fragment_worth_in_bag(def.atri_tipo) >= lv * lv * global.xp_equip_drop - xp;

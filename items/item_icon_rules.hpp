@@ -22,6 +22,9 @@ int icon_stars(const ItemDefinition& def, double lv);
 // What the bag's upgrade fragments of a main attribute are worth in equipment xp (30, 200 and 1000 by rank);
 // 0 for an attribute without fragments.
 double fragment_worth_in_bag(std::string_view atri_tipo);
+// The upgrade fragment of a main attribute at rank 1..3, or no_kind; and what one is worth (0 outside 1..3).
+platform::KindId upgrade_fragment(std::string_view atri_tipo, int rank);
+double upgrade_fragment_worth(int rank);
 // The upgrade hint: a piece below its cap whose bag fragments cover the xp its level still needs
 // (lv x lv x global.xp_equip_drop - xp).
 bool upgrade_hint(const ItemDefinition& def, double lv, double xp);
