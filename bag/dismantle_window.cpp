@@ -7,6 +7,7 @@
 #include "bag/item_buttons.hpp"
 #include "bag/item_sub_windows.hpp"
 #include "bag/item_window.hpp"
+#include "bag/sell_window.hpp"
 #include "core/draw_text_sprites.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
@@ -86,6 +87,7 @@ void ob_janela_item_desmontar::build() {
 
 void ob_janela_item_desmontar::unbuild() {
     world().destroy_all(platform::kind<dismantle_window_button>());
+    give_bag_the_layer_without_item_window();
     if (platform::Instance* b = world().first<ob_janela_item_desc_botao_desmontar>()) b->image_index = 0;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bag/bag_drawing.hpp"
+#include "bag/item_window.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/text_format.hpp"
@@ -93,8 +94,14 @@ void ob_janela_item_venda::build() {
     sc_cursor_create(x + quantity_cursor_x, y + quantity_cursor_y, depth - 2, quantity_half_w, quantity_half_h, id());
 }
 
+void give_bag_the_layer_without_item_window() {
+    const auto* desc = World::current().first<ob_janela_item_desc>();
+    if (!desc || desc->fechar == 1 || desc->timer_running(menu_window::timer_close)) global.menu_layer = menu_layer::top;
+}
+
 void ob_janela_item_venda::unbuild() {
     world().destroy_all(platform::kind<sell_window_button>());
+    give_bag_the_layer_without_item_window();
     if (platform::Instance* b = world().find(botao)) b->image_index = 0;
 }
 

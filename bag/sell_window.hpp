@@ -71,6 +71,10 @@ BAG_SELL_BUTTON(ob_janela_item_venda_botao_cancel, cancel)
 bool open_sell_window(double x, double y, double depth, platform::InstanceId opener, platform::KindId item,
                       double quant_max, double unit_price);
 
+// Run by a sub-window's close: when its action closed the item window under it, the input goes to the bag
+// rather than back to the item window's layer that no window holds any more.
+void give_bag_the_layer_without_item_window();
+
 void register_sell_window_kinds(platform::KindRegistry& reg);
 
 }  // namespace game

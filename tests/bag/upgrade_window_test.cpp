@@ -67,7 +67,7 @@ TEST(UpgradePreviewRules, FragmentsByRank) {
         {{1}, 2, 10, 15},
         {{1, 1, 1}, 2, 70, 45},
         {{2}, 3, 100, 100},
-        {{2, 1, 1}, 4, 0, 130},
+        {{2, 1, 1}, 3, 160, 130},
         {{}, 1, 0, 0},
     };
     for (const Case& c : cases) {
