@@ -17,7 +17,10 @@ using inventory_test::bag_entries;
 using inventory_test::fill_bag;
 using inventory_test::key;
 
-TEST(DismantleYield, CountAndFragmentRank) {
+// The fragments are catalogue items, so the yield is asked inside a world that holds the catalogue.
+using DismantleYield = BagFixture;
+
+TEST_F(DismantleYield, CountAndFragmentRank) {
     struct Case {
         int rank;
         const char* atri_tipo;
