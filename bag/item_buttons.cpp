@@ -7,10 +7,10 @@
 #include "bag/item_sub_windows.hpp"
 #include "bag/item_window.hpp"
 #include "bag/sell_window.hpp"
+#include "bag/storage_window.hpp"
 #include "core/draw_text_sprites.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/translation.hpp"
 #include "core/ui_sound.hpp"
 #include "items/bag.hpp"
@@ -177,9 +177,8 @@ platform::KindId item_action_kind(ItemAction action) {
         case ItemAction::shortcut: return platform::kind<ob_janela_item_desc_botao_atalho>();
         case ItemAction::receive: return platform::kind<ob_janela_item_botao_missao>();
         case ItemAction::abandon: return platform::kind<ob_janela_item_missao_abandonar>();
-        // They come with the storage window.
-        case ItemAction::deposit: return kind_named("ob_janela_item_desc_botao_depositar");
-        case ItemAction::withdraw: return kind_named("ob_janela_item_desc_botao_retirar");
+        case ItemAction::deposit: return platform::kind<ob_janela_item_desc_botao_depositar>();
+        case ItemAction::withdraw: return platform::kind<ob_janela_item_desc_botao_retirar>();
     }
     return platform::no_kind;
 }

@@ -2,7 +2,6 @@
 
 #include "bag/hero_menubag.hpp"
 #include "core/globals.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/ui_sound.hpp"
 #include "items/bag.hpp"
 #include "items/bag_icons.hpp"
@@ -10,6 +9,7 @@
 #include "items/material_box.hpp"
 #include "menus/menu_cursor.hpp"
 #include "menus/menu_layers.hpp"
+#include "menus/reward_window.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -21,8 +21,7 @@ namespace {
 constexpr double subtab_y = 376, itens_button_x = 407, missoes_button_x = 520;
 constexpr int build_delay_frames = 10;
 
-// The reward windows come with the menus' rewards; they are known by name until then.
-bool reward_window_open() { return exists_named("ob_janela_recompensa_parent"); }
+bool reward_window_open() { return platform::World::current().first<ob_janela_recompensa_parent>() != nullptr; }
 
 bool keys_or_gamepad() { return global.mostrar_botoes == layout_gamepad || global.mostrar_botoes == layout_keyboard; }
 

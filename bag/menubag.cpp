@@ -12,6 +12,7 @@
 #include "menus/menu_cursor.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/menu_transition.hpp"
+#include "menus/reward_window.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -173,8 +174,7 @@ void ob_menubag::on_end_step() {
             if (auto* o = world().first<ob_menubag_botao_options>()) o->set_timer(menu_button::timer_act, 1);
         }
     }
-    // The mission reward window comes with the reward windows; it is known by name until then.
-    if (exists_named("ob_janela_recompensa_missao")) global.menu_layer = menu_layer::blocking;
+    if (world().first<ob_janela_recompensa_missao>()) global.menu_layer = menu_layer::blocking;
 }
 
 ob_menubag_botoes_principal* bag_tab_button(BagTab tab) {

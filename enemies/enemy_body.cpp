@@ -14,11 +14,12 @@
 #include "core/ground.hpp"
 #include "core/helpers_math.hpp"
 #include "core/hero_body.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/play_controller.hpp"
 #include "core/translation.hpp"
+#include "enemies/collect_gate.hpp"
 #include "enemies/enemy_rewards.hpp"
 #include "enemies/enemy_stats.hpp"
+#include "enemies/spawner.hpp"
 #include "hero/damage_numbers.hpp"
 #include "hero/hit_boxes.hpp"
 #include "items/drops.hpp"
@@ -181,7 +182,7 @@ void enemy_body::sc_ini_state_seguir() {
         image_speed = 0.15;
         atk_time += vel_atk;
         // While a spawn light stands the charge keeps growing, so the attack comes the frame the light goes.
-        if (atk_time >= charge_full && !exists_named("ob_cria_ini_luz")) {
+        if (atk_time >= charge_full && !world().first<ob_cria_ini_luz>()) {
             image_index = 0;
             state = world().random().integer(1) == 0 ? "ataque_1" : "ataque_2";
         }
@@ -317,7 +318,7 @@ void enemy_body::draw_health_bar() {
     draw_hp += (hp - draw_hp) * 0.01;
     draw_enemy_bar(bx, by, draw_hp, hp, hp_max);
     draw_enemy_name(x, by - 20, name, lv);
-    if (ini_alvo == 1 && exists_named("ob_cristal_gate_colect") && global.gate_batle == 0)
+    if (ini_alvo == 1 && world().first<ob_cristal_gate_colect>() && global.gate_batle == 0)
         draw_sprite_ext(fx::sprite("sp_ini_cont_icon"), 0, x - 65, by - 5, 1, 1, 0, platform::c_white, 1);
 }
 

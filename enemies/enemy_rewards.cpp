@@ -7,11 +7,12 @@
 #include "core/globals.hpp"
 #include "core/ground.hpp"
 #include "core/hero_body.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/play_controller.hpp"
+#include "enemies/collect_gate.hpp"
 #include "items/bag.hpp"
 #include "items/drops.hpp"
 #include "items/pickups.hpp"
+#include "menus/mission_hud.hpp"
 #include "platform/runtime/world.hpp"
 #include "world/placed_kinds.hpp"
 
@@ -69,18 +70,18 @@ void hunt_step(const enemy_body& e) {
     const auto id = static_cast<std::size_t>(e.ini_id);
     if (!sc_inv_missao_check(e.item_missao) || !hunt_running(id)) return;
     World& w = e.world();
-    const platform::KindId hud = kind_named("ob_janela_missao_hud");
-    if (hud != platform::no_kind && w.exists(hud)) {
-        w.for_each(hud, [&](Instance& h) {
-            if (h.number_field("missao_id") == e.ini_id) h.set_field("timer", mission_hud_refresh);
+    if (w.first<ob_janela_missao_hud>()) {
+        w.for_each<ob_janela_missao_hud>([&](ob_janela_missao_hud& h) {
+            if (h.missao_id == e.ini_id) h.timer = mission_hud_refresh;
         });
-    } else if (hud != platform::no_kind) {
+    } else {
         int shown = 0;
         for (std::size_t i = 2; i < global.item_missao_hunt.size() && shown < max_mission_huds; ++i) {
             if (!hunt_running(i) || i >= global.item_missao_hunt_item.size()) continue;
             if (!sc_inv_missao_check(global.item_missao_hunt_item[i])) continue;
             const auto n = static_cast<double>(i);
-            w.create(hud, w.view().x, w.view().y, "HUD", [n](Instance& h) { h.set_field("missao_id", n); });
+            w.create(platform::kind<ob_janela_missao_hud>(), w.view().x, w.view().y, "HUD",
+                     [n](Instance& h) { static_cast<ob_janela_missao_hud&>(h).missao_id = n; });
             ++shown;
         }
     }
@@ -114,11 +115,8 @@ void sc_ini_morrendo_fim(enemy_body& self) {
     }
     // Only the battle's own enemies count for its waves: one already standing in the arena is no part of them.
     if (global.gate_batle == 1 && self.wave_made == 1) global.cristal_gate_ini -= 1;
-    const platform::KindId collect_gates = kind_named("ob_cristal_gate_colect");
-    if (self.ini_alvo == 1 && global.gate_batle == 0 && collect_gates != platform::no_kind)
-        w.for_each(collect_gates, [](Instance& g) {
-            if (auto* gate = dynamic_cast<collect_crystal_gate*>(&g)) gate->ini_cont += 1;
-        });
+    if (self.ini_alvo == 1 && global.gate_batle == 0)
+        w.for_each<ob_cristal_gate_colect>([](ob_cristal_gate_colect& gate) { gate.ini_cont += 1; });
     fx::create("ob_explosao_inimigo", self.x, self.y - 50, self.depth);
     const int map_id = self.map_id;
     w.destroy(self);
