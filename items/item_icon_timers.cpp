@@ -12,6 +12,7 @@
 #include "items/item_icon_select.hpp"
 #include "items/item_mission_fields.hpp"
 #include "items/item_services.hpp"
+#include "items/pickups_rewards.hpp"
 #include "items/reward_windows.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -64,7 +65,7 @@ void claim_hunt(const ob_item_icon_parent& icon, const ItemMissionFields& hunt) 
     if (window_open(IconWindow::mission_reward)) return;
     janela_create_recompensa_missao(
         {hunt.item_rec[0], hunt.item_rec[1], hunt.item_rec[2],
-         RewardEntry{item_key_named("ob_item_rec_gold"), hunt.item_rec_4_quant, "rec"}});
+         RewardEntry{platform::kind<ob_item_rec_gold>(), hunt.item_rec_4_quant, "rec"}});
     const int id = icon.def().item_id;
     set_kill_counter(id, 0);
     global.loja_missao_complete += 1;

@@ -98,8 +98,8 @@ TEST(DeathRespawn, AFatalPitFallInTheSecondRegionGetsUpInItsCampWithPlayBack) {
     EXPECT_EQ(run.count<game::ob_hero_morte_levantando>(), 0);
     EXPECT_EQ(global.hero, kind<game::ob_hero>());
     const auto* back = w.first<game::ob_hero>();
-    // Once play is back the room's bounds hold him: the camp's map is narrower than the respawn point.
-    EXPECT_EQ(back->x, std::min(3112.0, static_cast<double>(w.room_width())));
+    // The second camp is wide enough for its respawn point: he stands where he got up, on its ground.
+    EXPECT_EQ(back->x, 3112);
     EXPECT_EQ(back->state, "move");
     EXPECT_EQ(global.cutscene, 0);
     EXPECT_EQ(global.menu_tela, 1);
