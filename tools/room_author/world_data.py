@@ -277,7 +277,7 @@ SHAFTS = [("ro_stage_1_17", "ro_stage_1_18", 2400), ("ro_stage_2_9", "ro_stage_2
 
 # Least widths of rooms whose exits do not set them (content, arenas, portals).
 MIN_WIDTH = {
-    "ro_stage_1_lobby": 3648, "ro_stage_1_boss": 4608, "ro_stage_2_lobby": 2048, "ro_stage_1_4": 2048,
+    "ro_stage_1_lobby": 3648, "ro_stage_1_boss": 4608, "ro_stage_2_lobby": 3584, "ro_stage_1_4": 2048,
     "ro_stage_1_15": 2048, "ro_stage_1_16": 2048, "ro_stage_1_20": 2048, "ro_stage_2_7": 2048,
     "ro_stage_2_12": 2048, "ro_stage_2_19": 4320, "ro_stage_2_23": 3840, "ro_stage_2_24": 2048,
     "ro_stage_3_3": 2048,
