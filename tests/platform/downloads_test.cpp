@@ -91,6 +91,8 @@ struct FileCase {
     TransferFault fault;
 };
 
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.what; }
+
 const platform::TransferLimits plain{};
 const platform::TransferLimits small_cap{.max_bytes = 1000};
 const platform::TransferLimits short_stall{.stall_seconds = 1};

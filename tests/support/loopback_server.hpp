@@ -20,7 +20,7 @@
 namespace test_support {
 
 struct Served {
-    enum class Way { whole, no_length, drip, stall };
+    enum class Way { whole, no_length, drip, no_length_drip, stall };
     std::string body;
     int status = 200;
     Way way = Way::whole;
@@ -111,6 +111,16 @@ private:
                 sink.done();
                 return true;
             });
+            break;
+        case Served::Way::no_length_drip:
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [this, body, what](size_t offset, httplib::DataSink& sink) {
+                                                 if (offset >= body->size()) {
+                                                     sink.done();
+                                                     return true;
+                                                 }
+                                                 return drip(*body, what, offset, sink);
+                                             });
             break;
         case Served::Way::drip:
         case Served::Way::stall:
