@@ -32,6 +32,10 @@ public:
             control_.center();
         }
     }
+    void centre_window() override {
+        platform::RecordingDevice::centre_window();
+        control_.center();
+    }
 
 private:
     platform::sdl::WindowControl control_;

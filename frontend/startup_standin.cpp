@@ -2,33 +2,19 @@
 
 #include <cstdio>
 
-#include "assets/asset_manifest.hpp"
-#include "assets/pack_settings.hpp"
 #include "core/globals.hpp"
 #include "core/room_change_hooks.hpp"
 #include "core/run_options.hpp"
-#include "core/translation.hpp"
-#include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
 #include "save/save_data.hpp"
 
 namespace game {
 
-// Stands in for the settings check too: the translation tables and fonts are ready before any text is drawn.
-namespace {
-// Stands in for the pack preparation as well: the first run copies the shipped packs it does not have yet.
-void copy_missing_shipped_packs() {
-    const platform::FileFolder& work = platform::working_directory();
-    platform::FileFolder package(pack_settings().package_dir);
-    for (const PackRecord& pack : asset_manifest().packs)
-        if (!work.exists(pack.file) && package.exists(pack.file) && !package.copy_to(pack.file, work, pack.file))
-            std::fprintf(stderr, "the shipped pack %s could not be copied\n", pack.file.c_str());
-}
-}  // namespace
-
 void ob_startup_standin::on_create() {
-    inittranslations();
-    copy_missing_shipped_packs();
+    // As the title does on the PC build: the layout follows the gamepad, whatever the settings file says.
+    if (global.game_versao == "PC")
+        global.mostrar_botoes =
+            world().input().pad_connected(static_cast<int>(global.maxpads)) ? layout_gamepad : layout_keyboard;
     if (run_options.continue_saved_game && sc_load_data(*this) == LoadOutcome::failed)
         std::fprintf(stderr, "the saved game could not be read; it is kept as %s and the game starts anew\n",
                      damaged_save_file);
@@ -69,6 +55,8 @@ void ob_startup_standin::on_draw_gui() {
     r.draw_rect(312, 280, 712, 296, platform::c_white, 1, true);
 }
 
-void register_frontend_kinds(platform::KindRegistry& reg) { reg.add<ob_startup_standin>("ob_startup_standin"); }
+void register_startup_standin_kinds(platform::KindRegistry& reg) {
+    reg.add<ob_startup_standin>("ob_startup_standin");
+}
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// Until the start-up chain and the title exist, one room stands in for them and leads straight to the camp.
+// Until the title exists, the last room of the start-up chain stands in for it and leads straight to the camp.
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
 
@@ -7,12 +7,14 @@ namespace game {
 
 class ob_startup_standin : public platform::Instance {
 public:
-    static constexpr int frames_before_camp = 60;
+    // Not a round number: with it the whole way in is a whole number of the culling's 30-frame beats longer than
+    // before the splash and pack rooms came, so the recorded runs meet the enemies on the same beat.
+    static constexpr int frames_before_camp = 73;
     void on_create() override;
     void on_alarm(int n) override;
     void on_draw_gui() override;
 };
 
-void register_frontend_kinds(platform::KindRegistry& reg);
+void register_startup_standin_kinds(platform::KindRegistry& reg);
 
 }  // namespace game

@@ -24,7 +24,7 @@
 #include "enemies/gate_battle.hpp"
 #include "enemies/gate_battle_table.hpp"
 #include "enemies/walking_kinds.hpp"
-#include "frontend/startup_standin.hpp"
+#include "frontend/frontend_kinds.hpp"
 #include "hero/hero_extra_kinds.hpp"
 #include "hero/hero_kinds.hpp"
 #include "items/catalogue.hpp"

@@ -2,6 +2,8 @@
 
 #include <ini.h>
 
+#include <array>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -55,6 +57,84 @@ std::optional<double> parse_number(std::string_view text) {
     while (*end == ' ' || *end == '\t') ++end;
     if (*end != '\0') return std::nullopt;
     return v;
+}
+
+std::string format_number(double value) {
+    std::array<char, 64> buf{};
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    if (ec != std::errc()) return "0";
+    return std::string(buf.data(), end);
+}
+
+IniDocument IniDocument::parse(std::string_view text) {
+    IniDocument out;
+    const std::string owned(text);
+    ini_parse_string(
+        owned.c_str(),
+        [](void* user, const char* section, const char* key, const char* value) -> int {
+            static_cast<IniDocument*>(user)->set_text(section, key, value);
+            return 1;
+        },
+        &out);
+    return out;
+}
+
+IniDocument::Keys* IniDocument::section(const std::string& name) {
+    for (auto& [s, keys] : sections_)
+        if (s == name) return &keys;
+    return nullptr;
+}
+
+const IniDocument::Keys* IniDocument::section(const std::string& name) const {
+    for (const auto& [s, keys] : sections_)
+        if (s == name) return &keys;
+    return nullptr;
+}
+
+bool IniDocument::has_key(const std::string& section_name, const std::string& key) const {
+    return text(section_name, key).has_value();
+}
+
+std::optional<std::string> IniDocument::text(const std::string& section_name, const std::string& key) const {
+    const Keys* keys = section(section_name);
+    if (!keys) return std::nullopt;
+    for (const auto& [k, v] : *keys)
+        if (k == key) return v;
+    return std::nullopt;
+}
+
+double IniDocument::number_or(const std::string& section_name, const std::string& key, double fallback) const {
+    const std::optional<std::string> value = text(section_name, key);
+    if (!value) return fallback;
+    return parse_number(*value).value_or(fallback);
+}
+
+void IniDocument::set_text(const std::string& section_name, const std::string& key, const std::string& given) {
+    // A line break would end the line early and start another key.
+    std::string value = given;
+    for (char& c : value)
+        if (c == '\n' || c == '\r') c = ' ';
+    Keys* keys = section(section_name);
+    if (!keys) keys = &sections_.emplace_back(section_name, Keys{}).second;
+    for (auto& [k, v] : *keys)
+        if (k == key) {
+            v = value;
+            return;
+        }
+    keys->emplace_back(key, value);
+}
+
+void IniDocument::set_number(const std::string& section_name, const std::string& key, double value) {
+    set_text(section_name, key, format_number(value));
+}
+
+std::string IniDocument::to_text() const {
+    std::string out;
+    for (const auto& [name, keys] : sections_) {
+        out += "[" + name + "]\n";
+        for (const auto& [k, v] : keys) out += k + "=" + v + "\n";
+    }
+    return out;
 }
 
 }  // namespace platform

@@ -22,6 +22,8 @@ public:
     // Applies a window mode; does nothing when the window already has it.
     virtual void set_window_mode(const WindowMode& mode) = 0;
     virtual WindowMode window_mode() const = 0;
+    // Puts the window in the middle of the screen.
+    virtual void centre_window() = 0;
     virtual void open_url(const std::string& url) = 0;
     virtual void end_game() = 0;
     virtual bool end_requested() const = 0;
@@ -36,12 +38,14 @@ public:
         ++window_changes;
     }
     WindowMode window_mode() const override { return mode_; }
+    void centre_window() override { ++window_centrings; }
     void open_url(const std::string& url) override { opened_urls.push_back(url); }
     void end_game() override { ended_ = true; }
     bool end_requested() const override { return ended_; }
     bool achievements_ready() const override { return false; }
 
     int window_changes = 0;
+    int window_centrings = 0;
     std::vector<std::string> opened_urls;
 
 private:

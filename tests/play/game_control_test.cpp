@@ -297,7 +297,8 @@ TEST(GameRun, HeadlessRunReachesTheCampWithStartupValues) {
     test_support::ScopedWorkingDirectory workdir("game_run_test");
     test_support::HeadlessGame run(3);
     ASSERT_TRUE(run.started);
-    for (int i = 0; i < 600; ++i) run.game->step();
+    // Through the logo, the pack rooms and the camp's loading room.
+    for (int i = 0; i < 900; ++i) run.game->step();
     EXPECT_EQ(run.game->world().room(), "ro_stage_1_lobby");
     EXPECT_EQ(*game::global_to_json("hero_lv"), 1);
     EXPECT_EQ(*game::global_to_json("hero_hp_max"), 24);

@@ -26,6 +26,7 @@ struct Drawn {
 class DrawLog final : public platform::Renderer {
 public:
     std::vector<Drawn> draws;
+    bool texture_filtering = true;  // as the last call set it
 
     void set_logical_size(int w, int h) override { inner_->set_logical_size(w, h); }
     int logical_width() const override { return inner_->logical_width(); }
@@ -38,7 +39,7 @@ public:
     void free_texture(platform::TextureId id) override { inner_->free_texture(id); }
     platform::TextSize texture_size(platform::TextureId id) const override { return inner_->texture_size(id); }
     void flush_texture_cache() override {}
-    void set_texture_filtering(bool) override {}
+    void set_texture_filtering(bool on) override { texture_filtering = on; }
     void draw_texture_frame(platform::TextureId tex, int frame, int, int, double, double, double x, double y,
                             double xscale, double yscale, double, platform::Color blend, double alpha) override {
         draws.push_back({Drawn::What::frame, tex, frame, x, y, 0, 0, xscale, yscale, blend, alpha, mode_});

@@ -1,0 +1,21 @@
+#include "frontend/frontend_kinds.hpp"
+
+#include "frontend/pack_install.hpp"
+#include "frontend/pack_refresh.hpp"
+#include "frontend/settings_check.hpp"
+#include "frontend/startup_standin.hpp"
+#include "frontend/studio_logo.hpp"
+#include "frontend/updater.hpp"
+
+namespace game {
+
+void register_frontend_kinds(platform::KindRegistry& reg) {
+    register_studio_logo_kinds(reg);
+    register_settings_check_kinds(reg);
+    register_pack_install_kinds(reg);
+    register_updater_kinds(reg);
+    register_pack_refresh_kinds(reg);
+    register_startup_standin_kinds(reg);
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// The first-run install of the shipped packs: while the install marker filediretory.ini is missing, the 27
+// packs are copied from the application package into the working directory and the marker is written; either
+// way the game goes on to the next room 10 frames after the room starts.
+//
+// The updater is a kind below this one: what is done to every ob_update_check (hiding it, its timers 1 and 5)
+// reaches the updater too. The updater overrides both handlers, so it copies nothing and writes no marker.
+#include <string>
+#include <vector>
+
+#include "core/base_kinds.hpp"
+
+namespace game {
+
+inline constexpr const char* install_marker_file = "filediretory.ini";
+
+class ob_update_check : public ob_render {
+public:
+    static constexpr int timer_install = 0;
+    static constexpr int install_frames = 10;
+    static constexpr double picture_speed = 0.2;  // the room's picture turns at a fifth of its speed
+
+    void on_create() override;
+    void on_alarm(int n) override;
+};
+
+// The shipped packs' files in the order the install copies them (by file name).
+std::vector<std::string> install_order();
+// Copies every shipped pack into the working directory, then writes the marker; the number of packs copied.
+int install_shipped_packs();
+
+void register_pack_install_kinds(platform::KindRegistry& reg);
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "frontend/pack_refresh.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "assets/asset_manifest.hpp"
+#include "assets/pack_settings.hpp"
+#include "frontend/later_timer.hpp"
+#include "platform/io/files.hpp"
+#include "platform/io/ini.hpp"
+#include "platform/runtime/world.hpp"
+
+namespace game {
+namespace {
+
+std::string record_key(int record) { return "file" + std::to_string(record); }
+
+}  // namespace
+
+std::vector<RecordedPack> shipped_pack_table() {
+    std::vector<RecordedPack> table;
+    for (const PackRecord& pack : asset_manifest().packs) table.push_back({pack.record, pack.file, pack.version, 0});
+    std::sort(table.begin(), table.end(), [](const RecordedPack& a, const RecordedPack& b) { return a.record < b.record; });
+    return table;
+}
+
+void ob_file_diretory_check::on_create() {
+    image_speed = picture_speed;
+    packs = shipped_pack_table();
+    file_cont = 0;
+    file_cont_max = static_cast<double>(packs.size());
+    const platform::FileFolder& work = platform::working_directory();
+    if (work.exists(version_record_file)) {
+        const std::optional<std::string> text = work.read_text(version_record_file, record_max_bytes);
+        const platform::IniDocument ini = platform::IniDocument::parse(text.value_or(""));
+        for (RecordedPack& pack : packs)
+            pack.recorded = ini.number_or(version_record_section, record_key(pack.record), 0);
+    }
+    else write_record();
+    set_timer(timer_pack, first_pack_frames);
+}
+
+void ob_file_diretory_check::refresh_pack(RecordedPack& pack) {
+    if (pack.recorded >= pack.shipped) return;
+    // The copy replaces the working pack only once it is whole; a copy that fails keeps the old version
+    // recorded, so the next start tries again.
+    const platform::FileFolder package(pack_settings().package_dir);
+    if (package.copy_to(pack.file, platform::working_directory(), pack.file)) pack.recorded = pack.shipped;
+}
+
+void ob_file_diretory_check::write_record() const {
+    platform::IniDocument ini;
+    for (const RecordedPack& pack : packs) ini.set_number(version_record_section, record_key(pack.record), pack.recorded);
+    (void)platform::working_directory().write_atomic(version_record_file, ini.to_text());
+}
+
+void ob_file_diretory_check::on_alarm(int n) {
+    switch (n) {
+        case timer_pack: {
+            const auto k = static_cast<std::size_t>(file_cont);
+            if (k < packs.size()) refresh_pack(packs[k]);
+            if (file_cont < file_cont_max) {
+                file_cont = file_cont + 1;
+                set_timer(timer_pack, 1);
+            }
+            else arm_later_timer(*this, timer_record, record_frames);
+            break;
+        }
+        case timer_record:
+            write_record();
+            arm_later_timer(*this, timer_next_room, next_room_frames);
+            break;
+        case timer_next_room: world().goto_next_room(); break;
+        default: break;
+    }
+}
+
+void register_pack_refresh_kinds(platform::KindRegistry& reg) {
+    reg.add<ob_file_diretory_check, ob_render>("ob_file_diretory_check").sprite("sp_update_icon");
+}
+
+}  // namespace game
