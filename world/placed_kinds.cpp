@@ -19,12 +19,6 @@ template <class T>
 std::unique_ptr<platform::Instance> shown() {
     return std::make_unique<T>();
 }
-template <class T>
-std::unique_ptr<platform::Instance> hidden() {
-    auto inst = std::make_unique<T>();
-    inst->visible = false;
-    return inst;
-}
 std::unique_ptr<platform::Instance> padlock_chest() { return std::make_unique<world_chest>(1); }
 std::unique_ptr<platform::Instance> gold_chest() { return std::make_unique<world_chest>(0); }
 
@@ -42,11 +36,7 @@ const StandIn stand_ins[] = {
     // chests and gates
     {"ob_bau", "", padlock_chest, "sp_bau"},
     {"ob_bau_ouro", "", gold_chest, "sp_bau_ouro"},
-    // scenery that breaks for good, the thorn passage and the second region's thorn wall; the secret wall is
-    // drawn by its room's false-wall layer, not by itself
-    {"ob_cenario_parede_secret", "", hidden<lasting_breakable>, "sp_mask_chao"},
-    {"ob_stage_1_tronco_quebra", "", shown<lasting_breakable>, "sp_mask_chao"},
-    {"ob_stage_1_chao_quebra_cave", "", shown<lasting_breakable>, "sp_mask_chao"},
+    // the thorn passage and the second region's thorn wall
     {"ob_stage_1_arbusto_quebra_secret", "", shown<Plain>, "sp_mask_chao"},
     {"ob_cenario_espinho_passage_s1", "", shown<Plain>, "sp_mask_chao"},
     {"ob_stage_2_espinhos", "", shown<Plain>, "sp_mask_chao"},

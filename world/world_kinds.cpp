@@ -2,6 +2,7 @@
 
 #include "core/ground.hpp"
 #include "world/breakable_props.hpp"
+#include "world/breakable_walls.hpp"
 #include "world/placed_kinds.hpp"
 #include "world/warps.hpp"
 
@@ -19,6 +20,7 @@ void register_world_kinds(platform::KindRegistry& reg) {
     reg.add<ob_warp_load>("ob_warp_load").static_body().sprite("sp_mask_chao");
     register_placed_kinds(reg);
     register_breakable_prop_kinds(reg);
+    register_breakable_wall_kinds(reg);
     // The enemies come with the placed kinds; the hero feels the pit from his own side.
     platform::KindRegistry::Builder(reg, platform::kind<ob_abismo>()).collides_with<ob_inimigo_parent>();
 }

@@ -1,0 +1,39 @@
+#pragma once
+// The updater's packs in its order, with the sizes the download notice adds up, and the links it fetches from.
+// The links are settings: by default every one points at the download mirror that the asset generator writes
+// into the build, read through file:// links exactly as http:// ones would be.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+struct UpdaterPack {
+    std::string_view name;  // its key in both version records; the file is the name and ".pak"
+    double size_mb;
+};
+inline constexpr int updater_pack_count = 27;
+extern const std::array<UpdaterPack, updater_pack_count> updater_packs;
+
+struct PackLinks {
+    std::string pack, sha1;
+};
+
+// Main and test variants of one file's link.
+struct LinkPair {
+    std::string main, test;
+};
+
+struct UpdaterLinks {
+    std::array<PackLinks, updater_pack_count> main_packs, test_packs;
+    LinkPair servedata, servedata2;
+    std::string version_record, placeholder;
+};
+
+// Every link as `base` followed by the file's name ("sound.pak", "sound.txt", "servedata.ini", ...), for both
+// sets.
+UpdaterLinks links_below(const std::string& base);
+// The links the updater uses; they start as links_below(the generated mirror).
+UpdaterLinks& updater_links();
+
+}  // namespace game
