@@ -10,6 +10,7 @@
 #include "bag/combine_window.hpp"
 #include "bag/dismantle_window.hpp"
 #include "bag/sell_window.hpp"
+#include "bag/status_tab.hpp"
 #include "bag/upgrade_window.hpp"
 
 namespace game {
@@ -33,6 +34,7 @@ void register_bag_kinds(platform::KindRegistry& reg) {
     register_upgrade_window_kinds(reg);
     register_dismantle_window_kinds(reg);
     register_combine_window_kinds(reg);
+    register_status_tab_kinds(reg);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "bag/item_buttons.hpp"
 #include "bag/item_window_layout.hpp"
 #include "bag/items_tab.hpp"
+#include "bag/status_tab.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
 #include "core/ui_sound.hpp"
@@ -22,7 +23,6 @@ namespace {
 // Windows of other parts of the game, known by name until their classes exist.
 constexpr const char* reward_window = "ob_janela_recompensa_parent";
 constexpr const char* storage_window = "ob_menu_armazem";
-constexpr const char* status_tab = "ob_menubag_aba_status";
 constexpr const char* offer_tile = "ob_menubag_loja_oferta";
 constexpr const char* offer_buy_button = "ob_menubag_loja_oferta_compra";
 
@@ -103,8 +103,8 @@ void ob_janela_item_desc::build() {
                                                  .shortcut_blocked = def.item_atalho_block == 1,
                                                  .combines = def.combinar}));
     if (exists_named(storage_window)) make_buttons(*this, storage_buttons(shown->item_armazem == 1));
-    if (!exists_named(status_tab)) sc_cursor_create(x + cursor_x, y + cursor_y, depth - 2, cursor_half_width,
-                                                    cursor_half_height, id());
+    if (!w.exists<ob_menubag_aba_status>())
+        sc_cursor_create(x + cursor_x, y + cursor_y, depth - 2, cursor_half_width, cursor_half_height, id());
 }
 
 void ob_janela_item_desc::unbuild() { destroy_action_buttons(); }

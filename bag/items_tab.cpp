@@ -1,6 +1,7 @@
 #include "bag/items_tab.hpp"
 
 #include "bag/hero_menubag.hpp"
+#include "bag/tab_cursor.hpp"
 #include "core/globals.hpp"
 #include "core/ui_sound.hpp"
 #include "items/bag.hpp"
@@ -129,30 +130,13 @@ void ob_menubag_aba_itens::on_destroy() {
 }
 
 void ob_menubag_aba_itens::cursor_input() {
-    const platform::Input& in = world().input();
-    const int pad = static_cast<int>(global.maxpads);
-    using platform::Key;
-    using platform::PadButton;
-    const int dx = (in.key_pressed(Key::right) || in.pad_pressed(pad, PadButton::pad_right) ? 1 : 0) -
-                   (in.key_pressed(Key::left) || in.pad_pressed(pad, PadButton::pad_left) ? 1 : 0);
-    const int dy = (in.key_pressed(Key::down) || in.pad_pressed(pad, PadButton::pad_down) ? 1 : 0) -
-                   (in.key_pressed(Key::up) || in.pad_pressed(pad, PadButton::pad_up) ? 1 : 0);
-    const bool pressed = in.key_pressed(Key::right) || in.key_pressed(Key::left) || in.key_pressed(Key::down) ||
-                         in.key_pressed(Key::up) || in.pad_pressed(pad, PadButton::pad_right) ||
-                         in.pad_pressed(pad, PadButton::pad_left) || in.pad_pressed(pad, PadButton::pad_down) ||
-                         in.pad_pressed(pad, PadButton::pad_up);
+    const CursorStep step = read_cursor_step();
     // Every press sounds, even one the clamps undo.
-    if (pressed) play_ui_sound(ui_sound_tap);
-    set_cell(items_tab_cursor_move(cell(), dx, dy));
+    if (step.pressed) play_ui_sound(ui_sound_tap);
+    set_cell(items_tab_cursor_move(cell(), step.dx, step.dy));
     const TabPoint half = items_tab_cell_half_size(cell());
     sc_cursor_size(half.x, half.y, id());
-    if (global.b_hud_confirm != 1 || reward_window_open()) return;
-    World& w = world();
-    w.for_each<ob_cursor>([&](ob_cursor& c) {
-        if (!w.collision_point(c.x, c.y, platform::kind<ob_item_icon_parent>())) return;
-        if (auto* icon = w.nearest(c.x, c.y, platform::kind<ob_item_icon_parent>()))
-            icon->set_timer(ob_item_icon_parent::timer_select, 1);
-    });
+    if (global.b_hud_confirm == 1 && !reward_window_open()) select_icons_under_cursors();
 }
 
 void ob_menubag_aba_itens::on_step() {

@@ -5,6 +5,7 @@
 
 #include "bag/hero_menubag.hpp"
 #include "bag/items_tab.hpp"
+#include "bag/status_tab.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
@@ -22,7 +23,7 @@ using platform::World;
 namespace {
 
 // The contents that come with other parts of the game are known by name until their classes exist: the region
-// map, the status tab and the store.
+// map and the store.
 struct TabRow {
     BagTab tab;
     int ob_menubag::*flag;
@@ -30,7 +31,7 @@ struct TabRow {
     const char* content_name;  // nullptr: a kind of this folder, made by make_own
 };
 constexpr std::array<TabRow, 5> tab_rows{{
-    {BagTab::status, &ob_menubag::aba_status, 0, 52, "ob_menubag_aba_status"},
+    {BagTab::status, &ob_menubag::aba_status, 0, 52, nullptr},
     {BagTab::itens, &ob_menubag::aba_inventorio, 94, 74, nullptr},
     {BagTab::mapa, &ob_menubag::aba_mapa, 100, 105, "ob_menu_mapa"},
     {BagTab::missao, &ob_menubag::aba_missao, 29, 70, nullptr},
@@ -54,6 +55,7 @@ const TabRow& row_of(BagTab tab) { return tab_rows[static_cast<std::size_t>(tab)
 platform::KindId content_kind(BagTab tab) {
     if (tab == BagTab::itens) return platform::kind<ob_menubag_aba_itens>();
     if (tab == BagTab::missao) return platform::kind<ob_menubag_aba_missao>();
+    if (tab == BagTab::status) return platform::kind<ob_menubag_aba_status>();
     return kind_named(row_of(tab).content_name);
 }
 

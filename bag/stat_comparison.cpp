@@ -89,11 +89,14 @@ std::string_view preview_mark(const StatPreview& p) {
     return {};
 }
 
+platform::Color preview_colour(const StatPreview& p) {
+    return p.after > p.current ? higher : p.after < p.current ? lower : platform::c_white;
+}
+
 void draw_stat_preview(double x, double y, const StatPreview& p, platform::FontId font) {
-    const platform::Color colour = p.after > p.current ? higher : p.after < p.current ? lower : platform::c_white;
     bag_draw_text(x, y, std::string(preview_mark(p)) + whole(p.after),
-                  BagText{.font = font, .halign = platform::HAlign::right, .colour = colour, .outline = outline,
-                          .outline_size = 1.2});
+                  BagText{.font = font, .halign = platform::HAlign::right, .colour = preview_colour(p),
+                          .outline = outline, .outline_size = 1.2});
 }
 
 }  // namespace game

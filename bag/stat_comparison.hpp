@@ -35,6 +35,9 @@ std::string_view main_attribute_stat_key(std::string_view atri_tipo);
 // The mark drawn before an after-value: "▲ " when higher, "▼ " when lower, nothing when equal.
 std::string_view preview_mark(const StatPreview& p);
 
+// Green when the after-value is higher, red when lower, white when equal.
+platform::Color preview_colour(const StatPreview& p);
+
 // Draws the after-value right-aligned at (x, y): mark and number in green or red, or the number in white.
 void draw_stat_preview(double x, double y, const StatPreview& p, platform::FontId font);
 
