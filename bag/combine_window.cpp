@@ -32,7 +32,7 @@ namespace {
 constexpr double cancel_dx = 36, confirm_dx = 188, buttons_dy = 226;
 constexpr std::array<double, 2> cursor_dx{85, 237};
 constexpr double cursor_dy = 247, cursor_half_w = 35, cursor_half_h = 10;
-constexpr double dimming_alpha = 0.3, veil_alpha = 0.4, label_dy = 5;
+constexpr double dimming_alpha = 0.3, veil_alpha = 0.4;
 constexpr double title_x = 160, title_y = 14, slots_y = 90, count_dy = 40;
 constexpr std::array<double, 3> slot_dx{40, 120, 240};
 constexpr double arrow_dx = 190;
@@ -70,10 +70,8 @@ void ob_janela_item_combinar::on_create() {
 }
 
 void ob_janela_item_combinar::build() {
-    World& w = world();
-    const auto made = [&](platform::Instance& b) { static_cast<menu_button&>(b).janela = id(); };
-    w.create_depth<ob_janela_combinar_botao_cancel>(x + cancel_dx, y + buttons_dy, depth - 1, made);
-    w.create_depth<ob_janela_combinar_confirmar>(x + confirm_dx, y + buttons_dy, depth - 1, made);
+    make_choice_buttons<ob_janela_combinar_botao_cancel, ob_janela_combinar_confirmar>(*this, cancel_dx, confirm_dx,
+                                                                                      buttons_dy);
     sc_cursor_create(x + cursor_dx[1], y + cursor_dy, depth - 2, cursor_half_w, cursor_half_h, id());
 }
 
@@ -145,30 +143,19 @@ void ob_janela_item_combinar::on_draw() {
 }
 
 void combine_window_button::on_create() {
-    menu_button::on_create();
-    static const platform::SpriteName confirm{"sp_janela_item_desc_botao_1"}, cancel{"sp_janela_item_desc_botao_3"};
-    sprite_index = (confirms_ ? confirm : cancel).find(world().sprites());
+    choice_button::on_create();
     layer = menu_layer::item_sub_window;
-    silent = true;
 }
 
 void combine_window_button::act() {
     auto* w = dynamic_cast<ob_janela_item_combinar*>(world().find(janela));
     if (!w) return;
-    if (confirms_) {
+    if (confirms()) {
         w->confirm();
     } else {
         play_ui_sound(ui_sound_close);
         w->request_close();
     }
-}
-
-void combine_window_button::on_draw() {
-    draw_self();
-    const double width = world().sprites().valid(sprite_index) ? world().sprites().info(sprite_index).width : 0;
-    bag_draw_text(x + width / 2, y + label_dy, text(confirms_ ? "Confirmar" : "Cancelar"),
-                  BagText{.font = global.font_medium, .halign = platform::HAlign::center,
-                          .colour = platform::c_white, .outline = button_outline, .outline_size = 1});
 }
 
 void ob_item_combina_animacao::on_create() { global.menu_layer = menu_layer::blocking; }

@@ -2,8 +2,8 @@
 // The combine window over the item window: a material's recipe (some of itself and some of a second material
 // make a third), refused when the bag lacks an ingredient or would have no room for the result; confirming
 // hands the work to a three-frame animation behind a black screen.
+#include "bag/choice_buttons.hpp"
 #include "items/item_definition.hpp"
-#include "menus/menu_button.hpp"
 #include "menus/menu_window.hpp"
 #include "platform/runtime/kinds.hpp"
 
@@ -41,18 +41,14 @@ protected:
     void unbuild() override;
 };
 
-class combine_window_button : public menu_button {
+class combine_window_button : public choice_button {
 public:
-    explicit combine_window_button(bool confirms = false) : confirms_(confirms) {}
+    explicit combine_window_button(bool confirms = false)
+        : choice_button(confirms, confirms ? "Confirmar" : "Cancelar") {}
     void on_create() override;
-    void on_draw() override;
-    bool confirms() const { return confirms_; }
 
 protected:
     void act() override;
-
-private:
-    bool confirms_;
 };
 class ob_janela_combinar_confirmar : public combine_window_button {
 public:

@@ -34,7 +34,7 @@ constexpr std::array<double, 2> cursor_dx{85, 237};
 constexpr double cursor_dy = 247, cursor_half_w = 35, cursor_half_h = 10;
 constexpr double dimming_alpha = 0.3, cancel_tint_alpha = 0.4;
 constexpr double title_x = 160, title_y = 14, piece_x = 70, fragment_x = 210, icons_y = 90;
-constexpr double text_x = 20, text_y = 150, wrap_width = 289, line_sep = 20, label_dy = 5;
+constexpr double text_x = 20, text_y = 150, wrap_width = 289, line_sep = 20;
 constexpr platform::Color text_grey = platform::make_color_rgb(220, 220, 220);
 constexpr platform::Color cancel_tint = platform::make_color_rgb(255, 0, 0);
 
@@ -78,10 +78,8 @@ void ob_janela_item_desmontar::on_create() {
 }
 
 void ob_janela_item_desmontar::build() {
-    World& w = world();
-    const auto made = [&](platform::Instance& b) { static_cast<menu_button&>(b).janela = id(); };
-    w.create_depth<ob_janela_desmontar_botao_cancel>(x + cancel_dx, y + buttons_dy, depth - 1, made);
-    w.create_depth<ob_janela_desmontar_confirmar>(x + confirm_dx, y + buttons_dy, depth - 1, made);
+    make_choice_buttons<ob_janela_desmontar_botao_cancel, ob_janela_desmontar_confirmar>(*this, cancel_dx, confirm_dx,
+                                                                                        buttons_dy);
     sc_cursor_create(x + cursor_dx[1], y + cursor_dy, depth - 2, cursor_half_w, cursor_half_h, id());
 }
 
@@ -138,11 +136,8 @@ void ob_janela_item_desmontar::on_draw() {
 }
 
 void dismantle_window_button::on_create() {
-    menu_button::on_create();
-    static const platform::SpriteName confirm{"sp_janela_item_desc_botao_1"}, cancel{"sp_janela_item_desc_botao_3"};
-    sprite_index = (confirms_ ? confirm : cancel).find(world().sprites());
+    choice_button::on_create();
     layer = menu_layer::item_sub_window;
-    silent = true;
 }
 
 // Its presses count at any layer: it takes the layer of the moment before the press rule looks.
@@ -159,7 +154,7 @@ void dismantle_window_button::on_left_pressed() {
 void dismantle_window_button::act() {
     auto* w = dynamic_cast<ob_janela_item_desmontar*>(world().find(janela));
     if (!w) return;
-    if (confirms_) {
+    if (confirms()) {
         w->dismantle();
     } else {
         play_ui_sound(ui_sound_close);
@@ -167,15 +162,9 @@ void dismantle_window_button::act() {
     }
 }
 
-void dismantle_window_button::on_draw() {
-    draw_self();
-    const platform::SpriteInfo* s =
-        world().sprites().valid(sprite_index) ? &world().sprites().info(sprite_index) : nullptr;
-    if (!confirms_ && s)
+void dismantle_window_button::draw_overlay() const {
+    if (!confirms() && world().sprites().valid(sprite_index))
         fx::draw_silhouette(sprite_index, image_index, x, y, 1, 1, cancel_tint, cancel_tint_alpha);
-    bag_draw_text(x + (s ? s->width : 0) / 2, y + label_dy, text(confirms_ ? "Confirmar" : "Cancelar"),
-                  BagText{.font = global.font_medium, .halign = platform::HAlign::center,
-                          .colour = platform::c_white, .outline = button_outline, .outline_size = 1});
 }
 
 bool open_dismantle_window(double x, double y, double depth) {

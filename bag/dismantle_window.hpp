@@ -5,7 +5,7 @@
 
 #include "items/item_definition.hpp"
 #include "platform/gfx/sprites.hpp"
-#include "menus/menu_button.hpp"
+#include "bag/choice_buttons.hpp"
 #include "menus/menu_window.hpp"
 #include "platform/runtime/kinds.hpp"
 
@@ -41,20 +41,17 @@ protected:
     void unbuild() override;
 };
 
-class dismantle_window_button : public menu_button {
+class dismantle_window_button : public choice_button {
 public:
-    explicit dismantle_window_button(bool confirms = false) : confirms_(confirms) {}
+    explicit dismantle_window_button(bool confirms = false)
+        : choice_button(confirms, confirms ? "Confirmar" : "Cancelar") {}
     void on_create() override;
     void on_step() override;
     void on_left_pressed() override;
-    void on_draw() override;
-    bool confirms() const { return confirms_; }
 
 protected:
     void act() override;
-
-private:
-    bool confirms_;
+    void draw_overlay() const override;
 };
 class ob_janela_desmontar_confirmar : public dismantle_window_button {
 public:
