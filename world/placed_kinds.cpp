@@ -36,9 +36,7 @@ const StandIn stand_ins[] = {
     // chests and gates
     {"ob_bau", "", padlock_chest, "sp_bau"},
     {"ob_bau_ouro", "", gold_chest, "sp_bau_ouro"},
-    // the thorn passage and the second region's thorn wall
-    {"ob_stage_1_arbusto_quebra_secret", "", shown<Plain>, "sp_mask_chao"},
-    {"ob_cenario_espinho_passage_s1", "", shown<Plain>, "sp_mask_chao"},
+    // the second region's thorn wall
     {"ob_stage_2_espinhos", "", shown<Plain>, "sp_mask_chao"},
     // save portals
     {"ob_portal_save", "ob_interativo_parent", shown<Plain>, ""},

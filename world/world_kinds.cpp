@@ -2,6 +2,7 @@
 
 #include "core/ground.hpp"
 #include "world/breakable_props.hpp"
+#include "world/breakable_thorns.hpp"
 #include "world/breakable_walls.hpp"
 #include "world/placed_kinds.hpp"
 #include "world/warps.hpp"
@@ -21,6 +22,7 @@ void register_world_kinds(platform::KindRegistry& reg) {
     register_placed_kinds(reg);
     register_breakable_prop_kinds(reg);
     register_breakable_wall_kinds(reg);
+    register_thorn_kinds(reg);
     // The enemies come with the placed kinds; the hero feels the pit from his own side.
     platform::KindRegistry::Builder(reg, platform::kind<ob_abismo>()).collides_with<ob_inimigo_parent>();
 }
