@@ -9,6 +9,7 @@
 #include "core/hero_body.hpp"
 #include "platform/runtime/world.hpp"
 #include "world/breakables_effects.hpp"
+#include "world/chests.hpp"
 
 namespace game {
 namespace {
@@ -138,6 +139,7 @@ void ob_stage_1_parede_quebra::on_step() {
     shatter(*this, 50, Spread{0, wall_reach, 30, 370}, true);
     set_map_event(map_event_id);
     remove_nearest_block();
+    world().for_each<ob_bau>([](ob_bau& chest) { chest.atras_parede = 0; });
     world().destroy(*this);
 }
 

@@ -19,8 +19,6 @@ template <class T>
 std::unique_ptr<platform::Instance> shown() {
     return std::make_unique<T>();
 }
-std::unique_ptr<platform::Instance> padlock_chest() { return std::make_unique<world_chest>(1); }
-std::unique_ptr<platform::Instance> gold_chest() { return std::make_unique<world_chest>(0); }
 
 using Plain = platform::Instance;
 
@@ -33,9 +31,6 @@ struct StandIn {
 
 // In the order the parents need: a parent comes before its children.
 const StandIn stand_ins[] = {
-    // chests and gates
-    {"ob_bau", "", padlock_chest, "sp_bau"},
-    {"ob_bau_ouro", "", gold_chest, "sp_bau_ouro"},
     // the second region's thorn wall
     {"ob_stage_2_espinhos", "", shown<Plain>, "sp_mask_chao"},
     // save portals
