@@ -5,6 +5,8 @@
 // The ground kinds have no behaviour of their own: rooms place them, the collision helpers test against them.
 
 #include "core/enemy_base.hpp"
+#include "core/globals.hpp"
+#include "core/hero_body.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -19,6 +21,47 @@ void ob_chao::on_draw() {
                 false);
     r.draw_rect(box.x1 - ox, box.y1 - oy, box.x2 - ox, std::min(box.y2, box.y1 + 6) - oy,
                 platform::make_color_rgb(92, 150, 70), image_alpha, false);
+}
+
+bool drop_through_asked(const platform::Input& in) {
+    using platform::Key;
+    using platform::PadButton;
+    const int pad = static_cast<int>(global.maxpads);
+    const bool down = in.key_held(Key::down) || in.pad_held(pad, PadButton::pad_down);
+    const bool jump = in.key_pressed(Key::x) || in.pad_pressed(pad, PadButton::face1);
+    return down && jump;
+}
+
+namespace {
+// A shape with no box: nothing meets it.
+platform::SpriteId open_shape(platform::SpriteRegistry& sprites) {
+    const platform::SpriteId found = sprites.find("sp_mask_none");
+    return found != platform::no_sprite ? found : sprites.declare("sp_mask_none", 1, 1, 1, 0, 0, {0, 0, -1, -1});
+}
+}  // namespace
+
+void ob_chao_medio::on_create() {
+    ground_shape_ = mask_index != platform::no_sprite ? mask_index : sprite_index;
+    open_shape_ = open_shape(world().sprites());
+    mask_index = ground_shape_;
+}
+
+// Before anything moves, so that every body sees this frame's shape.
+void ob_chao_medio::on_begin_step() {
+    const HeroBody* hero = the_hero();
+    if (!hero) return;
+    const bool open = hero->y > y || drop_through_asked(world().input());
+    const platform::SpriteId shape = open ? open_shape_ : ground_shape_;
+    if (shape == mask_index) return;
+    mask_index = shape;
+    world().static_body_moved();
+}
+
+void ob_chao_medio::on_draw() {
+    const platform::SpriteId shape = mask_index;
+    mask_index = ground_shape_;
+    ob_chao::on_draw();
+    mask_index = shape;
 }
 
 // Other kinds under the enemy family (test stand-ins) carry no enemy fields to act on.

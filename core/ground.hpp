@@ -11,8 +11,24 @@ public:
     void on_draw() override;
 };
 
-// Solid for the hero only from above; a kind of ground, so everything that stands on ground stands on it.
-class ob_chao_medio : public ob_chao {};
+// A one-way platform, a kind of ground: everything that stands on ground stands on it while it is solid. Each
+// frame, before anything moves, it opens while the hero is below its top, and for the one frame in which down
+// is held on the arrow key or the D-pad and jump is pressed, so that he drops through; the sticks do not count.
+// Without a hero it keeps its last shape.
+class ob_chao_medio : public ob_chao {
+public:
+    void on_create() override;
+    void on_begin_step() override;
+    void on_draw() override;  // drawn with its ground shape, open or not
+    bool solid() const { return mask_index == ground_shape_; }
+
+private:
+    platform::SpriteId ground_shape_ = platform::no_sprite;
+    platform::SpriteId open_shape_ = platform::no_sprite;
+};
+
+// The platform's drop-through request, read from this frame's input.
+bool drop_through_asked(const platform::Input& in);
 
 // Closes a passage until a breakable, a crystal door or the first boss's arena floor removes it.
 class ob_mask_chao_quebra : public ob_chao {};

@@ -5,6 +5,8 @@
 #include "hero/hero.hpp"
 #include "hero/hit_boxes.hpp"
 #include "hero/pit_fall.hpp"
+#include "hero/status_effects.hpp"
+#include "world/platforms_hazard_hooks.hpp"
 
 namespace game {
 
@@ -18,6 +20,18 @@ void register_hero_kinds(platform::KindRegistry& reg) {
     // Rooms place it where combat is practised.
     reg.add<ob_combat_test_control>("ob_combat_test_control");
     register_death_kinds(reg);
+    // The world's hazards strike and poison the hero through his own rules.
+    hazard_hooks().blow = [](const HazardBlow& b) {
+        sc_ini_hit_mask_create(b.x, b.y, platform::kind<ob_hit_mask_ini>(), b.shape, b.xscale, b.yscale, b.hurt_state,
+                               b.dano_time, b.push_x, b.push_y, b.efreeze, b.damage);
+    };
+    hazard_hooks().poison = &sc_envenenar;
+    hazard_hooks().run_speeds = [](platform::Instance& body, double vel_run, double dash_vel) {
+        if (auto* hero = dynamic_cast<ob_hero*>(&body)) {
+            hero->vel_run = vel_run;
+            hero->dash_vel = dash_vel;
+        }
+    };
 }
 
 }  // namespace game

@@ -74,14 +74,13 @@ void horizontal_collision_against(ob_hero& h, double& xvel, double yvel) {
 
 bool ob_hero::airborne() const { return global.hero_noar == 1; }
 
-// A one-way platform holds the hero while his feet are not below its top, except on the frame on which he
-// asks to drop through it (down held, jump pressed).
+// A one-way platform holds the hero while his feet are not below its top; the platform itself opens on the
+// frame on which he asks to drop through it.
 bool ob_hero::solid_at(double px, double py) const {
     const platform::World& w = world();
     const platform::KindId platform_kind = platform::kind<ob_chao_medio>();
     for (const platform::Instance* g : w.place_list(*this, px, py, platform::kind<ob_chao>()))
         if (!g->is_a(platform_kind)) return true;
-    if (b_down == 1 && b_pulo == 1) return false;
     for (const platform::Instance* p : w.place_list(*this, px, py, platform_kind))
         if (y <= p->y) return true;
     return false;

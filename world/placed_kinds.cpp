@@ -32,18 +32,12 @@ struct StandIn {
 // In the order the parents need: a parent comes before its children.
 const StandIn stand_ins[] = {
     // the second region's thorn wall
-    {"ob_stage_2_espinhos", "", shown<Plain>, "sp_mask_chao"},
     // save portals
     {"ob_portal_save", "ob_interativo_parent", shown<Plain>, ""},
     {"ob_portal_save_frente", "", shown<Plain>, ""},
     // props, weather and music
     {"ob_stage_1_moinho_roda", "", shown<parallax_prop>, ""},
-    {"ob_cenario_controle", "", shown<parallax_prop>, ""},
-    {"ob_stage_1_music_cave", "", shown<Plain>, ""},
     {"ob_effect_chuva_control", "", shown<Plain>, ""},
-    {"ob_stage_3_ventania_control", "", shown<Plain>, ""},
-    {"ob_stage_3_sol", "", shown<Plain>, ""},
-    {"ob_stage_3_pedra_rola", "", shown<ob_stage_3_pedra_rola>, ""},
     // the bosses' rooms
     {"ob_gate_boss", "", shown<Plain>, "sp_gate"},
     {"ob_gate_pedra_parent", "", shown<Plain>, ""},

@@ -68,13 +68,6 @@ public:
     GAME_FIELDS(parallax_prop, platform::Instance, PARALLAX_PROP_FIELDS)
 };
 
-// The third region's boulder: which way it rolls (0 = it does not).
-#define OB_STAGE_3_PEDRA_ROLA_FIELDS(F) F(int, direcao, 0)
-class ob_stage_3_pedra_rola : public platform::Instance {
-public:
-    GAME_FIELDS(ob_stage_3_pedra_rola, platform::Instance, OB_STAGE_3_PEDRA_ROLA_FIELDS)
-};
-
 // Registers every stand-in; world_kinds.cpp calls it after the ground and the exits.
 void register_placed_kinds(platform::KindRegistry& reg);
 

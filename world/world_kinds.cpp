@@ -6,6 +6,7 @@
 #include "world/breakable_walls.hpp"
 #include "world/chests.hpp"
 #include "world/placed_kinds.hpp"
+#include "world/platforms_kinds.hpp"
 #include "world/warps.hpp"
 
 namespace game {
@@ -21,6 +22,7 @@ void register_world_kinds(platform::KindRegistry& reg) {
     reg.add<ob_warp_y>("ob_warp_y").static_body().sprite("sp_mask_chao");
     reg.add<ob_warp_load>("ob_warp_load").static_body().sprite("sp_mask_chao");
     register_placed_kinds(reg);
+    register_platforms_and_stage3_kinds(reg);
     register_breakable_prop_kinds(reg);
     register_breakable_wall_kinds(reg);
     register_thorn_kinds(reg);

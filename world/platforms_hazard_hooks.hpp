@@ -1,0 +1,33 @@
+#pragma once
+// The hazards and the third region's wind reach the hero through the hero's own rules, which build on the world:
+// the hero fills these hooks as he registers his kinds. An unset hook does nothing.
+#include <string>
+
+#include "platform/gfx/sprites.hpp"
+#include "platform/runtime/instance.hpp"
+
+namespace game {
+
+// An enemy blow as the enemies request one (the hero resolves block and invulnerability).
+struct HazardBlow {
+    double x = 0, y = 0;
+    platform::SpriteId shape = platform::no_sprite;
+    double xscale = 1, yscale = 1;
+    std::string hurt_state;
+    double dano_time = 0, push_x = 0, push_y = 0, efreeze = 0, damage = 0;
+};
+
+struct HazardHooks {
+    void (*blow)(const HazardBlow& blow) = nullptr;
+    void (*poison)(double level) = nullptr;
+    // The hero's running and dash speeds (px per frame); `hero` is any instance of the living hero's kind.
+    void (*run_speeds)(platform::Instance& hero, double vel_run, double dash_vel) = nullptr;
+};
+
+HazardHooks& hazard_hooks();
+
+void hazard_blow(const HazardBlow& blow);
+void hazard_poison(double level);
+void hazard_run_speeds(platform::Instance& hero, double vel_run, double dash_vel);
+
+}  // namespace game
