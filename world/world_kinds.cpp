@@ -5,6 +5,7 @@
 #include "world/breakable_thorns.hpp"
 #include "world/breakable_walls.hpp"
 #include "world/chests.hpp"
+#include "world/chests_finds.hpp"
 #include "world/placed_kinds.hpp"
 #include "world/platforms_kinds.hpp"
 #include "world/warps.hpp"
@@ -27,6 +28,7 @@ void register_world_kinds(platform::KindRegistry& reg) {
     register_breakable_wall_kinds(reg);
     register_thorn_kinds(reg);
     register_chest_kinds(reg);
+    register_find_kinds(reg);
     // The enemies come with the placed kinds; the hero feels the pit from his own side.
     platform::KindRegistry::Builder(reg, platform::kind<ob_abismo>()).collides_with<ob_inimigo_parent>();
 }
