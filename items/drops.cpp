@@ -29,6 +29,7 @@ constexpr double fade_rise = 2, fade_step = 0.04;
 // Steps of 0.04 leave rounding dust at zero: the 25th step must not count as below it.
 constexpr double faded_below = -1e-9;
 constexpr int sparkle_every = 24;
+constexpr double out_of_room_margin = 64;  // below the room's bottom by this much, a drop is out of sight
 constexpr double sparkle_dx = 30, sparkle_dy = 31;
 constexpr platform::Color full_tint = platform::make_color_rgb(255, 0, 0);
 constexpr double full_tint_alpha = 0.8;
@@ -156,6 +157,8 @@ void ob_item_drop_parent::on_step() {
 
     x += xvel;
     y += yvel - rise;
+    // Fallen out of the room, it can never be reached again.
+    if (y > w.room_height() + out_of_room_margin) w.destroy(*this);
 }
 
 // Contact with the hero, after every move of the frame.

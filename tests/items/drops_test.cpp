@@ -147,11 +147,23 @@ TEST_F(DropTest, FallsAndBouncesTwiceBeforeItCanBeTaken) {
     EXPECT_EQ(d->sumir, 1);
 }
 
-TEST_F(DropTest, OverAGapItFallsForEver) {
+// Over a gap it falls without ever becoming collectable, and is gone once it has fallen out of the room.
+TEST_F(DropTest, OverAGapItFallsOutOfTheRoomAndIsGone) {
     ob_item_drop_parent* d = drop("ob_item_use_02", 500, floor_y + 200);
-    EXPECT_FALSE(settle(*d, 300));
-    EXPECT_GT(d->y, floor_y + 1000);
-    EXPECT_EQ(d->kik, 0);
+    const platform::InstanceId id = d->id();
+    const double bottom = tw.world->room_height();
+    int gone_at = -1;
+    for (int f = 0; f < 300 && gone_at < 0; ++f) {
+        frames(1);
+        if (!tw.world->exists(id)) {
+            gone_at = f;
+            break;
+        }
+        EXPECT_EQ(d->pode_pegar, 0);
+        EXPECT_EQ(d->kik, 0);
+        EXPECT_LE(d->y, bottom + 64 + 30) << "still there far below the room";
+    }
+    EXPECT_GE(gone_at, 0) << "it never went";
 }
 
 // A chest's drop of 5 adds 5 in one pickup with one popup of 5; touching it again while it fades adds nothing,
