@@ -149,22 +149,23 @@ TEST(Chests, AChestBehindAStandingSecretWallIgnoresBlowsUntilTheWallFalls) {
     }
 }
 
-// A padlock chest keeps its mark from a secret wall until no secret wall is left, and a breakable wall that falls
-// clears it.
+// A padlock chest keeps its mark from a secret wall while any secret wall is left, until a breakable wall falls.
 TEST(Chests, TheBehindTheWallMarkLastsWhileASecretWallStands) {
     EnemyRoom r("ro_enemy_test",
                 {platform::PlacedInstance{"ob_cenario_parede_secret", 1400, floor_y - 320, 416, 320, {}, {}},
                  platform::PlacedInstance{"ob_cenario_parede_secret", 3000, floor_y - 320, 416, 320, {}, {}},
-                 chest("ob_bau", 1500, 9, "ob_item_use_01")});
+                 chest("ob_bau", 1500, 9, "ob_item_use_01"),
+                 platform::PlacedInstance{"ob_stage_1_parede_quebra", 2400, floor_y - 388, 0, 0, {}, {}}});
     auto* box = r.world().first<game::ob_bau>();
     r.frame();
     ASSERT_EQ(box->atras_parede, 1);
     r.world().destroy(*r.world().nearest(box->x, box->y, platform::kind<game::ob_cenario_parede_secret>()));
     r.frame();
     EXPECT_EQ(box->atras_parede, 1) << "another secret wall is left";
-    r.world().destroy_all(platform::kind<game::ob_cenario_parede_secret>());
+    r.world().first<game::ob_stage_1_parede_quebra>()->cont = game::wall_blows;  // its last blow
     r.frame();
-    EXPECT_EQ(box->atras_parede, 0);
+    EXPECT_EQ(r.world().first<game::ob_stage_1_parede_quebra>(), nullptr);
+    EXPECT_EQ(box->atras_parede, 0) << "a breakable wall that falls clears the mark";
 }
 
 // Coins counted from the quant a burst is given until the count passes 50.
