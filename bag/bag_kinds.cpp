@@ -6,6 +6,7 @@
 #include "bag/items_tab.hpp"
 #include "bag/menubag.hpp"
 #include "bag/menubag_hud_button.hpp"
+#include "bag/storage_chest.hpp"
 #include "bag/storage_window.hpp"
 #include "bag/combine_window.hpp"
 #include "bag/dismantle_window.hpp"
@@ -30,6 +31,7 @@ void register_bag_kinds(platform::KindRegistry& reg) {
     reg.add<ob_janela_item_desc, ob_render>("ob_janela_item_desc");
     register_item_button_kinds(reg);
     register_storage_window_kinds(reg);
+    register_storage_chest_kinds(reg);
     register_sell_window_kinds(reg);
     register_upgrade_window_kinds(reg);
     register_dismantle_window_kinds(reg);

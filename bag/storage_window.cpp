@@ -5,6 +5,7 @@
 
 #include "bag/bag_drawing.hpp"
 #include "bag/item_window.hpp"
+#include "bag/storage_chest.hpp"
 #include "bag/storage_window_grid.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
@@ -82,7 +83,10 @@ void ob_menu_armazem::unbuild() {
     w.destroy_all(platform::kind<ob_aba_title_botao_fechar>());
 }
 
-void ob_menu_armazem::on_destroy() { unbuild(); }
+void ob_menu_armazem::on_destroy() {
+    unbuild();
+    release_storage_chest_assets();
+}
 
 // Bag icons carry their bag position, so that depositing takes the entry the player opened.
 void ob_menu_armazem::make_bag_icons() {
@@ -113,7 +117,9 @@ void ob_menu_armazem::turn_page(int step) {
 }
 
 void ob_menu_armazem::on_alarm(int n) {
+    const bool closing = n == timer_close && fechar == 0;
     menu_window::on_alarm(n);
+    if (closing) storage_chest_window_closed();
     switch (n) {
         case timer_bag_icons: make_bag_icons(); break;
         case timer_storage_icons: make_storage_icons(); break;

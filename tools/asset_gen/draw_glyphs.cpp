@@ -30,6 +30,7 @@ void g_back(cairo_t* cr, double x, double y, double r, const Palette& p, int) { 
 void g_up(cairo_t* cr, double x, double y, double r, const Palette& p, int) { arrow(cr, x, y, r, -pi / 2); fill_outlined(cr, p.light, ink_line, 1.5); }
 void g_down(cairo_t* cr, double x, double y, double r, const Palette& p, int) { arrow(cr, x, y, r, pi / 2); fill_outlined(cr, p.light, ink_line, 1.5); }
 void g_right(cairo_t* cr, double x, double y, double r, const Palette& p, int) { arrow(cr, x, y, r, 0); fill_outlined(cr, p.light, ink_line, 1.5); }
+void g_left(cairo_t* cr, double x, double y, double r, const Palette& p, int) { arrow(cr, x, y, r, pi); fill_outlined(cr, p.light, ink_line, 1.5); }
 void g_close(cairo_t* cr, double x, double y, double r, const Palette& p, int) {
   set_colour(cr, p.light);
   stroke_line(cr, x - r * 0.55, y - r * 0.55, x + r * 0.55, y + r * 0.55, r * 0.3);
@@ -289,7 +290,7 @@ struct NamedGlyph {
   std::string_view name;
   GlyphFn fn;
 };
-constexpr std::array<NamedGlyph, 40> glyphs{{
+constexpr std::array<NamedGlyph, 41> glyphs{{
     {"back", g_back}, {"arrow_up", g_up}, {"arrow_down", g_down}, {"arrow_right", g_right}, {"close", g_close},
     {"coin", g_coin}, {"crystal", g_crystal}, {"lock", g_lock}, {"sword", g_sword}, {"shield", g_shield},
     {"star", g_star}, {"heart", g_heart}, {"plus", g_plus}, {"minus", g_minus}, {"bolt", g_bolt},
@@ -298,6 +299,7 @@ constexpr std::array<NamedGlyph, 40> glyphs{{
     {"portal", g_portal}, {"gift", g_gift}, {"bag", g_bag}, {"gear", g_gear}, {"key", g_key},
     {"target", g_target}, {"skull", g_skull}, {"chest", g_chest}, {"sold", g_sold}, {"stamp", g_stamp},
     {"badge", g_badge}, {"shop", g_shop}, {"play", g_play}, {"skip", g_skip}, {"tab", g_tab},
+    {"arrow_left", g_left},
 }};
 
 }  // namespace

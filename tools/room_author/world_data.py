@@ -240,6 +240,9 @@ PORTALS = {
     "ro_stage_3": (384, 1536),
 }
 
+# The storage chest of each camp: room -> x, standing on the camp's floor.
+STORAGE_CHESTS = {"ro_stage_1_lobby": 704, "ro_stage_2_lobby": 1504}
+
 # Other spots where code places the hero: the title's start and the camp respawn, the end of the prologue,
 # the story scenes of the second region.
 SPOTS = {

@@ -1,0 +1,58 @@
+#pragma once
+// The storage chest in the camps: used by the hero, it lifts its lid and then shows the storage window; the
+// window's close shuts it again. Its floating icon tells the hero when he stands close enough.
+#include "core/base_kinds.hpp"
+#include "core/interactive_base.hpp"
+#include "platform/runtime/instance.hpp"
+#include "platform/runtime/kinds.hpp"
+
+namespace game {
+
+class ob_bau_armazem : public ob_interativo_parent {
+public:
+    static constexpr double use_reach = 70;   // px between the boxes for a use to count
+    static constexpr double icon_reach = 50;  // px between the boxes for the icon to show the button
+    static constexpr double opening_speed = 0.2;
+    static constexpr double outline_scale = 1.05;
+
+    void on_create() override;
+    void on_alarm(int n) override;
+    void on_step() override;
+    void on_animation_end() override;
+    void on_draw() override;
+
+    // Lid down and still, as it stands before anyone uses it.
+    void shut();
+    bool opening() const { return image_speed != 0; }
+
+    platform::InstanceId icon = platform::noone;
+
+private:
+    void use();
+};
+
+// The icon over the chest: the talk picture from afar, the button of the current controls within reach. It
+// floats, hides during scenes and leaves with the room.
+class ob_bau_icon : public ob_render {
+public:
+    static constexpr double bob_step = 0.2;  // px a frame at most
+    static constexpr double bob_period = 4;  // s
+    static constexpr double animation_speed = 0.2;
+
+    void on_create() override;
+    void on_step() override;
+    void on_room_end() override;
+
+    platform::SpriteId sp_default = platform::no_sprite;
+    platform::SpriteId sp_interacao = platform::no_sprite;
+    bool in_reach = false;  // set by the chest every frame
+};
+
+// What the storage window's close owes the chest that opened it: the scene ends and every chest shuts.
+void storage_chest_window_closed();
+// What its removal owes: the two pictures back on the placeholder, the chest's sound gone.
+void release_storage_chest_assets();
+
+void register_storage_chest_kinds(platform::KindRegistry& reg);
+
+}  // namespace game
