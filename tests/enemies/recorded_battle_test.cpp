@@ -9,17 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "app/game/recorded_run.hpp"
 #include "core/enemy_base.hpp"
 #include "core/globals.hpp"
-#include "core/ground.hpp"
 #include "enemies/gate_battle.hpp"
 #include "enemies/tap_meter.hpp"
 #include "items/pickups.hpp"
 #include "tests/enemies/fight_end_state.hpp"
+#include "tests/support/recorded_runs.hpp"
 #include "tests/support/scripted_player.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -31,22 +29,6 @@ using game::global;
 const std::string recording_path = std::string(GAME_TEST_DIR) + "/data/gate_battle.json";
 constexpr const char* start_room = "ro_stage_1_2";
 constexpr const char* gate_room = "ro_stage_1_3";
-
-// The whole game on null backends, started with a trip to the recording's first room.
-struct BattleRun {
-    std::unique_ptr<Renderer> renderer = make_null_renderer();
-    std::unique_ptr<Audio> audio = make_null_audio();
-    VirtualClock clock;
-    std::unique_ptr<game::Game> game;
-    bool started = false;
-    BattleRun(std::uint64_t seed, const std::string& room) {
-        game::GameOptions o;
-        o.seed = seed;
-        o.first_room = room;
-        game = std::make_unique<game::Game>(Backends{renderer.get(), audio.get(), &clock, nullptr}, o);
-        started = game->start();
-    }
-};
 
 nlohmann::json battle_end_state(World& w) {
     nlohmann::json s = test_support::fight_end_state(w);
@@ -64,15 +46,14 @@ Instance* enemy_near(World& w, const Instance& hero) {
 
 TEST(RecordedBattle, DISABLED_RecordWaveGateBattle) {
     test_support::ScopedWorkingDirectory workdir("recorded_battle_record");
-    game::InputScript recording;
-    recording.seed = 21;
-    BattleRun run(recording.seed, start_room);
+    test_support::HeadlessGame run(21, start_room);
     ASSERT_TRUE(run.started) << run.game->start_error();
     World& w = run.game->world();
-    std::uint64_t frame = 0;
-    w.input().set_recorder([&](const InputEvent& e) { recording.add(frame, e); });
+    test_support::InputRecorder rec(w, 21);
+    std::uint64_t& frame = rec.frame;
     test_support::ScriptedPlayer player(w.input());
-    int gap_frames = 0, settle = -1;
+    test_support::Hops hops;
+    int settle = -1;
     for (; frame < 30000 && settle != 0; ++frame) {
         Instance* hero = w.first(global.hero);
         bool left = false, right = false, jump = false, attack = false;
@@ -93,13 +74,10 @@ TEST(RecordedBattle, DISABLED_RecordWaveGateBattle) {
                 right = true;  // on to the gate
             }
             const double dir = left ? -1 : 1;
-            const bool at_gap = (left || right) &&
-                                !w.collision_point(hero->x + dir * 70, hero->y + 8, kind<game::ob_chao>()) &&
-                                w.collision_point(hero->x, hero->y + 8, kind<game::ob_chao>());
-            const bool at_wall =
-                (left || right) && w.collision_point(hero->x + dir * 30, hero->y - 20, kind<game::ob_chao>());
-            if (at_gap || at_wall) gap_frames = 14;
-            if (gap_frames-- > 0) jump = true;
+            const bool walking = left || right;
+            if (hops.jump(walking && (test_support::floor_ends_ahead(w, *hero, dir) ||
+                                      test_support::wall_ahead(w, *hero, dir))))
+                jump = true;
         }
         player.hold(Key::left, left);
         player.hold(Key::right, right);
@@ -113,28 +91,17 @@ TEST(RecordedBattle, DISABLED_RecordWaveGateBattle) {
         run.game->step();
     }
     for (Key k : {Key::left, Key::right, Key::x, Key::c}) player.hold(k, false);
-    recording.frames = frame;
+    rec.script.frames = frame;
     nlohmann::json end = battle_end_state(w);
     ASSERT_EQ(w.room(), gate_room) << end.dump();
     ASSERT_EQ(global.cristal_gate[1], 1) << end.dump();
-    nlohmann::json out = nlohmann::json::parse(recording.to_json());
-    out["first_room"] = start_room;
-    out["expect"] = end;
-    std::ofstream file(recording_path, std::ios::trunc);
-    file << out.dump(1) << "\n";
-    ASSERT_TRUE(file.good());
+    test_support::write_recording(recording_path, rec.script, end, start_room);
 }
 
 TEST(RecordedBattle, ReplaysToTheRecordedEndState) {
-    std::ifstream file(recording_path);
-    ASSERT_TRUE(file) << recording_path;
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string error;
-    auto script = game::parse_input_script(text.str(), &error);
-    ASSERT_TRUE(script) << error;
-    const nlohmann::json stored = nlohmann::json::parse(text.str(), nullptr, false);
-    const nlohmann::json expect = stored["expect"];
+    const auto stored = test_support::read_recording(recording_path);
+    ASSERT_TRUE(stored);
+    const nlohmann::json expect = stored->expect();
     // The stored end state itself must show the gate won: broken, counted, its reward and kills paid.
     ASSERT_EQ(expect.value("gate_1", 0.0), 1);
     ASSERT_EQ(expect.value("region_1_gates", 0.0), 1);
@@ -142,11 +109,7 @@ TEST(RecordedBattle, ReplaysToTheRecordedEndState) {
     ASSERT_GE(expect.value("crystals", 0.0), 500);
     ASSERT_GT(expect.value("hero_xp", 0.0), 0);
 
-    test_support::ScopedWorkingDirectory workdir("recorded_battle_replay");
-    BattleRun run(script->seed, stored.value("first_room", std::string()));
-    ASSERT_TRUE(run.started) << run.game->start_error();
-    game::replay(*run.game, *script, script->frames);
-    EXPECT_EQ(battle_end_state(run.game->world()), expect);
+    EXPECT_EQ(test_support::replayed_end_state(*stored, "recorded_battle_replay", battle_end_state), expect);
 }
 
 }  // namespace

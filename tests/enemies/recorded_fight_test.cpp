@@ -10,15 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "app/game/recorded_run.hpp"
 #include "core/enemy_base.hpp"
 #include "core/globals.hpp"
-#include "core/ground.hpp"
 #include "items/drops.hpp"
 #include "tests/enemies/fight_end_state.hpp"
+#include "tests/support/recorded_runs.hpp"
 #include "tests/support/scripted_player.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -51,15 +49,13 @@ Instance* drop_near(World& w, const Instance& hero) {
 
 TEST(RecordedFight, DISABLED_RecordStageOneFight) {
     test_support::ScopedWorkingDirectory workdir("recorded_fight_record");
-    game::InputScript recording;
-    recording.seed = 13;
-    test_support::HeadlessGame run(recording.seed);
+    test_support::HeadlessGame run(13);
     ASSERT_TRUE(run.started);
     World& w = run.game->world();
-    std::uint64_t frame = 0;
-    w.input().set_recorder([&](const InputEvent& e) { recording.add(frame, e); });
+    test_support::InputRecorder rec(w, 13);
+    std::uint64_t& frame = rec.frame;
     ScriptedPlayer player(w.input());
-    int gap_frames = 0;
+    test_support::Hops hops;
     int in_target = 0;  // frames in ro_stage_1_2
     for (; frame < 12000 && !(in_target > 0 && global.hero_lv > 1 && !drop_near(w, *w.first(global.hero))); ++frame) {
         Instance* hero = w.first(global.hero);
@@ -85,13 +81,11 @@ TEST(RecordedFight, DISABLED_RecordStageOneFight) {
                 right = true;
             }
             // Jump where the floor ends ahead, or a wall stands in the way.
-            double dir = left ? -1 : 1;
-            bool at_gap = (left || right) &&
-                          !w.collision_point(hero->x + dir * 70, hero->y + 8, kind<game::ob_chao>()) &&
-                          w.collision_point(hero->x, hero->y + 8, kind<game::ob_chao>());
-            bool at_wall = (left || right) && w.collision_point(hero->x + dir * 30, hero->y - 20, kind<game::ob_chao>());
-            if (at_gap || at_wall) gap_frames = 14;
-            if (gap_frames-- > 0) jump = true;
+            const double dir = left ? -1 : 1;
+            const bool walking = left || right;
+            if (hops.jump(walking && (test_support::floor_ends_ahead(w, *hero, dir) ||
+                                      test_support::wall_ahead(w, *hero, dir))))
+                jump = true;
         }
         player.hold(Key::left, left);
         player.hold(Key::right, right);
@@ -102,46 +96,25 @@ TEST(RecordedFight, DISABLED_RecordStageOneFight) {
     }
     for (Key k : {Key::left, Key::right, Key::x, Key::c}) player.hold(k, false);
     for (int settle = 0; settle < 60; ++settle, ++frame) run.game->step();
-    recording.frames = frame;
+    rec.script.frames = frame;
     nlohmann::json end = test_support::fight_end_state(w);
     ASSERT_NE(in_target, 0) << "the scripted fighter did not get through";
     ASSERT_GT(global.hero_lv, 1) << end.dump();
-    nlohmann::json out = nlohmann::json::parse(recording.to_json());
-    out["expect"] = end;
-    std::ofstream file(recording_path, std::ios::trunc);
-    file << out.dump(1) << "\n";
-    ASSERT_TRUE(file.good());
-}
-
-game::InputScript read_recording(nlohmann::json& expect) {
-    std::ifstream file(recording_path);
-    EXPECT_TRUE(file) << recording_path;
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string error;
-    auto script = game::parse_input_script(text.str(), &error);
-    EXPECT_TRUE(script) << error;
-    expect = nlohmann::json::parse(text.str(), nullptr, false)["expect"];
-    return script.value_or(game::InputScript{});
-}
-
-nlohmann::json replayed_end_state(const game::InputScript& script, const char* folder) {
-    test_support::ScopedWorkingDirectory workdir(folder);
-    test_support::HeadlessGame run(script.seed);
-    EXPECT_TRUE(run.started);
-    game::replay(*run.game, script, script.frames);
-    return test_support::fight_end_state(run.game->world());
+    test_support::write_recording(recording_path, rec.script, end);
 }
 
 TEST(RecordedFight, ReplaysTwiceToTheRecordedEndState) {
-    nlohmann::json expect;
-    game::InputScript script = read_recording(expect);
-    ASSERT_GT(script.frames, 0u);
+    const auto stored = test_support::read_recording(recording_path);
+    ASSERT_TRUE(stored);
+    ASSERT_GT(stored->script.frames, 0u);
+    const nlohmann::json expect = stored->expect();
     // The stored end state itself must show a fight won: a level gained, rewards taken.
     ASSERT_GT(expect.value("hero_lv", 0), 1);
     ASSERT_GT(expect.value("gold", 0.0), 0);
-    nlohmann::json first = replayed_end_state(script, "recorded_fight_replay_1");
-    nlohmann::json second = replayed_end_state(script, "recorded_fight_replay_2");
+    const nlohmann::json first =
+        test_support::replayed_end_state(*stored, "recorded_fight_replay_1", test_support::fight_end_state);
+    const nlohmann::json second =
+        test_support::replayed_end_state(*stored, "recorded_fight_replay_2", test_support::fight_end_state);
     EXPECT_EQ(first, expect);
     EXPECT_EQ(second, first);
 }

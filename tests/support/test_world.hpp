@@ -39,15 +39,17 @@ struct ScopedWorkingDirectory {
     }
 };
 
-// The whole game on null backends, started in its first room, as the headless driver runs it.
+// The whole game on null backends, started in its first room, as the headless driver runs it; with
+// `first_room`, start-up is followed by a trip there instead of to the camp.
 struct HeadlessGame {
     std::unique_ptr<platform::Renderer> renderer = platform::make_null_renderer();
     std::unique_ptr<platform::Audio> audio = platform::make_null_audio();
     platform::VirtualClock clock;
     std::unique_ptr<game::Game> game;
-    explicit HeadlessGame(std::uint64_t seed) {
+    explicit HeadlessGame(std::uint64_t seed, const std::string& first_room = {}) {
         game::GameOptions o;
         o.seed = seed;
+        o.first_room = first_room;
         game = std::make_unique<game::Game>(platform::Backends{renderer.get(), audio.get(), &clock, nullptr}, o);
         started = game->start();
     }
