@@ -1,0 +1,335 @@
+// A recorded visit to the bag as a regression test: in the first camp, with the keyboard, the bag is opened, a
+// sword worn and taken off again, stones sold, a second sword dismantled and the first one upgraded with
+// fragments; then the hero walks to the storage chest, deposits potions and takes them back. The recording in
+// tests/data/bag_visit.json replays headless to the end state stored beside it: the bag, the storage, what the
+// hero wears, the equipment totals, gold and crystals.
+//
+// To record it again after an intended change of play, run
+//   game_tests --gtest_also_run_disabled_tests --gtest_filter='RecordedBagVisit.DISABLED_Record*'
+// which drives the menus with a small scripted player and writes the file.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "bag/dismantle_window.hpp"
+#include "bag/item_buttons.hpp"
+#include "bag/item_window.hpp"
+#include "bag/items_tab.hpp"
+#include "bag/menubag.hpp"
+#include "bag/sell_window.hpp"
+#include "bag/storage_chest.hpp"
+#include "bag/storage_window.hpp"
+#include "bag/upgrade_window.hpp"
+#include "core/effects_support.hpp"
+#include "core/globals.hpp"
+#include "core/hero_body.hpp"
+#include "items/bag.hpp"
+#include "items/bag_icons.hpp"
+#include "items/equipment_slots.hpp"
+#include "items/storage.hpp"
+#include "menus/menu_cursor.hpp"
+#include "menus/menu_layers.hpp"
+#include "tests/items/inventory_fixture.hpp"
+#include "tests/support/recorded_runs.hpp"
+#include "tests/support/scripted_player.hpp"
+
+namespace {
+
+using namespace platform;
+using game::global;
+namespace g = game;
+
+const std::string recording_path = std::string(GAME_TEST_DIR) + "/data/bag_visit.json";
+constexpr std::uint64_t seed = 31;
+
+const std::string worn_sword = "ob_item_arma_06_icon", spare_sword = "ob_item_arma_01_icon";
+const std::string stone = "ob_item_mate_02_icon", fragment = "ob_item_mate_37_icon";
+const std::string potion = "ob_item_use_01_icon";
+
+// What the hero carries into the visit, given once the game has started.
+void give_visit_items(World&) {
+    inventory_test::fill_bag({{worn_sword, 1, 1}, {stone, 5}, {spare_sword, 1, 1}, {fragment, 3}, {potion, 4}});
+    inventory_test::fill_storage({{stone, 2}});
+    global.gold = 100;
+    global.cristal = 1000;
+}
+
+nlohmann::json entries_of(const std::vector<inventory_test::Entry>& entries) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const inventory_test::Entry& e : entries)
+        if (!e.name.empty()) out.push_back({{"item", e.name}, {"quant", e.quant}, {"lv", e.lv}, {"xp", e.xp}});
+    return out;
+}
+
+nlohmann::json visit_end_state(World& w) {
+    nlohmann::json s;
+    s["room"] = w.room();
+    s["bag"] = entries_of(inventory_test::bag_entries());
+    s["storage"] = entries_of(inventory_test::storage_entries());
+    nlohmann::json worn = nlohmann::json::object();
+    for (const g::EquipmentSlot& slot : g::equipment_slots)
+        worn[std::string(slot.type)] = {{"item", w.kinds().name(global.*slot.key)}, {"lv", global.*slot.lv}};
+    s["worn"] = worn;
+    s["totals"] = {global.equ_hp,   global.equ_atk,  global.equ_def, global.equ_tec,
+                   global.equ_cure, global.equ_crit, global.equ_red, global.equ_spup};
+    s["gold"] = global.gold;
+    s["crystals"] = global.cristal;
+    s["menu_layer"] = global.menu_layer;
+    s["cutscene"] = global.cutscene;
+    return s;
+}
+
+// ---- The scripted player ----
+
+bool bag_holds(const std::string& name) {
+    for (const inventory_test::Entry& e : inventory_test::bag_entries())
+        if (e.name == name) return true;
+    return false;
+}
+bool storage_holds(const std::string& name) {
+    for (const inventory_test::Entry& e : inventory_test::storage_entries())
+        if (e.name == name) return true;
+    return false;
+}
+double bag_level_of(const std::string& name) {
+    for (const inventory_test::Entry& e : inventory_test::bag_entries())
+        if (e.name == name) return e.lv;
+    return 0;
+}
+
+// A window that is built and takes the input now.
+template <class T>
+T* ready(World& w, double layer) {
+    T* win = w.first<T>();
+    return win && win->texto == 1 && win->fechar == 0 && global.menu_layer == layer ? win : nullptr;
+}
+
+g::ob_item_icon_parent* icon_where(const std::function<bool(const g::ob_item_icon_parent&)>& wanted) {
+    g::ob_item_icon_parent* found = nullptr;
+    g::for_each_item_icon([&](g::ob_item_icon_parent& i) {
+        if (!found && i.icon_destroy == 0 && wanted(i)) found = &i;
+    });
+    return found;
+}
+std::function<bool(const g::ob_item_icon_parent&)> icon_of(const std::string& name, bool worn, bool stored = false) {
+    const KindId key = inventory_test::key(name);
+    return [=](const g::ob_item_icon_parent& i) {
+        return i.kind() == key && (i.equipado == 1) == worn && (i.item_armazem == 1) == stored;
+    };
+}
+
+// The arrow that brings the cursor toward the target, or confirm once the cursor marks it. Rows first, so that
+// a window whose left and right change a value on its first row is left by going down.
+Key key_toward(World& w, const g::ob_cursor& c, const Instance& target) {
+    if (g::cursor_marks(c, target)) return Key::c;
+    Rect box;
+    if (!w.bbox(target, box)) box = Rect{target.x, target.y, target.x, target.y};
+    if (c.y < box.y1) return Key::down;
+    if (c.y > box.y2) return Key::up;
+    return c.x < box.x1 ? Key::right : Key::left;
+}
+
+template <class Button>
+Button* button_where(World& w, const std::function<bool(const Button&)>& wanted) {
+    Button* found = nullptr;
+    w.for_each<Button>([&](Button& b) {
+        if (!found && wanted(b)) found = &b;
+    });
+    return found;
+}
+
+// One press at a time: a key is held for a frame, let go, and the menus get a few frames to answer.
+class VisitPlayer {
+public:
+    explicit VisitPlayer(World& w) : w_(w), keys_(w.input()) {}
+
+    // Runs before each frame; true once the visit is over.
+    bool step() {
+        if (held_) {
+            keys_.hold(*held_, false);
+            held_.reset();
+            return false;
+        }
+        if (wait_ > 0) {
+            --wait_;
+            return false;
+        }
+        return act();
+    }
+    std::string stage() const { return stages[stage_]; }
+
+private:
+    static constexpr int answer_frames = 5;
+    static constexpr const char* stages[] = {"open bag", "items tab", "equip", "unequip", "sell", "dismantle",
+                                             "upgrade", "close bag", "walk", "open chest", "deposit", "withdraw",
+                                             "close storage", "done"};
+
+    // `answer` frames pass after the key is let go before the next one.
+    void press(Key k, int answer = answer_frames) {
+        keys_.hold(k, true);
+        held_ = k;
+        wait_ = answer;
+    }
+    void next() { ++stage_; }
+    bool in_play() const {
+        const g::HeroBody* hero = g::the_hero();
+        return global.menu_layer == g::menu_layer::play && global.menu_tela == 1 && global.cutscene == 0 && hero &&
+               hero->state == "move";
+    }
+    // Through an item: its icon on the window's grid, then the item window's button.
+    template <class Button>
+    void use_item(double grid_layer, Instance& grid, const std::function<bool(const g::ob_item_icon_parent&)>& icon) {
+        if (auto* win = ready<g::ob_janela_item_desc>(w_, g::menu_layer::item_window)) {
+            Button* b = button_where<Button>(w_, [](const Button&) { return true; });
+            if (g::ob_cursor* c = g::cursor_of(win->id()); c && b) press(key_toward(w_, *c, *b));
+            return;
+        }
+        if (global.menu_layer != grid_layer) return;
+        g::ob_item_icon_parent* target = icon_where(icon);
+        if (g::ob_cursor* c = g::cursor_of(grid.id()); c && target) press(key_toward(w_, *c, *target));
+    }
+    template <class Button>
+    void press_in(Instance& window, const std::function<bool(const Button&)>& wanted) {
+        Button* b = button_where<Button>(w_, wanted);
+        if (g::ob_cursor* c = g::cursor_of(window.id()); c && b) press(key_toward(w_, *c, *b));
+    }
+
+    bool act() {
+        const std::string s = stage();
+        auto* tab = ready<g::ob_menubag_aba_itens>(w_, g::menu_layer::top);
+        auto* any_tab = w_.first<g::ob_menubag_aba_itens>();
+        auto* storage = w_.first<g::ob_menu_armazem>();
+        if (s == "open bag") {
+            if (w_.exists<g::ob_menubag>()) return next(), false;
+            if (in_play()) press(Key::enter);
+        } else if (s == "items tab") {
+            if (tab) return next(), false;
+            if (auto* bag = ready<g::ob_menubag>(w_, g::menu_layer::top); bag && !any_tab) press(Key::q);
+        } else if (s == "equip") {
+            if (global.equip_arma == inventory_test::key(worn_sword) && tab) return next(), false;
+            if (any_tab) use_item<g::ob_janela_item_desc_botao_equipe>(g::menu_layer::top, *any_tab, icon_of(worn_sword, false));
+        } else if (s == "unequip") {
+            if (bag_holds(worn_sword) && tab) return next(), false;
+            if (any_tab)
+                use_item<g::ob_janela_item_desc_botao_desequipe>(g::menu_layer::top, *any_tab, icon_of(worn_sword, true));
+        } else if (s == "sell") {
+            if (!bag_holds(stone) && tab) return next(), false;
+            if (auto* sell = ready<g::ob_janela_item_venda>(w_, g::menu_layer::item_sub_window)) {
+                // All of them: the quantity up to the stack, then the sale.
+                if (sell->cursor_posy == 0 && sell->quant < sell->quant_max) return press(Key::right), false;
+                press_in<g::sell_window_button>(*sell, [](const g::sell_window_button& b) {
+                    return b.role() == g::SellButton::sell;
+                });
+            } else if (any_tab) {
+                use_item<g::ob_janela_item_desc_botao_reciclar>(g::menu_layer::top, *any_tab, icon_of(stone, false));
+            }
+        } else if (s == "dismantle") {
+            if (!bag_holds(spare_sword) && tab) return next(), false;
+            if (auto* d = ready<g::ob_janela_item_desmontar>(w_, g::menu_layer::item_sub_window))
+                press_in<g::dismantle_window_button>(*d, [](const g::dismantle_window_button& b) {
+                    return b.confirms();
+                });
+            else if (any_tab)
+                use_item<g::ob_janela_item_desc_botao_desmontar>(g::menu_layer::top, *any_tab, icon_of(spare_sword, false));
+        } else if (s == "upgrade") {
+            if (bag_level_of(worn_sword) > 1 && tab && !w_.exists<g::ob_janela_item_melhorar>()) return next(), false;
+            if (auto* up = ready<g::ob_janela_item_melhorar>(w_, g::menu_layer::item_sub_window)) {
+                // Two fragments of the first rank, then the upgrade.
+                const bool enough = up->preview.used[0] >= 2;
+                press_in<g::upgrade_window_button>(*up, [enough](const g::upgrade_window_button& b) {
+                    return enough ? b.role() == g::UpgradeButton::apply
+                                  : b.role() == g::UpgradeButton::add && b._id == 1;
+                });
+            } else if (any_tab && !w_.exists<g::ob_janela_item_melhorar>()) {
+                use_item<g::ob_janela_item_desc_botao_melhorar>(g::menu_layer::top, *any_tab, icon_of(worn_sword, false));
+            }
+        } else if (s == "close bag") {
+            if (in_play() && !w_.exists<g::ob_menubag>()) return next(), false;
+            if (tab && !w_.exists<g::ob_janela_item_desc>()) press(Key::x, 60);
+        } else if (s == "walk") {
+            g::HeroBody* hero = g::the_hero();
+            auto* chest = w_.first<g::ob_bau_armazem>();
+            if (!hero || !chest) return false;
+            if (g::fx::box_gap(*hero, *chest) < global.npc_distancia / 2) {
+                if (walking_) keys_.hold(*walking_, false), walking_.reset();
+                if (hero->xvel == 0) next();
+                return false;
+            }
+            if (!walking_) {
+                walking_ = chest->x < hero->x ? Key::left : Key::right;
+                keys_.hold(*walking_, true);
+            }
+        } else if (s == "open chest") {
+            if (storage) return next(), false;
+            if (in_play()) press(Key::c, 60);
+        } else if (s == "deposit") {
+            if (storage_holds(potion) && !bag_holds(potion) && ready<g::ob_menu_armazem>(w_, g::menu_layer::top))
+                return next(), false;
+            if (storage) use_item<g::ob_janela_item_desc_botao_depositar>(g::menu_layer::top, *storage, icon_of(potion, false));
+        } else if (s == "withdraw") {
+            if (bag_holds(potion) && ready<g::ob_menu_armazem>(w_, g::menu_layer::top)) return next(), false;
+            if (storage)
+                use_item<g::ob_janela_item_desc_botao_retirar>(g::menu_layer::top, *storage, icon_of(potion, false, true));
+        } else if (s == "close storage") {
+            if (in_play() && !storage) return next(), false;
+            if (ready<g::ob_menu_armazem>(w_, g::menu_layer::top)) press(Key::x, 60);
+        } else {
+            return true;
+        }
+        return false;
+    }
+
+    World& w_;
+    test_support::ScriptedPlayer keys_;
+    std::optional<Key> held_, walking_;
+    int wait_ = 0;
+    std::size_t stage_ = 0;
+};
+
+TEST(RecordedBagVisit, DISABLED_RecordBagVisit) {
+    test_support::ScopedWorkingDirectory workdir("recorded_bag_visit_record");
+    test_support::HeadlessGame run(seed);
+    ASSERT_TRUE(run.started) << run.game->start_error();
+    World& w = run.game->world();
+    give_visit_items(w);
+    test_support::InputRecorder rec(w, seed);
+    VisitPlayer player(w);
+    bool done = false;
+    for (; rec.frame < 20000 && !done; ++rec.frame) {
+        done = player.step();
+        run.game->step();
+    }
+    for (int settle = 0; settle < 60; ++settle, ++rec.frame) run.game->step();
+    rec.script.frames = rec.frame;
+    const nlohmann::json end = visit_end_state(w);
+    ASSERT_TRUE(done) << "the scripted player stopped at: " << player.stage() << "\n" << end.dump();
+    test_support::write_recording(recording_path, rec.script, end);
+}
+
+TEST(RecordedBagVisit, ReplaysToTheRecordedEndState) {
+    const auto stored = test_support::read_recording(recording_path);
+    ASSERT_TRUE(stored);
+    const nlohmann::json expect = stored->expect();
+    // The stored end state itself must show the visit done: the sword worn off and upgraded, the stones sold,
+    // the spare sword dismantled into fragments, the potions back in the bag and play given back.
+    const nlohmann::json bag = expect.value("bag", nlohmann::json::array());
+    auto bag_entry = [&](const std::string& name) {
+        for (const nlohmann::json& e : bag)
+            if (e.value("item", "") == name) return e;
+        return nlohmann::json();
+    };
+    ASSERT_GT(bag_entry(worn_sword).value("lv", 0.0), 1);
+    ASSERT_TRUE(bag_entry(stone).is_null());
+    ASSERT_TRUE(bag_entry(spare_sword).is_null());
+    ASSERT_EQ(bag_entry(potion).value("quant", 0.0), 4);
+    ASSERT_GT(expect.value("gold", 0.0), 100);
+    ASSERT_LT(expect.value("crystals", 1000.0), 1000);
+    ASSERT_EQ(expect.value("menu_layer", 1.0), 0);
+    ASSERT_EQ(expect.value("cutscene", 1.0), 0);
+
+    EXPECT_EQ(test_support::replayed_end_state(*stored, "recorded_bag_visit_replay", visit_end_state, give_visit_items),
+              expect);
+}
+
+}  // namespace
