@@ -4,7 +4,7 @@
 set(GAME_LAYERS core world story items assets menus hero enemies save bag frontend play app/game)
 
 set(GAME_LAYER_USES_core      "")
-set(GAME_LAYER_USES_world     core items)
+set(GAME_LAYER_USES_world     core items story menus)
 set(GAME_LAYER_USES_story     core)
 set(GAME_LAYER_USES_hero      core world story items assets menus)
 set(GAME_LAYER_USES_items     core)

@@ -32,9 +32,6 @@ struct StandIn {
 // In the order the parents need: a parent comes before its children.
 const StandIn stand_ins[] = {
     // the second region's thorn wall
-    // save portals
-    {"ob_portal_save", "ob_interativo_parent", shown<Plain>, ""},
-    {"ob_portal_save_frente", "", shown<Plain>, ""},
     // props, weather and music
     {"ob_stage_1_moinho_roda", "", shown<parallax_prop>, ""},
     {"ob_effect_chuva_control", "", shown<Plain>, ""},

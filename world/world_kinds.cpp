@@ -7,6 +7,7 @@
 #include "world/chests.hpp"
 #include "world/chests_finds.hpp"
 #include "world/placed_kinds.hpp"
+#include "world/portal.hpp"
 #include "world/platforms_kinds.hpp"
 #include "world/warps.hpp"
 
@@ -23,6 +24,7 @@ void register_world_kinds(platform::KindRegistry& reg) {
     reg.add<ob_warp_y>("ob_warp_y").static_body().sprite("sp_mask_chao");
     reg.add<ob_warp_load>("ob_warp_load").static_body().sprite("sp_mask_chao");
     register_placed_kinds(reg);
+    register_portal_kinds(reg);
     register_platforms_and_stage3_kinds(reg);
     register_breakable_prop_kinds(reg);
     register_breakable_wall_kinds(reg);
