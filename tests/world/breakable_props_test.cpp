@@ -55,6 +55,8 @@ TEST(BreakableProps, EachPropBreaksAtOneBlowIntoItsBursts) {
         {"ob_stage_1_tocha_chao", "ro_enemy_test", false, 1},
         {"ob_stage_1_tocha_chao", "ro_stage_1_boss", true, 0},
         {"ob_stage_1_tocha_chao", "ro_stage_1_boss", false, 0},
+        {"ob_stage_2_tronco_quebra", "ro_enemy_test", true, 1},
+        {"ob_stage_2_tronco_quebra", "ro_enemy_test", false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prop) + " in " + c.room + (c.by_hero ? " by the hero" : " by an enemy"));
