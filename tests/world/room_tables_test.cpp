@@ -309,7 +309,7 @@ TEST(RoomTables, OneWrongValueIsFound) {
     } cases[] = {
         {"ro_stage_1", "ob_warp", "target_r", std::string("ro_stage_1_2"), "target_r", std::string("ro_stage_1_4")},
         {"ro_stage_1_2", "ob_warp", "target_r", std::string("ro_stage_1"), "target_x", 4161.0},
-        {"ro_stage_1", "ob_warp", "target_r", std::string("ro_stage_3"), "one_way", std::nullopt},
+        {"ro_stage_1", "ob_warp_load", "target_r", std::string("ro_stage_3"), "one_way", std::nullopt},
         {"ro_stage_1_17", "ob_warp_y", "target_r", std::string("ro_stage_1_18"), "target_y", 1490.0},
         {"ro_stage_1_lobby", "ob_warp_load", "target_r", std::string("ro_stage_1"), "target_dir", -1.0},
         {"ro_stage_2", "ob_warp_load", "target_r", std::string("ro_stage_2_lobby"), "target_load_r",

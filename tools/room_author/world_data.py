@@ -9,7 +9,8 @@ EXITS = [
     ("ro_stage_1_lobby", "load", "ro_stage_1", (-128, 832), dict(load_r="ro_load_stage_1", dir=1, count=2)),
     ("ro_stage_1", "h", "ro_stage_1_2", 64, {}),
     ("ro_stage_1", "load", "ro_stage_1_lobby", (3558, 832), dict(load_r="ro_load_stage_1_lobby", dir=-1)),
-    ("ro_stage_1", "h", "ro_stage_3", 64, dict(one_way=True)),
+    # The way into the third region passes its loading room, which loads that region's packs and streams.
+    ("ro_stage_1", "load", "ro_stage_3", (64, 1536), dict(load_r="ro_load_stage_3", dir=1, one_way=True)),
     ("ro_stage_1_2", "h", "ro_stage_1", 4160, {}),
     ("ro_stage_1_2", "h", "ro_stage_1_3", 64, {}),
     ("ro_stage_1_3", "h", "ro_stage_1_2", 4160, {}),
