@@ -15,6 +15,7 @@
 #include "menus/menu_transition.hpp"
 #include "menus/reward_window.hpp"
 #include "platform/runtime/world.hpp"
+#include "world/exploration_map.hpp"
 
 namespace game {
 
@@ -22,18 +23,17 @@ using platform::World;
 
 namespace {
 
-// The contents that come with other parts of the game are known by name until their classes exist: the region
-// map and the store.
+// The contents that come with other parts of the game are known by name until their classes exist: the store.
 struct TabRow {
     BagTab tab;
     int ob_menubag::*flag;
     double content_x, content_y;
-    const char* content_name;  // nullptr: a kind of this folder, made by make_own
+    const char* content_name;  // nullptr: a kind known by its class (content_kind)
 };
 constexpr std::array<TabRow, 5> tab_rows{{
     {BagTab::status, &ob_menubag::aba_status, 0, 52, nullptr},
     {BagTab::itens, &ob_menubag::aba_inventorio, 94, 74, nullptr},
-    {BagTab::mapa, &ob_menubag::aba_mapa, 100, 105, "ob_menu_mapa"},
+    {BagTab::mapa, &ob_menubag::aba_mapa, 100, 105, nullptr},
     {BagTab::missao, &ob_menubag::aba_missao, 29, 70, nullptr},
     {BagTab::loja, &ob_menubag::aba_loja, 0, 52, "ob_menubag_aba_loja"},
 }};
@@ -56,6 +56,7 @@ platform::KindId content_kind(BagTab tab) {
     if (tab == BagTab::itens) return platform::kind<ob_menubag_aba_itens>();
     if (tab == BagTab::missao) return platform::kind<ob_menubag_aba_missao>();
     if (tab == BagTab::status) return platform::kind<ob_menubag_aba_status>();
+    if (tab == BagTab::mapa) return platform::kind<ob_menu_mapa>();
     return kind_named(row_of(tab).content_name);
 }
 
