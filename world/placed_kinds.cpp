@@ -31,7 +31,6 @@ struct StandIn {
 
 // In the order the parents need: a parent comes before its children.
 const StandIn stand_ins[] = {
-    // the second region's thorn wall
     // props, weather and music
     {"ob_stage_1_moinho_roda", "", shown<parallax_prop>, ""},
     {"ob_effect_chuva_control", "", shown<Plain>, ""},
