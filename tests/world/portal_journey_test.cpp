@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 
 #include "app/game/game.hpp"
@@ -22,18 +21,12 @@ namespace {
 using game::global;
 using platform::kind;
 
-struct GameRun {
+// The working directory is set before the game starts in it.
+struct JourneyFolder {
     test_support::ScopedWorkingDirectory workdir{"portal_journey"};
-    std::unique_ptr<platform::Renderer> renderer = platform::make_null_renderer();
-    std::unique_ptr<platform::Audio> audio = platform::make_null_audio();
-    platform::VirtualClock clock;
-    std::unique_ptr<game::Game> game;
-    explicit GameRun(const char* room) {
-        game::GameOptions o;
-        o.seed = 9;
-        o.first_room = room;
-        game = std::make_unique<game::Game>(platform::Backends{renderer.get(), audio.get(), &clock, nullptr}, o);
-    }
+};
+struct GameRun : JourneyFolder, test_support::HeadlessGame {
+    explicit GameRun(const char* room) : HeadlessGame(9, room) {}
     platform::World& w() { return game->world(); }
     template <class Done>
     bool until(Done done, int limit) {
@@ -47,7 +40,7 @@ struct GameRun {
 
 TEST(PortalJourney, FromTheFirstRegionToPortal7ThroughItsLoadingRoomFrameByFrame) {
     GameRun run("ro_stage_1_16");
-    ASSERT_TRUE(run.game->start()) << run.game->start_error();
+    ASSERT_TRUE(run.started) << run.game->start_error();
     platform::World& w = run.w();
     ASSERT_TRUE(run.until([&] { return w.room() == "ro_stage_1_16" && global.menu_tela == 1 && game::the_hero(); },
                           1500));
