@@ -435,3 +435,22 @@ TEST(UpdaterOnTheMirror, FirstStartFetchesAndVerifiesEveryPack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The updater's pack order is the version records' numbering of the manifest, so each record's key is its pack.
+TEST(UpdaterPacks, FollowTheRecordNumbersOfTheManifest) {
+    test_support::TestWorld tw;
+    const game::AssetManifest& manifest = game::asset_manifest();
+    ASSERT_EQ(manifest.packs.size(), game::updater_packs.size());
+    for (const game::PackRecord& pack : manifest.packs) {
+        ASSERT_GE(pack.record, 1) << pack.name;
+        ASSERT_LE(pack.record, game::updater_pack_count) << pack.name;
+        EXPECT_EQ(game::updater_packs[static_cast<size_t>(pack.record - 1)].name, pack.name);
+    }
+    double total = 0;
+    for (const game::UpdaterPack& p : game::updater_packs) total += p.size_mb;
+    EXPECT_NEAR(total, 33.972, 1e-9);
+}
+
+}  // namespace
