@@ -45,6 +45,9 @@ TEST(BagPictures, TheItemsTabAndAnItemWindow) {
 
     auto* bag = w.create<game::ob_menubag>(0, 0, "MENU");
     tw.frames(3);
+    // The bag opens on the map: that tab's content goes first, as a tab press takes it away.
+    bag->set_timer(game::ob_menubag::timer_remove_content, 1);
+    tw.frames(1);
     bag->show_only(game::BagTab::itens);
     bag->set_timer(game::menu_window::timer_build, 1);
     tw.frames(14);
