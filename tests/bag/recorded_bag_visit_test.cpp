@@ -47,8 +47,17 @@ const std::string worn_sword = "ob_item_arma_06_icon", spare_sword = "ob_item_ar
 const std::string stone = "ob_item_mate_02_icon", fragment = "ob_item_mate_37_icon";
 const std::string potion = "ob_item_use_01_icon";
 
-// What the hero carries into the visit, given once the game has started.
-void give_visit_items(World&) {
+bool in_play() {
+    const g::HeroBody* hero = g::the_hero();
+    return global.menu_layer == g::menu_layer::play && global.menu_tela == 1 && global.cutscene == 0 && hero &&
+           hero->state == "move";
+}
+
+// Play begun in the camp, and what the hero carries into the visit. The visit starts there, so that how long
+// start-up takes does not shift the recorded input.
+void give_visit_items(g::Game& game) {
+    for (int f = 0; f < 3000 && !(game.world().room() == "ro_stage_1_lobby" && in_play()); ++f) game.step();
+    for (int settle = 0; settle < 30; ++settle) game.step();
     inventory_test::fill_bag({{worn_sword, 1, 1}, {stone, 5}, {spare_sword, 1, 1}, {fragment, 3}, {potion, 4}});
     inventory_test::fill_storage({{stone, 2}});
     global.gold = 100;
@@ -172,11 +181,6 @@ private:
         wait_ = answer;
     }
     void next() { ++stage_; }
-    bool in_play() const {
-        const g::HeroBody* hero = g::the_hero();
-        return global.menu_layer == g::menu_layer::play && global.menu_tela == 1 && global.cutscene == 0 && hero &&
-               hero->state == "move";
-    }
     // Through an item: its icon on the window's grid, then the item window's button.
     template <class Button>
     void use_item(double grid_layer, Instance& grid, const std::function<bool(const g::ob_item_icon_parent&)>& icon) {
@@ -291,8 +295,9 @@ TEST(RecordedBagVisit, DISABLED_RecordBagVisit) {
     test_support::ScopedWorkingDirectory workdir("recorded_bag_visit_record");
     test_support::HeadlessGame run(seed);
     ASSERT_TRUE(run.started) << run.game->start_error();
+    give_visit_items(*run.game);
     World& w = run.game->world();
-    give_visit_items(w);
+    ASSERT_TRUE(in_play()) << "play did not begin in the camp";
     test_support::InputRecorder rec(w, seed);
     VisitPlayer player(w);
     bool done = false;

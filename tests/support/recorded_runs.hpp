@@ -88,17 +88,18 @@ inline std::optional<StoredRecording> read_recording(const std::string& path) {
 }
 
 using EndState = std::function<nlohmann::json(platform::World&)>;
-using StartSetUp = std::function<void(platform::World&)>;
+using StartSetUp = std::function<void(game::Game&)>;
 
 // Replays the recording through a fresh headless game in its own working folder, from its first room, and
-// reads the end state; `set_up` runs once the game has started, as it ran before the recording.
+// reads the end state; `set_up` runs once the game has started, as it ran before the recording (it may step the
+// game, say until play begins, so that the recording does not hang on how long start-up takes).
 inline nlohmann::json replayed_end_state(const StoredRecording& r, const std::string& folder,
                                          const EndState& end_state, const StartSetUp& set_up = {}) {
     ScopedWorkingDirectory workdir(folder);
     HeadlessGame run(r.script.seed, r.first_room());
     EXPECT_TRUE(run.started) << run.game->start_error();
     if (!run.started) return {};
-    if (set_up) set_up(run.game->world());
+    if (set_up) set_up(*run.game);
     game::replay(*run.game, r.script, r.script.frames);
     return end_state(run.game->world());
 }
