@@ -2,6 +2,7 @@
 // is refused with a reason instead of being half-played.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -63,6 +64,9 @@ TEST(Recording, ReplayReachesTheSameEndState) {
         recorded_end = all_globals();
         recorded_end["_room"] = live.game->world().room();
     }
+    // The replay starts on an empty folder, as the recording did: a first start writes the settings file.
+    std::filesystem::remove_all(workdir.dir);
+    platform::set_working_directory(workdir.dir);
     std::string error;
     auto replay = game::parse_input_script(recording.to_json(), &error);
     ASSERT_TRUE(replay) << error;
