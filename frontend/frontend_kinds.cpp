@@ -5,6 +5,8 @@
 #include "frontend/settings_check.hpp"
 #include "frontend/startup_standin.hpp"
 #include "frontend/studio_logo.hpp"
+#include "frontend/terms_window.hpp"
+#include "frontend/title.hpp"
 #include "frontend/updater.hpp"
 
 namespace game {
@@ -16,6 +18,8 @@ void register_frontend_kinds(platform::KindRegistry& reg) {
     register_updater_kinds(reg);
     register_pack_refresh_kinds(reg);
     register_startup_standin_kinds(reg);
+    register_terms_window_kinds(reg);
+    register_title_kinds(reg);
 }
 
 }  // namespace game

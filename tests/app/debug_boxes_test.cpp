@@ -13,6 +13,7 @@
 #include "platform/runtime/world.hpp"
 #include "tests/support/picture_checking_renderer.hpp"
 #include "core/ground.hpp"
+#include "frontend/title.hpp"
 
 namespace {
 
@@ -36,7 +37,8 @@ TEST(DebugBoxes, DrawsBoxesAndKindNamesOnlyWhenAsked) {
         options.debug_boxes = c.debug_boxes;
         game::Game g({&renderer, audio.get(), &clock, nullptr}, options);
         platform::World& w = g.world();
-        ASSERT_TRUE(w.start("ro_title"));  // a room with nothing in it
+        ASSERT_TRUE(w.start("ro_title"));
+        w.destroy_all(platform::kind<game::ob_title>());  // a room with nothing else in it
         w.create_depth<game::ob_chao>(100, 400, 0);
         w.create_depth<game::ob_chao>(w.view().x + w.view().w + 500, 400, 0);  // out of view: not drawn
         w.create_depth<game::ob_hit_mask_hero_defese>(400, 300, 0);

@@ -88,8 +88,9 @@ TEST(RoomsOfTheWorld, EveryStageRoomComesAliveAsItsMapSays) {
                     in_map.emplace_back(pi.kind, std::lround(pi.x), std::lround(pi.y), std::lround(pi.x + pi.width),
                                         std::lround(pi.y + pi.height));
             }
-        // A save portal makes its floating icon as it is created.
-        const auto made = static_cast<size_t>(tw.world->count(tw.kinds.find("ob_portal_icon")));
+        // A save portal and a storage chest make their floating icons as they are created.
+        const auto made = static_cast<size_t>(tw.world->count(tw.kinds.find("ob_portal_icon")) +
+                                              tw.world->count(tw.kinds.find("ob_bau_icon")));
         EXPECT_EQ(tw.world->instance_count_all(), placed + made) << name << ": a placed thing was skipped or went away";
         auto record = [&](platform::Instance& i) {
             platform::Rect r;

@@ -44,8 +44,11 @@ def write_loading_rooms(out_dir):
 
 
 def write_front_rooms(out_dir):
-    for name in ("ro_title", "ro_update"):
-        write_room(os.path.join(out_dir, name + ".json"), 1024, 576, "#000000", [], parallax=False)
+    write_room(os.path.join(out_dir, "ro_title.json"), 1024, 576, "#000000", [Obj("ob_title", 280, 170)],
+               parallax=False)
+    # The agreement stands after the updater, which it hides while it is up.
+    update = [Obj("ob_update_download", 130, 475), Obj("ob_title_janela_termos", 512, 288, layer="MENU")]
+    write_room(os.path.join(out_dir, "ro_update.json"), 1024, 576, "#000000", update, parallax=False)
 
 
 def write_skill_room(out_dir):

@@ -1,4 +1,4 @@
 #pragma once
 // a subsystem using its sibling, which the table does not give it
 #include "core/base.hpp"
-#include "story/scene.hpp"
+#include "hero/body.hpp"
