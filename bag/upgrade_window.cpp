@@ -236,7 +236,7 @@ void ob_janela_item_melhorar::on_draw() {
     if (texto != 1 || !d) return;
     const BagText line{.font = global.font_small, .colour = window_text_colour};
     const BagText heading{.font = global.font_medium, .colour = window_text_colour};
-    bag_draw_text(x + text_x, y + title_y, global.item_desc_title, heading);
+    bag_draw_text(x + text_x, y + title_y, text(global.item_desc_title), heading);
     bag_draw_text(x + text_x, y + lv_y, "lv. " + whole(preview.lv) + " / " + whole(preview.lv_max), line);
     const bool at_cap = preview.lv >= preview.lv_max;
     bag_draw_text(x + text_x, y + xp_y,
