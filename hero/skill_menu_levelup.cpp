@@ -260,8 +260,8 @@ void ob_menuskill_skilllvup_effect::on_step() {
 void ob_menuskill_skilllvup_effect::on_draw() {
     fx::TextStyle style(global.font_large, platform::HAlign::center, platform::VAlign::middle);
     constexpr platform::Color white = platform::c_white;
-    draw_text_outline_transformed_colour(x, y, "LEVEL UP!", 3, sm::gold, sm::gold, 1, 1, white, white, white, white,
-                                         alpha);
+    draw_text_outline_transformed_colour(x, y, text("LEVEL UP!"), 3, sm::gold, sm::gold, 1, 1, white, white, white,
+                                         white, alpha);
 }
 
 }  // namespace game
