@@ -7,6 +7,7 @@
 #include "bag/item_buttons.hpp"
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
+#include "core/hero_stats.hpp"
 #include "core/rounding.hpp"
 #include "items/catalogue.hpp"
 #include "items/equipment_slots.hpp"
@@ -21,14 +22,14 @@ struct StatKey {
     std::string_view key;
     std::string_view main_attribute;  // also the flat modifier kind
     std::string_view percent_kind;
-    double (*attribute_part)();
+    double DerivedStats::*attribute_part;
     std::size_t index;  // in equipment_stat_kinds order
 };
 const std::array<StatKey, 4> stat_keys{{
-    {"vit", "hp", "hp%", [] { return 14 * global.hero_vit / 2 + global.hero_res / 8 + global.hero_ajuste_lv_hp; }, 0},
-    {"for", "atk", "atk%", [] { return global.hero_for + global.hero_von / 4 + global.hero_ajuste_lv; }, 1},
-    {"def", "def", "def%", [] { return global.hero_res + global.hero_von / 6 + global.hero_ajuste_lv; }, 2},
-    {"tec", "tec", "tec%", [] { return global.hero_von + global.hero_von / 6 + global.hero_ajuste_lv; }, 3},
+    {"vit", "hp", "hp%", &DerivedStats::hp_max, 0},
+    {"for", "atk", "atk%", &DerivedStats::attack, 1},
+    {"def", "def", "def%", &DerivedStats::defence, 2},
+    {"tec", "tec", "tec%", &DerivedStats::technique, 3},
 }};
 
 const StatKey* find_key(std::string_view key) {
@@ -47,7 +48,7 @@ StatPreview stat_preview(std::string_view stat_key, double valor, std::string_vi
                          std::span<const ItemModifier> mods, bool equipped) {
     const StatKey* k = find_key(stat_key);
     if (!k) return {};
-    const double a = k->attribute_part();
+    const double a = attribute_parts(hero_attributes()).*k->attribute_part;
     const double total = global.*equipment_stat_totals[k->index];
     const EquipmentSlot* slot = equipment_slot_for_type(tipo);
     const double share = slot ? global.*slot->stats[k->index] : 0;

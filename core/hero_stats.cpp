@@ -10,12 +10,21 @@ HeroAttributes hero_attributes() {
     return {.vitality = g.hero_vit, .strength = g.hero_for, .resistance = g.hero_res, .will = g.hero_von};
 }
 
+DerivedStats attribute_parts(const HeroAttributes& a) {
+    const Globals& g = global;
+    return {.hp_max = 14 * a.vitality / 2 + a.resistance / 8 + g.hero_ajuste_lv_hp,
+            .attack = a.strength + a.will / 4 + g.hero_ajuste_lv,
+            .defence = a.resistance + a.will / 6 + g.hero_ajuste_lv,
+            .technique = a.will + a.will / 6 + g.hero_ajuste_lv};
+}
+
 DerivedStats derived_stats(const HeroAttributes& a) {
     const Globals& g = global;
-    return {.hp_max = round_nearest(14 * a.vitality / 2 + a.resistance / 8 + g.hero_ajuste_lv_hp + g.equ_hp),
-            .attack = round_nearest(a.strength + a.will / 4 + g.hero_ajuste_lv + g.skill_dano + g.equ_atk),
-            .defence = round_nearest(a.resistance + a.will / 6 + g.hero_ajuste_lv + g.equ_def),
-            .technique = round_nearest(a.will + a.will / 6 + g.hero_ajuste_lv + g.equ_tec)};
+    const DerivedStats p = attribute_parts(a);
+    return {.hp_max = round_nearest(p.hp_max + g.equ_hp),
+            .attack = round_nearest(p.attack + g.skill_dano + g.equ_atk),
+            .defence = round_nearest(p.defence + g.equ_def),
+            .technique = round_nearest(p.technique + g.equ_tec)};
 }
 
 void recompute_hero_stats() {

@@ -18,6 +18,9 @@ struct DerivedStats {
 };
 // The hero's attributes as they stand.
 HeroAttributes hero_attributes();
+// What the attributes and the level adjustments alone give each stat, unrounded: the base that the equipment's
+// percentage bonuses and the stat previews start from.
+DerivedStats attribute_parts(const HeroAttributes& a);
 // Maximum HP, attack, defence and technique that these attributes give at the current level adjustments, combo
 // bonus and equipment totals, rounded as the live stats are: the one formula for the live stats and for any
 // preview of spent points.

@@ -5,6 +5,7 @@
 
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
+#include "core/hero_stats.hpp"
 #include "core/rounding.hpp"
 #include "items/bag.hpp"
 #include "items/bag_icons.hpp"
@@ -90,13 +91,13 @@ double by_value(double value) { return value; }
 
 struct PercentBase {
     std::string_view kind;
-    double (*stat)();  // the hero's stat without equipment
+    double DerivedStats::*stat;  // the hero's stat without equipment, rounded
 };
 const PercentBase percent_bases[] = {
-    {"hp%", [] { return round_nearest(14 * global.hero_vit / 2 + global.hero_res / 8 + global.hero_ajuste_lv_hp); }},
-    {"atk%", [] { return round_nearest(global.hero_for + global.hero_von / 4 + global.hero_ajuste_lv); }},
-    {"def%", [] { return round_nearest(global.hero_res + global.hero_von / 6 + global.hero_ajuste_lv); }},
-    {"tec%", [] { return round_nearest(global.hero_von + global.hero_von / 6 + global.hero_ajuste_lv); }},
+    {"hp%", &DerivedStats::hp_max},
+    {"atk%", &DerivedStats::attack},
+    {"def%", &DerivedStats::defence},
+    {"tec%", &DerivedStats::technique},
 };
 
 }  // namespace
@@ -175,8 +176,11 @@ void item_equip_refresh(double slot_number, double lv, double xp) {
 
 double sc_equip_soma_mod(std::string_view kind) {
     if (stat_index(kind) >= 0) return selected_modifier_sum(kind, by_value);
-    for (const PercentBase& p : percent_bases)
-        if (p.kind == kind) return selected_modifier_sum(kind, [&](double v) { return por(p.stat(), v); });
+    for (const PercentBase& p : percent_bases) {
+        if (p.kind != kind) continue;
+        const double base = round_nearest(attribute_parts(hero_attributes()).*p.stat);
+        return selected_modifier_sum(kind, [&](double v) { return por(base, v); });
+    }
     return 0;
 }
 
