@@ -65,6 +65,7 @@ void draw_logo(const Frame& f);
 void draw_video(const Frame& f);
 void draw_stick(const Frame& f);
 void draw_slot(const Frame& f);
+void draw_tileset(const Frame& f);
 
 // Glyphs shared by icons, buttons and items, drawn centred at (cx, cy) within radius r.
 void draw_glyph(cairo_t* cr, const std::string& glyph, double cx, double cy, double r, const Palette& p, int frame);

@@ -24,7 +24,7 @@ struct Named {
   Palette colours;
 };
 
-constexpr std::array<Named, 54> table{{
+constexpr std::array<Named, 60> table{{
     {"hero", {blue, navy, cyan, fog}},
     {"ally", {teal, night, cyan, gold}},
     {"npc_potion", {purple, night, violet, lime}},
@@ -79,6 +79,14 @@ constexpr std::array<Named, 54> table{{
     {"stat_tec", {violet, purple, white, gold}},
     {"stat_vit", {leaf, leaf_dark, lime, white}},
     {"stat_crit", {orange, maroon, gold, white}},
+    // The rooms' ground: soil or rock, its shade, the surface and the surface's rim.
+    {"ground_meadow", {brown, wood_dark, leaf, lime}},
+    {"ground_forest", {wood_dark, ink, leaf_dark, leaf}},
+    {"ground_desert", {sand, brown, gold, white}},
+    {"ground_cave", {slate, night, stone, fog}},
+    // The backdrops far off: pale with the distance.
+    {"far_meadow", {teal, slate, cyan, fog}},
+    {"far_forest", {leaf_dark, night, olive, slate}},
 }};
 
 }  // namespace

@@ -14,12 +14,12 @@ struct NamedStyle {
   std::string_view name;
   DrawFn fn;
 };
-constexpr std::array<NamedStyle, 17> styles{{
+constexpr std::array<NamedStyle, 18> styles{{
     {"figure", draw_figure}, {"portrait", draw_portrait}, {"effect", draw_effect}, {"panel", draw_panel},
     {"button", draw_button}, {"bar", draw_bar}, {"icon", draw_icon}, {"rank_frame", draw_rank_frame},
     {"item", draw_item}, {"prop", draw_prop}, {"debris", draw_debris}, {"mask", draw_mask},
     {"cursor", draw_cursor}, {"logo", draw_logo}, {"video", draw_video}, {"stick", draw_stick},
-    {"slot", draw_slot},
+    {"slot", draw_slot}, {"tileset", draw_tileset},
 }};
 
 DrawFn style_of(const Picture& p) {
