@@ -296,7 +296,7 @@ const ActionCase action_cases[] = {
          EXPECT_EQ(game::global.menu_layer, 5);
          EXPECT_NE(t.first("ob_reset_save"), nullptr);
      },
-     1, Afterwards::stays_open},
+     1, Afterwards::closes},  // by the delete sequence, one frame later
     {"ob_botao_aviso_fim_cap2", nullptr, nothing,
      [](NoticeDialog& t) {
          EXPECT_EQ(game::global.cena[5], 1);
