@@ -1,6 +1,5 @@
 #pragma once
-// What the bees and fish read of the room's water. The water bodies come with the world's water, which is not
-// in the game yet, so they are found by name: until then no room holds any and each answer is false.
+// What the bees and fish read of the room's water: the world's liquid surfaces.
 #include "platform/runtime/instance.hpp"
 
 namespace game {

@@ -4,8 +4,10 @@
 
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
+#include "hero/hero.hpp"
 #include "hero/special_effects.hpp"
 #include "platform/runtime/world.hpp"
+#include "world/water_surface.hpp"
 
 namespace game::hero_fx {
 namespace {
@@ -71,13 +73,14 @@ void heavy_voice_unless_playing() {
 void dash_sound() { fx::play_one_of({global.sfx_dash, global.sfx_dash_2, global.sfx_dash_3}); }
 
 bool in_water(const platform::Instance& hero) {
-    platform::KindId water = fx::kind("o_water");
-    return water != platform::no_kind && fx::world().place_meeting(hero, hero.x, hero.y, water) != nullptr;
+    return fx::world().place_meeting(hero, hero.x, hero.y, platform::kind<o_water>()) != nullptr;
 }
 
-// Stubs until the world's water comes.
-void splash_all_surfaces(double, double) {}
+void splash_all_surfaces(double x, double strength) { water::splash_all(x, strength); }
 
-void sc_water_interact(platform::Instance&) {}
+void sc_water_interact(platform::Instance& hero) {
+    const auto& h = static_cast<const ob_hero&>(hero);
+    water::interact(h, Wader{h.x, h.y, h.xvel, h.yvel, h.image_xscale, h.depth});
+}
 
 }  // namespace game::hero_fx

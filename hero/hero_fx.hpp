@@ -30,8 +30,7 @@ void heavy_voice_unless_playing();
 void dash_sound();
 
 // Water: whether the hero is in a liquid surface, a splash request on every surface, and the per-frame
-// contact with water. The world's water is not there yet: the last two are stubs, and the requests change
-// nothing for now.
+// contact with water.
 bool in_water(const platform::Instance& hero);
 void splash_all_surfaces(double x, double strength);
 void sc_water_interact(platform::Instance& hero);

@@ -11,9 +11,8 @@ namespace {
 // whose own code comes with the menus, the scenes, the save, the store and the rest of the play screen.
 const char* const single_to_come[] = {
     "ob_botao_premio_ad", "ob_cena_intro", "ob_cena_intro_tela_preta",
-    "ob_effect_water_bolha", "ob_effect_water_splash",
-    "ob_effect_water_splash_2", "ob_water_letidao", "ob_menu_options_control",
-    "ob_npc_03", "ob_npc_03_icon", "ob_particle_stage_1", "ob_presente_vidio_recompensa",
+    "ob_menu_options_control",
+    "ob_npc_03", "ob_npc_03_icon", "ob_presente_vidio_recompensa",
     "ob_botao_loja_atalho",  // the shop shortcut, which the skill menu removes as it closes
     // The reward windows' openers and what their closing reaches.
     "ob_bau_ani_parent", "ob_bau_lendario_ani", "ob_bau_normal_ani", "ob_botao_item_vendido", "ob_cena_intro_3",

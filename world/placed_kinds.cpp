@@ -31,9 +31,6 @@ struct StandIn {
 
 // In the order the parents need: a parent comes before its children.
 const StandIn stand_ins[] = {
-    // props, weather and music
-    {"ob_stage_1_moinho_roda", "", shown<parallax_prop>, ""},
-    {"ob_effect_chuva_control", "", shown<Plain>, ""},
     // the bosses' rooms
     {"ob_gate_boss", "", shown<Plain>, "sp_gate"},
     {"ob_gate_pedra_parent", "", shown<Plain>, ""},

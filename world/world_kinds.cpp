@@ -9,7 +9,9 @@
 #include "world/placed_kinds.hpp"
 #include "world/portal.hpp"
 #include "world/platforms_kinds.hpp"
+#include "world/rain_kinds.hpp"
 #include "world/warps.hpp"
+#include "world/water_kinds.hpp"
 
 namespace game {
 
@@ -27,6 +29,8 @@ void register_world_kinds(platform::KindRegistry& reg) {
     register_portal_kinds(reg);
     register_platforms_and_stage3_kinds(reg);
     register_breakable_prop_kinds(reg);
+    register_rain_kinds(reg);
+    register_water_kinds(reg);
     register_breakable_wall_kinds(reg);
     register_thorn_kinds(reg);
     register_chest_kinds(reg);

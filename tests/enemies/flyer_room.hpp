@@ -1,6 +1,6 @@
 #pragma once
-// A flat room with ground and the hero for the hive, bees, bat, plant and fish, and a stand-in for the world's
-// water body (a box that says whether the hero is in deep water) until the world's own water comes.
+// A flat room with ground and the hero for the hive, bees, bat, plant and fish, and the world's water body (a
+// box that says whether the hero is in deep water).
 #include <functional>
 #include <string>
 
@@ -11,20 +11,17 @@
 #include "platform/runtime/world.hpp"
 #include "tests/support/play_test_kinds.hpp"
 #include "tests/support/test_world.hpp"
+#include "world/water_surface.hpp"
 
 namespace flyer_test {
 
 constexpr double floor_y = 800;
 constexpr int room_w = 4096, room_h = 1024;
 
-#define TEST_WATER_FIELDS(F) F(double, no_fundo, 0)
-struct TestWater : platform::Instance {
-    GAME_FIELDS(TestWater, platform::Instance, TEST_WATER_FIELDS)
-};
+// The world's liquid surface; the test says whether it reports the hero deep.
+using TestWater = game::o_water;
 inline platform::KindId water_kind = platform::no_kind;
-inline void register_water(platform::KindRegistry& reg) {
-    water_kind = play_test::add_stand_in<TestWater>(reg, "o_water");
-}
+inline void register_water(platform::KindRegistry& reg) { water_kind = reg.find("o_water"); }
 
 class FlyerRoom {
 public:
