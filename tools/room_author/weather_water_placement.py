@@ -1,0 +1,130 @@
+"""Places the weather and the water in the stage rooms: the puddles under the rain, the pollen directors and sun
+rays of dry weather, the storm in the windmill's room, the one pollen system, and the forest's pools (a liquid
+surface over a deep zone, with a bubble column) and its wading streams (a surface over a shallow zone).
+
+The rooms a recorded run plays through get nothing here: what follows draws from the game's random source, and
+the recordings would no longer replay. The rain directors and windmills are placed with the rooms' extras."""
+
+import world_data as wd
+from layout import SLAB
+
+RECORDED_ROOMS = {"ro_stage_1_lobby", "ro_stage_1", "ro_stage_1_2", "ro_stage_1_3"}
+
+# The pollen system follows the view from room to room once it is made: one room holds it.
+POLLEN_SYSTEM_ROOM = "ro_stage_1_4"
+# The storm with its wind and leaves blows where the windmill turns.
+STORM_ROOMS = {"ro_stage_1_7"}
+
+# The forest's water, on the lowest floor with room for it. Deep water drowns the forest's walkers, so a pool
+# goes only on a floor none of them walks; a stream is shallow and harms nobody.
+POOL_ROOMS = ["ro_stage_2_%d" % n for n in (5, 8, 12, 19)]
+STREAM_ROOMS = ["ro_stage_2_%d" % n for n in (2, 4, 7, 11, 16)]
+
+# A pool's surface stands this high over the floor; its deep zone reaches from a little under the surface into
+# the floor slab, so that the hero standing on the bottom is deep.
+POOL = dict(width=512, height=320, deep_from=64)
+STREAM = dict(width=448, height=48)
+BANK = 64            # kept clear on each side of the water
+NEAR_FLOOR = 420     # an instance whose bottom stands this far above a floor, or less, stands on it
+PUDDLES_PER_ROOM = 2
+PUDDLE_ROOM = 128    # a puddle grows under the rain from a tenth of its picture to all of it
+SUN_RAYS_PER_ROOM = 1
+TOP = 32             # where the directors stand: they draw or spawn relative to the view, not to themselves
+
+
+def open_air(b):
+    """A room under the sky: it has a rain director."""
+    return b.r.region in (1, 2, 3) and b.r.name not in wd.CAVES
+
+
+def floor_of(b, o):
+    """The floor an instance stands on, if any."""
+    bottom = o.y + o.h
+    under = [f for f in b.floors if bottom - 8 <= f <= bottom + NEAR_FLOOR]
+    return min(under) if under else None
+
+
+def walked(b, f):
+    walkers = set(sum(wd.ENEMY_KINDS.values(), [])) - set(wd.FLYING_KINDS)
+    return any(o.kind in walkers and floor_of(b, o) == f for o in b.objs + b.late)
+
+
+def clear_stretches(b):
+    """Each floor's stretches where nothing stands yet and nothing is cut into it."""
+    from build import Intervals  # build hooks this module in
+    clear = {}
+    for f in b.floors:
+        clear[f] = Intervals(0, 0)
+        clear[f].parts = list(b.free[f].parts)
+        for a, c in b.holes[f]:
+            clear[f].cut(a - BANK, c + BANK)
+    for o in b.objs + b.late:
+        f = floor_of(b, o)
+        if f is not None:
+            clear[f].cut(o.x - BANK, o.x + o.w + BANK)
+    for a, c, _ in b.ground_cuts:
+        clear[b.ground].cut(a - BANK, c + BANK)
+    return clear
+
+
+def spot(clear, floors, width):
+    """(floor, x): the middle of the widest clear stretch of the lowest of the floors where the width fits with
+    its banks; the place is taken. None when it fits nowhere."""
+    for f in sorted(floors, reverse=True):
+        fits = [(q - p, p, q) for p, q in clear[f].parts if q - p >= width + 2 * BANK]
+        if fits:
+            _, p, q = max(fits)
+            x = (p + q) // 2 // 16 * 16
+            clear[f].cut(x - width // 2 - BANK, x + width // 2 + BANK)
+            return f, x
+    return None
+
+
+def pool(x, f):
+    from build import Obj
+    w, h, deep = POOL["width"], POOL["height"], POOL["deep_from"]
+    left, top = x - w // 2, f - h
+    return [Obj("o_water", left, top, w, h),
+            Obj("ob_water_letidao", left, top + deep, w, h - deep + SLAB // 2),
+            Obj("ob_water_cria_bolha_down", x, top + deep)]
+
+
+def stream(x, f):
+    from build import Obj
+    w, h = STREAM["width"], STREAM["height"]
+    left, top = x - w // 2, f - h
+    return [Obj("o_water", left, top, w, h), Obj("ob_mask_water", left, top, w, h)]
+
+
+def place(b):
+    """Adds the room's weather and water to its late instances."""
+    from build import Obj
+    name = b.r.name
+    if name in RECORDED_ROOMS or b.r.region == 0:
+        return
+    clear = clear_stretches(b)
+    water = []
+    if name in POOL_ROOMS:
+        water.append((pool, POOL["width"], [f for f in b.floors if not walked(b, f)]))
+    if name in STREAM_ROOMS:
+        water.append((stream, STREAM["width"], b.floors))
+    for make, width, floors in water:
+        place_at = spot(clear, floors, width)
+        if place_at:
+            f, x = place_at
+            b.late.extend(make(x, f))
+    if name == POLLEN_SYSTEM_ROOM:
+        b.late.append(Obj("ob_particle_stage_1", 64, TOP))
+    if name in STORM_ROOMS:
+        b.late.append(Obj("ob_particle_stage_1_chuva", 96, TOP))
+    if not open_air(b):
+        return
+    for _ in range(PUDDLES_PER_ROOM):
+        place_at = spot(clear, [b.ground], PUDDLE_ROOM)
+        if place_at:
+            b.late.append(Obj("ob_effect_chuva_poca", place_at[1], b.ground - 4))
+    if b.r.region == 3:
+        return  # no pollen in the desert
+    b.late.append(Obj("ob_effect_polem_control", 128, TOP))
+    for n in range(SUN_RAYS_PER_ROOM):
+        b.late.append(Obj("ob_effect_sun_light", b.W * (n + 1) // (SUN_RAYS_PER_ROOM + 1), b.ground - 320))
