@@ -91,7 +91,17 @@ TEST(RoomsOfTheWorld, EveryStageRoomComesAliveAsItsMapSays) {
         // A save portal and a storage chest make their floating icons as they are created.
         const auto made = static_cast<size_t>(tw.world->count(tw.kinds.find("ob_portal_icon")) +
                                               tw.world->count(tw.kinds.find("ob_bau_icon")));
-        EXPECT_EQ(tw.world->instance_count_all(), placed + made) << name << ": a placed thing was skipped or went away";
+        // The chance finds stay only now and then: those that went, went by their own roll.
+        size_t gone_by_chance = 0;
+        for (const char* find : {"ob_item_cenario_drop", "ob_pedra_mineiro_drop"}) {
+            size_t on_map = 0;
+            for (const auto& layer : data.layers)
+                on_map += static_cast<size_t>(std::count_if(layer.instances.begin(), layer.instances.end(),
+                                                            [&](const PlacedInstance& pi) { return pi.kind == find; }));
+            gone_by_chance += on_map - static_cast<size_t>(tw.world->count(tw.kinds.find(find)));
+        }
+        EXPECT_EQ(tw.world->instance_count_all() + gone_by_chance, placed + made)
+            << name << ": a placed thing was skipped or went away";
         auto record = [&](platform::Instance& i) {
             platform::Rect r;
             ASSERT_TRUE(tw.world->bbox(i, r)) << name;

@@ -1,5 +1,6 @@
 """Builds each stage room's placed instances from its floors, exits and content."""
 
+import props_placement
 import weather_water_placement
 import world_data as wd
 from layout import (EDGE_MARGIN, EXIT_HEIGHT, EXIT_WIDTH, LADDER_HALF, PIT_WIDTH, RUNG_STEP,
@@ -423,6 +424,7 @@ class RoomBuild:
         self.content()
         self.extras()
         weather_water_placement.place(self)
+        props_placement.furnish(self)
         self.lay_floors()
         self.exits_and_order()
         return self

@@ -11,7 +11,7 @@ TILE = 32
 BACK_LAYERS = [("sp_parallax_fundo_2", 1000), ("sp_parallax_fundo", 900)]
 FRONT_LAYERS = [("sp_parallax_frente", -500)]
 MENU_LAYERS = [("HUD", -1000), ("MENU", -2000), ("MENU_2", -2100), ("MENU_3", -2200)]
-EXTRA_DEPTHS = {"vento": -50, "parede_boss_final": 10, "PAREDE_SECRET": -100}
+EXTRA_DEPTHS = {"vento": -50, "parede_boss_final": 10, "PAREDE_SECRET": -100, "hide_area": -90}
 
 
 def prop(name, value):
