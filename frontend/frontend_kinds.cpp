@@ -1,6 +1,7 @@
 #include "frontend/frontend_kinds.hpp"
 
 #include "frontend/options_extras_kinds.hpp"
+#include "frontend/options_screen.hpp"
 #include "frontend/pack_install.hpp"
 #include "frontend/pack_refresh.hpp"
 #include "frontend/settings_check.hpp"
@@ -21,6 +22,7 @@ void register_frontend_kinds(platform::KindRegistry& reg) {
     register_startup_standin_kinds(reg);
     register_terms_window_kinds(reg);
     register_title_kinds(reg);
+    register_options_screen_kinds(reg);
     register_options_extras_kinds(reg);
 }
 

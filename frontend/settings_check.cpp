@@ -21,11 +21,16 @@ void ob_verificando_dados::on_create() {
     set_timer(timer_settings, settings_frames);
 }
 
+bool apply_window_option(platform::Device& device, double option) {
+    const int mode = static_cast<int>(option);
+    if (option != mode || mode < 0 || mode > 4) return false;  // not a mode: the window stays
+    device.set_window_mode(platform::window_mode_for_option(mode));
+    return true;
+}
+
 void ob_verificando_dados::apply_window_mode() {
-    const int option = static_cast<int>(global.resolucao);
-    if (global.resolucao != option || option < 0 || option > 4) return;  // not a mode: the window stays
-    world().device().set_window_mode(platform::window_mode_for_option(option));
-    arm_later_timer(*this, timer_centre, option == 4 ? centre_after_full_screen : centre_after_window);
+    if (!apply_window_option(world().device(), global.resolucao)) return;
+    arm_later_timer(*this, timer_centre, global.resolucao == 4 ? centre_after_full_screen : centre_after_window);
 }
 
 void ob_verificando_dados::on_alarm(int n) {

@@ -3,6 +3,7 @@
 // creates) the settings file; 180 frames later it applies the texture filter, the window mode of the PC build
 // and the language. It has no exit of its own: the logo beside it ends the room.
 #include "core/base_kinds.hpp"
+#include "platform/services/device.hpp"
 
 namespace game {
 
@@ -20,6 +21,9 @@ public:
 private:
     void apply_window_mode();
 };
+
+// Sets the window to the settings' mode 0 to 4; false, leaving the window as it is, for any other value.
+bool apply_window_option(platform::Device& device, double option);
 
 void register_settings_check_kinds(platform::KindRegistry& reg);
 

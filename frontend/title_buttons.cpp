@@ -10,6 +10,7 @@
 #include "core/room_change_hooks.hpp"
 #include "core/translation.hpp"
 #include "core/ui_sound.hpp"
+#include "frontend/options_screen.hpp"
 #include "frontend/title.hpp"
 #include "frontend/title_data_loading.hpp"
 #include "menus/notice_dialog.hpp"
@@ -61,15 +62,8 @@ void open_cloud_load() {
 }
 
 void open_options() {
-    World& w = World::current();
-    // The options screen comes with its own work; until its kind exists the press only gives the layer back.
-    const platform::KindId options = w.kinds().find("ob_menu_options_control");
-    if (options == platform::no_kind) {
-        global.menu_layer = 1;
-        return;
-    }
     play_ui_sound(ui_sound_confirm);
-    w.create(options, 0, 0, "MENU_2");
+    World::current().create<ob_menu_options_control>(0, 0, "MENU_2");
 }
 
 void open_quit_notice() {

@@ -11,7 +11,6 @@ namespace {
 // whose own code comes with the menus, the scenes, the save, the store and the rest of the play screen.
 const char* const single_to_come[] = {
     "ob_botao_premio_ad", "ob_cena_intro", "ob_cena_intro_tela_preta",
-    "ob_menu_options_control",
     "ob_npc_03", "ob_npc_03_icon", "ob_presente_vidio_recompensa",
     "ob_botao_loja_atalho",  // the shop shortcut, which the skill menu removes as it closes
     // The reward windows' openers and what their closing reaches.
