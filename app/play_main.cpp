@@ -83,14 +83,13 @@ int main(int argc, char** argv) {
         std::chrono::system_clock::now().time_since_epoch().count() & 0x7fffffff);
     game::GameOptions options;
     options.first_room = args.room;
+    options.continue_saved_game = args.continue_saved_game;
     options.seed = recording.seed;
     options.build = *build;
     options.debug_boxes = args.debug_boxes;
     game::Game g({renderer.get(), audio.get(), clock.get(), &device}, options);
     std::uint64_t frame = 0;
     const std::string& record_path = args.record;
-    // The player's saved game goes on; a recording starts from the start-up values, so that it replays.
-    game::run_options.continue_saved_game = record_path.empty();
     if (!record_path.empty())
         g.world().input().set_recorder([&](const platform::InputEvent& e) { recording.add(frame, e); });
     if (!g.start()) {

@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
     game::GameOptions options;
     options.data_dir = args.data_dir;
     options.first_room = args.room;
+    options.continue_saved_game = args.continue_saved_game;
     options.seed = seed;
     options.build = *build;
     options.debug_boxes = args.debug_boxes;

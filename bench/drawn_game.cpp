@@ -42,6 +42,7 @@ bool DrawnGame::launch(std::uint64_t seed) {
     if (!error_.empty()) return false;
     game::GameOptions options;
     options.seed = seed;
+    options.continue_saved_game = true;
     game_ = std::make_unique<game::Game>(platform::Backends{renderer_.get(), audio_.get(), &clock_, nullptr},
                                          options);
     if (!game_->start()) error_ = "the first room could not be entered";

@@ -75,9 +75,14 @@ void BM_RecordedFight(benchmark::State& state) {
     for (auto _ : state) {
         game::GameOptions options;
         options.seed = script->seed;
+        options.continue_saved_game = true;
         HeadlessRun run("recorded_fight", options);
         if (!run.started()) {
             state.SkipWithError(run.game().start_error().c_str());
+            return;
+        }
+        if (!game::begin_recorded_play(run.game(), script->seed)) {
+            state.SkipWithError("play never began in the camp");
             return;
         }
         platform::World& world = run.game().world();

@@ -1,5 +1,5 @@
-// The recorded run of the tests (the start-up chain, the camp, its loading room, ro_stage_1 and into
-// ro_stage_1_2) replayed as the game plays it: every frame drawn by the software renderer, pictures decoded from
+// The recorded run of the tests (the camp from the moment play begins after start-up, its loading exit,
+// ro_stage_1 and into ro_stage_1_2) replayed as the game plays it: every frame drawn by the software renderer, pictures decoded from
 // the packs, loading rooms included. Each frame is timed around its step and draw; a run that does not reach the
 // recorded end state is an error, since its times would be of some other game.
 #include <benchmark/benchmark.h>
@@ -35,6 +35,10 @@ void BM_RecordedRun(benchmark::State& state) {
         bench::DrawnGame run("recording_bench");
         if (!run.launch(script->seed)) {
             state.SkipWithError(run.error().c_str());
+            return;
+        }
+        if (!game::begin_recorded_play(run.game(), script->seed)) {
+            state.SkipWithError("play never began in the camp");
             return;
         }
         for (std::uint64_t f = 0; f < script->frames; ++f) {

@@ -1,5 +1,5 @@
 // Start-up: from the game's construction to its first playable frame, drawn by the software renderer from the
-// packs of a first launch. The rooms on the way ask for a fixed number of frames (fades, loading-room pauses);
+// packs of a first launch, started as a continued game (the updater's question and the title wait for a player). The rooms on the way ask for a fixed number of frames (fades, loading-room pauses);
 // at 60 fps those take frames / 60 s whatever the machine, so the figure to watch is the excess over them.
 #include <benchmark/benchmark.h>
 

@@ -26,8 +26,10 @@ struct RunOptions {
     std::optional<std::uint64_t> seed;  // random seed; taken from the clock when empty
     std::optional<GameBuild> build;     // the shipped build, Android, when empty
     std::optional<FirstTrip> first_trip;
-    // The saved game is loaded at start (the player's window); headless runs start from the start-up values.
+    // Once the shipped packs are in place the saved game goes on at its camp (none saved: the start-up values,
+    // past the prologue), as "Continuar aventura" does, without the updater and the title.
     bool continue_saved_game = false;
+    bool start_taken = false;  // the trip or the continued game has begun
 };
 inline RunOptions run_options;
 

@@ -5,7 +5,6 @@
 #include "frontend/pack_install.hpp"
 #include "frontend/pack_refresh.hpp"
 #include "frontend/settings_check.hpp"
-#include "frontend/startup_standin.hpp"
 #include "frontend/studio_logo.hpp"
 #include "frontend/terms_window.hpp"
 #include "frontend/title.hpp"
@@ -19,7 +18,6 @@ void register_frontend_kinds(platform::KindRegistry& reg) {
     register_pack_install_kinds(reg);
     register_updater_kinds(reg);
     register_pack_refresh_kinds(reg);
-    register_startup_standin_kinds(reg);
     register_terms_window_kinds(reg);
     register_title_kinds(reg);
     register_options_screen_kinds(reg);

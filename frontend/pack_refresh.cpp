@@ -6,6 +6,7 @@
 #include "assets/asset_manifest.hpp"
 #include "assets/pack_settings.hpp"
 #include "frontend/later_timer.hpp"
+#include "frontend/start_options.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/ini.hpp"
 #include "platform/runtime/world.hpp"
@@ -70,7 +71,9 @@ void ob_file_diretory_check::on_alarm(int n) {
             write_record();
             arm_later_timer(*this, timer_next_room, next_room_frames);
             break;
-        case timer_next_room: world().goto_next_room(); break;
+        case timer_next_room:
+            if (!take_start_options(*this)) world().goto_next_room();
+            break;
         default: break;
     }
 }

@@ -74,7 +74,9 @@ const Option options[] = {
          if (!l.build) why = "\"" + v + "\" is no build; the builds are pc and android";
          return l.build.has_value();
      }},
-    {"--room", "NAME", "travel to that room once start-up is done, as a traveller arrives there", for_both,
+    {"--continue", "", "go on with the saved game at its camp once the packs are in place, without the title",
+     for_both, [](CommandLine& l, const std::string&, std::string&) { return l.continue_saved_game = true; }},
+    {"--room", "NAME", "travel to that room once the packs are in place, as a traveller arrives there", for_both,
      [](CommandLine& l, const std::string& v, std::string&) {
          l.room = v;
          return true;

@@ -22,7 +22,8 @@ inline constexpr std::uint64_t max_sim_frames = max_script_frames;
 struct CommandLine {
     bool help = false;
     std::optional<GameBuild> build;  // none: the data folder's setting, else the PC build
-    std::string room;                // a room to travel to once start-up is done
+    std::string room;                // a room to travel to once the packs are in place
+    bool continue_saved_game = false;
     bool debug_boxes = false;
     // play
     std::string record;  // where to write the recording of the session

@@ -128,6 +128,7 @@ Game::Game(platform::Backends backends, GameOptions options) : options_(std::mov
     world_->set_room_source([dir](const std::string& name) { return load_room(dir, name); });
     run_options.seed = options_.seed;
     run_options.build = options_.build;
+    run_options.continue_saved_game = options_.continue_saved_game;
 }
 
 Game::~Game() { run_options = {}; }
@@ -140,7 +141,7 @@ bool Game::start() {
     const auto& order = world_->room_order();
     if (order.empty()) return fail("no room order in " + options_.data_dir + "/rooms/order.json");
     if (!start_error_.empty()) return false;  // a data table that could not be read
-    // A room asked for by name is travelled to once the start-up chain is done, so every global has its
+    // A room asked for by name is travelled to once the shipped packs are in place, so every global has its
     // start-up value and the hero arrives as he would from the room next to it.
     if (!options_.first_room.empty() && options_.first_room != order.front()) {
         std::string why;

@@ -13,7 +13,8 @@ namespace game {
 
 struct GameOptions {
     std::string data_dir = GAME_DATA_DIR;
-    std::string first_room;  // a room travelled to once start-up is done, instead of the camp; empty: none
+    std::string first_room;  // a room travelled to once the shipped packs are in place; empty: none
+    bool continue_saved_game = false;  // straight on to the saved game's camp once the packs are in place
     GameBuild build = GameBuild::pc;  // the desktop plays the PC build
     std::optional<std::uint64_t> seed;  // fixed seed for the random source (recordings, tests)
     bool debug_boxes = false;  // draw bodies, hit boxes and kind names over the scene

@@ -61,7 +61,7 @@ TEST(CommandLine, ReadsEveryValueIntoItsPlace) {
     const std::vector<std::string> args = {"--frames", "90", "--seed", "7", "--build", "android", "--room",
                                            "ro_stage_2", "--dump", "ob_hero.x,ob_hero.state", "--dump-globals",
                                            "hero_lv", "--workdir", "/tmp/w", "--screenshot-every", "30",
-                                           "--debug-boxes"};
+                                           "--debug-boxes", "--continue"};
     game::ParsedCommandLine parsed = game::parse_command_line(Program::sim, args);
     ASSERT_TRUE(parsed.line) << parsed.error;
     const game::CommandLine& l = *parsed.line;
@@ -74,6 +74,7 @@ TEST(CommandLine, ReadsEveryValueIntoItsPlace) {
     EXPECT_EQ(l.workdir, "/tmp/w");
     EXPECT_EQ(l.screenshot_every, 30u);
     EXPECT_TRUE(l.debug_boxes);
+    EXPECT_TRUE(l.continue_saved_game);
 }
 
 TEST(CommandLine, UsageListsOnlyTheProgramsOwnOptions) {

@@ -1,5 +1,5 @@
-// A recorded run as a regression test: from the first room to the camp, out through its loading exit, across
-// ro_stage_1 (running, jumping the gap, dashing, attacking) and into ro_stage_1_2. The recording in
+// A recorded run as a regression test: from the moment play begins in the camp, out through its loading exit,
+// across ro_stage_1 (running, jumping the gap, dashing, attacking) and into ro_stage_1_2. The recording in
 // tests/data/stage_1_run.json replays headless to the end state stored beside it.
 //
 // To record it again after an intended change of play, run
@@ -24,8 +24,9 @@ using test_support::ScriptedPlayer;
 
 TEST(RecordedRun, DISABLED_RecordStageOneRun) {
     test_support::ScopedWorkingDirectory workdir("recorded_run_record");
-    test_support::HeadlessGame run(11);
+    test_support::HeadlessGame run(test_support::recording_start(11));
     ASSERT_TRUE(run.started);
+    ASSERT_TRUE(game::begin_recorded_play(*run.game, 11));
     World& w = run.game->world();
     test_support::InputRecorder rec(w, 11);
     std::uint64_t& frame = rec.frame;
@@ -53,7 +54,9 @@ TEST(RecordedRun, DISABLED_RecordStageOneRun) {
 TEST(RecordedRun, ReplaysToTheRecordedEndState) {
     const auto stored = test_support::read_recording(recording_path);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(test_support::replayed_end_state(*stored, "recorded_run_replay", game::run_end_state), stored->expect());
+    EXPECT_EQ(test_support::replayed_end_state(*stored, "recorded_run_replay", game::run_end_state,
+                                               test_support::from_play_begun(stored->script.seed)),
+              stored->expect());
 }
 
 }  // namespace

@@ -293,7 +293,7 @@ private:
 
 TEST(RecordedBagVisit, DISABLED_RecordBagVisit) {
     test_support::ScopedWorkingDirectory workdir("recorded_bag_visit_record");
-    test_support::HeadlessGame run(seed);
+    test_support::HeadlessGame run(test_support::recording_start(seed));
     ASSERT_TRUE(run.started) << run.game->start_error();
     give_visit_items(*run.game);
     World& w = run.game->world();

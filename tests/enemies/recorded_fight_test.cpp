@@ -1,4 +1,4 @@
-// A recorded fight as a regression test: from the first room through the camp into ro_stage_1, ro_stage_1_2
+// A recorded fight as a regression test: from the moment play begins in the camp into ro_stage_1, ro_stage_1_2
 // and on into ro_stage_1_3, fighting the placed enemies on the hero's floor, picking up what they leave, until
 // he gains a level. The
 // recording in tests/data/stage_1_fight.json replays headless to the end state stored beside it: where the
@@ -28,6 +28,7 @@ using game::global;
 const std::string recording_path = std::string(GAME_TEST_DIR) + "/data/stage_1_fight.json";
 
 using test_support::ScriptedPlayer;
+constexpr std::uint64_t seed = 17;
 
 bool fighting_room(const std::string& room) {
     return room == "ro_stage_1_lobby" || room == "ro_stage_1" || room == "ro_stage_1_2" || room == "ro_stage_1_3";
@@ -49,10 +50,11 @@ Instance* drop_near(World& w, const Instance& hero) {
 
 TEST(RecordedFight, DISABLED_RecordStageOneFight) {
     test_support::ScopedWorkingDirectory workdir("recorded_fight_record");
-    test_support::HeadlessGame run(13);
+    test_support::HeadlessGame run(test_support::recording_start(seed));
     ASSERT_TRUE(run.started);
+    ASSERT_TRUE(game::begin_recorded_play(*run.game, seed));
     World& w = run.game->world();
-    test_support::InputRecorder rec(w, 13);
+    test_support::InputRecorder rec(w, seed);
     std::uint64_t& frame = rec.frame;
     ScriptedPlayer player(w.input());
     test_support::Hops hops;
@@ -112,9 +114,11 @@ TEST(RecordedFight, ReplaysTwiceToTheRecordedEndState) {
     ASSERT_GT(expect.value("hero_lv", 0), 1);
     ASSERT_GT(expect.value("gold", 0.0), 0);
     const nlohmann::json first =
-        test_support::replayed_end_state(*stored, "recorded_fight_replay_1", test_support::fight_end_state);
+        test_support::replayed_end_state(*stored, "recorded_fight_replay_1", test_support::fight_end_state,
+                                         test_support::from_play_begun(stored->script.seed));
     const nlohmann::json second =
-        test_support::replayed_end_state(*stored, "recorded_fight_replay_2", test_support::fight_end_state);
+        test_support::replayed_end_state(*stored, "recorded_fight_replay_2", test_support::fight_end_state,
+                                         test_support::from_play_begun(stored->script.seed));
     EXPECT_EQ(first, expect);
     EXPECT_EQ(second, first);
 }

@@ -88,7 +88,7 @@ TEST_F(StartupChain, EachRoomMovesOnByItselfAfterItsFrames) {
         ASSERT_EQ(w().room(), room);
         EXPECT_EQ(frames_in_room(), frames) << room;
     }
-    EXPECT_EQ(w().room(), "ro_startup_standin");
+    EXPECT_EQ(w().room(), "ro_update");
     EXPECT_TRUE(fs::exists(workdir.dir / game::settings_file));
     EXPECT_TRUE(fs::exists(workdir.dir / game::install_marker_file));
     EXPECT_TRUE(fs::exists(workdir.dir / game::version_record_file));

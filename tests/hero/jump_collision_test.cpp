@@ -69,7 +69,7 @@ struct Play {
     test_support::HeadlessGame run;
     GroundWatch ground;
     explicit Play(const std::string& name, std::uint64_t seed = 11)
-        : workdir(name), run(seed), ground(run.game->world()) {}
+        : workdir(name), run(test_support::HeadlessGame::continued(seed)), ground(run.game->world()) {}
     World& w() { return run.game->world(); }
     Instance* hero() { return w().first(global.hero); }
     void key(Key k, bool down) {

@@ -134,7 +134,7 @@ TEST(PitFall, EnemiesInAPitLoseTheirHpEveryFrameAndGrantNothing) {
 // HP lighter, and can run again.
 TEST(PitFall, TheCampsFirstPitSendsTheHeroBackToTheStart) {
     test_support::ScopedWorkingDirectory workdir("pit_fall_camp");
-    test_support::HeadlessGame run(11);
+    test_support::HeadlessGame run(test_support::HeadlessGame::continued(11));
     ASSERT_TRUE(run.started);
     platform::World& w = run.game->world();
     for (int i = 0; i < 2000 && !(w.room() == "ro_stage_1_lobby" && global.menu_tela == 1); ++i) run.game->step();

@@ -293,9 +293,9 @@ TEST_F(ControllerFixture, CurrentTimeFollowsTheDeviceClockInUtc) {
     EXPECT_EQ(global.serve_time, "2026-12-27T10:30:35");
 }
 
-TEST(GameRun, HeadlessRunReachesTheCampWithStartupValues) {
+TEST(GameRun, AContinuedRunWithNoSaveReachesTheCampWithStartupValues) {
     test_support::ScopedWorkingDirectory workdir("game_run_test");
-    test_support::HeadlessGame run(3);
+    test_support::HeadlessGame run(test_support::HeadlessGame::continued(3));
     ASSERT_TRUE(run.started);
     // Through the logo, the pack rooms and the camp's loading room.
     for (int i = 0; i < 900; ++i) run.game->step();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.hpp"
-#include "core/run_options.hpp"
 #include "save/save_container.hpp"
 #include "save/save_data.hpp"
 #include "save/save_overlay.hpp"
@@ -30,13 +29,12 @@ TEST(Autosave, SavesAtOnceAndShowsForFiftyFramesWithoutPausing) {
     EXPECT_EQ(tw.world->find(overlay), nullptr);
 }
 
-TEST(Autosave, TheStartRoomContinuesTheSavedGameAtItsCamp) {
+TEST(Autosave, AContinuedRunGoesOnWithTheSavedGameAtItsCamp) {
     test_support::ScopedWorkingDirectory wd("continue_saved_game");
     ASSERT_TRUE(game::write_save_map(platform::working_directory(), game::save_file,
                                      {{"hero_lv", 7}, {"gold", 321}, {"map_stage", 1}}));
-    test_support::HeadlessGame run(5);
+    test_support::HeadlessGame run(test_support::HeadlessGame::continued(5));
     ASSERT_TRUE(run.started);
-    game::run_options.continue_saved_game = true;
     platform::World& w = run.game->world();
     for (int i = 0; i < 3000 && !(w.room() == "ro_stage_1_lobby" && global.menu_tela == 1); ++i) run.game->step();
     EXPECT_EQ(w.room(), "ro_stage_1_lobby");

@@ -90,13 +90,25 @@ inline std::optional<StoredRecording> read_recording(const std::string& path) {
 using EndState = std::function<nlohmann::json(platform::World&)>;
 using StartSetUp = std::function<void(game::Game&)>;
 
+// The start-up a recording begins after: the trip to its first room, else the continued game (with no save, the
+// start-up values) at the camp.
+inline game::GameOptions recording_start(std::uint64_t seed, const std::string& first_room = {}) {
+    return first_room.empty() ? HeadlessGame::continued(seed) : HeadlessGame::options(seed, first_room);
+}
+
+// The usual start set-up: the recording counts from the moment play begins, on the culling's beat, with the
+// random source seeded anew.
+inline StartSetUp from_play_begun(std::uint64_t seed) {
+    return [seed](game::Game& g) { ASSERT_TRUE(game::begin_recorded_play(g, seed)) << "play never began"; };
+}
+
 // Replays the recording through a fresh headless game in its own working folder, from its first room, and
 // reads the end state; `set_up` runs once the game has started, as it ran before the recording (it may step the
 // game, say until play begins, so that the recording does not hang on how long start-up takes).
 inline nlohmann::json replayed_end_state(const StoredRecording& r, const std::string& folder,
                                          const EndState& end_state, const StartSetUp& set_up = {}) {
     ScopedWorkingDirectory workdir(folder);
-    HeadlessGame run(r.script.seed, r.first_room());
+    HeadlessGame run(recording_start(r.script.seed, r.first_room()));
     EXPECT_TRUE(run.started) << run.game->start_error();
     if (!run.started) return {};
     if (set_up) set_up(*run.game);

@@ -39,20 +39,34 @@ struct ScopedWorkingDirectory {
     }
 };
 
-// The whole game on null backends, started in its first room, as the headless driver runs it; with
-// `first_room`, start-up is followed by a trip there instead of to the camp.
+// The whole game on null backends, started in its first room, as the headless driver runs it. With no
+// option it stops where a player would, at the updater or the title; with `first_room` the packs are followed by
+// a trip there, and a continued game goes on to the saved game's camp.
 struct HeadlessGame {
     std::unique_ptr<platform::Renderer> renderer = platform::make_null_renderer();
     std::unique_ptr<platform::Audio> audio = platform::make_null_audio();
     platform::VirtualClock clock;
     std::unique_ptr<game::Game> game;
-    explicit HeadlessGame(std::uint64_t seed, const std::string& first_room = {}) {
-        game::GameOptions o;
-        o.seed = seed;
-        o.first_room = first_room;
+    explicit HeadlessGame(const game::GameOptions& o) {
         game = std::make_unique<game::Game>(platform::Backends{renderer.get(), audio.get(), &clock, nullptr}, o);
         started = game->start();
     }
+    explicit HeadlessGame(std::uint64_t seed, const std::string& first_room = {})
+        : HeadlessGame(options(seed, first_room)) {}
+    static game::GameOptions options(std::uint64_t seed, const std::string& first_room = {}) {
+        game::GameOptions o;
+        o.seed = seed;
+        o.first_room = first_room;
+        return o;
+    }
+    // The saved game of the working folder (none: the start-up values) at its camp, as --continue plays it.
+    static game::GameOptions continued(std::uint64_t seed) {
+        game::GameOptions o = options(seed);
+        o.continue_saved_game = true;
+        return o;
+    }
+    HeadlessGame(const HeadlessGame&) = delete;  // the game holds the clock's address
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
     bool started = false;
 };
 

@@ -1,0 +1,139 @@
+// The whole way in as the headless driver runs it: with no start option a later start passes the updater
+// against the download mirror and stops at the title's buttons; a continued game or a room asked for at start
+// leaves the chain once the packs are in place, and only once a run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/globals.hpp"
+#include "frontend/title.hpp"
+#include "save/save_container.hpp"
+#include "save/save_data.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::global;
+
+// Every room the run passes through, in order, until `done` or the frame limit.
+template <class Done>
+std::vector<std::string> rooms_until(test_support::HeadlessGame& run, Done done, int limit = 4000) {
+    platform::World& w = run.game->world();
+    std::vector<std::string> rooms{w.room()};
+    for (int f = 0; f < limit && !done(w); ++f) {
+        run.game->step();
+        if (w.room() != rooms.back()) rooms.push_back(w.room());
+    }
+    return rooms;
+}
+
+bool passed(const std::vector<std::string>& rooms, const std::string& room) {
+    return std::find(rooms.begin(), rooms.end(), room) != rooms.end();
+}
+
+// A working folder as a first start leaves it, with the updater's record saying what the mirror holds, so that
+// the updater finds nothing to fetch: a later start.
+void make_later_start(const fs::path& dir) {
+    test_support::HeadlessGame first(1);
+    ASSERT_TRUE(first.started);
+    rooms_until(first, [](platform::World& w) { return w.room() == "ro_update"; });
+    std::error_code ec;
+    fs::copy_file(fs::path(GAME_ASSETS_DIR) / "mirror" / "logfileserver.ini", dir / "logfile.ini",
+                  fs::copy_options::overwrite_existing, ec);
+    ASSERT_FALSE(ec) << ec.message();
+}
+
+TEST(StartOptions, ALaterStartPassesTheUpdaterAndWaitsAtTheTitlesButtons) {
+    struct Case {
+        const char* name;
+        bool saved;
+        int layout;  // the title's column: 0 without a save, 1 with one
+    };
+    const Case cases[] = {{"no save", false, 0}, {"a save", true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::ScopedWorkingDirectory workdir("start_options_title");
+        make_later_start(workdir.dir);
+        if (c.saved) {
+            ASSERT_TRUE(game::write_save_map(platform::working_directory(), game::save_file,
+                                             {{"gold", 77}, {"map_stage", 1}}));
+        }
+        test_support::HeadlessGame run(2);
+        ASSERT_TRUE(run.started);
+        const std::vector<std::string> rooms = rooms_until(
+            run, [](platform::World& w) { return w.exists<game::ob_title_botao_parent>(); });
+        const std::vector<std::string> chain = {"ro_init",   "ro_startup",    "ro_pack_install", "ro_pack_refresh",
+                                                "ro_update", "ro_load_title", "ro_title"};
+        EXPECT_EQ(rooms, chain);
+        const auto* title = run.game->world().first<game::ob_title>();
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->botoes_div, c.layout);
+        if (c.saved) {
+            EXPECT_EQ(global.gold, 77);
+        }
+        // Nothing moves on by itself from here.
+        for (int f = 0; f < 600; ++f) run.game->step();
+        EXPECT_EQ(run.game->world().room(), "ro_title");
+    }
+}
+
+TEST(StartOptions, AStartOptionLeavesTheChainOnceThePacksAreInPlace) {
+    struct Case {
+        const char* name;
+        bool continued;
+        std::string room;                  // --room, empty for none
+        std::vector<std::pair<const char*, double>> save;  // none: no save
+        std::string reached;
+        std::string loading_room;  // passed on the way, empty for none
+        double gold;
+    };
+    const Case cases[] = {
+        {"continued, no save", true, "", {}, "ro_stage_1_lobby", "ro_load_stage_1_lobby", 0},
+        {"continued in the first region", true, "", {{"gold", 40}, {"map_stage", 1}}, "ro_stage_1_lobby",
+         "ro_load_stage_1_lobby", 40},
+        {"continued in the second region", true, "", {{"gold", 50}, {"map_stage", 2}}, "ro_stage_2_lobby",
+         "ro_load_stage_2_lobby", 50},
+        {"a room of the first region", false, "ro_stage_1_5", {}, "ro_stage_1_5", "ro_load_stage_1", 0},
+        {"the title", false, "ro_title", {}, "ro_title", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::ScopedWorkingDirectory workdir("start_options_trip");
+        if (!c.save.empty()) {
+            nlohmann::json save = nlohmann::json::object();
+            for (const auto& [key, value] : c.save) save[key] = value;
+            ASSERT_TRUE(game::write_save_map(platform::working_directory(), game::save_file, save));
+        }
+        game::GameOptions o = test_support::HeadlessGame::options(4, c.room);
+        o.continue_saved_game = c.continued;
+        test_support::HeadlessGame run(o);
+        ASSERT_TRUE(run.started) << run.game->start_error();
+        const std::vector<std::string> rooms = rooms_until(run, [&](platform::World& w) {
+            return w.room() == c.reached && (c.loading_room.empty() || global.menu_tela == 1);
+        });
+        ASSERT_EQ(rooms.back(), c.reached);
+        EXPECT_EQ(rooms[3], "ro_pack_refresh");
+        EXPECT_EQ(rooms[4], c.loading_room.empty() ? c.reached : c.loading_room);
+        EXPECT_FALSE(passed(rooms, "ro_update"));
+        EXPECT_EQ(global.gold, c.gold);
+        EXPECT_EQ(global.cena[0], c.loading_room.empty() ? 0 : 1);  // a room of play lies past the prologue
+    }
+}
+
+// A trip back into the chain is a player's way in: the second pass goes on into the updater.
+TEST(StartOptions, ATripIntoTheChainIsTakenOnce) {
+    test_support::ScopedWorkingDirectory workdir("start_options_once");
+    test_support::HeadlessGame run(5, "ro_startup");
+    ASSERT_TRUE(run.started) << run.game->start_error();
+    const std::vector<std::string> rooms =
+        rooms_until(run, [](platform::World& w) { return w.room() == "ro_update"; });
+    EXPECT_EQ(std::count(rooms.begin(), rooms.end(), "ro_pack_refresh"), 2);
+    EXPECT_EQ(rooms.back(), "ro_update");
+}
+
+}  // namespace
