@@ -1,5 +1,6 @@
 #include "world/rain_director.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/effects_support.hpp"
@@ -44,6 +45,9 @@ void ob_effect_chuva_control::arm_batch() {
 
 void ob_effect_chuva_control::on_step() {
     using R = RainRamps;
+    // Drops start above it: never higher than the view's top, or in a tall room they would fall for a long
+    // way out of sight, where the view culling puts them to sleep and they pile up.
+    y = std::max(ystart, world().view().y);
     if (global.chuva == 1) {
         global.gota_time -= R::interval_fall;
         if (global.gota_time < R::interval_min) global.gota_time = R::interval_min;
@@ -186,7 +190,7 @@ void ob_effect_chuva_raio::on_alarm(int n) {
 }
 
 void register_rain_director_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_effect_chuva_control>("ob_effect_chuva_control");
+    reg.add<ob_effect_chuva_control, ob_render>("ob_effect_chuva_control");
     reg.add<ob_effect_chuva_gota>("ob_effect_chuva_gota").sprite("sp_effect_chuva_particle");
     reg.add<ob_effect_chuva_poca>("ob_effect_chuva_poca").sprite("sp_effect_chuva_poca");
     reg.add<ob_stage_1_chuva_raio>("ob_stage_1_chuva_raio");

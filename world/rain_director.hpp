@@ -23,7 +23,9 @@ struct RainRamps {
     static constexpr double thunder_force = 5;
 };
 
-class ob_effect_chuva_control : public platform::Instance {
+// It is placed near the top of its room, far out of the view of a hero below: it belongs to the always-live
+// family, which the view culling wakes, or the rain would stop wherever the top of the room is out of sight.
+class ob_effect_chuva_control : public ob_render {
 public:
     void on_create() override;
     void on_step() override;

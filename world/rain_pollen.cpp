@@ -127,7 +127,7 @@ void ob_particle_stage_1::on_draw() { system_.draw(world()); }
 void ob_particle_stage_1::on_destroy() { system_.clear(); }
 
 void register_rain_pollen_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_effect_polem_control>("ob_effect_polem_control");
+    reg.add<ob_effect_polem_control, ob_render>("ob_effect_polem_control");
     reg.add<ob_effect_polem>("ob_effect_polem").sprite("sp_effect_polem");
     reg.add<ob_effect_sun_light>("ob_effect_sun_light").sprite("sp_effect_sun_light");
     reg.add<ob_particle_stage_1>("ob_particle_stage_1");

@@ -1,6 +1,7 @@
 #pragma once
 // Dry weather's pollen: the director that lets motes drift up through the lower view, the motes, the sun rays
 // that shed them, and the pollen particle system that follows the view across rooms until rain clears it.
+#include "core/base_kinds.hpp"
 #include "platform/runtime/fields.hpp"
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
@@ -8,7 +9,8 @@
 
 namespace game {
 
-class ob_effect_polem_control : public platform::Instance {
+// Like the rain director, it makes its motes around the view from wherever it stands: always live.
+class ob_effect_polem_control : public ob_render {
 public:
     void on_step() override;
     void on_alarm(int n) override;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/base_kinds.hpp"
 #include "core/globals.hpp"
 #include "core/ground.hpp"
 #include "platform/runtime/world.hpp"
@@ -170,6 +171,25 @@ TEST(RainDirector, ThunderComesAboveForceFiveExceptInTheOneRoomWithout) {
         r.frames(4);
         EXPECT_EQ(r.count<game::ob_effect_chuva_raio>(), 0);
     }
+}
+
+TEST(WeatherDirectors, StayAliveThroughTheViewCullingFromTheTopOfATallRoom) {
+    RainRoom r;
+    global.chuva = 1;
+    global.chuva_forca = 15;
+    global.gota_time = 1;
+    platform::World& w = r.w();
+    const platform::Instance* rain = r.make<game::ob_effect_chuva_control>(500, 64);
+    const platform::Instance* pollen = r.make<game::ob_effect_polem_control>(128, 64);
+    w.view().y = 600;  // the hero's view, far below both
+    const platform::View& v = w.view();
+    // The game's culling: everything out of the view sleeps, then the always-live family wakes.
+    w.suspend_region(platform::Rect{v.x - 2, v.y - 2, v.x - 2 + v.w, v.y - 2 + v.h}, true, nullptr);
+    w.wake_family(platform::kind<game::ob_render>());
+    EXPECT_TRUE(rain->active());
+    EXPECT_TRUE(pollen->active());
+    r.frames(60);
+    EXPECT_GT(r.count<game::ob_effect_chuva_gota>(), 0) << "the rain still falls into the view";
 }
 
 TEST(RainDrops, SplashOnTheGroundAndLeaveTheViewToTheRightOrBelow) {

@@ -89,8 +89,15 @@ TEST(RoomsOfTheWorld, EveryStageRoomComesAliveAsItsMapSays) {
                                         std::lround(pi.y + pi.height));
             }
         // A save portal and a storage chest make their floating icons as they are created.
-        const auto made = static_cast<size_t>(tw.world->count(tw.kinds.find("ob_portal_icon")) +
-                                              tw.world->count(tw.kinds.find("ob_bau_icon")));
+        // The pollen system, placed in one room, follows the view through every room after it.
+        const bool pollen_placed_here = std::any_of(data.layers.begin(), data.layers.end(), [](const auto& layer) {
+            return std::any_of(layer.instances.begin(), layer.instances.end(),
+                               [](const PlacedInstance& pi) { return pi.kind == "ob_particle_stage_1"; });
+        });
+        const auto carried =
+            pollen_placed_here ? 0 : static_cast<size_t>(tw.world->count(tw.kinds.find("ob_particle_stage_1")));
+        const auto made = carried + static_cast<size_t>(tw.world->count(tw.kinds.find("ob_portal_icon")) +
+                                                        tw.world->count(tw.kinds.find("ob_bau_icon")));
         // The chance finds stay only now and then: those that went, went by their own roll.
         size_t gone_by_chance = 0;
         for (const char* find : {"ob_item_cenario_drop", "ob_pedra_mineiro_drop"}) {
