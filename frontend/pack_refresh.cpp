@@ -5,7 +5,7 @@
 
 #include "assets/asset_manifest.hpp"
 #include "assets/pack_settings.hpp"
-#include "frontend/later_timer.hpp"
+#include "core/later_timer.hpp"
 #include "frontend/start_options.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/ini.hpp"

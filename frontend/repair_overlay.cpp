@@ -2,8 +2,8 @@
 
 #include "assets/pack_housekeeping.hpp"
 #include "core/globals.hpp"
+#include "core/later_timer.hpp"
 #include "frontend/data_overlay_draw.hpp"
-#include "frontend/later_timer.hpp"
 #include "frontend/own_language_text.hpp"
 #include "platform/runtime/world.hpp"
 

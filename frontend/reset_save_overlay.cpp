@@ -1,9 +1,9 @@
 #include "frontend/reset_save_overlay.hpp"
 
 #include "core/globals.hpp"
+#include "core/later_timer.hpp"
 #include "core/translation.hpp"
 #include "frontend/data_overlay_draw.hpp"
-#include "frontend/later_timer.hpp"
 #include "frontend/title.hpp"
 #include "frontend/title_data_loading.hpp"
 #include "menus/notice_dialog.hpp"

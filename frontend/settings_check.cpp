@@ -2,8 +2,8 @@
 
 #include "assets/pack_housekeeping.hpp"
 #include "core/globals.hpp"
+#include "core/later_timer.hpp"
 #include "core/translation.hpp"
-#include "frontend/later_timer.hpp"
 #include "frontend/settings_file.hpp"
 #include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/draw_text_sprites.hpp"
-#include "frontend/later_timer.hpp"
+#include "core/later_timer.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {

@@ -4,10 +4,10 @@
 
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
+#include "core/later_timer.hpp"
 #include "core/ui_sound.hpp"
 #include "frontend/title_backdrop.hpp"
 #include "frontend/title_data_loading.hpp"
-#include "frontend/later_timer.hpp"
 #include "platform/runtime/world.hpp"
 #include "platform/services/cloud_slot.hpp"
 

@@ -10,6 +10,7 @@
 #include "assets/pack_release.hpp"
 #include "assets/pack_report.hpp"
 #include "core/globals.hpp"
+#include "core/later_timer.hpp"
 #include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
 

@@ -18,10 +18,6 @@ struct SwapPicture {
 inline constexpr int swap_timer_pack = 1;  // armed by the menu's pack scripts
 inline constexpr int swap_timer_hero = 2;  // armed by menu_close_file_load
 
-// Arms a later-numbered timer from inside an earlier timer's handler so that it fires `frames` frames later:
-// the frame's pass over the timers, in number order, counts it down once already.
-inline void arm_later_timer(platform::Instance& inst, int timer, int frames) { inst.set_timer(timer, frames + 1); }
-
 std::span<const SwapPicture> menubag_pictures();   // pack "menubag"
 std::span<const SwapPicture> menuskill_pictures(); // pack "mainmenu"
 std::span<const SwapPicture> hero_pictures();      // pack "heroskin00", as the stage loaders bind it

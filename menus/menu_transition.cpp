@@ -6,6 +6,7 @@
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
+#include "core/later_timer.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/menu_load_transitions.hpp"
 #include "menus/menu_pack_swap.hpp"

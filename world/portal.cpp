@@ -11,6 +11,7 @@
 #include "core/helpers_math.hpp"
 #include "core/hero_body.hpp"
 #include "core/kind_lookup.hpp"
+#include "core/later_timer.hpp"
 #include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
 #include "story/cutscene_kit.hpp"
@@ -30,9 +31,6 @@ constexpr double glow_dy = -5, glow_front_dx = -2;
 constexpr double glow_period = 4, glow_front_period = 8;
 constexpr double glow_max = 0.5;
 constexpr const char* tremor_stream_file = "sfx_gate_tremor_open.ogg";
-
-// A timer armed from a lower-numbered timer's handler counts down in the same pass, so it gets the frame back.
-void arm_later_timer(Instance& self, int timer, int frames) { self.set_timer(timer, frames + 1); }
 
 // The hero's own values that the world knows only by name.
 double hero_value(Instance& hero, std::string_view name) { return hero.number_field(name); }
