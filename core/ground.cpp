@@ -11,6 +11,16 @@
 
 namespace game {
 
+namespace {
+bool room_has_tiles(const platform::World& w) {
+    for (const platform::Layer& l : w.layers())
+        if (!l.tiles.empty()) return true;
+    return false;
+}
+}  // namespace
+
+void ob_chao::on_create() { visible = !room_has_tiles(world()); }
+
 void ob_chao::on_draw() {
     platform::World& w = world();
     platform::Rect box;
@@ -58,10 +68,20 @@ void ob_chao_medio::on_begin_step() {
 }
 
 void ob_chao_medio::on_draw() {
+    platform::World& w = world();
+    platform::Rect box;
+    // Drawn with its ground shape, open or not.
     const platform::SpriteId shape = mask_index;
     mask_index = ground_shape_;
-    ob_chao::on_draw();
+    const bool has_box = w.bbox(*this, box);
     mask_index = shape;
+    if (!has_box) return;
+    const double ox = w.draw_origin_x(), oy = w.draw_origin_y();
+    platform::Renderer& r = w.renderer();
+    const double x1 = box.x1 - ox, y1 = box.y1 - oy, x2 = box.x2 - ox, y2 = box.y2 - oy;
+    r.draw_rect(x1, y1, x2, y2, platform::make_color_rgb(140, 92, 56), image_alpha, false);
+    r.draw_rect(x1, y1, x2, std::min(y2, y1 + 3), platform::make_color_rgb(190, 140, 90), image_alpha, false);
+    r.draw_rect(x1, y1, x2, y2, platform::make_color_rgb(82, 52, 36), image_alpha, true);
 }
 
 // Other kinds under the enemy family (test stand-ins) carry no enemy fields to act on.

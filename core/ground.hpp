@@ -5,16 +5,19 @@
 
 namespace game {
 
-// Rooms have no tile art yet, so ground shows as a plain block of earth over its collision box.
+// The rooms' tile layers picture the ground; in a room without tiles (a test's) it shows as a plain block of
+// earth over its collision box.
 class ob_chao : public platform::Instance {
 public:
+    void on_create() override;
     void on_draw() override;
 };
 
 // A one-way platform, a kind of ground: everything that stands on ground stands on it while it is solid. Each
 // frame, before anything moves, it opens while the hero is below its top, and for the one frame in which down
 // is held on the arrow key or the D-pad and jump is pressed, so that he drops through; the sticks do not count.
-// Without a hero it keeps its last shape.
+// Without a hero it keeps its last shape. Platforms stand at any height, off the tiles' grid, so each draws
+// itself as a plank.
 class ob_chao_medio : public ob_chao {
 public:
     void on_create() override;

@@ -1,5 +1,6 @@
 #pragma once
-// A room as loaded from its map: size, named layers and the instances placed on them.
+// A room as loaded from its map: size, named layers, the instances placed on them and the tiles they draw.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,11 +32,36 @@ struct LayerData {
     std::vector<PlacedInstance> instances;
 };
 
+// A tileset of the map: its tiles are the frames of one sprite, numbered first_gid onwards.
+struct TilesetData {
+    std::string sprite;
+    std::uint32_t first_gid = 1;
+    int count = 0;
+    int tile_width = 32, tile_height = 32;
+};
+
+// Tiled marks a flipped tile in the high bits of its number.
+constexpr std::uint32_t tile_flip_x = 0x80000000u;
+constexpr std::uint32_t tile_flip_y = 0x40000000u;
+constexpr std::uint32_t tile_flag_bits = 0xF0000000u;
+
+// The tiles of one Tiled tile layer, row by row (0 where there is none), drawn with the room layer `layer`: the
+// tile layer itself, or the group that holds it.
+struct TileGridData {
+    size_t layer = 0;
+    double x = 0, y = 0;  // offset from the room layer's own
+    int columns = 0, rows = 0;
+    std::vector<std::uint32_t> cells;
+};
+
 struct RoomData {
     std::string name;
     int width = 1024, height = 576;
+    int tile_width = 32, tile_height = 32;
     Color background = c_black;
     std::vector<LayerData> layers;
+    std::vector<TilesetData> tilesets;
+    std::vector<TileGridData> tiles;
 };
 
 // Parses a Tiled JSON map. Returns nothing (and writes why into error) when the map is malformed.

@@ -1,5 +1,5 @@
-// Rooms from Tiled JSON maps (Tiled 1.8 and later, orthogonal). Maps are outside data: every field is checked
-// and a malformed map is refused whole, with the reason.
+// Rooms from Tiled JSON maps (Tiled 1.8 and later, orthogonal, tilesets embedded). Maps are outside data: every
+// field is checked and a malformed map is refused whole, with the reason.
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/io/base64.hpp"
 #include "platform/runtime/room.hpp"
 
 namespace platform {
@@ -198,32 +199,150 @@ void read_image_layer(const std::vector<Property>& props, LayerData& layer, cons
     if (find(props, "color")) layer.color = colour(text_property(props, "color", where), where + " colour");
 }
 
-LayerData layer_data(const json& l, size_t index, size_t count, const std::string& where) {
-    if (!l.is_object()) fail(where, "not an object");
-    LayerData layer;
-    layer.name = text(required(l, "name", where), where + ".name");
-    layer.visible = flag(l, "visible", true, where);
-    layer.x = optional_coordinate(l, "offsetx", where);
-    layer.y = optional_coordinate(l, "offsety", where);
-    std::vector<Property> props = properties(l, where);
-    // Later layers draw in front (lower depth) unless the map says otherwise.
-    layer.depth = static_cast<double>(count - index) * 100;
-    if (const Property* d = find(props, "depth")) {
-        const double* v = std::get_if<double>(&d->value);
-        if (!v) fail(where, "property \"depth\" is not a number");
-        layer.depth = *v;
+// No tile layer holds more cells than this (a 3,000 x 1,400 tile room).
+constexpr std::int64_t max_tile_cells = std::int64_t{1} << 22;
+
+std::vector<std::uint32_t> tile_numbers(const json& l, size_t cells, const std::string& where) {
+    std::vector<std::uint32_t> out;
+    const json* data = member(l, "data");
+    if (!data) return out;
+    if (const json* c = member(l, "compression"); c && !text(*c, where + ".compression").empty())
+        fail(where, "compressed tile data is not supported (save the layer as CSV or uncompressed Base64)");
+    if (data->is_array()) {
+        out.reserve(data->size());
+        for (size_t i = 0; i < data->size(); ++i) {
+            const json& v = (*data)[i];
+            if (!v.is_number_unsigned() || v.get<std::uint64_t>() > 0xFFFFFFFFu)
+                fail(where + ".data[" + std::to_string(i) + "]", "not a tile number");
+            out.push_back(static_cast<std::uint32_t>(v.get<std::uint64_t>()));
+        }
+    } else if (data->is_string()) {
+        const json* enc = member(l, "encoding");
+        if (!enc || text(*enc, where + ".encoding") != "base64") fail(where, "tile data as text is not Base64");
+        std::optional<std::string> bytes = base64_decode(data->get_ref<const std::string&>());
+        if (!bytes || bytes->size() % 4) fail(where + ".data", "not Base64 of 32-bit tile numbers");
+        const auto byte = [&](size_t k) { return std::uint32_t{static_cast<unsigned char>((*bytes)[k])}; };
+        for (size_t i = 0; i + 3 < bytes->size(); i += 4)
+            out.push_back(byte(i) | byte(i + 1) << 8 | byte(i + 2) << 16 | byte(i + 3) << 24);
+    } else {
+        fail(where + ".data", "not a list of tile numbers");
     }
-    const std::string& type = text(required(l, "type", where), where + ".type");
-    if (type == "objectgroup")
-        read_object_layer(l, layer, where);
-    else if (type == "imagelayer")
-        read_image_layer(props, layer, where);
-    else if (type == "tilelayer")
-        layer.type = LayerType::tiles;
-    else
-        fail(where, "unsupported layer type \"" + type + "\"");
-    return layer;
+    // An empty list is a layer without tiles; any other must fill the layer.
+    if (!out.empty() && out.size() != cells)
+        fail(where + ".data", "holds " + std::to_string(out.size()) + " tiles, the layer " + std::to_string(cells));
+    return out;
 }
+
+struct MapReader {
+    RoomData& room;
+
+    void read_tilesets(const json& map) {
+        const json* list = member(map, "tilesets");
+        if (!list) return;
+        if (!list->is_array()) fail("map.tilesets", "not a list");
+        std::uint32_t next_free = 1;
+        for (size_t i = 0; i < list->size(); ++i) {
+            const json& t = (*list)[i];
+            const std::string at = "tilesets[" + std::to_string(i) + "]";
+            if (!t.is_object()) fail(at, "not an object");
+            if (member(t, "source")) fail(at, "an external tileset file; embed the tileset in the map");
+            TilesetData ts;
+            const int first = positive_int(t, "firstgid", at);
+            ts.count = positive_int(t, "tilecount", at);
+            ts.tile_width = positive_int(t, "tilewidth", at);
+            ts.tile_height = positive_int(t, "tileheight", at);
+            ts.first_gid = static_cast<std::uint32_t>(first);
+            if (ts.first_gid < next_free) fail(at, "its tile numbers overlap the tileset before it");
+            next_free = ts.first_gid + static_cast<std::uint32_t>(ts.count);
+            ts.sprite = text_property(properties(t, at), "sprite", at);
+            if (ts.sprite.empty()) fail(at, "no \"sprite\" property naming the picture of its tiles");
+            room.tilesets.push_back(std::move(ts));
+        }
+    }
+
+    void check_tile(std::uint32_t cell, const std::string& where) const {
+        if (cell & (tile_flag_bits & ~(tile_flip_x | tile_flip_y))) fail(where, "rotated tiles are not supported");
+        const std::uint32_t id = cell & ~tile_flag_bits;
+        if (id == 0) return;
+        for (const TilesetData& ts : room.tilesets)
+            if (id >= ts.first_gid && id < ts.first_gid + static_cast<std::uint32_t>(ts.count)) return;
+        fail(where, "tile " + std::to_string(id) + " is in no tileset");
+    }
+
+    void read_tile_layer(const json& l, size_t layer, double x, double y, const std::string& where) {
+        TileGridData grid;
+        grid.layer = layer;
+        grid.x = x;
+        grid.y = y;
+        grid.columns = positive_int(l, "width", where);
+        grid.rows = positive_int(l, "height", where);
+        const std::int64_t cells = std::int64_t{grid.columns} * grid.rows;
+        if (cells > max_tile_cells) fail(where, "tile layer too large");
+        grid.cells = tile_numbers(l, static_cast<size_t>(cells), where);
+        bool any = false;
+        for (size_t i = 0; i < grid.cells.size(); ++i) {
+            check_tile(grid.cells[i], where + ".data[" + std::to_string(i) + "]");
+            any = any || grid.cells[i] != 0;
+        }
+        if (any) room.tiles.push_back(std::move(grid));
+    }
+
+    // A group is one room layer: its objects are placed on it and its tiles drawn with it. Hidden tile layers
+    // inside it are left out.
+    void read_group(const json& l, size_t layer, LayerData& out, const std::string& where) {
+        const json& children = required(l, "layers", where);
+        if (!children.is_array()) fail(where + ".layers", "not a list");
+        for (size_t i = 0; i < children.size(); ++i) {
+            const json& c = children[i];
+            const std::string at = where + ".layers[" + std::to_string(i) + "]";
+            if (!c.is_object()) fail(at, "not an object");
+            const std::string& type = text(required(c, "type", at), at + ".type");
+            if (type == "objectgroup") {
+                LayerData objects;
+                read_object_layer(c, objects, at);
+                for (auto& pi : objects.instances) out.instances.push_back(std::move(pi));
+            } else if (type == "tilelayer") {
+                if (flag(c, "visible", true, at))
+                    read_tile_layer(c, layer, optional_coordinate(c, "offsetx", at),
+                                    optional_coordinate(c, "offsety", at), at);
+            } else {
+                fail(at, "a group holds only object and tile layers, not \"" + type + "\"");
+            }
+        }
+    }
+
+    LayerData layer_data(const json& l, size_t index, size_t count, const std::string& where) {
+        if (!l.is_object()) fail(where, "not an object");
+        LayerData layer;
+        layer.name = text(required(l, "name", where), where + ".name");
+        layer.visible = flag(l, "visible", true, where);
+        layer.x = optional_coordinate(l, "offsetx", where);
+        layer.y = optional_coordinate(l, "offsety", where);
+        std::vector<Property> props = properties(l, where);
+        // Later layers draw in front (lower depth) unless the map says otherwise.
+        layer.depth = static_cast<double>(count - index) * 100;
+        if (const Property* d = find(props, "depth")) {
+            const double* v = std::get_if<double>(&d->value);
+            if (!v) fail(where, "property \"depth\" is not a number");
+            layer.depth = *v;
+        }
+        const std::string& type = text(required(l, "type", where), where + ".type");
+        if (type == "objectgroup") {
+            read_object_layer(l, layer, where);
+        } else if (type == "imagelayer") {
+            read_image_layer(props, layer, where);
+        } else if (type == "tilelayer") {
+            layer.type = LayerType::tiles;
+            read_tile_layer(l, index, 0, 0, where);
+        } else if (type == "group") {
+            layer.type = LayerType::instances;
+            read_group(l, index, layer, where);
+        } else {
+            fail(where, "unsupported layer type \"" + type + "\"");
+        }
+        return layer;
+    }
+};
 
 RoomData room_data(const std::string& name, const json& map) {
     const std::string where = "map";
@@ -233,19 +352,22 @@ RoomData room_data(const std::string& name, const json& map) {
         fail(where, "only orthogonal maps are supported");
     RoomData room;
     room.name = name;
-    const double w = static_cast<double>(positive_int(map, "width", where)) * positive_int(map, "tilewidth", where);
-    const double h =
-        static_cast<double>(positive_int(map, "height", where)) * positive_int(map, "tileheight", where);
+    room.tile_width = positive_int(map, "tilewidth", where);
+    room.tile_height = positive_int(map, "tileheight", where);
+    const double w = static_cast<double>(positive_int(map, "width", where)) * room.tile_width;
+    const double h = static_cast<double>(positive_int(map, "height", where)) * room.tile_height;
     if (w > max_extent || h > max_extent) fail(where, "room larger than 100000 px");
     room.width = static_cast<int>(w);
     room.height = static_cast<int>(h);
     std::vector<Property> props = properties(map, where);
     if (find(props, "background"))
         room.background = colour(text_property(props, "background", where), where + " background");
+    MapReader reader{room};
+    reader.read_tilesets(map);
     const json& layers = required(map, "layers", where);
     if (!layers.is_array()) fail(where + ".layers", "not a list");
     for (size_t i = 0; i < layers.size(); ++i)
-        room.layers.push_back(layer_data(layers[i], i, layers.size(), "layers[" + std::to_string(i) + "]"));
+        room.layers.push_back(reader.layer_data(layers[i], i, layers.size(), "layers[" + std::to_string(i) + "]"));
     return room;
 }
 

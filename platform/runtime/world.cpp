@@ -595,7 +595,8 @@ void World::enter_room(const std::string& room_to_enter) {
     clear_color = data->background;
     layers_.clear();
     layers_serial_ = new_lookup_serial();
-    for (const auto& ld : data->layers) {
+    for (size_t li = 0; li < data->layers.size(); ++li) {
+        const LayerData& ld = data->layers[li];
         Layer l;
         l.name = ld.name;
         l.type = ld.type;
@@ -605,7 +606,8 @@ void World::enter_room(const std::string& room_to_enter) {
         l.y = ld.y;
         l.color = ld.color;
         l.sprite = ld.sprite.empty() ? no_sprite : sprites_.get(ld.sprite);
-        layers_.push_back(l);
+        l.tiles = make_tile_grids(*data, li, sprites_);
+        layers_.push_back(std::move(l));
     }
     for (const auto& u : impl_->order) {
         Instance* p = u.get();
@@ -767,7 +769,8 @@ void World::run_draw() {
     std::vector<DrawEntry>& gathered = impl_->gathering;
     gathered.clear();
     for (const auto& l : layers_)
-        if (l.type == LayerType::background && l.visible) gathered.push_back({l.depth, 0, nullptr, &l, false});
+        if ((l.type == LayerType::background || !l.tiles.empty()) && l.visible)
+            gathered.push_back({l.depth, 0, nullptr, &l, false});
     for (const auto& u : impl_->order)
         if (u->alive_ && u->active_ && u->visible)
             gathered.push_back({u->depth, u->order_, u.get(), nullptr, (u->handlers_ & draw_gui_handler) != 0});
@@ -783,6 +786,10 @@ void World::run_draw() {
     for (const DrawEntry& e : list) {
         if (e.layer) {
             const Layer& l = *e.layer;
+            if (l.type != LayerType::background) {
+                draw_tiles(l);
+                continue;
+            }
             r.draw_rect(0, 0, view_.w, view_.h, l.color, 1, false);
             if (sprites_.valid(l.sprite)) {
                 const SpriteInfo& s = sprites_.info(l.sprite);

@@ -37,6 +37,23 @@ struct View {
     double x = 0, y = 0, w = 1024, h = 576;
 };
 
+// One tile of a layer: a frame of its tileset's sprite, no_sprite where there is none.
+struct Tile {
+    SpriteId sprite = no_sprite;
+    int frame = 0;
+    bool flip_x = false, flip_y = false;
+};
+
+// A grid of tiles on the room's tile size. A tile larger than a cell stands on the cell's bottom-left corner
+// and reaches up and right, as Tiled draws it.
+struct TileGrid {
+    double x = 0, y = 0;  // offset from its layer's
+    int columns = 0, rows = 0;
+    int cell_width = 32, cell_height = 32;
+    int reach_width = 32, reach_height = 32;  // of its largest tile
+    std::vector<Tile> cells;
+};
+
 struct Layer {
     std::string name;
     LayerType type = LayerType::instances;
@@ -45,6 +62,7 @@ struct Layer {
     double x = 0, y = 0;
     Color color = c_black;
     SpriteId sprite = no_sprite;
+    std::vector<TileGrid> tiles;  // drawn at the layer's depth, behind its instances of the same depth
 };
 
 struct Backends {
@@ -53,6 +71,9 @@ struct Backends {
     Clock* clock = nullptr;
     Device* device = nullptr;  // optional: a recording stand-in is used when none is given
 };
+
+// The tile grids a room's map gives one of its layers, their tiles resolved to sprite frames.
+std::vector<TileGrid> make_tile_grids(const RoomData& room, size_t layer, SpriteRegistry& sprites);
 
 // Supplies room maps by name (from data/rooms, or from memory in tests).
 using RoomSource = std::function<std::optional<RoomData>(const std::string& name)>;
@@ -238,6 +259,7 @@ private:
     void run_animation();
     void run_pointer();
     void run_draw();
+    void draw_tiles(const Layer& layer);
 };
 
 // Collision boxes are asked for many times a frame; inline, they cost no call.

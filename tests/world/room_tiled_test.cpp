@@ -143,7 +143,7 @@ TEST(RoomTiled, RefusesMalformedMapsWithAReason) {
         {"layer not an object", map_with("5")},
         {"layer without type", map_with(R"({"name":"a"})")},
         {"layer without name", map_with(R"({"type":"tilelayer"})")},
-        {"group layer", map_with(R"({"name":"g", "type":"group", "layers":[]})")},
+        {"group without its layers", map_with(R"({"name":"g", "type":"group"})")},
         {"visibility as text", map_with(R"({"name":"a", "type":"tilelayer", "visible":"yes"})")},
         {"offset as text", map_with(R"({"name":"a", "type":"tilelayer", "offsetx":"3"})")},
         {"absurd offset", map_with(R"({"name":"a", "type":"tilelayer", "offsety":1e9})")},

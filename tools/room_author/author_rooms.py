@@ -8,6 +8,7 @@ world_data.py or the layout rules; the maps it writes are what the game reads an
 import os
 import sys
 
+import tile_art
 import world_data as wd
 from build import Obj, RoomBuild
 from layout import EXIT_HEIGHT, EXIT_WIDTH, Room, Unit, pair_units, room_widths, solve_floors
@@ -28,12 +29,14 @@ def stage_rooms():
     return rooms, units, builds
 
 
-def write_stage_rooms(out_dir):
+def write_stage_rooms(out_dir, sheets):
     rooms, units, builds = stage_rooms()
     for b in builds:
         name = b.r.name
         bg = CAVE_BACKGROUND if name in wd.CAVES else BACKGROUND[b.r.region]
-        write_room(os.path.join(out_dir, name + ".json"), b.W, b.H, bg, b.objs, b.layers_extra, b.secret_layer)
+        path = os.path.join(out_dir, name + ".json")
+        write_room(path, b.W, b.H, bg, b.objs, b.layers_extra, b.secret_layer)
+        tile_art.dress_room(path, sheets, b.r.region, name in wd.CAVES, b.objs, b.floors)
     return rooms, builds
 
 
@@ -51,7 +54,7 @@ def write_front_rooms(out_dir):
     write_room(os.path.join(out_dir, "ro_update.json"), 1024, 576, "#000000", update, parallax=False)
 
 
-def write_skill_room(out_dir):
+def write_skill_room(out_dir, sheets):
     """The skill room stands in as a plain floor with its loading exit back to the first camp."""
     room, kind, target, (x, y), extra = wd.SKILL_ROOM_EXIT
     w, h, floor = 2048, 1088, 832
@@ -61,16 +64,19 @@ def write_skill_room(out_dir):
     objs.append(Obj("ob_warp_load", w - EXIT_WIDTH, floor - EXIT_HEIGHT, EXIT_WIDTH, EXIT_HEIGHT, props))
     # Until the trainer comes, a stand-in a little ahead of the arrival opens the skill menu when talked to.
     objs.append(Obj("ob_skill_trainer_stand_in", 640, floor))
-    write_room(os.path.join(out_dir, room + ".json"), w, h, BACKGROUND[1], objs)
+    path = os.path.join(out_dir, room + ".json")
+    write_room(path, w, h, BACKGROUND[1], objs)
+    tile_art.dress_room(path, sheets, 1, False, objs, [floor])
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data", "rooms")
-    rooms, builds = write_stage_rooms(out_dir)
+    sheets = tile_art.Sheets()
+    rooms, builds = write_stage_rooms(out_dir, sheets)
     write_loading_rooms(out_dir)
     write_front_rooms(out_dir)
-    write_skill_room(out_dir)
+    write_skill_room(out_dir, sheets)
     for b in builds:
         print("%-18s %5d x %-5d floors %s" % (b.r.name, b.W, b.H, sorted(b.r.floors)))
 

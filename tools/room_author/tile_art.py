@@ -1,0 +1,229 @@
+"""Tile art for the rooms: ground tiles over every piece of ground, the secret walls' false stone and backdrops on
+the two background layers, which the play controller scrolls. Tiles are pictures only; the ground objects stay
+the collision. Applied to a map tiled.py has written, so that the writer stays one thing.
+
+The tilesets are the asset manifest's: their tiles are numbered by the names its 'tileset' looks list. Tiled finds
+their pictures where scripts/play builds the game (build/release/assets/builtin/); the game draws each tileset's
+"sprite"."""
+
+import json
+import math
+import os
+import random
+import re
+
+TILE = 32
+HERE = os.path.dirname(os.path.abspath(__file__))
+MANIFEST = os.path.join(HERE, "..", "..", "data", "assets", "manifest.json")
+# From data/rooms, where the maps live, to the pictures of a release build.
+PICTURES = "../../build/release/assets/builtin/"
+
+GROUND_SHEET, BACKDROP_SHEET = "sp_tiles_chao", "sp_tiles_fundo"
+GROUND_DEPTH = 1  # behind the instances, in front of the backdrops
+SET_OF_REGION = {1: "meadow", 2: "forest", 3: "desert"}
+BACKDROP_LAYERS = [("sp_parallax_fundo_2", "far"), ("sp_parallax_fundo", "near")]
+# The view follows the hero past the room's edges, where the floors run on, so the art runs on as far.
+MARGIN = 16  # cells
+# Backdrop tiles stand this many cells apart along a floor, side by side (a tile is 8 cells wide); near ones at
+# varied spacing, but the dunes run on unbroken.
+FAR_STEP = 8
+NEAR_STEPS = {"desert": (8, 9)}
+SCATTERED = (7, 13)
+
+
+def tile_set(room_region, cave):
+    return "cave" if cave else SET_OF_REGION.get(room_region, "meadow")
+
+
+class Sheets:
+    """The manifest's two tilesets as Tiled embeds them, and each tile's number by name."""
+
+    def __init__(self, manifest_path=MANIFEST):
+        with open(manifest_path, encoding="utf-8") as f:
+            pictures = json.load(f)["builtin"]["pictures"]
+        by_sprite = {p["sprite"]: p for p in pictures}
+        self.tilesets, self.number = [], {}
+        first = 1
+        for sprite in (GROUND_SHEET, BACKDROP_SHEET):
+            p = by_sprite[sprite]
+            size, count = p["frame"]["width"], p["frames"]
+            for i, t in enumerate(p["look"]["tiles"]):
+                self.number[t["name"]] = first + i
+            self.tilesets.append({
+                "firstgid": first, "name": sprite, "tilewidth": size, "tileheight": p["frame"]["height"],
+                "tilecount": count, "columns": count, "margin": 0, "spacing": 0,
+                "image": PICTURES + p["file"], "imagewidth": size * count, "imageheight": p["frame"]["height"],
+                "properties": [{"name": "sprite", "type": "string", "value": sprite}]})
+            first += count
+
+
+class Grid:
+    """A tile layer's cells, addressed by the room's cells; a margin of cells runs on past every edge."""
+
+    def __init__(self, room_cols, room_rows, margin=0):
+        self.margin = margin
+        self.cols, self.rows = room_cols + 2 * margin, room_rows + 2 * margin
+        self.cells = [0] * (self.cols * self.rows)
+
+    def put(self, col, row, number):
+        col, row = col + self.margin, row + self.margin
+        if 0 <= col < self.cols and 0 <= row < self.rows:
+            self.cells[row * self.cols + col] = number
+
+    def first(self):
+        return -self.margin
+
+    def end_col(self):
+        return self.cols - self.margin
+
+    def end_row(self):
+        return self.rows - self.margin
+
+    def empty(self):
+        return not any(self.cells)
+
+
+def ground_tile(kind, top, bottom, left, right):
+    row = "top" if top else "bottom" if bottom else ""
+    side = "left" if left else "right" if right else ""
+    return kind + "_" + ("_".join(p for p in (row, side) if p) or "fill")
+
+
+def ground_grids(sheets, kind, pieces, width, height):
+    """One grid per height phase of the pieces' tops, so that every surface lies where its ground is; keyed by the
+    phase, which becomes the layer's offset."""
+    cols, rows = width // TILE, height // TILE
+    grids = {}
+    for x, y, w, h in pieces:
+        phase = int(y) % TILE
+        g = grids.setdefault(phase, Grid(cols, rows, MARGIN))
+        r0, r1 = (int(y) - phase) // TILE, int(math.ceil((y + h - phase) / TILE))
+        c0, c1 = int(round(x / TILE)), int(round((x + w) / TILE))
+        slab = y + h < height
+        for row in range(r0, r1):
+            for col in range(c0, c1):
+                name = ground_tile(kind, row == r0, slab and row == r1 - 1 and row > r0, col == c0, col == c1 - 1)
+                g.put(col, row, sheets.number[name])
+    return grids
+
+
+def backdrop_grids(sheets, kind, floors, width, height, seed):
+    cols, rows = width // TILE, height // TILE
+    far, near = Grid(cols, rows, MARGIN), Grid(cols, rows, MARGIN)
+    rnd = random.Random(seed)
+    if kind == "cave":
+        # The far rock fills the whole room, band under band.
+        band_rows = list(range(far.first() + FAR_STEP - 1, far.end_row(), FAR_STEP)) + [far.end_row() - 1]
+        for row in band_rows:
+            for col in range(far.first(), far.end_col(), FAR_STEP):
+                far.put(col, row, sheets.number["cave_far"])
+    for f in floors:
+        row = int(math.ceil(f / TILE)) - 1  # its foot on the surface, or just below it behind the ground
+        if kind != "cave":
+            for col in range(far.first(), far.end_col(), FAR_STEP):
+                far.put(col, row, sheets.number[kind + "_far"])
+        steps = NEAR_STEPS.get(kind, SCATTERED)
+        col = near.first() + rnd.randrange(0, steps[0])
+        while col < near.end_col():
+            near.put(col, row, sheets.number[kind + "_near"])
+            col += rnd.randrange(*steps)
+    return {"far": far, "near": near}
+
+
+def secret_wall_grid(sheets, kind, walls, width, height):
+    """The false stone over every secret wall; offset by the first wall's place so that it covers it exactly."""
+    if not walls:
+        return None, (0, 0)
+    ox, oy = int(walls[0][0]) % TILE, int(walls[0][1]) % TILE
+    g = Grid(width // TILE, height // TILE)
+    for x, y, w, h in walls:
+        for row in range(int(round((y - oy) / TILE)), int(round((y + h - oy) / TILE))):
+            for col in range(int(round((x - ox) / TILE)), int(round((x + w - ox) / TILE))):
+                g.put(col, row, sheets.number[kind + "_wall"])
+    return g, (ox, oy)
+
+
+def tile_layer(name, grid, depth=None, offset=(0, 0)):
+    layer = {"id": 0, "name": name, "type": "tilelayer", "visible": True, "opacity": 1, "x": 0, "y": 0,
+             "width": grid.cols, "height": grid.rows, "data": grid}
+    ox, oy = offset[0] - grid.margin * TILE, offset[1] - grid.margin * TILE
+    if ox:
+        layer["offsetx"] = ox
+    if oy:
+        layer["offsety"] = oy
+    if depth is not None:
+        layer["properties"] = [{"name": "depth", "type": "float", "value": float(depth)}]
+    return layer
+
+
+def as_group(layer, tiles):
+    """A background layer becomes a group of its tiles and its objects: one room layer for the game."""
+    objects = {k: v for k, v in layer.items() if k != "properties"}
+    objects.update(name="objects", id=0)
+    return {"id": 0, "name": layer["name"], "type": "group", "visible": True, "opacity": 1, "x": 0, "y": 0,
+            "layers": [tile_layer("tiles", tiles), objects], "properties": layer.get("properties", [])}
+
+
+def number_layers(layers, start=1):
+    n = start
+    for layer in layers:
+        layer["id"] = n
+        n += 1
+        if layer["type"] == "group":
+            n = number_layers(layer["layers"], n)
+    return n
+
+
+def text_of(doc):
+    """Tiled's JSON with each tile layer's data a row a line, as Tiled writes CSV layers."""
+    grids = []
+
+    def stash(layers):
+        for layer in layers:
+            if isinstance(layer.get("data"), Grid):
+                grids.append(layer["data"])
+                layer["data"] = "@grid%d@" % (len(grids) - 1)
+            stash(layer.get("layers", []))
+
+    stash(doc["layers"])
+    text = json.dumps(doc, indent=1, ensure_ascii=False)
+
+    def rows(match):
+        g = grids[int(match.group(1))]
+        lines = [",".join(str(n) for n in g.cells[r * g.cols:(r + 1) * g.cols]) for r in range(g.rows)]
+        return "[\n" + ",\n".join(lines) + "]"
+
+    return re.sub(r'"@grid(\d+)@"', rows, text) + "\n"
+
+
+def dress_room(path, sheets, region, cave, objs, floors):
+    """Adds the tile art to the map at path, written by tiled.write_room from the same objects."""
+    with open(path, encoding="utf-8") as f:
+        doc = json.load(f)
+    width, height = doc["width"] * TILE, doc["height"] * TILE
+    kind = tile_set(region, cave)
+    pieces = [(o.x, o.y, o.w, o.h) for o in objs if o.kind == "ob_chao"]
+    walls = [(o.x, o.y, o.w, o.h) for o in objs if o.kind == "ob_cenario_parede_secret"]
+    backdrops = backdrop_grids(sheets, kind, sorted(set(floors)), width, height, os.path.basename(path))
+
+    layers = []
+    for layer in doc["layers"]:
+        name = layer["name"]
+        if name == "Instances":
+            grids = ground_grids(sheets, kind, pieces, width, height)
+            for phase in sorted(grids):
+                layers.append(tile_layer("chao" if not phase else "chao_%d" % phase, grids[phase], GROUND_DEPTH,
+                                         (0, phase)))
+        if name == "PAREDE_SECRET":
+            grid, offset = secret_wall_grid(sheets, kind, walls, width, height)
+            if grid:
+                layer = dict(tile_layer(name, grid, None, offset), properties=layer["properties"])
+        for back_name, distance in BACKDROP_LAYERS:
+            if name == back_name and not backdrops[distance].empty():
+                layer = as_group(layer, backdrops[distance])
+        layers.append(layer)
+    doc["layers"] = layers
+    doc["nextlayerid"] = number_layers(layers)
+    doc["tilesets"] = sheets.tilesets
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text_of(doc))
