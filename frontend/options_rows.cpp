@@ -229,7 +229,7 @@ void ob_menu_options_setas_parent::on_create() {
 
 void ob_menu_options_setas_parent::on_step() {
     if (press == 1) {
-        image_index = 2;
+        image_index = 1;
         return;
     }
     if (const platform::Instance* r = world().find(row)) image_index = r->image_index;
@@ -256,9 +256,8 @@ void ob_menu_options_setas_parent::on_alarm(int n) {
 
 // The picture points right: "-" is drawn mirrored; the pressed look is the lit frame a little smaller.
 void ob_menu_options_setas_parent::on_draw() {
-    const bool pressed = image_index >= 2;
-    const double s = pressed ? pressed_scale : 1;
-    draw_sprite_ext(sprite_index, pressed ? 1 : image_index, x, y, dir * s, s, 0, platform::c_white, 1);
+    const double s = press == 1 ? pressed_scale : 1;
+    draw_sprite_ext(sprite_index, image_index, x, y, dir * s, s, 0, platform::c_white, 1);
 }
 
 void register_options_row_kinds(platform::KindRegistry& reg) {

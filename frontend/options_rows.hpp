@@ -74,7 +74,7 @@ using ob_menu_options_botao_quit = options_action_row_of<OptionAction::quit>;
 using ob_menu_options_botao_save = options_action_row_of<OptionAction::save>;
 using ob_menu_options_botao_creditos = options_action_row_of<OptionAction::credits>;
 
-// The arrows: frame 0 or 1 with their row, 2 while a pointer press waits to act.
+// The arrows: frame 0 or 1 with their row; while a pointer press waits to act (press 1) the pressed look.
 class ob_menu_options_setas_parent : public ob_render {
 public:
     static constexpr int timer_act = 0;
