@@ -29,7 +29,7 @@ constexpr double close_dx = 142, close_dy = 36;
 constexpr double gear_top_dx = 870, gear_top_dy = 40, gear_top_scale = 1.3;
 constexpr double gear_bottom_dx = 862, gear_bottom_dy = 520;
 constexpr double title_dx = 216, title_dy = 38;
-constexpr double hint_y = 514, hint_select_x = 700, hint_back_x = 800, hint_label_dx = 36, hint_label_dy = 6;
+constexpr double hint_y = 514, hint_select_x = 560, hint_back_x = 690, hint_label_dx = 36, hint_label_dy = 6;
 constexpr platform::Color title_outline = platform::make_color_rgb(40, 40, 60);
 constexpr platform::Color hint_colour = platform::make_color_rgb(230, 230, 230);
 
