@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "bag/menubag.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
 #include "core/translation.hpp"
@@ -18,6 +19,7 @@
 #include "frontend/options_screen.hpp"
 #include "frontend/save_options_overlay.hpp"
 #include "frontend/settings_file.hpp"
+#include "menus/menu_layers.hpp"
 #include "menus/notice_dialog.hpp"
 #include "platform/io/ini.hpp"
 #include "save/save_data.hpp"
@@ -537,6 +539,38 @@ TEST_F(OptionsScreen, ThePressOnCreditsBlocksAtOnceAndTheConfirmDoesNot) {
         w().destroy_all(game::kind_named("ob_janela_credito"));
         shut();
     }
+}
+
+
+// ---- From the bag ----
+
+TEST_F(OptionsScreen, TheBagOpensItWithEscapeAndGetsItsLayerBackWhenItCloses) {
+    ASSERT_TRUE(tw.enter(play_room));
+    global.game_versao = "PC";
+    global.mostrar_botoes = game::layout_keyboard;
+    global.menu_layer = game::menu_layer::top;
+    w().view().x = 300;
+    w().view().y = 100;
+    game::ob_menubag* bag = w().create<game::ob_menubag>(w().view().x, w().view().y, "MENU");
+    frames(10);
+    ASSERT_FALSE(w().exists<game::ob_menu_options_control>());
+    key(Key::escape);
+    game::ob_menu_options_control* s = screen();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(global.menu_layer, 2);
+    EXPECT_DOUBLE_EQ(s->x, 300);
+    EXPECT_DOUBLE_EQ(s->y, 100);
+    frames(game::ob_menu_options_control::build_frames);
+    EXPECT_EQ(rows().size(), 9u);
+    // At the screen's layer the bag's close button takes no press.
+    game::menu_button* bag_close = w().first<game::ob_menubag_botao_fechar>();
+    ASSERT_NE(bag_close, nullptr);
+    EXPECT_FALSE(bag_close->press());
+    key(Key::backspace);
+    frames(12);
+    EXPECT_FALSE(w().exists<game::ob_menu_options_control>());
+    EXPECT_EQ(global.menu_layer, game::menu_layer::top);
+    EXPECT_TRUE(w().exists(bag->id()));
 }
 
 }  // namespace
