@@ -81,6 +81,7 @@ TEST(BrokenRoomMaps, TheCampExitTowardsABrokenRoomIsRefusedAndPlayGoesOn) {
         game::GameOptions options;
         options.data_dir = data.string();
         options.seed = 3;
+        options.continue_saved_game = true;  // on to the camp once the packs are in place
         game::Game g({renderer.get(), audio.get(), &clock, nullptr}, options);
         ASSERT_TRUE(g.start());
         platform::World& w = g.world();
