@@ -1,7 +1,8 @@
 // A recorded wave-gate battle as a regression test: from ro_stage_1_2 into ro_stage_1_3, up to the gate, through
 // its waves, the tap meter filled with the key C, the crystal broken and absorbed, the battle's end and the
 // reward. The recording in tests/data/gate_battle.json replays headless to the end state stored beside it: the
-// gate's flag, the region's count, crystals, XP and where the hero stands.
+// gate's flag, the region's count, crystals, XP and where the hero stands. It counts from the moment play begins
+// in the first room, so how long start-up takes does not shift it.
 //
 // To record it again after an intended change of play, run
 //   game_tests --gtest_also_run_disabled_tests --gtest_filter='RecordedBattle.DISABLED_Record*'
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "app/game/recorded_run.hpp"
 #include "core/enemy_base.hpp"
@@ -29,6 +31,7 @@ using game::global;
 const std::string recording_path = std::string(GAME_TEST_DIR) + "/data/gate_battle.json";
 constexpr const char* start_room = "ro_stage_1_2";
 constexpr const char* gate_room = "ro_stage_1_3";
+constexpr std::uint64_t seed = 8;
 
 nlohmann::json battle_end_state(World& w) {
     nlohmann::json s = test_support::fight_end_state(w);
@@ -38,18 +41,32 @@ nlohmann::json battle_end_state(World& w) {
     return s;
 }
 
+// The nearest living enemy the fighter can reach: on about his floor and, while a gate's arena is closed, inside
+// it. The room's own enemies beyond the barrier must not count: walking at one pins him against the barrier
+// while the wave beats him from behind.
 Instance* enemy_near(World& w, const Instance& hero) {
-    Instance* e = w.nearest(hero.x, hero.y, kind<game::ob_inimigo_parent>());
-    if (!e || static_cast<game::ob_inimigo_parent*>(e)->hp <= 0) return nullptr;
-    return std::abs(e->x - hero.x) < 900 && std::abs(e->y - hero.y) < 120 ? e : nullptr;
+    const bool arena_closed = global.gate_batle == 1;
+    Instance* best = nullptr;
+    double best_distance = 0;
+    w.for_each<game::ob_inimigo_parent>([&](game::ob_inimigo_parent& e) {
+        if (e.hp <= 0 || std::abs(e.x - hero.x) >= 900 || std::abs(e.y - hero.y) >= 120) return;
+        if (arena_closed && (e.x < global.gate_batle_limitx || e.x > global.gate_batle_limitx2)) return;
+        const double d = std::hypot(e.x - hero.x, e.y - hero.y);
+        if (!best || d < best_distance) {
+            best = &e;
+            best_distance = d;
+        }
+    });
+    return best;
 }
 
 TEST(RecordedBattle, DISABLED_RecordWaveGateBattle) {
     test_support::ScopedWorkingDirectory workdir("recorded_battle_record");
-    test_support::HeadlessGame run(21, start_room);
+    test_support::HeadlessGame run(test_support::recording_start(seed, start_room));
     ASSERT_TRUE(run.started) << run.game->start_error();
+    test_support::from_play_begun(seed)(*run.game);
     World& w = run.game->world();
-    test_support::InputRecorder rec(w, 21);
+    test_support::InputRecorder rec(w, seed);
     std::uint64_t& frame = rec.frame;
     test_support::ScriptedPlayer player(w.input());
     test_support::Hops hops;
@@ -98,10 +115,7 @@ TEST(RecordedBattle, DISABLED_RecordWaveGateBattle) {
     test_support::write_recording(recording_path, rec.script, end, start_room);
 }
 
-// Off until the recording is made again: with today's changes of play the scripted fighter is cornered at the
-// arena's barrier in the second wave and dies, so neither the stored recording nor a new one reaches the gate's
-// end. The cause is still to be found.
-TEST(RecordedBattle, DISABLED_ReplaysToTheRecordedEndState) {
+TEST(RecordedBattle, ReplaysToTheRecordedEndState) {
     const auto stored = test_support::read_recording(recording_path);
     ASSERT_TRUE(stored);
     const nlohmann::json expect = stored->expect();
@@ -112,7 +126,9 @@ TEST(RecordedBattle, DISABLED_ReplaysToTheRecordedEndState) {
     ASSERT_GE(expect.value("crystals", 0.0), 500);
     ASSERT_GT(expect.value("hero_xp", 0.0), 0);
 
-    EXPECT_EQ(test_support::replayed_end_state(*stored, "recorded_battle_replay", battle_end_state), expect);
+    EXPECT_EQ(test_support::replayed_end_state(*stored, "recorded_battle_replay", battle_end_state,
+                                               test_support::from_play_begun(stored->script.seed)),
+              expect);
 }
 
 }  // namespace
