@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,18 @@ const game::RoomSet& rooms() {
         return game::load_room_set(std::string(GAME_DATA_DIR) + "/rooms", problems);
     }();
     return set;
+}
+
+// Read here, as each test may run in a process of its own.
+const game::AssetManifest& manifest() {
+    static const game::AssetManifest m = [] {
+        std::ifstream in(GAME_DATA_DIR "/assets/manifest.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string error;
+        return game::parse_asset_manifest(text.str(), error).value_or(game::AssetManifest{});
+    }();
+    return m;
 }
 
 bool has_tile_art(const std::string& name) { return name.starts_with("ro_stage_") || name == "ro_skill"; }
@@ -56,7 +70,7 @@ TEST(RoomTileArt, TilesetsAreTheManifestsPictures) {
         ASSERT_FALSE(room.tilesets.empty());
         for (const auto& ts : room.tilesets) {
             const game::PictureRecord* picture = nullptr;
-            for (const auto& p : game::asset_manifest().builtin_pictures)
+            for (const auto& p : manifest().builtin_pictures)
                 if (p.sprite == ts.sprite) picture = &p;
             ASSERT_NE(picture, nullptr) << ts.sprite << " is drawn by no picture of the manifest";
             EXPECT_EQ(picture->frames, ts.count) << ts.sprite;

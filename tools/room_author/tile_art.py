@@ -111,17 +111,11 @@ def backdrop_grids(sheets, kind, floors, width, height, seed):
     cols, rows = width // TILE, height // TILE
     far, near = Grid(cols, rows, MARGIN), Grid(cols, rows, MARGIN)
     rnd = random.Random(seed)
-    if kind == "cave":
-        # The far rock fills the whole room, band under band.
-        band_rows = list(range(far.first() + FAR_STEP - 1, far.end_row(), FAR_STEP)) + [far.end_row() - 1]
-        for row in band_rows:
-            for col in range(far.first(), far.end_col(), FAR_STEP):
-                far.put(col, row, sheets.number["cave_far"])
     for f in floors:
         row = int(math.ceil(f / TILE)) - 1  # its foot on the surface, or just below it behind the ground
-        if kind != "cave":
-            for col in range(far.first(), far.end_col(), FAR_STEP):
-                far.put(col, row, sheets.number[kind + "_far"])
+        # Bands along the floors only: a backdrop filling the view costs the software renderer a frame's time.
+        for col in range(far.first(), far.end_col(), FAR_STEP):
+            far.put(col, row, sheets.number[kind + "_far"])
         steps = NEAR_STEPS.get(kind, SCATTERED)
         col = near.first() + rnd.randrange(0, steps[0])
         while col < near.end_col():
