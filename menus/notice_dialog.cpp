@@ -320,7 +320,11 @@ void ob_janela_aviso::on_end_step() {
         return;
     }
     sc_cursor_mov_x(cursor_posx, 0, cursor_limite_x);
-    if (ob_cursor* cursor = cursor_of(id())) cursor->x = x + (cursor_posx == 0 ? botao1x : botao2x) + cursor_offset_x;
+    // The panel settles at its place after the buttons are made: the cursor follows it as the buttons do.
+    if (ob_cursor* cursor = cursor_of(id())) {
+        cursor->x = x + (cursor_posx == 0 ? botao1x : botao2x) + cursor_offset_x;
+        cursor->y = y + cursor_offset_y;
+    }
 }
 
 void ob_janela_aviso::on_draw_begin() {
