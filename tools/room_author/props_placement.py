@@ -8,8 +8,6 @@ or stand in the recorded hero's way, and the recordings would no longer replay."
 import world_data as wd
 from layout import EDGE_MARGIN, SLAB
 
-RECORDED_ROOMS = {"ro_stage_1_lobby", "ro_stage_1", "ro_stage_1_2", "ro_stage_1_3"}
-
 # What each kind of place holds per room: kind -> how many. A room's own line below adds to or replaces these.
 OPEN_COUNTRY = {"ob_barril": 2, "ob_borboleta": 3, "ob_item_cenario_drop": 3, "ob_stage_1_arbusto_quebra": 1}
 CAVE = {"ob_stage_1_tocha_chao": 3, "ob_stage_1_cria_gota_cave": 4, "ob_insetinho": 2, "ob_item_cenario_drop": 2,
@@ -67,7 +65,7 @@ REACH_UP = 420  # an instance this far above a floor stands on it
 
 
 def room_kinds(name, region):
-    if name in RECORDED_ROOMS or region == 0:
+    if name in wd.RECORDED_ROOMS or region == 0:
         return {}
     if region == 1:
         base = CAVE if name in wd.CAVES else OPEN_COUNTRY

@@ -8,8 +8,6 @@ the recordings would no longer replay. The rain directors and windmills are plac
 import world_data as wd
 from layout import SLAB
 
-RECORDED_ROOMS = {"ro_stage_1_lobby", "ro_stage_1", "ro_stage_1_2", "ro_stage_1_3"}
-
 # The pollen system follows the view from room to room once it is made: one room holds it.
 POLLEN_SYSTEM_ROOM = "ro_stage_1_4"
 # The storm with its wind and leaves blows where the windmill turns.
@@ -100,7 +98,7 @@ def place(b):
     """Adds the room's weather and water to its late instances."""
     from build import Obj
     name = b.r.name
-    if name in RECORDED_ROOMS or b.r.region == 0:
+    if name in wd.RECORDED_ROOMS or b.r.region == 0:
         return
     clear = clear_stretches(b)
     water = []

@@ -132,6 +132,10 @@ STAGE_ROOMS = REGION_1 + REGION_2 + REGION_3
 LOADING_ROOMS = ["ro_load_title", "ro_load_stage_1", "ro_load_stage_1_lobby", "ro_load_stage_2",
                  "ro_load_stage_2_lobby", "ro_load_stage_3", "ro_load_combat_test"]
 
+# The rooms the recorded runs play through: the placement modules add nothing there, since anything more would
+# draw from the game's random source or stand in the recorded hero's way, and the recordings would not replay.
+RECORDED_ROOMS = {"ro_stage_1_lobby", "ro_stage_1", "ro_stage_1_2", "ro_stage_1_3"}
+
 # Cave rooms of the first region: dark background, no rain director.
 CAVES = {"ro_stage_1_%d" % n for n in (10, 11, 12, 13, 14, 15, 16, 20)}
 
