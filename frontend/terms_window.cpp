@@ -12,6 +12,7 @@
 #include "core/ui_sound.hpp"
 #include "frontend/pack_install.hpp"
 #include "menus/menu_cursor.hpp"
+#include "menus/notice_dialog.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -57,6 +58,9 @@ Cell cell_of(double col, double row) {
     if (row >= 1) return {0, row_1_dy, wide_half_w};
     return {col >= 1 ? column_dx : -column_dx, row_0_dy, small_half_w};
 }
+
+// The updater's questions open over the window while it stands; the one on top takes every press.
+bool notice_over() { return World::current().exists<ob_janela_aviso>(); }
 
 }  // namespace
 
@@ -107,7 +111,7 @@ void ob_title_janela_termos::on_alarm(int n) {
     }
     if (n == timer_close && fechar == 0) {
         w.destroy_all(platform::kind<ob_title_janela_termos_botao>());
-        w.destroy_all(platform::kind<ob_cursor>());
+        sc_cursor_delete(id());
         global.menu_layer = 0;
         global.title_termos = 0;
         set_updater_shown(true, true);
@@ -127,14 +131,15 @@ void ob_title_janela_termos::on_step() {
             return;
         }
     }
-    if (texto == 0) return;
+    if (texto == 0 || notice_over()) return;
     if (cursor_posy == 0) sc_cursor_mov_x(cursor_posx, 0, 1);
     sc_cursor_mov_y(cursor_posy, 0, 1);
+    // Only its own cursor: a question standing over the window has one of its own.
     const Cell c = cell_of(cursor_posx, cursor_posy);
-    world().for_each<ob_cursor>([&](ob_cursor& cur) {
-        cur.x = x + c.dx;
-        cur.y = y + c.dy;
-    });
+    if (ob_cursor* own = cursor_of(id())) {
+        own->x = x + c.dx;
+        own->y = y + c.dy;
+    }
     sc_cursor_size(c.half_w, cursor_half_h, id());
 }
 
@@ -159,16 +164,16 @@ void ob_title_janela_termos_botao::on_create() {
     if (action_ == TermsAction::agree) image_xscale = agree_xscale;
 }
 
-// They take touches and clicks whatever window stands above them.
+// They take touches and clicks whatever window stands above them, but a question: it holds every press.
 void ob_title_janela_termos_botao::on_left_pressed() {
-    if (timer_running(timer_act)) return;
+    if (timer_running(timer_act) || notice_over()) return;
     press = 1;
     set_timer(timer_act, act_delay);
 }
 
 void ob_title_janela_termos_botao::on_step() {
-    if (global.b_hud_confirm != 0 && !timer_running(timer_act) && any_cursor_marks(*this))
-        set_timer(timer_act, act_delay);
+    if (global.b_hud_confirm == 0 || timer_running(timer_act) || notice_over()) return;
+    if (const ob_cursor* own = cursor_of(janela); own && cursor_marks(*own, *this)) set_timer(timer_act, act_delay);
 }
 
 void ob_title_janela_termos_botao::on_alarm(int n) {
