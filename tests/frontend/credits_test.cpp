@@ -102,6 +102,13 @@ TEST_F(Credits, ThePiecesComeAtFrameThirtyInFrontOfTheBlack) {
         EXPECT_EQ(p.it->depth, controller_depth - p.depth_in_front);
         EXPECT_EQ(p.it->image_speed, 0);
     }
+    // The close button at the top right stands whole in the view, its top 10 px below the view's.
+    platform::Rect close;
+    ASSERT_TRUE(w().bbox(*w().first<ob_janela_credito_botao_fechar>(), close));
+    EXPECT_EQ(close.y1, view_y + 10);
+    EXPECT_GE(close.x1, view_x);
+    EXPECT_LE(close.x2, view_x + 1024);
+    EXPECT_LE(close.y2, view_y + 576);
 }
 
 TEST_F(Credits, TheNamesRiseAndTheBackgroundFadesInThenOut) {

@@ -10,6 +10,7 @@
 
 #include "core/globals.hpp"
 #include "frontend/title.hpp"
+#include "frontend/title_backdrop.hpp"
 #include "frontend/title_data_loading.hpp"
 #include "menus/notice_dialog.hpp"
 #include "platform/services/cloud_slot.hpp"
@@ -114,6 +115,22 @@ TEST(Title, TheColumnFollowsTheSaveAndComesWhenTheLoadingEnds) {
         EXPECT_DOUBLE_EQ(run.title().image_alpha, 1);
         EXPECT_EQ(run.w().count(platform::kind<game::ob_title_carregando_dados>()), 0);
     }
+}
+
+// The concept picture stands between the backgrounds at (526, 14): whole in the view, not a band to its edge.
+TEST(Title, TheConceptPictureStandsWholeInTheView) {
+    TitleRun run(false);
+    ASSERT_TRUE(run.enter());
+    ASSERT_LE(run.frames_until([&] { return run.w().exists<game::ob_title_concept>(); }, 200), 200);
+    const auto& picture = *run.w().first<game::ob_title_concept>();
+    EXPECT_EQ(picture.x, 526);
+    EXPECT_EQ(picture.y, 14);
+    const platform::SpriteInfo& s = run.w().sprites().info(picture.sprite_index);
+    const double left = picture.x - s.origin_x, top = picture.y - s.origin_y;
+    EXPECT_GE(left, 0);
+    EXPECT_GE(top, 0);
+    EXPECT_LE(left + s.width, 1024);
+    EXPECT_LE(top + s.height, 576);
 }
 
 TEST(Title, ALeftoverCloudCopyIsDeletedBeforeAnythingIsRead) {
