@@ -125,6 +125,9 @@ public:
     virtual void clear_target(Color color, double alpha) = 0;
     virtual void draw_surface(SurfaceId id, double x, double y, double xscale, double yscale, Color blend,
                               double alpha) = 0;
+    // Makes a surface drawn into over a clear one draw as its drawings did, soft edges as bright as drawn directly:
+    // a renderer that blends into a surface keeps its colours multiplied by their cover and takes that out here.
+    virtual void settle_surface(SurfaceId) {}
 
     // Writes the last finished frame to a PNG file; false when this renderer has no pixels.
     virtual bool save_screenshot(const std::string& png_path) = 0;

@@ -1,5 +1,6 @@
-// Rooms from Tiled JSON maps (Tiled 1.8 and later, orthogonal, tilesets embedded). Maps are outside data: every
-// field is checked and a malformed map is refused whole, with the reason.
+// Rooms from Tiled JSON maps (Tiled 1.8 and later, orthogonal, tilesets embedded, finite or infinite). Maps are
+// outside data: every field is checked and a malformed map is refused whole, with the reason.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -202,9 +203,18 @@ void read_image_layer(const std::vector<Property>& props, LayerData& layer, cons
 // No tile layer holds more cells than this (a 3,000 x 1,400 tile room).
 constexpr std::int64_t max_tile_cells = std::int64_t{1} << 22;
 
-std::vector<std::uint32_t> tile_numbers(const json& l, size_t cells, const std::string& where) {
+// Whole numbers that may be negative: where an infinite map's chunks lie, in cells.
+int whole_int(const json& obj, const char* key, const std::string& where) {
+    const json& v = required(obj, key, where);
+    if (!v.is_number_integer() || v.get<std::int64_t>() < -max_extent || v.get<std::int64_t>() > max_extent)
+        fail(where + "." + key, "not a whole number in range");
+    return static_cast<int>(v.get<std::int64_t>());
+}
+
+// The cells of `holder` (a tile layer, or a chunk of one), saved as the layer says.
+std::vector<std::uint32_t> tile_numbers(const json& holder, const json& l, size_t cells, const std::string& where) {
     std::vector<std::uint32_t> out;
-    const json* data = member(l, "data");
+    const json* data = member(holder, "data");
     if (!data) return out;
     if (const json* c = member(l, "compression"); c && !text(*c, where + ".compression").empty())
         fail(where, "compressed tile data is not supported (save the layer as CSV or uncompressed Base64)");
@@ -233,8 +243,14 @@ std::vector<std::uint32_t> tile_numbers(const json& l, size_t cells, const std::
     return out;
 }
 
+struct Chunk {
+    int x = 0, y = 0, columns = 0, rows = 0;
+    std::vector<std::uint32_t> cells;
+};
+
 struct MapReader {
     RoomData& room;
+    bool infinite = false;
 
     void read_tilesets(const json& map) {
         const json* list = member(map, "tilesets");
@@ -274,17 +290,62 @@ struct MapReader {
         grid.layer = layer;
         grid.x = x;
         grid.y = y;
-        grid.columns = positive_int(l, "width", where);
-        grid.rows = positive_int(l, "height", where);
-        const std::int64_t cells = std::int64_t{grid.columns} * grid.rows;
-        if (cells > max_tile_cells) fail(where, "tile layer too large");
-        grid.cells = tile_numbers(l, static_cast<size_t>(cells), where);
+        if (infinite) {
+            read_chunks(l, grid, where);
+        } else {
+            if (member(l, "chunks")) fail(where, "tiles in chunks belong to an infinite map");
+            grid.columns = positive_int(l, "width", where);
+            grid.rows = positive_int(l, "height", where);
+            const std::int64_t cells = std::int64_t{grid.columns} * grid.rows;
+            if (cells > max_tile_cells) fail(where, "tile layer too large");
+            grid.cells = tile_numbers(l, l, static_cast<size_t>(cells), where);
+        }
         bool any = false;
         for (size_t i = 0; i < grid.cells.size(); ++i) {
             check_tile(grid.cells[i], where + ".data[" + std::to_string(i) + "]");
             any = any || grid.cells[i] != 0;
         }
         if (any) room.tiles.push_back(std::move(grid));
+    }
+
+    // An infinite map keeps only the chunks that hold tiles, anywhere: one grid from the first chunk's corner to the
+    // last one's, the cells between them empty.
+    void read_chunks(const json& l, TileGridData& grid, const std::string& where) {
+        if (member(l, "data")) fail(where, "an infinite map's tile layer keeps its tiles in \"chunks\"");
+        const json& list = required(l, "chunks", where);
+        if (!list.is_array()) fail(where + ".chunks", "not a list");
+        std::vector<Chunk> chunks;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const json& c = list[i];
+            const std::string at = where + ".chunks[" + std::to_string(i) + "]";
+            if (!c.is_object()) fail(at, "not an object");
+            Chunk chunk{whole_int(c, "x", at), whole_int(c, "y", at), positive_int(c, "width", at),
+                        positive_int(c, "height", at), {}};
+            const std::int64_t cells = std::int64_t{chunk.columns} * chunk.rows;
+            if (cells > max_tile_cells) fail(at, "chunk too large");
+            chunk.cells = tile_numbers(c, l, static_cast<size_t>(cells), at);
+            if (!chunk.cells.empty()) chunks.push_back(std::move(chunk));
+        }
+        if (chunks.empty()) return;
+        int x0 = chunks[0].x, y0 = chunks[0].y, x1 = x0, y1 = y0;
+        for (const Chunk& c : chunks) {
+            x0 = std::min(x0, c.x);
+            y0 = std::min(y0, c.y);
+            x1 = std::max(x1, c.x + c.columns);
+            y1 = std::max(y1, c.y + c.rows);
+        }
+        if (std::int64_t{x1 - x0} * (y1 - y0) > max_tile_cells) fail(where, "tile layer too large");
+        grid.columns = x1 - x0;
+        grid.rows = y1 - y0;
+        grid.x += static_cast<double>(x0) * room.tile_width;
+        grid.y += static_cast<double>(y0) * room.tile_height;
+        grid.cells.assign(static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows), 0);
+        for (const Chunk& c : chunks)
+            for (int row = 0; row < c.rows; ++row)
+                for (int col = 0; col < c.columns; ++col)
+                    if (const std::uint32_t cell = c.cells[static_cast<size_t>(row * c.columns + col)])
+                        grid.cells[static_cast<size_t>(c.y - y0 + row) * static_cast<size_t>(grid.columns) +
+                                   static_cast<size_t>(c.x - x0 + col)] = cell;
     }
 
     // A group is one room layer: its objects are placed on it and its tiles drawn with it. Hidden tile layers
@@ -347,7 +408,6 @@ struct MapReader {
 RoomData room_data(const std::string& name, const json& map) {
     const std::string where = "map";
     if (!map.is_object()) fail(where, "not a JSON object");
-    if (flag(map, "infinite", false, where)) fail(where, "infinite maps are not supported");
     if (const json* o = member(map, "orientation"); o && text(*o, where + ".orientation") != "orthogonal")
         fail(where, "only orthogonal maps are supported");
     RoomData room;
@@ -362,7 +422,7 @@ RoomData room_data(const std::string& name, const json& map) {
     std::vector<Property> props = properties(map, where);
     if (find(props, "background"))
         room.background = colour(text_property(props, "background", where), where + " background");
-    MapReader reader{room};
+    MapReader reader{room, flag(map, "infinite", false, where)};
     reader.read_tilesets(map);
     const json& layers = required(map, "layers", where);
     if (!layers.is_array()) fail(where + ".layers", "not a list");

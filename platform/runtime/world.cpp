@@ -156,6 +156,7 @@ World::World(KindRegistry& kinds, SpriteRegistry& sprites, Backends backends)
 }
 
 World::~World() {
+    tile_chunks_.release(renderer());
     if (current_world == this) current_world = nullptr;
 }
 
@@ -609,6 +610,7 @@ void World::enter_room(const std::string& room_to_enter) {
         l.tiles = make_tile_grids(*data, li, sprites_);
         layers_.push_back(std::move(l));
     }
+    tile_chunks_.lay_out(layers_, sprites_, renderer());
     for (const auto& u : impl_->order) {
         Instance* p = u.get();
         if (p->layer >= 0 && static_cast<size_t>(p->layer) < old_layer_names.size())
@@ -787,7 +789,7 @@ void World::run_draw() {
         if (e.layer) {
             const Layer& l = *e.layer;
             if (l.type != LayerType::background) {
-                draw_tiles(l);
+                tile_chunks_.draw(static_cast<size_t>(&l - layers_.data()), l, view_, sprites_, r, frame_);
                 continue;
             }
             r.draw_rect(0, 0, view_.w, view_.h, l.color, 1, false);

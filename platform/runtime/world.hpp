@@ -24,6 +24,7 @@
 #include "platform/runtime/kinds.hpp"
 #include "platform/runtime/random.hpp"
 #include "platform/runtime/room.hpp"
+#include "platform/runtime/tile_chunks.hpp"
 #include "platform/services/device.hpp"
 
 namespace platform {
@@ -193,6 +194,8 @@ public:
     const std::vector<Layer>& layers() const { return layers_; }
     // New with every room entered, as the layers change only then.
     std::uint64_t layers_serial() const { return layers_serial_; }
+    // The tile layers' pieces drawn so far.
+    const TileChunks& tile_chunks() const { return tile_chunks_; }
 
     // ---- View and speed ----
     View& view() { return view_; }
@@ -238,6 +241,7 @@ private:
     int room_width_ = 1024, room_height_ = 576;
     std::vector<Layer> layers_;
     std::uint64_t layers_serial_ = new_lookup_serial();
+    TileChunks tile_chunks_;
     View view_;
     double game_speed_ = 60;
     std::uint64_t frame_ = 0;
@@ -259,7 +263,6 @@ private:
     void run_animation();
     void run_pointer();
     void run_draw();
-    void draw_tiles(const Layer& layer);
 };
 
 // Collision boxes are asked for many times a frame; inline, they cost no call.

@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/sdl_picture_decoder.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
+#include "platform/sdl/settled_pixels.hpp"
 
 namespace platform::sdl {
 namespace {
@@ -295,7 +296,7 @@ public:
         TexturePtr tex{SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)};
         if (!tex) return no_surface;
         prepare(tex.get());
-        surfaces_.push_back(Target{std::move(tex), w, h});
+        surfaces_.push_back(Target{std::move(tex), w, h, false, {}});
         const auto id = static_cast<SurfaceId>(surfaces_.size() - 1);
         const SurfaceId previous = target_;
         set_target(id);
@@ -312,6 +313,8 @@ public:
         Target* t = find_live(surfaces_, id);
         if (!t || SDL_SetRenderTarget(r_.get(), t->tex.get()) != 0) return;
         target_ = id;
+        t->settled = false;
+        t->bands.clear();
     }
     void reset_target() override {
         if (target_ == no_surface) return;
@@ -329,7 +332,37 @@ public:
                       double alpha) override {
         Target* t = find_live(surfaces_, id);
         if (!t || id == target_) return;
-        copy(t->tex.get(), {0, 0, t->w, t->h}, 0, 0, x, y, xscale, yscale, 0, blend, alpha);
+        // A settled surface drawn as it is, on whole pixels: its solid parts copied, its empty ones left out.
+        const bool as_is = xscale == 1 && yscale == 1 && blend == c_white && alpha >= 1 && blend_ == BlendMode::normal &&
+                           x == std::floor(x) && y == std::floor(y);
+        if (!t->settled || !as_is) {
+            copy(t->tex.get(), {0, 0, t->w, t->h}, 0, 0, x, y, xscale, yscale, 0, blend, alpha);
+            return;
+        }
+        SDL_Texture* tex = t->tex.get();
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        for (const PixelBand& b : t->bands) {
+            SDL_SetTextureBlendMode(tex, b.solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            const SDL_Rect src{b.x, b.y, b.w, b.h};
+            const SDL_FRect dst{static_cast<float>(x + b.x), static_cast<float>(y + b.y), static_cast<float>(b.w),
+                                static_cast<float>(b.h)};
+            SDL_RenderCopyF(r_.get(), tex, &src, &dst);
+        }
+    }
+
+    void settle_surface(SurfaceId id) override {
+        Target* t = find_live(surfaces_, id);
+        if (!t) return;
+        std::vector<Uint8> pixels(static_cast<std::size_t>(t->w) * static_cast<std::size_t>(t->h) * 4);
+        SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
+        const bool read = SDL_SetRenderTarget(r_.get(), t->tex.get()) == 0 &&
+                          SDL_RenderReadPixels(r_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), t->w * 4) == 0;
+        SDL_SetRenderTarget(r_.get(), previous);
+        if (!read) return;
+        unmultiply(pixels);
+        t->settled = SDL_UpdateTexture(t->tex.get(), nullptr, pixels.data(), t->w * 4) == 0;
+        t->bands = pixel_bands(pixels, t->w, t->h);
     }
 
     bool save_screenshot(const std::string& png_path) override {
@@ -419,6 +452,8 @@ private:
     struct Target {
         TexturePtr tex;
         int w = 0, h = 0;
+        bool settled = false;          // until it is drawn into again
+        std::vector<PixelBand> bands;  // of a settled surface
     };
 
     SDL_BlendMode sdl_blend() const { return blend_ == BlendMode::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }

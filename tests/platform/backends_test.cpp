@@ -402,6 +402,36 @@ TEST_F(OffscreenRendererTest, SurfacesAreDrawnIntoAndThenDrawn) {
     expect_near(at(170, 130), {0, 0, 0}, 8, "the surface at 2x ends at 164");
 }
 
+TEST_F(OffscreenRendererTest, ASettledSurfaceDrawsAsItsDrawingsDid) {
+    // Into a clear 96 x 40 surface: two half-covering rectangles, one over the other, above an opaque one, the right
+    // third left empty; drawn at (100, 100), and the same drawn directly at (300, 100). The soft parts match where
+    // they cover the background and each other, the solid and the empty ones too, and so does a drawing at a scale.
+    const SurfaceId s = renderer->create_surface(96, 40);
+    ASSERT_NE(s, no_surface);
+    auto draw_all = [&](double x, double y) {
+        renderer->draw_rect(x, y, x + 30, y + 20, make_color_rgb(255, 0, 0), 0.5, false);
+        renderer->draw_rect(x + 10, y, x + 40, y + 20, make_color_rgb(0, 255, 0), 0.25, false);
+        renderer->draw_rect(x, y + 20, x + 64, y + 40, make_color_rgb(250, 250, 250), 1, false);
+    };
+    renderer->begin_frame(make_color_rgb(0, 0, 200));
+    renderer->set_target(s);
+    draw_all(0, 0);
+    renderer->reset_target();
+    renderer->settle_surface(s);
+    renderer->draw_surface(s, 100, 100, 1, 1, c_white, 1);
+    renderer->draw_surface(s, 500, 100, 2, 2, c_white, 1);
+    draw_all(300, 100);
+    ASSERT_NO_FATAL_FAILURE(capture());
+    const struct {
+        int x, y;
+    } probes[] = {{5, 10}, {20, 10}, {35, 10}, {50, 10}, {20, 30}, {60, 36}, {80, 10}, {80, 36}};
+    for (const auto& p : probes) {
+        const std::string at_probe = " at " + std::to_string(p.x) + ", " + std::to_string(p.y);
+        expect_near(at(100 + p.x, 100 + p.y), at(300 + p.x, 100 + p.y), 2, "1:1" + at_probe);
+        expect_near(at(500 + 2 * p.x, 100 + 2 * p.y), at(300 + p.x, 100 + p.y), 2, "2:1" + at_probe);
+    }
+}
+
 TEST_F(OffscreenRendererTest, TextIsMeasuredAndDrawnWithAVerticalGradient) {
     if (!fs::exists(noto_sans)) GTEST_SKIP() << "font missing";
     const FontId font = renderer->load_font(noto_sans, 0, 32);

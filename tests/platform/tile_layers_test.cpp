@@ -1,7 +1,8 @@
 // Tile layers: read from Tiled maps (tilesets embedded, plain or Base64 data, groups that hold tiles and objects),
-// refused when malformed, and drawn tile by tile, only what the view shows.
+// refused when malformed, and drawn into pieces once, the pieces in view drawn each frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -121,6 +122,84 @@ TEST(TileLayers, RefusesMalformedTilesAndTilesets) {
     EXPECT_NE(error.find("CSV or uncompressed Base64"), std::string::npos) << error;
 }
 
+// An infinite 4 x 2 map: a tile layer 64 px left of the room, of chunks anywhere (one of them empty), and a group
+// holding a Base64 one.
+std::string infinite_map(const std::string& ground_chunks, const std::string& map_head = R"("infinite":true)") {
+    return R"({"width":4, "height":2, "tilewidth":32, "tileheight":32, )" + map_head + R"(, "tilesets":[)" +
+           good_tilesets + R"(], "layers":[
+      {"name":"chao", "type":"tilelayer", "offsetx":-64, "startx":-2, "starty":0, "width":8, "height":3,
+       "chunks":)" + ground_chunks + R"(},
+      {"name":"sp_parallax_fundo", "type":"group", "layers":[
+        {"name":"tiles", "type":"tilelayer", "encoding":"base64",
+         "chunks":[{"x":1, "y":0, "width":2, "height":1, "data":")" +
+           base64_tiles({5, 6}) + R"("}]}]}]})";
+}
+const std::string good_chunks = R"([{"x":-2, "y":0, "width":2, "height":2, "data":[1,0, 0,2]},
+    {"x":4, "y":2, "width":2, "height":1, "data":[2147483651,0]}, {"x":0, "y":0, "width":2, "height":2,
+     "data":[0,0,0,0]}])";
+
+TEST(TileLayers, ReadsInfiniteMapsChunkByChunk) {
+    std::string error;
+    auto room = parse_tiled_room("ro_chunks", infinite_map(good_chunks), &error);
+    ASSERT_TRUE(room) << error;
+    EXPECT_EQ(room->width, 128) << "the map's own size is still the room's";
+    ASSERT_EQ(room->tiles.size(), 2u);
+    // One grid from the first chunk's corner to the last one's, the cells between them empty.
+    const TileGridData& ground = room->tiles[0];
+    EXPECT_EQ(ground.layer, 0u);
+    EXPECT_DOUBLE_EQ(room->layers[0].x, -64);
+    EXPECT_DOUBLE_EQ(ground.x, -64);
+    EXPECT_DOUBLE_EQ(ground.y, 0);
+    EXPECT_EQ(ground.columns, 8);
+    EXPECT_EQ(ground.rows, 3);
+    std::vector<std::uint32_t> want(24, 0);
+    want[0] = 1;
+    want[9] = 2;
+    want[22] = 3 | tile_flip_x;
+    EXPECT_EQ(ground.cells, want);
+    const TileGridData& group = room->tiles[1];
+    EXPECT_EQ(group.layer, 1u);
+    EXPECT_DOUBLE_EQ(group.x, 32);
+    EXPECT_EQ(group.columns, 2);
+    EXPECT_EQ(group.cells, (std::vector<std::uint32_t>{5, 6}));
+
+    // A layer of no chunks, or only empty ones, has no tiles.
+    room = parse_tiled_room("ro_chunks", infinite_map("[]"), &error);
+    ASSERT_TRUE(room) << error;
+    EXPECT_EQ(room->tiles.size(), 1u);
+}
+
+TEST(TileLayers, RefusesMalformedChunks) {
+    struct Case {
+        const char* what;
+        std::string map, reason;
+    };
+    const Case cases[] = {
+        {"too few tiles in a chunk", infinite_map(R"([{"x":0, "y":0, "width":2, "height":2, "data":[1,0,0]}])"),
+         "chunks[0].data: holds 3 tiles, the layer 4"},
+        {"a chunk's place as text", infinite_map(R"([{"x":"0", "y":0, "width":1, "height":1, "data":[1]}])"),
+         "not a whole number"},
+        {"a chunk far outside", infinite_map(R"([{"x":0, "y":-900000, "width":1, "height":1, "data":[1]}])"),
+         "not a whole number in range"},
+        {"a chunk without width", infinite_map(R"([{"x":0, "y":0, "height":1, "data":[1]}])"), "\"width\""},
+        {"chunks not a list", infinite_map(R"({"x":0})"), "chunks: not a list"},
+        {"chunk not an object", infinite_map("[3]"), "not an object"},
+        {"a tile of no tileset", infinite_map(R"([{"x":0, "y":0, "width":1, "height":1, "data":[9]}])"),
+         "tile 9 is in no tileset"},
+        {"chunks too far apart",
+         infinite_map(R"([{"x":-99999, "y":-99999, "width":1, "height":1, "data":[1]},
+                          {"x":99999, "y":99999, "width":1, "height":1, "data":[1]}])"),
+         "too large"},
+        {"chunks in a finite map", infinite_map(good_chunks, R"("infinite":false)"), "belong to an infinite map"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_FALSE(parse_tiled_room("ro_bad", c.map, &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
 // A world whose room holds one tile layer, drawn into a log.
 struct TileWorld {
     KindRegistry reg;
@@ -132,25 +211,37 @@ struct TileWorld {
     RoomData room;
 
     explicit TileWorld(int columns, int rows, std::vector<std::uint32_t> cells, double layer_x = 0) {
+        set_room(columns, rows, std::move(cells), layer_x);
         reg.finalize();
         world = std::make_unique<World>(reg, sprites, Backends{&log, audio.get(), &clock});
-        room.name = "ro_tiles";
-        room.width = columns * 32;
-        room.height = rows * 32;
-        room.tilesets = {TilesetData{"sp_tiles", 1, 4, 32, 32}, TilesetData{"sp_big", 5, 1, 96, 64}};
-        room.layers.push_back(LayerData{"chao", LayerType::tiles, 10, true, layer_x, 0, c_black, "", {}});
-        room.tiles.push_back(TileGridData{0, 0, 0, columns, rows, std::move(cells)});
         sprites.declare("sp_tiles", 4, 32, 32, 16, 16);  // the origin plays no part in a tile's place
         sprites.declare("sp_big", 1, 96, 64, 0, 0);
         test_support::give_every_sprite_a_texture(sprites);
         world->set_room_source([this](const std::string&) { return room; });
         world->start("ro_tiles");
     }
+    // The room entered next.
+    void set_room(int columns, int rows, std::vector<std::uint32_t> cells, double layer_x = 0) {
+        room = RoomData{};
+        room.name = "ro_tiles";
+        room.width = columns * 32;
+        room.height = rows * 32;
+        room.tilesets = {TilesetData{"sp_tiles", 1, 4, 32, 32}, TilesetData{"sp_big", 5, 1, 96, 64}};
+        room.layers.push_back(LayerData{"chao", LayerType::tiles, 10, true, layer_x, 0, c_black, "", {}});
+        room.tiles.push_back(TileGridData{0, 0, 0, columns, rows, std::move(cells)});
+    }
+    // What the screen shows: the tiles of the pieces drawn, where they land.
     std::vector<test_support::Drawn> frame_at(double view_x, double view_y) {
         world->view().x = view_x;
         world->view().y = view_y;
         world->step_frame();
-        return log.draws;
+        return log.screen();
+    }
+    // Tiles drawn into pieces in the last frame.
+    int tiles_painted() const {
+        return static_cast<int>(std::count_if(log.draws.begin(), log.draws.end(), [](const test_support::Drawn& d) {
+            return d.target != no_surface && d.what == test_support::Drawn::What::frame;
+        }));
     }
 };
 
@@ -167,13 +258,16 @@ TEST(TileLayers, DrawsEveryTileInViewAndNoOther) {
         std::set<std::pair<double, double>> drawn;
         for (const auto& d : tw.frame_at(c.view_x, c.view_y)) {
             ASSERT_EQ(d.what, test_support::Drawn::What::frame);
+            // A piece holds tiles out of view too; the screen shows only those that reach into it.
+            if (d.x + 32 <= 0 || d.x >= 1024 || d.y + 32 <= 0 || d.y >= 576) continue;
             EXPECT_TRUE(drawn.insert({d.x, d.y}).second) << "drawn twice at " << d.x << ", " << d.y;
         }
+        // Tiles land on whole pixels, a shifted layer's one pixel further left.
         std::set<std::pair<double, double>> in_view;
         for (int row = 0; row < rows; ++row)
             for (int col = 0; col < columns; ++col) {
                 const double x = c.layer_x + col * 32 - c.view_x, y = row * 32 - c.view_y;
-                if (x + 32 > 0 && x < 1024 && y + 32 > 0 && y < 576) in_view.insert({x, y});
+                if (x + 32 > 0 && x < 1024 && y + 32 > 0 && y < 576) in_view.insert({std::floor(x), y});
             }
         EXPECT_EQ(drawn, in_view);
     }
@@ -207,6 +301,67 @@ TEST(TileLayers, DrawsFramesFlipsLargeTilesAndHiddenLayers) {
 
     tw.world->layer("chao")->visible = false;
     EXPECT_TRUE(tw.frame_at(0, 0).empty()) << "a hidden layer draws no tile";
+}
+
+
+TEST(TileLayers, PaintsEachPieceOnceAndLeavesEmptyPiecesOut) {
+    // Tiles only in a block 960 to 1600 px across and 160 to 480 down: three pieces, each sized to its tiles.
+    const int columns = 100, rows = 40;
+    std::vector<std::uint32_t> cells(columns * rows, 0);
+    for (int row = 5; row < 15; ++row)
+        for (int col = 30; col < 50; ++col) cells[static_cast<size_t>(row * columns + col)] = 1;
+    TileWorld tw(columns, rows, cells);
+    auto pieces_at = [&] {
+        std::vector<std::pair<double, double>> at;
+        for (const auto& d : tw.log.draws)
+            if (d.what == test_support::Drawn::What::surface) at.emplace_back(d.x, d.y);
+        return at;
+    };
+
+    EXPECT_EQ(tw.frame_at(500, 0).size(), 180u) << "the tiles of the two pieces in view";
+    EXPECT_EQ(pieces_at(), (std::vector<std::pair<double, double>>{{460, 160}, {524, 160}}));
+    EXPECT_EQ(tw.tiles_painted(), 180);
+    EXPECT_EQ(tw.world->tile_chunks().bytes(), size_t{64 * 320 * 4 + 512 * 320 * 4});
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(tw.frame_at(500, 0).size(), 180u);
+        EXPECT_EQ(tw.tiles_painted(), 0) << "a piece is painted once";
+    }
+    // The third piece comes into view: only its tiles are painted.
+    tw.frame_at(700, 0);
+    EXPECT_EQ(tw.tiles_painted(), 2 * 10);
+    EXPECT_EQ(tw.world->tile_chunks().pictures(), 3);
+    // Nothing in view, nothing drawn; the view far away, nothing painted.
+    EXPECT_TRUE(tw.frame_at(3000, 0).empty());
+    EXPECT_TRUE(tw.frame_at(0, 600).empty());
+    EXPECT_EQ(tw.tiles_painted(), 0);
+}
+
+TEST(TileLayers, PiecesHeldStayWithinTheirBudgetAndGoWithTheRoom) {
+    // 32000 x 640 px of tiles: about 78 MB of pieces, more than the budget holds.
+    const int columns = 1000, rows = 20;
+    TileWorld tw(columns, rows, std::vector<std::uint32_t>(columns * rows, 1));
+    for (double x = 0; x <= columns * 32 - 1024; x += 256) {
+        tw.frame_at(x, 64);
+        ASSERT_LE(tw.world->tile_chunks().bytes(), TileChunks::byte_budget) << "at " << x;
+    }
+    EXPECT_GT(tw.world->tile_chunks().peak_bytes(), TileChunks::byte_budget - (size_t{1} << 21));
+    EXPECT_EQ(tw.log.into.size(), static_cast<size_t>(tw.world->tile_chunks().pictures()));
+    // The first pieces were let go, the least recently seen first: coming back paints them again.
+    tw.frame_at(0, 64);
+    EXPECT_GT(tw.tiles_painted(), 0);
+    tw.frame_at(columns * 32 - 1024, 64);
+    EXPECT_EQ(tw.tiles_painted(), 0) << "the last pieces seen are still held";
+
+    // Another room lets every piece go; so does the world's end.
+    tw.set_room(4, 2, {1, 1, 0, 0, 0, 0, 0, 0});
+    tw.world->goto_room("ro_tiles");
+    tw.frame_at(0, 0);
+    tw.frame_at(0, 0);
+    EXPECT_EQ(tw.world->tile_chunks().pictures(), 1);
+    EXPECT_EQ(tw.world->tile_chunks().bytes(), size_t{64 * 32 * 4});
+    EXPECT_EQ(tw.log.into.size(), 1u);
+    tw.world.reset();
+    EXPECT_TRUE(tw.log.into.empty());
 }
 
 }  // namespace

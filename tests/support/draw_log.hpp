@@ -1,6 +1,7 @@
 #pragma once
 // A renderer that answers as the null renderer does and keeps, in order, every draw of the last frame: what was
-// drawn, with which texture, where, at which scale, tint, opacity and blending.
+// drawn, with which texture, where, at which scale, tint, opacity and blending, and into which surface.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct Drawn {
     platform::Color colour = platform::c_white;
     double alpha = 1;
     platform::BlendMode blend = platform::BlendMode::normal;
+    platform::SurfaceId surface = platform::no_surface;  // the surface drawn
+    platform::SurfaceId target = platform::no_surface;   // where it went: the screen, or a surface
 };
 
 class DrawLog final : public platform::Renderer {
@@ -42,15 +45,15 @@ public:
     void set_texture_filtering(bool on) override { texture_filtering = on; }
     void draw_texture_frame(platform::TextureId tex, int frame, int, int, double, double, double x, double y,
                             double xscale, double yscale, double, platform::Color blend, double alpha) override {
-        draws.push_back({Drawn::What::frame, tex, frame, x, y, 0, 0, xscale, yscale, blend, alpha, mode_});
+        log({Drawn::What::frame, tex, frame, x, y, 0, 0, xscale, yscale, blend, alpha, mode_});
     }
     void draw_texture_silhouette(platform::TextureId tex, int frame, int, int, double, double, double x, double y,
                                  double xscale, double yscale, platform::Color colour, double alpha) override {
-        draws.push_back({Drawn::What::silhouette, tex, frame, x, y, 0, 0, xscale, yscale, colour, alpha, mode_});
+        log({Drawn::What::silhouette, tex, frame, x, y, 0, 0, xscale, yscale, colour, alpha, mode_});
     }
     void draw_rect(double x1, double y1, double x2, double y2, platform::Color colour, double alpha,
                    bool) override {
-        draws.push_back({Drawn::What::rect, platform::no_texture, 0, x1, y1, x2, y2, 1, 1, colour, alpha, mode_});
+        log({Drawn::What::rect, platform::no_texture, 0, x1, y1, x2, y2, 1, 1, colour, alpha, mode_});
     }
     void draw_rect_gradient(double, double, double, double, platform::Color, platform::Color, platform::Color,
                             platform::Color, double) override {}
@@ -65,19 +68,57 @@ public:
     }
     void draw_text_line(platform::FontId, const std::string&, double x, double y, double xscale, double yscale,
                         double, platform::Color top, platform::Color, double alpha) override {
-        draws.push_back({Drawn::What::text, platform::no_texture, 0, x, y, 0, 0, xscale, yscale, top, alpha, mode_});
+        log({Drawn::What::text, platform::no_texture, 0, x, y, 0, 0, xscale, yscale, top, alpha, mode_});
     }
-    platform::SurfaceId create_surface(int w, int h) override { return inner_->create_surface(w, h); }
-    void free_surface(platform::SurfaceId id) override { inner_->free_surface(id); }
-    void set_target(platform::SurfaceId) override {}
-    void reset_target() override {}
-    void clear_target(platform::Color, double) override {}
-    void draw_surface(platform::SurfaceId, double x, double y, double xscale, double yscale, platform::Color blend,
-                      double alpha) override {
-        draws.push_back({Drawn::What::surface, platform::no_texture, 0, x, y, 0, 0, xscale, yscale, blend, alpha,
-                         mode_});
+    platform::SurfaceId create_surface(int w, int h) override {
+        const platform::SurfaceId id = inner_->create_surface(w, h);
+        if (id != platform::no_surface) into[id] = {};
+        return id;
+    }
+    void free_surface(platform::SurfaceId id) override {
+        inner_->free_surface(id);
+        into.erase(id);
+        if (target_ == id) target_ = platform::no_surface;
+    }
+    void set_target(platform::SurfaceId id) override { target_ = into.count(id) ? id : platform::no_surface; }
+    void reset_target() override { target_ = platform::no_surface; }
+    void clear_target(platform::Color, double) override {
+        if (target_ != platform::no_surface) into[target_].clear();
+    }
+    void draw_surface(platform::SurfaceId id, double x, double y, double xscale, double yscale,
+                      platform::Color blend, double alpha) override {
+        Drawn d{Drawn::What::surface, platform::no_texture, 0, x, y, 0, 0, xscale, yscale, blend, alpha, mode_};
+        d.surface = id;
+        log(d);
     }
     bool save_screenshot(const std::string&) override { return false; }
+
+    // Every live surface with what was drawn into it since it was last cleared, whichever frame that was.
+    std::map<platform::SurfaceId, std::vector<Drawn>> into;
+
+    // This frame's draws onto the screen, each surface drawn at 1:1 giving way to what it holds, moved to its place.
+    std::vector<Drawn> screen() const {
+        std::vector<Drawn> out;
+        for (const Drawn& d : draws) {
+            if (d.target != platform::no_surface) continue;
+            auto held = into.find(d.surface);
+            if (d.what != Drawn::What::surface || held == into.end()) {
+                out.push_back(d);
+                continue;
+            }
+            for (Drawn inner : held->second) {
+                inner.x += d.x;
+                inner.y += d.y;
+                if (inner.what == Drawn::What::rect) {
+                    inner.x2 += d.x;
+                    inner.y2 += d.y;
+                }
+                inner.target = platform::no_surface;
+                out.push_back(inner);
+            }
+        }
+        return out;
+    }
 
     // The position in this frame's draws of the first that matches, or -1.
     template <class Match>
@@ -88,8 +129,15 @@ public:
     }
 
 private:
+    void log(Drawn d) {
+        d.target = target_;
+        draws.push_back(d);
+        if (target_ != platform::no_surface) into[target_].push_back(d);
+    }
+
     std::unique_ptr<platform::Renderer> inner_ = platform::make_null_renderer();
     platform::BlendMode mode_ = platform::BlendMode::normal;
+    platform::SurfaceId target_ = platform::no_surface;
 };
 
 // Gives every declared sprite a texture of its own (its id plus this base), so that everything draws and each

@@ -1,0 +1,206 @@
+#include "platform/runtime/tile_chunks.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/runtime/world.hpp"
+
+namespace platform {
+namespace {
+
+// Cell and piece numbers, bounded so that a view far outside the room (or not a number) converts safely.
+int bounded(double c) { return std::isnan(c) ? 0 : static_cast<int>(std::clamp(c, -1.0, 4194304.0)); }
+// The cell a distance falls in.
+int cell_of(double distance, int cell) { return bounded(std::floor(distance / cell)); }
+// The last cell that begins before a distance.
+int last_cell_before(double distance, int cell) { return bounded(std::ceil(distance / cell) - 1); }
+
+// A tile's picture, or null where it has none (no tile, or a sprite showing fewer frames, as a released one does).
+const SpriteInfo* picture_of(const Tile& t, const SpriteRegistry& sprites) {
+    if (!sprites.valid(t.sprite)) return nullptr;
+    const SpriteInfo& s = sprites.info(t.sprite);
+    return s.texture == no_texture || t.frame >= s.frames ? nullptr : &s;
+}
+
+// Calls visit(tile, picture, x, y) for each tile whose picture may cross the window (0, 0)-(w, h), row by row, left
+// to right; (left, top) is where the grid's corner lies in the window, (x, y) the tile picture's top-left corner.
+template <class Visit>
+void visit_tiles_in(const TileGrid& g, const SpriteRegistry& sprites, double left, double top, double w, double h,
+                    Visit&& visit) {
+    if (g.cells.empty()) return;
+    const int c0 = std::max(0, cell_of(-left - g.reach_width, g.cell_width) + 1);
+    const int c1 = std::min(g.columns - 1, last_cell_before(w - left, g.cell_width));
+    const int r0 = std::max(0, cell_of(-top, g.cell_height));
+    // A row shows while its tiles' tops, reach_height above its bottom, are above the window's bottom.
+    const int r1 = std::min(g.rows - 1, last_cell_before(h - top + g.reach_height, g.cell_height) - 1);
+    for (int row = r0; row <= r1; ++row) {
+        const Tile* line = &g.cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(g.columns)];
+        const double bottom = top + (row + 1.0) * g.cell_height;
+        for (int col = c0; col <= c1; ++col)
+            if (const SpriteInfo* s = picture_of(line[col], sprites))
+                visit(line[col], *s, left + col * g.cell_width, bottom - s->height);
+    }
+}
+
+// Draws the tiles that cross the box (left, top, w, h) of the layer with the box's corner at (x, y).
+void draw_tiles_in(int left, int top, int w, int h, const Layer& layer, const SpriteRegistry& sprites, Renderer& r,
+                   double x, double y) {
+    for (const TileGrid& g : layer.tiles) {
+        visit_tiles_in(g, sprites, g.x - left, g.y - top, w, h,
+                       [&](const Tile& t, const SpriteInfo& s, double tx, double ty) {
+                           r.draw_texture_frame(s.texture, t.frame, s.width, s.height, 0, 0,
+                                                x + tx + (t.flip_x ? s.width : 0), y + ty + (t.flip_y ? s.height : 0),
+                                                t.flip_x ? -1 : 1, t.flip_y ? -1 : 1, 0, c_white, 1);
+                       });
+    }
+}
+
+std::size_t bytes_of(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
+
+}  // namespace
+
+void TileChunks::lay_out(const std::vector<Layer>& layers, const SpriteRegistry& sprites, Renderer& r) {
+    release(r);
+    peak_bytes_ = 0;
+    layers_.resize(layers.size());
+    for (std::size_t i = 0; i < layers.size(); ++i) lay_out_layer(i, layers[i], sprites, r);
+}
+
+void TileChunks::lay_out_layer(std::size_t index, const Layer& layer, const SpriteRegistry& sprites, Renderer& r) {
+    LayerPieces& lp = layers_[index];
+    for (Piece& p : lp.pieces) let_go(p, r);
+    lp = LayerPieces{};
+    // Every tile's box, in the layer's coordinates, whole pixels around it.
+    struct Box {
+        int x1, y1, x2, y2;
+    };
+    std::vector<Box> boxes;
+    for (const TileGrid& g : layer.tiles) {
+        for (std::size_t i = 0; i < g.cells.size(); ++i) {
+            const Tile& t = g.cells[i];
+            const SpriteInfo* s = picture_of(t, sprites);
+            if (!s) continue;
+            if (std::none_of(lp.looks.begin(), lp.looks.end(), [&](const Look& l) { return l.sprite == t.sprite; }))
+                lp.looks.push_back({t.sprite, s->texture, s->frames, s->width, s->height});
+            const int col = static_cast<int>(i % static_cast<std::size_t>(g.columns));
+            const int row = static_cast<int>(i / static_cast<std::size_t>(g.columns));
+            const double x = g.x + col * g.cell_width, y = g.y + (row + 1.0) * g.cell_height - s->height;
+            boxes.push_back({static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+                             static_cast<int>(std::ceil(x + s->width)), static_cast<int>(std::ceil(y + s->height))});
+        }
+    }
+    if (boxes.empty()) return;
+    Box all = boxes.front();
+    for (const Box& b : boxes)
+        all = {std::min(all.x1, b.x1), std::min(all.y1, b.y1), std::max(all.x2, b.x2), std::max(all.y2, b.y2)};
+    auto piece_start = [](int v) { return static_cast<int>(std::floor(static_cast<double>(v) / piece_size)); };
+    lp.x0 = piece_start(all.x1) * piece_size;
+    lp.y0 = piece_start(all.y1) * piece_size;
+    lp.columns = piece_start(all.x2 - 1 - lp.x0) + 1;
+    lp.rows = piece_start(all.y2 - 1 - lp.y0) + 1;
+    // Each piece's box: the part of its square its tiles cover.
+    std::vector<Box> cover(static_cast<std::size_t>(lp.columns) * static_cast<std::size_t>(lp.rows),
+                           Box{0, 0, 0, 0});
+    for (const Box& b : boxes) {
+        for (int row = piece_start(b.y1 - lp.y0); row <= piece_start(b.y2 - 1 - lp.y0); ++row) {
+            for (int col = piece_start(b.x1 - lp.x0); col <= piece_start(b.x2 - 1 - lp.x0); ++col) {
+                const int sx = lp.x0 + col * piece_size, sy = lp.y0 + row * piece_size;
+                const Box clipped{std::max(b.x1, sx), std::max(b.y1, sy), std::min(b.x2, sx + piece_size),
+                                  std::min(b.y2, sy + piece_size)};
+                Box& c = cover[static_cast<std::size_t>(row) * static_cast<std::size_t>(lp.columns) +
+                               static_cast<std::size_t>(col)];
+                c = c.x2 == c.x1 ? clipped
+                                 : Box{std::min(c.x1, clipped.x1), std::min(c.y1, clipped.y1),
+                                       std::max(c.x2, clipped.x2), std::max(c.y2, clipped.y2)};
+            }
+        }
+    }
+    lp.pieces.resize(cover.size());
+    for (std::size_t i = 0; i < cover.size(); ++i)
+        lp.pieces[i] = Piece{cover[i].x1, cover[i].y1, cover[i].x2 - cover[i].x1, cover[i].y2 - cover[i].y1};
+}
+
+void TileChunks::draw(std::size_t index, const Layer& layer, const View& view, const SpriteRegistry& sprites,
+                      Renderer& r, std::uint64_t frame) {
+    if (index >= layers_.size()) return;
+    LayerPieces& lp = layers_[index];
+    for (const Look& l : lp.looks) {
+        const SpriteInfo& s = sprites.info(l.sprite);
+        if (l == Look{l.sprite, s.texture, s.frames, s.width, s.height}) continue;
+        lay_out_layer(index, layer, sprites, r);
+        break;
+    }
+    if (lp.pieces.empty()) return;
+    // The view in the layer's coordinates.
+    const double vx = view.x - layer.x, vy = view.y - layer.y;
+    const int c0 = std::max(0, cell_of(vx - lp.x0, piece_size));
+    const int c1 = std::min(lp.columns - 1, last_cell_before(vx + view.w - lp.x0, piece_size));
+    const int r0 = std::max(0, cell_of(vy - lp.y0, piece_size));
+    const int r1 = std::min(lp.rows - 1, last_cell_before(vy + view.h - lp.y0, piece_size));
+    for (int row = r0; row <= r1; ++row) {
+        for (int col = c0; col <= c1; ++col) {
+            Piece& p = lp.pieces[static_cast<std::size_t>(row) * static_cast<std::size_t>(lp.columns) +
+                                 static_cast<std::size_t>(col)];
+            if (p.width == 0 || p.left >= vx + view.w || p.left + p.width <= vx || p.top >= vy + view.h ||
+                p.top + p.height <= vy)
+                continue;
+            p.seen = frame;
+            if (p.surface == no_surface) {
+                make_room(bytes_of(p.width, p.height), r, frame);
+                paint(p, layer, sprites, r);
+            }
+            // On whole pixels, where the software renderer puts every tile that lies on the screen.
+            const double x = std::floor(layer.x + p.left - view.x), y = std::floor(layer.y + p.top - view.y);
+            if (p.surface != no_surface)
+                r.draw_surface(p.surface, x, y, 1, 1, c_white, 1);
+            else  // no surface to be had: its tiles one by one
+                draw_tiles_in(p.left, p.top, p.width, p.height, layer, sprites, r, x, y);
+        }
+    }
+}
+
+void TileChunks::paint(Piece& piece, const Layer& layer, const SpriteRegistry& sprites, Renderer& r) {
+    piece.surface = r.create_surface(piece.width, piece.height);
+    if (piece.surface == no_surface) return;
+    bytes_ += bytes_of(piece.width, piece.height);
+    peak_bytes_ = std::max(peak_bytes_, bytes_);
+    r.set_target(piece.surface);
+    r.clear_target(c_black, 0);
+    draw_tiles_in(piece.left, piece.top, piece.width, piece.height, layer, sprites, r, 0, 0);
+    r.reset_target();
+    r.settle_surface(piece.surface);
+}
+
+void TileChunks::let_go(Piece& piece, Renderer& r) {
+    if (piece.surface == no_surface) return;
+    r.free_surface(piece.surface);
+    piece.surface = no_surface;
+    bytes_ -= bytes_of(piece.width, piece.height);
+}
+
+void TileChunks::make_room(std::size_t more, Renderer& r, std::uint64_t frame) {
+    while (bytes_ + more > byte_budget) {
+        Piece* oldest = nullptr;
+        for (LayerPieces& lp : layers_)
+            for (Piece& p : lp.pieces)
+                if (p.surface != no_surface && p.seen < frame && (!oldest || p.seen < oldest->seen)) oldest = &p;
+        if (!oldest) return;  // everything held is in view
+        let_go(*oldest, r);
+    }
+}
+
+void TileChunks::release(Renderer& r) {
+    for (LayerPieces& lp : layers_)
+        for (Piece& p : lp.pieces) let_go(p, r);
+    layers_.clear();
+}
+
+int TileChunks::pictures() const {
+    int n = 0;
+    for (const LayerPieces& lp : layers_)
+        n += static_cast<int>(std::count_if(lp.pieces.begin(), lp.pieces.end(),
+                                            [](const Piece& p) { return p.surface != no_surface; }));
+    return n;
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+// The rooms' tile layers drawn into pieces once and then drawn piece by piece: a software renderer pays for a few
+// large copies a frame instead of hundreds of small ones. A piece is drawn the first time it comes into view, sized
+// to the tiles it holds (an empty one has no picture), and let go when the pictures held pass a budget, the least
+// recently seen first, and all of them at the room's end.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/gfx/renderer.hpp"
+#include "platform/gfx/sprites.hpp"
+
+namespace platform {
+
+struct Layer;
+struct View;
+
+class TileChunks {
+public:
+    static constexpr int piece_size = 512;
+    static constexpr std::size_t byte_budget = std::size_t{48} << 20;
+
+    TileChunks() = default;
+    TileChunks(const TileChunks&) = delete;
+    TileChunks& operator=(const TileChunks&) = delete;
+
+    // Lays out the pieces of every layer with tiles; the pictures of the room before are let go.
+    void lay_out(const std::vector<Layer>& layers, const SpriteRegistry& sprites, Renderer& r);
+    // Draws the pieces of layer `index` that the view shows, drawing first those not drawn yet.
+    void draw(std::size_t index, const Layer& layer, const View& view, const SpriteRegistry& sprites, Renderer& r,
+              std::uint64_t frame);
+    void release(Renderer& r);
+
+    // Bytes of the pictures held now, and the most held since the pieces were laid out.
+    std::size_t bytes() const { return bytes_; }
+    std::size_t peak_bytes() const { return peak_bytes_; }
+    // Pieces with a picture now.
+    int pictures() const;
+
+private:
+    struct Piece {
+        int left = 0, top = 0, width = 0, height = 0;  // the box of its tiles, in the layer's coordinates
+        SurfaceId surface = no_surface;
+        std::uint64_t seen = 0;  // frame last drawn
+    };
+    // What a tile sprite shows: a piece drawn from another picture is drawn again.
+    struct Look {
+        SpriteId sprite = no_sprite;
+        TextureId texture = no_texture;
+        int frames = 0, width = 0, height = 0;
+        bool operator==(const Look&) const = default;
+    };
+    struct LayerPieces {
+        int x0 = 0, y0 = 0;  // the first piece's corner, in the layer's coordinates
+        int columns = 0, rows = 0;
+        std::vector<Piece> pieces;
+        std::vector<Look> looks;
+    };
+
+    void lay_out_layer(std::size_t index, const Layer& layer, const SpriteRegistry& sprites, Renderer& r);
+    void paint(Piece& piece, const Layer& layer, const SpriteRegistry& sprites, Renderer& r);
+    void let_go(Piece& piece, Renderer& r);
+    // Lets go of pieces not drawn this frame, least recently seen first, until `more` bytes fit the budget.
+    void make_room(std::size_t more, Renderer& r, std::uint64_t frame);
+
+    std::vector<LayerPieces> layers_;
+    std::size_t bytes_ = 0, peak_bytes_ = 0;
+};
+
+}  // namespace platform
