@@ -22,9 +22,9 @@ void ob_verificando_dados::on_create() {
 }
 
 bool apply_window_option(platform::Device& device, double option) {
-    const int mode = static_cast<int>(option);
-    if (option != mode || mode < 0 || mode > 4) return false;  // not a mode: the window stays
-    device.set_window_mode(platform::window_mode_for_option(mode));
+    // Checked before the cast: a value from the file may lie far outside any int.
+    if (!(option >= 0 && option <= 4) || option != static_cast<int>(option)) return false;  // the window stays
+    device.set_window_mode(platform::window_mode_for_option(static_cast<int>(option)));
     return true;
 }
 

@@ -143,6 +143,8 @@ TEST_F(StartupChain, TheSettingsStepAppliesFilterAndWindowMode) {
         {game::GameBuild::pc, "4", "1", 1920, 1080, true, 182, true},
         {game::GameBuild::pc, "7", "0", 0, 0, false, 0, false},
         {game::GameBuild::pc, "1.5", "3", 0, 0, false, 0, true},
+        {game::GameBuild::pc, "-1", "1", 0, 0, false, 0, true},
+        {game::GameBuild::pc, "1e300", "1", 0, 0, false, 0, true},
         {game::GameBuild::android, "2", "0", 0, 0, false, 0, false},
     };
     for (const Case& c : cases) {
