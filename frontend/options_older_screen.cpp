@@ -48,7 +48,7 @@ void ob_menu_options_control_old::on_create() {
     grown_frames_ = 0;
     botao = older_options_slots(world().room() == "ro_title");
     cursor_posy_max = highest_row;
-    cursor_posy = global.mostrar_botoes == layout_touch ? -1 : 0;
+    cursor_posy = options_highlight_start();
     set_timer(timer_build, build_frames);
 }
 

@@ -77,6 +77,10 @@ void paint_options_highlight(const OptionsSlots& slots, double cursor) {
     }
 }
 
+double options_highlight_start() {
+    return global.mostrar_botoes == layout_gamepad || global.mostrar_botoes == layout_keyboard ? 0 : -1;
+}
+
 bool move_options_highlight(double& cursor, double max) {
     const platform::Input& in = World::current().input();
     const int pad = static_cast<int>(global.maxpads);
@@ -105,7 +109,7 @@ void ob_menu_options_control::on_create() {
     const bool title_room = world().room() == "ro_title";
     botao = options_slots(global.game_versao == "PC", title_room);
     cursor_posy_max = title_room ? 7 : 8;
-    cursor_posy = global.mostrar_botoes == layout_touch ? -1 : 0;
+    cursor_posy = options_highlight_start();
     set_timer(timer_build, build_frames);
 }
 

@@ -18,6 +18,8 @@ OptionsSlots options_slots(bool pc_build, bool title_room);
 
 // Puts the highlighted slot's row on frame 1 and every other row of the slots on frame 0 (none at -1).
 void paint_options_highlight(const OptionsSlots& slots, double cursor);
+// Where the highlight starts: the first row with the gamepad or keyboard layout, none (-1) with any other.
+double options_highlight_start();
 // Up lowers the highlight, otherwise down raises it, within 0 .. max, with the tap sound; false when it stayed.
 bool move_options_highlight(double& cursor, double max);
 

@@ -221,7 +221,8 @@ TEST_F(OptionsScreen, TheHighlightStartsByLayoutAndStopsAtBothEnds) {
         double start;
     };
     const Case cases[] = {{"keyboard", game::layout_keyboard, 0}, {"gamepad", game::layout_gamepad, 0},
-                          {"touch: nothing lit", game::layout_touch, -1}};
+                          {"touch: nothing lit", game::layout_touch, -1},
+                          {"a layout the settings file made up: nothing lit", 7, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         game::ob_menu_options_control* s = open_built(play_room, true, c.layout);
