@@ -91,7 +91,6 @@ void ob_update_download::stop_transfers() {
 void ob_update_download::start() {
     stop_transfers();
     alarm.fill(-1);
-    visible = true;
     waiting_for_retry = false;
     going_on_offline = false;
     server_unreachable = false;
@@ -318,10 +317,10 @@ void ob_update_download::fail_download() {
     if (!des.empty()) work().remove(des);
     open_notice(updater_text(UpdaterText::failure_title), updater_text(UpdaterText::failure_line),
                 updater_text(UpdaterText::failure_line_2), "ob_botao_aviso_rentry", "ob_botao_aviso_quit_game");
-    // Gone from sight and idle; "Repetir" arms its timer 1, which starts it again from the beginning.
+    // Gone from sight and idle; "Repetir" arms its timer 1, which starts it again from the beginning. Its
+    // visibility stays the terms window's, which hides it while it stands.
     stop_transfers();
     alarm.fill(-1);
-    visible = false;
     waiting_for_retry = true;
 }
 

@@ -59,7 +59,7 @@ public:
     QueueEntry current;
     platform::TransferId download_sha1 = platform::no_transfer, download = platform::no_transfer;
     std::string sha1_text;  // the current pack's SHA-1 text once it has come
-    // After a failure the updater waits, hidden, for "Repetir" to start it again from the beginning.
+    // After a failure the updater waits, drawing nothing, for "Repetir" to start it again from the beginning.
     bool waiting_for_retry = false;
     // Set once the server could not be reached with every pack present: the player was told and the game goes
     // on as soon as the notice has closed.

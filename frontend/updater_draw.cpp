@@ -56,6 +56,7 @@ std::string ob_update_download::caption() const {
 }
 
 void ob_update_download::on_draw_gui() {
+    if (waiting_for_retry) return;  // a failed run shows only its notice
     platform::World& w = world();
     const double bottom = w.renderer().logical_height();
     w.renderer().draw_rect(0, band_top, w.renderer().logical_width(), bottom, grey, band_alpha, false);

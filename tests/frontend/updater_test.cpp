@@ -3,6 +3,7 @@
 // notice shown, the packs on disk, the version record, the globals, what the bar said on the way).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "frontend/updater_texts.hpp"
 #include "menus/notice_dialog.hpp"
 #include "platform/io/ini.hpp"
+#include "tests/support/draw_log.hpp"
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -55,7 +57,7 @@ enum class End {
     still_checking,  // the silent loop: still in the updater's room, no notice
 };
 
-enum class Hash { right, wrong, line_end };
+enum class Hash { right, wrong, line_end, upper_case };
 
 struct Scenario {
     const char* name;
@@ -70,10 +72,12 @@ struct Scenario {
     double savedate = 0;
     Hash hud_hash = Hash::right;
     int hud_status = 200;
+    int hud_hash_status = 200;  // of its SHA-1 text
     Way pack_way = Way::whole;
     bool closed_port = false;
     std::map<std::string, std::string> record_text{};  // values of the server's version record given as text
     // What the player does.
+    bool under_terms = false;  // the terms window stands over the updater, hiding it, and is never agreed
     bool terms_agreed_during_download = false;
     bool retry_after_fix = false;  // on the failure notice: the server's file is mended, then "Repetir"
     // The end state.
@@ -132,6 +136,10 @@ const Scenario scenarios[] = {
      .asks = true, .size_line = size_prefix + "2MB"},
     {.name = "pack_404", .missing = {"hud"}, .hud_status = 404, .end = End::failure, .asks = true,
      .size_line = size_prefix + "2MB"},
+    {.name = "hash_in_upper_case", .missing = {"hud"}, .hud_hash = Hash::upper_case, .end = End::failure,
+     .asks = true, .size_line = size_prefix + "2MB"},
+    {.name = "hash_text_404", .missing = {"hud"}, .hud_hash_status = 404, .end = End::failure, .asks = true,
+     .size_line = size_prefix + "2MB"},
     {.name = "retry_after_a_wrong_hash_starts_again",
      .missing = {"hud", "sound"},
      .hud_hash = Hash::wrong,
@@ -139,6 +147,14 @@ const Scenario scenarios[] = {
      .asks = true,
      .size_line = size_prefix + "17MB",
      .downloaded = {"hud", "sound"}},
+    {.name = "retry_under_the_terms_window_stays_hidden",
+     .missing = {"hud"},
+     .hud_hash = Hash::wrong,
+     .under_terms = true,
+     .retry_after_fix = true,
+     .asks = true,
+     .size_line = size_prefix + "2MB",
+     .downloaded = {"hud"}},
     {.name = "version_record_with_values_that_are_no_numbers",
      .record_text = {{"savedate", "nan"}, {"hud", "abc"}, {"sound", "1e999"}},
      .title_frame = 143,
@@ -201,13 +217,17 @@ public:
             const std::string body = body_of(name, v);
             std::string hash = sha1_of(body);
             Served pack{body, 200, s.pack_way, 40};
+            Served hash_text{hash};
             if (name == "hud") {
-                if (s.hud_hash == Hash::wrong) hash = sha1_of("another file");
-                if (s.hud_hash == Hash::line_end) hash += "\n";
+                if (s.hud_hash == Hash::wrong) hash_text.body = sha1_of("another file");
+                if (s.hud_hash == Hash::line_end) hash_text.body += "\n";
+                if (s.hud_hash == Hash::upper_case)
+                    for (char& c : hash_text.body) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                hash_text.status = s.hud_hash_status;
                 pack.status = s.hud_status;
             }
             server.serve(name + ".pak", pack);
-            server.serve(name + ".txt", {hash});
+            server.serve(name + ".txt", hash_text);
         }
         server.serve("logfileserver.ini", {record});
         server.serve("servedata.ini", {"[ajustes]\ncompra=1\n"});
@@ -243,6 +263,12 @@ public:
     }
 
     ob_update_download* updater() { return tw.world->first<ob_update_download>(); }
+    // The updater's grey band across the bottom of the screen was drawn in the last frame.
+    bool band_drawn() const {
+        return screen->first([](const test_support::Drawn& d) {
+                   return d.what == test_support::Drawn::What::rect && d.y == 438;
+               }) >= 0;
+    }
     game::ob_janela_aviso* notice() { return tw.world->first<game::ob_janela_aviso>(); }
 
     // One frame. Transfers other than a slow pack are let finish first, so that the frame counts do not hang
@@ -263,7 +289,8 @@ public:
     }
 
     test_support::ScopedWorkingDirectory work{"updater_test"};
-    test_support::TestWorld tw;
+    test_support::DrawLog* screen = new test_support::DrawLog;
+    test_support::TestWorld tw{{}, 1, std::unique_ptr<platform::Renderer>(screen)};
     test_support::LoopbackServer server{{}, 400};
     game::UpdaterLinks saved_links = game::updater_links();
     int frames = 0;
@@ -273,8 +300,11 @@ TEST_P(Updater, EndsAsTheScenarioSays) {
     const Scenario& s = GetParam();
     platform::World& w = *tw.world;
     ASSERT_NE(w.create(platform::kind<ob_update_download>(), 130, 475, "HUD"), nullptr);
+    // As the terms window does when it opens after the updater.
+    if (s.under_terms) updater()->visible = false;
     std::string size_line;
     bool download_notice = false, offline_notice = false, failure_notice = false, retried = false;
+    bool shown_under_terms = false;
     int title_frame = -1, terms_frame = -1;
     std::vector<std::string> captions;
     bool partial_percent = false;
@@ -282,6 +312,7 @@ TEST_P(Updater, EndsAsTheScenarioSays) {
     while (frames < frame_limit && title_frame < 0 && !failure_notice) {
         frame();
         if (w.room() == "ro_load_title") title_frame = frames;
+        if (s.under_terms && band_drawn()) shown_under_terms = true;
         if (game::ob_janela_aviso* n = notice(); n && n->fechar == 0) {
             if (n->title == game::updater_text(UpdaterText::download_title)) {
                 EXPECT_EQ(n->desc, game::updater_text(UpdaterText::download_line));
@@ -334,6 +365,7 @@ TEST_P(Updater, EndsAsTheScenarioSays) {
     EXPECT_EQ(offline_notice, s.end == End::offline_title);
     EXPECT_EQ(failure_notice, s.end == End::failure);
     EXPECT_EQ(game::global.serve_ajustesave, s.serve_ajustesave);
+    EXPECT_FALSE(shown_under_terms) << "the terms window hides the updater until it is agreed";
     switch (s.end) {
     case End::title:
     case End::offline_title:
@@ -347,8 +379,9 @@ TEST_P(Updater, EndsAsTheScenarioSays) {
         break;
     case End::failure:
         ASSERT_NE(updater(), nullptr);
-        EXPECT_FALSE(updater()->visible);
         EXPECT_TRUE(updater()->waiting_for_retry);
+        frame();
+        EXPECT_FALSE(band_drawn()) << "a failed run shows only its notice";
         EXPECT_EQ(w.room(), updater_room);
         break;
     case End::still_checking:
