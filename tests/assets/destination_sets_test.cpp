@@ -367,6 +367,115 @@ TEST_F(DestinationSets, DebrisPicturesFillTheSpritesTheyStandFor) {
     }
 }
 
+// The origins the design gives, pack by pack: a pack's own (where it has one) for every picture the groups above
+// list, and the pictures with origins of their own; the effects and scenery packs only the latter, the rest of
+// theirs following the art. A body drawn from a wrong origin stands off its feet or jumps between animations.
+TEST_F(DestinationSets, EveryGivenOriginIsTheManifests) {
+    struct PackOrigin {
+        const char* pack;
+        bool has_own;
+        int x, y;
+    };
+    const PackOrigin pack_origins[] = {
+        {"hud", true, 0, 0},          {"heroskin00", true, 100, 126}, {"guiskin00", true, 74, 80},
+        {"npc_00", true, 0, 0},       {"npc_01", true, 0, 0},         {"npc_02", true, 0, 0},
+        {"npc_03", true, 0, 0},       {"mainmenu", true, 0, 0},       {"effects", false, 0, 0},
+        {"cenario", false, 0, 0},     {"ini_00", true, 52, 104},      {"ini_01", true, 98, 159},
+        {"ini_02", true, 52, 104},    {"ini_03", true, 86, 165},      {"ini_04", true, 31, 21},
+        {"ini_05", true, 76, 122},    {"ini_06", true, 253, 151},     {"ini_07", true, 80, 108},
+        {"ini_08", true, 62, 102},    {"ini_09", true, 80, 160},      {"ini_10", true, 62, 102},
+        {"ini_11", true, 36, 52},     {"ini_12", true, 70, 55},       {"bos_01", false, 0, 0},
+        {"bos_02", false, 0, 0},
+    };
+    struct OwnOrigin {
+        const char* pack;
+        std::vector<const char*> files;
+        int x, y;
+    };
+    const OwnOrigin own_origins[] = {
+        {"hud", {"sp_title_strip64.png"}, 185, 122},
+        {"hud", {"sp_botao_comando_analogico_strip2.png"}, 81, 81},
+        {"hud", {"sp_botao_comando_skill_icon_strip9.png"}, 31, 31},
+        {"hud", {"sp_botao_skill_ultra_effect.png"}, 43, 43},
+        {"hud", {"sp_botao_item_atalho.png"}, 39, 39},
+        {"hud", {"sp_effect_quicktime_botao_strip4.png"}, 101, 100},
+        {"heroskin00", {"sp_hero_menubag_strip8.png"}, 0, 0},
+        {"heroskin00", {"sp_hero_ataque_down_effect_strip5.png"}, 0, 203},
+        {"heroskin00", {"sp_hero_ataque_carregado_effect_strip7.png"}, 110, 126},
+        {"heroskin00", {"sp_hero_especial_corte.png"}, 136, 292},
+        {"heroskin00", {"sp_hero_skill_8_strip11.png"}, 270, 216},
+        {"guiskin00", {"sp_riza_foto_strip5.png"}, 0, 0},
+        {"npc_00", {"sp_npc_00_strip13.png"}, 38, 123},
+        {"npc_01", {"sp_npc_01_strip8.png"}, 64, 115},
+        {"npc_02", {"sp_npc_02_strip10.png"}, 82, 180},
+        {"npc_03",
+         {"sp_npc_03_parado_strip9.png", "sp_npc_03_parado_sem_cap_strip9.png", "sp_npc_03_parado_ataque_strip9.png",
+          "sp_npc_03_ataque_strip9.png"},
+         75,
+         146},
+        {"mainmenu", {"sp_item_craft_icon_strip19.png"}, 70, 92},
+        {"mainmenu", {"sp_login_carimbo.png"}, 39, 39},
+        {"mainmenu", {"sp_skill_icon_off_strip9.png"}, 31, 31},
+        {"effects", {"sp_fumaca_1.png"}, 13, 10},
+        {"effects", {"sp_fumaca_2.png"}, 13, 13},
+        {"ini_12", {"sp_ini_12_effect_esfera.png"}, 57, 57},
+        {"ini_12", {"sp_ini_12_effect_atk_strip9.png"}, 134, 142},
+        {"bos_01",
+         {"sp_bos_01_parado_strip32.png", "sp_bos_01_andando_strip12.png", "sp_bos_01_correndo_strip29.png",
+          "sp_bos_01_carregando_strip12.png", "sp_bos_01_cancado_strip21.png", "sp_bos_01_chifrada_cena_strip6.png",
+          "sp_bos_01_ataque_pulo_strip6.png", "sp_bos_01_ataque_pulo_carregando_strip20.png",
+          "sp_bos_01_ataque_pulo_caindo_strip7.png", "sp_bos_01_ataque_pulo_levantando_strip13.png"},
+         215,
+         230},
+        {"bos_01", {"sp_bos_01_jogando_pedra_strip26.png"}, 215, 277},
+        {"bos_01", {"sp_bos_01_pedra.png"}, 78, 63},
+        {"bos_01", {"sp_bos_01_pedra_ped_strip5.png"}, 40, 34},
+        {"bos_01", {"sp_bos_01_bola_especial.png"}, 118, 118},
+        {"bos_01", {"sp_bos_01_bola_especial_2.png"}, 147, 147},
+        {"bos_01",
+         {"sp_bos_01_face.png", "sp_bos_01_barra_face.png", "sp_bos_01_barra_fundo.png", "sp_bos_01_barra_hp_strip2.png",
+          "sp_bos_01_barra_sp.png", "sp_bos_01_barra_sp_max_strip2.png"},
+         0,
+         0},
+        {"bos_02",
+         {"sp_bos_02_parado_strip29.png", "sp_bos_02_ataque_strip20.png", "sp_bos_02_ataque_2_strip21.png",
+          "sp_bos_02_saindo_strip17.png", "sp_bos_02_cancada_strip21.png"},
+         184,
+         435},
+        {"bos_02", {"sp_bos_02_alerta_espinhos_strip5.png"}, 54, 27},
+        {"bos_02", {"sp_bos_02_espinho_chao_strip5.png"}, 54, 240},
+        {"bos_02", {"sp_bos_02_espinho_giro_chao_strip3.png"}, 65, 555},
+        {"bos_02", {"sp_bos_02_espinho_luz.png"}, 73, 550},
+        {"bos_02", {"sp_bos_02_cristal_strip3.png"}, 32, 44},
+        {"bos_02", {"sp_bos_02_bola_energia_strip4.png"}, 108, 115},
+        {"bos_02",
+         {"sp_bos_02_face_strip2.png", "sp_bos_02_barra_face.png", "sp_bos_01_barra_fundo.png",
+          "sp_bos_01_barra_hp_strip2.png", "sp_bos_01_barra_sp.png", "sp_bos_01_barra_sp_max_strip2.png"},
+         0,
+         0},
+    };
+    // pack -> file -> the origin it must have
+    std::map<std::string, std::map<std::string, std::pair<int, int>>> expected;
+    for (const PictureGroup& g : picture_groups)
+        for (const PackOrigin& p : pack_origins)
+            if (p.has_own && std::string(p.pack) == g.pack)
+                for (const char* file : g.files) expected[g.pack][file] = {p.x, p.y};
+    for (const OwnOrigin& o : own_origins)
+        for (const char* file : o.files) expected[o.pack][file] = {o.x, o.y};
+    for (const auto& [pack_name, files] : expected) {
+        const game::PackRecord* pack = game::asset_manifest().find_pack(pack_name);
+        ASSERT_NE(pack, nullptr) << pack_name;
+        for (const auto& [file, origin] : files) {
+            SCOPED_TRACE(pack_name + "/" + file);
+            const game::PictureRecord* found = nullptr;
+            for (const game::PictureRecord& p : pack->pictures)
+                if (p.file == file) found = &p;
+            ASSERT_NE(found, nullptr);
+            EXPECT_EQ(std::make_pair(found->origin_x, found->origin_y), origin);
+        }
+    }
+}
+
 TEST_F(DestinationSets, EveryDestinationOpensExactlyItsGroupsStreams) {
     for (std::size_t i = 0; i < destinations.size(); ++i)
         for (const Condition& c : conditions) {
