@@ -29,6 +29,8 @@ MARGIN = 16  # cells
 FAR_STEP = 8
 NEAR_STEPS = {"desert": (8, 9)}
 SCATTERED = (7, 13)
+# The maps are infinite, so that a layer keeps only the chunks of cells that hold tiles; Tiled's own chunk size.
+CHUNK = 16
 
 
 def tile_set(room_region, cave):
@@ -137,9 +139,31 @@ def secret_wall_grid(sheets, kind, walls, width, height):
     return g, (ox, oy)
 
 
+class Cells:
+    """One chunk's tile numbers, written a row a line as Tiled writes CSV."""
+
+    def __init__(self, cells):
+        self.cells = cells
+
+
+def chunks_of(grid):
+    out = []
+    for cy in range(0, grid.rows, CHUNK):
+        for cx in range(0, grid.cols, CHUNK):
+            cells = [grid.cells[r * grid.cols + c] if c < grid.cols and r < grid.rows else 0
+                     for r in range(cy, cy + CHUNK) for c in range(cx, cx + CHUNK)]
+            if any(cells):
+                out.append({"data": Cells(cells), "height": CHUNK, "width": CHUNK, "x": cx, "y": cy})
+    return out
+
+
 def tile_layer(name, grid, depth=None, offset=(0, 0)):
+    chunks = chunks_of(grid)
+    x0 = min((c["x"] for c in chunks), default=0)
+    y0 = min((c["y"] for c in chunks), default=0)
     layer = {"id": 0, "name": name, "type": "tilelayer", "visible": True, "opacity": 1, "x": 0, "y": 0,
-             "width": grid.cols, "height": grid.rows, "data": grid}
+             "startx": x0, "starty": y0, "width": max((c["x"] + CHUNK for c in chunks), default=0) - x0,
+             "height": max((c["y"] + CHUNK for c in chunks), default=0) - y0, "chunks": chunks}
     ox, oy = offset[0] - grid.margin * TILE, offset[1] - grid.margin * TILE
     if ox:
         layer["offsetx"] = ox
@@ -169,25 +193,25 @@ def number_layers(layers, start=1):
 
 
 def text_of(doc):
-    """Tiled's JSON with each tile layer's data a row a line, as Tiled writes CSV layers."""
-    grids = []
+    """Tiled's JSON with each chunk's data a row a line, as Tiled writes CSV layers."""
+    stashed = []
 
     def stash(layers):
         for layer in layers:
-            if isinstance(layer.get("data"), Grid):
-                grids.append(layer["data"])
-                layer["data"] = "@grid%d@" % (len(grids) - 1)
+            for chunk in layer.get("chunks", []):
+                stashed.append(chunk["data"])
+                chunk["data"] = "@cells%d@" % (len(stashed) - 1)
             stash(layer.get("layers", []))
 
     stash(doc["layers"])
     text = json.dumps(doc, indent=1, ensure_ascii=False)
 
     def rows(match):
-        g = grids[int(match.group(1))]
-        lines = [",".join(str(n) for n in g.cells[r * g.cols:(r + 1) * g.cols]) for r in range(g.rows)]
+        cells = stashed[int(match.group(1))].cells
+        lines = [",".join(str(n) for n in cells[r * CHUNK:(r + 1) * CHUNK]) for r in range(CHUNK)]
         return "[\n" + ",\n".join(lines) + "]"
 
-    return re.sub(r'"@grid(\d+)@"', rows, text) + "\n"
+    return re.sub(r'"@cells(\d+)@"', rows, text) + "\n"
 
 
 def dress_room(path, sheets, region, cave, objs, floors):

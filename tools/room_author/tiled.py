@@ -1,9 +1,8 @@
 """Writes rooms as Tiled 1.8 JSON maps: object layers for instances, the kind in "type", instance values as custom
-properties and values set after creation as "after:<field>" properties."""
+properties and values set after creation as "after:<field>" properties. The maps are infinite, so that tile layers
+keep only the chunks that hold tiles; the map's width and height are still the room's size."""
 
-import base64
 import json
-import zlib
 
 TILE = 32
 
@@ -50,17 +49,15 @@ class MapWriter:
                             "properties": [prop("depth", float(depth))]})
 
     def empty_tile_layer(self, name, depth):
-        w, h = self.width // TILE, self.height // TILE
-        data = base64.b64encode(zlib.compress(bytes(4 * w * h))).decode("ascii")
         self.layers.append({"id": len(self.layers) + 1, "name": name, "type": "tilelayer", "visible": True,
-                            "opacity": 1, "x": 0, "y": 0, "width": w, "height": h, "encoding": "base64",
-                            "compression": "zlib", "data": data, "properties": [prop("depth", float(depth))]})
+                            "opacity": 1, "x": 0, "y": 0, "startx": 0, "starty": 0, "width": 0, "height": 0,
+                            "chunks": [], "properties": [prop("depth", float(depth))]})
 
     def text(self):
         doc = {
             "type": "map", "version": "1.8", "tiledversion": "1.8.2", "orientation": "orthogonal",
             "renderorder": "right-down", "width": self.width // TILE, "height": self.height // TILE,
-            "tilewidth": TILE, "tileheight": TILE, "infinite": False,
+            "tilewidth": TILE, "tileheight": TILE, "infinite": True,
             "nextlayerid": len(self.layers) + 1, "nextobjectid": self.next_object, "tilesets": [],
             "properties": [{"name": "background", "type": "color", "value": self.background}],
             "layers": self.layers,
