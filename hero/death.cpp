@@ -10,12 +10,15 @@
 #include "hero/pit_fall.hpp"
 #include "platform/runtime/world.hpp"
 #include "story/cutscene_kit.hpp"
+#include "world/water_effects.hpp"
+#include "world/water_oxygen.hpp"
 
 namespace game {
 
 namespace {
 
 constexpr double xp_loss_percent = 5;
+constexpr double bubble_reach = 50;  // a drowned body's bubbles rise from this close around it
 constexpr const char* no_poison = "nenhum";
 
 const platform::SpriteName death_picture{"sp_hero_morte"};
@@ -75,11 +78,15 @@ bool ob_hero_morte::ground_at(double px, double py) const {
     return false;
 }
 
-// It stays where it fell, only settling onto ground that lies within 2 px below it.
+// It stays where it fell, only settling onto ground that lies within 2 px below it. Drowned, it breathes out a
+// bubble a frame: the oxygen bar lives on while it lies under the water.
 void ob_hero_morte::on_step() {
     if (!ground_at(x, y) && ground_at(x, y + settle_reach))
         for (int i = 0; i < settle_reach + 1 && !ground_at(x, y + 1); ++i) y += 1;
     if (image_index > last_animated_frame) image_speed = 0;
+    if (world().exists<ob_hero_water_barra>())
+        world().create_depth<ob_effect_water_bolha>(x + fx::uniform(-bubble_reach, bubble_reach),
+                                                    y + fx::uniform(-bubble_reach, bubble_reach), depth - 1);
 }
 
 void ob_hero_morte::on_animation_end() { stop_on_last_frame(*this); }

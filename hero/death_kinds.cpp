@@ -1,6 +1,8 @@
 // The kinds of the death, the get-up and the game-over screen.
 #include "hero/death.hpp"
 #include "hero/game_over.hpp"
+#include "platform/runtime/world.hpp"
+#include "world/water_oxygen.hpp"
 
 namespace game {
 
@@ -14,6 +16,10 @@ void register_death_kinds(platform::KindRegistry& reg) {
     reg.add<ob_gameover_botao_continue, ob_botao_gameover_parent>("ob_gameover_botao_continue").not_nameable();
     reg.add<ob_gameover_botao_quit, ob_botao_gameover_parent>("ob_gameover_botao_quit").not_nameable();
     reg.add<ob_effect_gameover, ob_render>("ob_effect_gameover").not_nameable();
+    // The oxygen bar hides while the death body lies in the room.
+    water_hero_hooks().dead_body_lies = [] {
+        return platform::World::has_current() && platform::World::current().exists<ob_hero_morte>();
+    };
 }
 
 }  // namespace game

@@ -16,8 +16,6 @@ constexpr platform::Color low_air_tint = platform::make_color_rgb(255, 160, 64);
 constexpr platform::Color hurt_tint = platform::make_color_rgb(255, 0, 0);
 constexpr double hurt_alpha = 0.2;
 
-bool hero_lies_dead() { return fx::exists("ob_hero_morte"); }
-
 void draw_frame(platform::SpriteId sprite, double x, double y, double xscale, platform::Color tint) {
     platform::World& w = platform::World::current();
     if (!w.sprites().valid(sprite)) return;
@@ -27,6 +25,16 @@ void draw_frame(platform::SpriteId sprite, double x, double y, double xscale, pl
 }
 
 }  // namespace
+
+WaterHeroHooks& water_hero_hooks() {
+    static WaterHeroHooks hooks;
+    return hooks;
+}
+
+bool dead_hero_lies() {
+    auto* fn = water_hero_hooks().dead_body_lies;
+    return fn && fn();
+}
 
 void ob_hero_water_barra::on_create() {
     persistent = true;
@@ -51,15 +59,17 @@ void ob_hero_water_barra::on_draw_begin() {
     }
 }
 
+// A body that lies dead drowns no further: its HP were made whole for the get-up, and taking them away again would
+// end that in a second death.
 void ob_hero_water_barra::on_alarm(int n) {
-    if (n != 0 || oxi > 0) return;
+    if (n != 0 || oxi > 0 || dead_hero_lies()) return;
     dano_effect = 1;
     sc_effect_tremor(4, 4);
     global.hero_hp -= por(global.hero_hp_max, damage_percent);
 }
 
 void ob_hero_water_barra::on_draw() {
-    if (hero_lies_dead()) return;
+    if (dead_hero_lies()) return;
     draw_frame(fx::sprite("sp_water_barra_fundo"), x, y, 1, platform::c_white);
     draw_frame(fx::sprite("sp_water_barra"), x + 8, y + 9, oxi / oxi_max,
                oxi > low_air ? platform::c_white : low_air_tint);
@@ -71,7 +81,7 @@ void ob_hero_water_barra::on_draw() {
 }
 
 void ob_hero_water_barra::on_room_end() {
-    if (hero_lies_dead()) world().destroy(*this);
+    if (dead_hero_lies()) world().destroy(*this);
 }
 
 void register_water_oxygen_kinds(platform::KindRegistry& reg) { reg.add<ob_hero_water_barra>("ob_hero_water_barra"); }

@@ -26,6 +26,14 @@ public:
     void on_room_end() override;
 };
 
+// Whether the dead hero's body lies in the world: the bar hides and goes with its room while it does. The hero's
+// layer, which holds that body, fills the hook as it registers its kinds; unset, no body lies anywhere.
+struct WaterHeroHooks {
+    bool (*dead_body_lies)() = nullptr;
+};
+WaterHeroHooks& water_hero_hooks();
+bool dead_hero_lies();
+
 void register_water_oxygen_kinds(platform::KindRegistry& reg);
 
 }  // namespace game

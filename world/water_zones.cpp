@@ -68,7 +68,7 @@ void ob_water_letidao::on_step() {
     // The first zone answers for all of them, once a frame.
     if (w.first<ob_water_letidao>() != this) return;
     HeroBody* hero = the_hero();
-    if (!hero) return;
+    if (!hero || dead_hero_lies()) return;  // a body lying dead neither holds its breath nor breathes
     if (hero_deep_in(*hero))
         in_deep_water(w, *hero);
     else

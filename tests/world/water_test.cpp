@@ -2,10 +2,15 @@
 // (together, whatever their order), the hero's contact with a surface, splashes, drips and bubbles.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "core/globals.hpp"
+#include "hero/death.hpp"
 #include "platform/gfx/liquid_surface.hpp"
+#include "tests/support/draw_log.hpp"
 #include "tests/support/hero_test_room.hpp"
 #include "tests/world/placed_box.hpp"
 #include "world/rain_director.hpp"
@@ -20,7 +25,8 @@ using game::global;
 using hero_test::floor_y;
 
 struct WaterRoom : hero_test::HeroRoom {
-    WaterRoom() {
+    explicit WaterRoom(std::unique_ptr<platform::Renderer> screen = nullptr)
+        : HeroRoom({{0, floor_y, hero_test::room_w, hero_test::room_h - floor_y}}, std::move(screen)) {
         global.hero_hp = global.hero_hp_max = 1000;
         global.pausa = 0;
         global.load = 0;
@@ -329,6 +335,52 @@ TEST(WaterBubbles, TheDeepHeroIsSurroundedByBubblesEveryTenFrames) {
     r.box<game::ob_water_letidao>(800, 400, 1200, floor_y + 10);
     r.frames(12);
     EXPECT_GE(r.count<game::ob_effect_water_bolha>(), 1);
+}
+
+// A hero who drowns: his body breathes out a bubble close around it every frame while the bar lives on, hidden;
+// the water neither lets him breathe nor takes the HP his death made whole, and the bar goes with the room.
+TEST(DrownedHero, TheBodyBubblesWhileTheHiddenBarHurtsNoMoreAndGoesWithTheRoom) {
+    auto log = std::make_unique<test_support::DrawLog>();
+    test_support::DrawLog& screen = *log;
+    WaterRoom r(std::move(log));
+    test_support::give_every_sprite_a_texture(r.tw.sprites);
+    const platform::TextureId fill = test_support::logged_texture(r.tw.sprites.find("sp_water_barra"));
+    auto bar_drawn = [&] { return screen.first([&](const test_support::Drawn& d) { return d.texture == fill; }) >= 0; };
+    r.spawn(1000);
+    r.box<game::o_water>(0, 300, 4000, floor_y);
+    auto& zone = r.box<game::ob_water_letidao>(800, 400, 1200, floor_y + 10);
+    r.frame();
+    ASSERT_NE(r.bar(), nullptr);
+    r.bar()->oxi = 0;
+    r.frames(21);
+    ASSERT_EQ(global.hero_hp, 980) << "drowning hurts";
+    EXPECT_TRUE(bar_drawn());
+
+    game::sc_cutscene_morte();
+    const auto* body = r.world().first<game::ob_hero_morte>();
+    ASSERT_NE(body, nullptr);
+    ASSERT_EQ(global.hero_hp, 1000) << "death makes the HP whole";
+    for (int i = 0; i < 30; ++i) {
+        std::set<platform::InstanceId> before;
+        r.world().for_each<game::ob_effect_water_bolha>([&](game::ob_effect_water_bolha& b) { before.insert(b.id()); });
+        r.frame();
+        int near = 0;
+        r.world().for_each<game::ob_effect_water_bolha>([&](game::ob_effect_water_bolha& b) {
+            // Its first frame of drift moves it by 1 px at most.
+            if (!before.count(b.id()) && std::abs(b.x - body->x) <= 51 && std::abs(b.y - body->y) <= 51) ++near;
+        });
+        EXPECT_GE(near, 1) << "frame " << i;
+    }
+    EXPECT_FALSE(bar_drawn()) << "the bar hides while the body lies";
+    zone.x = 3000;  // out of the deep water, a dead body breathes no air back
+    r.frames(100);
+    ASSERT_NE(r.bar(), nullptr);
+    EXPECT_EQ(r.bar()->respira, 0);
+    EXPECT_EQ(global.hero_hp, 1000) << "a dead body drowns no further";
+
+    r.tw.memory_rooms["ro_next"] = test_support::TestWorld::empty_room("ro_next");
+    ASSERT_TRUE(r.tw.enter("ro_next"));
+    EXPECT_EQ(r.bar(), nullptr) << "the bar goes with the room the body lay in";
 }
 
 }  // namespace
