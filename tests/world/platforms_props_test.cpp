@@ -1,6 +1,6 @@
-// The scenery that follows a background layer by the name the rooms give it, and the cave music switch: the
-// swap 50 frames after each crossing of its height in the cave's entrance room, and the rooms that set a
-// version on entry.
+// The scenery that follows a background layer by the name the rooms give it, the area cover and the bridge
+// trunk, and the cave music switch: the swap 50 frames after each crossing of its height in the cave's entrance
+// room, and the rooms that set a version on entry.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "core/globals.hpp"
 #include "tests/support/hero_test_room.hpp"
+#include "tests/world/placed_box.hpp"
 #include "world/platforms_cave_music.hpp"
 #include "world/platforms_props.hpp"
 
@@ -18,11 +19,12 @@ using game::global;
 using hero_test::floor_y;
 using hero_test::HeroRoom;
 
-// The test room again under another name, with the background layers and what the test places.
+// The test room again under another name, with the background layers, the cover layer and what the test
+// places.
 void enter(HeroRoom& r, const std::string& name, std::vector<platform::PlacedInstance> placed) {
     platform::RoomData room = r.tw.memory_rooms["ro_hero_test"];
     room.name = name;
-    for (const char* layer : {"sp_parallax_fundo", "sp_parallax_fundo_2", "sp_parallax_frente"}) {
+    for (const char* layer : {"sp_parallax_fundo", "sp_parallax_fundo_2", "sp_parallax_frente", "hide_area"}) {
         platform::LayerData l;
         l.name = layer;
         room.layers.push_back(l);
@@ -80,6 +82,58 @@ TEST(ParallaxProp, HidesDuringTheSpecialAttack) {
     global.hero_especial = 0;
     r.frame();
     EXPECT_TRUE(piece->visible);
+}
+
+TEST(AreaCover, OpensItsLayerTheFirstTimeTheHeroComesWithin80Px) {
+    for (const double gap : {81.0, 80.0, 0.0}) {
+        SCOPED_TRACE(gap);
+        const bool opens = gap <= game::ob_cenario_hide_area::reach;
+        HeroRoom r;
+        auto& h = r.spawn(2000);
+        enter(r, "ro_cover_test", {});
+        platform::Rect hero_box;
+        ASSERT_TRUE(r.world().bbox(h, hero_box));
+        auto& cover = world_test::placed_box<game::ob_cenario_hide_area>(r.world(), hero_box.x2 + gap, 300,
+                                                                         hero_box.x2 + gap + 400, floor_y);
+        const platform::InstanceId id = cover.id();
+        r.frames(2);
+        EXPECT_EQ(r.world().layer("hide_area")->visible, !opens);
+        EXPECT_EQ(r.world().exists(id), !opens);
+        if (!opens) continue;
+        h.x += 1000;  // the hero walks away: the area stays open
+        r.frames(2);
+        EXPECT_FALSE(r.world().layer("hide_area")->visible);
+    }
+}
+
+// Within 20 px of its box the trunk turns half see-through while the hero passes more than 70 px below its y,
+// and whole otherwise; farther off it keeps the look it last had.
+TEST(BridgeTrunk, SeenFromWellBelowWhenCloseAndKeptFartherOff) {
+    struct Row {
+        const char* what;
+        double gap, below, before, after;
+    };
+    const Row rows[] = {
+        {"10 px off, 71 px below", 10, 71, 1, 0.5},
+        {"10 px off, 70 px below", 10, 70, 0.5, 1},
+        {"20 px off, 71 px below", 20, 71, 1, 1},
+        {"20 px off, already see-through", 20, 71, 0.5, 0.5},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        HeroRoom r;
+        auto& h = r.spawn(2000);
+        r.frame();
+        ASSERT_EQ(h.y, floor_y);
+        platform::Rect hero_box;
+        ASSERT_TRUE(r.world().bbox(h, hero_box));
+        const double top = h.y - row.below;  // level with the hero's box, beside it
+        auto& trunk = world_test::placed_box<game::ob_stage_2_tronco_ponte>(r.world(), hero_box.x2 + row.gap, top,
+                                                                            hero_box.x2 + row.gap + 300, top + 40);
+        trunk.image_alpha = row.before;
+        r.frame();
+        EXPECT_DOUBLE_EQ(trunk.image_alpha, row.after);
+    }
 }
 
 // Only the cave version's file is there, so the music playing tells the versions apart.
