@@ -1,5 +1,5 @@
-"""Tile art for the rooms: ground tiles over every piece of ground, the secret walls' false stone and backdrops on
-the two background layers, which the play controller scrolls. Tiles are pictures only; the ground objects stay
+"""Tile art for the rooms: ground tiles over every piece of ground, the secret walls' false stone, the stone over the
+areas the area covers hide and backdrops on the two background layers, which the play controller scrolls. Tiles are pictures only; the ground objects stay
 the collision. Applied to a map tiled.py has written, so that the writer stays one thing.
 
 The tilesets are the asset manifest's: their tiles are numbered by the names its 'tileset' looks list. Tiled finds
@@ -157,6 +157,21 @@ def chunks_of(grid):
     return out
 
 
+def hidden_part_grid(sheets, kind, covers, width, height):
+    """Stone over what each area cover hides: from the cover to the room's edge on its far side, from its floor up
+    past the room's top, so that the dead end reads as rock until the hero comes near."""
+    g = Grid(width // TILE, height // TILE, MARGIN)
+    for x, y, w, h in covers:
+        if x + w / 2 < width / 2:
+            c0, c1 = g.first(), int(round((x + w) / TILE))
+        else:
+            c0, c1 = int(round(x / TILE)), g.end_col()
+        for row in range(g.first(), int(round((y + h) / TILE))):
+            for col in range(c0, c1):
+                g.put(col, row, sheets.number[kind + "_wall"])
+    return None if g.empty() else g
+
+
 def tile_layer(name, grid, depth=None, offset=(0, 0)):
     chunks = chunks_of(grid)
     x0 = min((c["x"] for c in chunks), default=0)
@@ -222,6 +237,7 @@ def dress_room(path, sheets, region, cave, objs, floors):
     kind = tile_set(region, cave)
     pieces = [(o.x, o.y, o.w, o.h) for o in objs if o.kind == "ob_chao"]
     walls = [(o.x, o.y, o.w, o.h) for o in objs if o.kind == "ob_cenario_parede_secret"]
+    covers = [(o.x, o.y, o.w, o.h) for o in objs if o.kind == "ob_cenario_hide_area"]
     backdrops = backdrop_grids(sheets, kind, sorted(set(floors)), width, height, os.path.basename(path))
 
     layers = []
@@ -236,6 +252,10 @@ def dress_room(path, sheets, region, cave, objs, floors):
             grid, offset = secret_wall_grid(sheets, kind, walls, width, height)
             if grid:
                 layer = dict(tile_layer(name, grid, None, offset), properties=layer["properties"])
+        if name == "hide_area":
+            grid = hidden_part_grid(sheets, kind, covers, width, height)
+            if grid:
+                layer = dict(tile_layer(name, grid), properties=layer["properties"])
         for back_name, distance in BACKDROP_LAYERS:
             if name == back_name and not backdrops[distance].empty():
                 layer = as_group(layer, backdrops[distance])
