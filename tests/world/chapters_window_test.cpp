@@ -2,6 +2,7 @@
 // walks the discovered portals of each region, and the windows' flow from a world button to a chosen marker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,6 +69,37 @@ TEST(PortalTable, EveryPortalRoomHoldsOnePortalAndTheArrivalLiesInside) {
         EXPECT_LT(row.arrival_x, data->width);
         EXPECT_GT(row.arrival_y, 0);
         EXPECT_LT(row.arrival_y, data->height);
+    }
+}
+
+// A hero standing on the floor under a portal is close enough to use it: the portal's picture stands on that
+// floor, where the light column rises 130 px below its origin.
+TEST(PortalTable, AHeroOnTheFloorUnderEachPortalCanUseIt) {
+    test_support::TestWorld tw;
+    auto box = [&](const char* sprite, double x, double y) {
+        const platform::SpriteInfo& s = tw.sprites.info(tw.sprites.find(sprite));
+        return platform::Rect{x - s.origin_x + s.bbox.left, y - s.origin_y + s.bbox.top,
+                              x - s.origin_x + s.bbox.right, y - s.origin_y + s.bbox.bottom};
+    };
+    for (const game::PortalRow& row : game::portal_rows()) {
+        SCOPED_TRACE(std::string(row.room));
+        const auto data = game::load_room(GAME_DATA_DIR, std::string(row.room));
+        ASSERT_TRUE(data.has_value());
+        std::vector<platform::PlacedInstance> portals, ground;
+        for (const platform::LayerData& layer : data->layers)
+            for (const platform::PlacedInstance& p : layer.instances) {
+                if (p.kind == "ob_portal_save") portals.push_back(p);
+                if (p.kind == "ob_chao") ground.push_back(p);
+            }
+        ASSERT_EQ(portals.size(), 1u);
+        const platform::PlacedInstance& portal = portals.front();
+        double floor = data->height;
+        for (const platform::PlacedInstance& g : ground)
+            if (g.x <= portal.x && portal.x < g.x + g.width && g.y >= portal.y) floor = std::min(floor, g.y);
+        const platform::Rect base = box("sp_portal_save", portal.x, portal.y);
+        const platform::Rect hero = box("sp_hero_parado_arma", portal.x, floor);
+        EXPECT_NEAR(base.y2, floor, 8) << "the portal stands on its floor";
+        EXPECT_LT(std::max({0.0, base.y1 - hero.y2, hero.y1 - base.y2}), global.npc_distancia);
     }
 }
 
