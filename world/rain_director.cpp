@@ -25,8 +25,10 @@ constexpr int first_thunder = 200, flash_frames = 2, bolt_frames = 4;
 constexpr double drop_right = 965, drop_bottom = 545;
 
 // What a drop splashes on: the kinds are looked up by name, as most of them belong to later layers.
-constexpr const char* splash_targets[] = {"ob_hero", "ob_npc_parent", "ob_bos_01_especial_bola", "ob_riza",
-                                          "o_water"};
+const platform::KindName splash_targets[] = {
+    platform::KindName("ob_hero"), platform::KindName("ob_npc_parent"), platform::KindName("ob_bos_01_especial_bola"),
+    platform::KindName("ob_riza"), platform::KindName("o_water")};
+const platform::SpriteName streak_picture{"sp_effect_chuva_particle"}, splash_picture{"sp_stage_1_gota"};
 
 bool boss_forces_rain(const platform::World& w) {
     return fx::exists("ob_bos_01") || (w.room() == "ro_stage_1_boss" && fx::exists("ob_cena_riza_abreportal"));
@@ -97,7 +99,7 @@ void ob_effect_chuva_control::on_draw() {
 }
 
 void ob_effect_chuva_gota::on_create() {
-    sprite_index = fx::sprite("sp_effect_chuva_particle");
+    sprite_index = streak_picture.get(world().sprites());
     image_xscale = 0.1;
     image_yscale = fx::pick(fx::any(1, 0.5, 0.2));
     color = fx::pick(fx::any(0, 1));
@@ -110,12 +112,13 @@ void ob_effect_chuva_gota::on_create() {
 
 bool ob_effect_chuva_gota::touches_something() const {
     platform::World& w = world();
-    if (w.place_meeting(*this, x, y, platform::kind<ob_chao>()) ||
-        w.place_meeting(*this, x, y, platform::kind<ob_inimigo_parent>()))
-        return true;
-    for (const char* name : splash_targets) {
-        const platform::KindId k = fx::kind(name);
-        if (k != platform::no_kind && w.place_meeting(*this, x, y, k)) return true;
+    platform::Rect box;  // read once for every kind it is tested against
+    if (!w.bbox(*this, box)) return false;
+    auto touches = [&](platform::KindId k) { return w.collision_rect(box, k, this) != nullptr; };
+    if (touches(platform::kind<ob_chao>()) || touches(platform::kind<ob_inimigo_parent>())) return true;
+    for (const platform::KindName& name : splash_targets) {
+        const platform::KindId k = name.in(w.kinds());
+        if (k != platform::no_kind && touches(k)) return true;
     }
     return false;
 }
@@ -127,7 +130,7 @@ void ob_effect_chuva_gota::on_step() {
         if (touches_something()) {
             splash_ = true;
             const bool first_frame = image_index == 0;
-            sprite_index = fx::sprite("sp_stage_1_gota");
+            sprite_index = splash_picture.get(world().sprites());
             image_xscale = image_yscale = 0.6;
             if (first_frame) image_index = 2;
             image_speed = 0.1;
@@ -191,7 +194,7 @@ void ob_effect_chuva_raio::on_alarm(int n) {
 
 void register_rain_director_kinds(platform::KindRegistry& reg) {
     reg.add<ob_effect_chuva_control, ob_render>("ob_effect_chuva_control");
-    reg.add<ob_effect_chuva_gota>("ob_effect_chuva_gota").sprite("sp_effect_chuva_particle");
+    reg.add<ob_effect_chuva_gota, ob_render>("ob_effect_chuva_gota").sprite("sp_effect_chuva_particle");
     reg.add<ob_effect_chuva_poca>("ob_effect_chuva_poca").sprite("sp_effect_chuva_poca");
     reg.add<ob_stage_1_chuva_raio>("ob_stage_1_chuva_raio");
     reg.add<ob_effect_chuva_raio>("ob_effect_chuva_raio").sprite("sp_effect_chuva_raio");

@@ -44,9 +44,11 @@ private:
     F(double, vely_min, 15)            \
     F(double, vely_max, 25)            \
     F(double, vel, 1)
-class ob_effect_chuva_gota : public platform::Instance {
+// A drop starts above the view and would be put to sleep there by the culling, never to fall again, so that
+// sleeping drops would pile up for as long as it rains: it belongs to the always-live family.
+class ob_effect_chuva_gota : public ob_render {
 public:
-    GAME_FIELDS(ob_effect_chuva_gota, platform::Instance, OB_EFFECT_CHUVA_GOTA_FIELDS)
+    GAME_FIELDS(ob_effect_chuva_gota, ob_render, OB_EFFECT_CHUVA_GOTA_FIELDS)
     void on_create() override;
     void on_step() override;
     void on_animation_end() override;

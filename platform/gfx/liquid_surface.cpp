@@ -1,6 +1,7 @@
 #include "platform/gfx/liquid_surface.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace platform {
@@ -45,10 +46,14 @@ void LiquidSurface::advance() {
     }
     const int passes = std::max(1, static_cast<int>(s_.speed));
     for (int p = 0; p < passes; ++p) {
-        std::fill(push_.begin(), push_.end(), 0.0);
+        // Each column gathers its share from the left neighbour, then from the right one, summed from 0 in that
+        // order. A pair of neighbours hands each the same share with opposite signs, so it is worked out once;
+        // an edge column's missing neighbour adds 0, which changes no sum that starts from 0.
+        double last_pair = 0.0;  // what the pair (i - 1, i) hands to i - 1; i takes the opposite
         for (size_t i = 0; i < n; ++i) {
-            if (i > 0) push_[i - 1] += s_.spread * (height_[i] - height_[i - 1]) / passes;
-            if (i + 1 < n) push_[i + 1] += s_.spread * (height_[i] - height_[i + 1]) / passes;
+            const double next_pair = i + 1 < n ? s_.spread * (height_[i + 1] - height_[i]) / passes : 0.0;
+            push_[i] = (0.0 - last_pair) + next_pair;
+            last_pair = next_pair;
         }
         for (size_t i = 0; i < n; ++i) {
             speed_[i] += push_[i];
@@ -88,15 +93,19 @@ void LiquidSurface::draw(Renderer& r, double ox, double oy, Color top, Color bot
         const double x1 = s_.left + static_cast<double>(c) * column_w;
         const double x2 = std::min(s_.right, x1 + per_strip * column_w);
         const double line = std::min(s_.bottom, height_at(x1 + column_w / 2));
-        // Each band's colour and opacity follow its place between the rest line and the bottom.
+        // Each band's colour and opacity follow its place between the rest line and the bottom; neighbouring
+        // bands share an edge, whose place and colour are found once.
+        std::array<double, bands + 1> y{}, t{};
+        std::array<Color, bands + 1> colour{};
+        for (int b = 0; b <= bands; ++b) {
+            y[b] = line + (s_.bottom - line) * b / bands;
+            t[b] = std::clamp((y[b] - s_.top) / depth, 0.0, 1.0);
+            colour[b] = mix(top, bottom, t[b]);
+        }
         for (int b = 0; b < bands; ++b) {
-            const double y1 = line + (s_.bottom - line) * b / bands;
-            const double y2 = line + (s_.bottom - line) * (b + 1) / bands;
-            const double t1 = std::clamp((y1 - s_.top) / depth, 0.0, 1.0);
-            const double t2 = std::clamp((y2 - s_.top) / depth, 0.0, 1.0);
-            const Color c1 = mix(top, bottom, t1), c2 = mix(top, bottom, t2);
-            const double alpha = top_alpha + (bottom_alpha - top_alpha) * (t1 + t2) / 2;
-            r.draw_rect_gradient(x1 - ox, y1 - oy, x2 - ox, y2 - oy, c1, c1, c2, c2, alpha);
+            const double alpha = top_alpha + (bottom_alpha - top_alpha) * (t[b] + t[b + 1]) / 2;
+            r.draw_rect_gradient(x1 - ox, y[b] - oy, x2 - ox, y[b + 1] - oy, colour[b], colour[b], colour[b + 1],
+                                 colour[b + 1], alpha);
         }
     }
 }

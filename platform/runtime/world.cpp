@@ -108,6 +108,43 @@ struct DrawEntry {
     bool operator==(const DrawEntry&) const = default;
 };
 
+namespace {
+// Farther first, then by creation.
+bool draws_before(const DrawEntry& a, const DrawEntry& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+}
+
+// The gathered list comes in creation order (layers first), and a frame holds few depths: each entry goes to
+// the end of its depth's run, which gives what a stable sort would without sorting hundreds of entries every
+// frame that something is made or goes. A list out of that order, or with a depth that is no number, is sorted.
+void order_for_drawing(const std::vector<DrawEntry>& in, std::vector<DrawEntry>& out, std::vector<double>& depths,
+                       std::vector<std::size_t>& run_end) {
+    depths.clear();
+    bool by_creation = true;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const DrawEntry& e = in[i];
+        if (std::isnan(e.depth) || (i > 0 && e.order < in[i - 1].order)) by_creation = false;
+        if (depths.empty() || depths.back() != e.depth) depths.push_back(e.depth);
+    }
+    if (!by_creation) {
+        out = in;
+        std::stable_sort(out.begin(), out.end(), draws_before);
+        return;
+    }
+    std::sort(depths.begin(), depths.end(), std::greater<>());
+    depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
+    auto run_of = [&](double d) {
+        return static_cast<std::size_t>(std::lower_bound(depths.begin(), depths.end(), d, std::greater<>()) -
+                                        depths.begin());
+    };
+    run_end.assign(depths.size() + 1, 0);
+    for (const DrawEntry& e : in) ++run_end[run_of(e.depth) + 1];
+    for (std::size_t r = 1; r < run_end.size(); ++r) run_end[r] += run_end[r - 1];
+    out.resize(in.size());
+    for (const DrawEntry& e : in) out[run_end[run_of(e.depth)]++] = e;
+}
+}  // namespace
+
 struct World::Impl {
     static std::uint64_t order_of(const Instance& p) { return p.order_; }
     std::vector<std::unique_ptr<Instance>> order;
@@ -118,13 +155,25 @@ struct World::Impl {
     // The first 64 such families have a bit each, and every kind the bits of those it belongs to, so that a grid
     // entry answers membership by itself.
     std::vector<std::uint64_t> family_bit, kind_families;
+    // By family: the entries its kinds' lists hold, the dead that no sweep has reached yet included, so that a
+    // query of a family with none reads no list.
+    std::vector<int> family_members;
+    void count_members(const KindRegistry& kinds, KindId kind, int n) {
+        for (KindId f = kind; f != no_kind; f = kinds.info(f).parent) family_members[static_cast<size_t>(f)] += n;
+    }
     StaticGrid grid;
     // What the last frame drew, as gathered and in drawing order: a frame that gathers the same list draws in
     // the same order without sorting again.
     std::vector<DrawEntry> drawn_gathered, drawn_sorted, gathering;
+    std::vector<double> draw_depths;  // room for ordering them
+    std::vector<std::size_t> draw_runs;
     InstanceId next_id = 100001;
     std::uint64_t next_order = 1;
     bool dirty = false;
+    // What died since the last sweep and the kinds it was of, so that a sweep reads only the lists it changes.
+    std::vector<Instance*> dying;
+    std::vector<KindId> dying_kinds;
+    std::vector<char> kind_dying;  // by kind: already in dying_kinds
 };
 
 World::World(KindRegistry& kinds, SpriteRegistry& sprites, Backends backends)
@@ -136,6 +185,8 @@ World::World(KindRegistry& kinds, SpriteRegistry& sprites, Backends backends)
         backends_.device = own_device_.get();
     }
     impl_->by_kind.resize(kinds_.size());
+    impl_->kind_dying.resize(kinds_.size());
+    impl_->family_members.resize(kinds_.size());
     impl_->family_static.resize(kinds_.size());
     for (size_t k = 0; k < kinds_.size(); ++k) {
         const auto& d = kinds_.info(static_cast<KindId>(k)).descendants;
@@ -185,6 +236,7 @@ Instance* World::add_instance(std::unique_ptr<Instance> inst, KindId kind, doubl
     impl_->order.push_back(std::move(inst));
     impl_->by_id[p->id_] = p;
     impl_->by_kind[static_cast<size_t>(kind)].push_back(p);
+    impl_->count_members(kinds_, kind, 1);
     if (kinds_.info(kind).static_body) impl_->grid.dirty = true;
     if (init) init(*p);
     if (run_creation && p->alive_) p->on_create();
@@ -209,6 +261,11 @@ void World::destroy(Instance& inst, bool run_handler) {
     if (!inst.alive_) return;
     inst.alive_ = false;  // first, so a destroy handler that destroys itself again does nothing
     impl_->dirty = true;
+    impl_->dying.push_back(&inst);
+    if (!impl_->kind_dying[static_cast<size_t>(inst.kind_)]) {
+        impl_->kind_dying[static_cast<size_t>(inst.kind_)] = 1;
+        impl_->dying_kinds.push_back(inst.kind_);
+    }
     if (kinds_.info(inst.kind_).static_body) impl_->grid.dirty = true;
     if (run_handler) inst.on_destroy();
 }
@@ -242,11 +299,12 @@ Instance* World::change_kind(Instance& old, KindId new_kind, bool run_creation) 
     old.alive_ = false;
     impl_->by_id[p->id_] = p;
     auto& from_list = impl_->by_kind[static_cast<size_t>(old.kind_)];
-    std::erase(from_list, &old);
+    impl_->count_members(kinds_, old.kind_, -static_cast<int>(std::erase(from_list, &old)));
     auto& to_list = impl_->by_kind[static_cast<size_t>(new_kind)];
     to_list.insert(std::upper_bound(to_list.begin(), to_list.end(), p,
                                     [](const Instance* a, const Instance* b) { return a->order_ < b->order_; }),
                    p);
+    impl_->count_members(kinds_, new_kind, 1);
     if (kinds_.info(old.kind_).static_body || kinds_.info(new_kind).static_body) impl_->grid.dirty = true;
     impl_->dirty = true;
     if (run_creation) p->on_create();
@@ -398,6 +456,7 @@ void visit_overlapping(const World& w, const KindRegistry& kinds, World::Impl& i
             });
         return;
     }
+    if (impl.family_members[static_cast<size_t>(family)] == 0) return;
     Rect o;
     for (KindId k : kinds.info(family).descendants)
         for (Instance* p : impl.by_kind[static_cast<size_t>(k)])
@@ -669,9 +728,17 @@ void World::sweep() {
     if (!impl_->dirty) return;
     impl_->dirty = false;
     auto dead = [](const Instance* p) { return !p->alive_; };
-    for (auto& list : impl_->by_kind) std::erase_if(list, dead);
-    for (auto it = impl_->by_id.begin(); it != impl_->by_id.end();)
-        it = it->second->alive_ ? std::next(it) : impl_->by_id.erase(it);
+    for (KindId k : impl_->dying_kinds) {
+        const auto gone = std::erase_if(impl_->by_kind[static_cast<size_t>(k)], dead);
+        impl_->count_members(kinds_, k, -static_cast<int>(gone));
+        impl_->kind_dying[static_cast<size_t>(k)] = 0;
+    }
+    impl_->dying_kinds.clear();
+    // A kind change hands the id on to the new object; only an id whose object died goes.
+    for (const Instance* p : impl_->dying)
+        if (auto it = impl_->by_id.find(p->id_); it != impl_->by_id.end() && !it->second->alive_)
+            impl_->by_id.erase(it);
+    impl_->dying.clear();
     std::erase_if(impl_->order, [](const std::unique_ptr<Instance>& u) { return !u->alive_; });
 }
 
@@ -778,11 +845,7 @@ void World::run_draw() {
             gathered.push_back({u->depth, u->order_, u.get(), nullptr, (u->handlers_ & draw_gui_handler) != 0});
     if (gathered != impl_->drawn_gathered) {
         std::swap(gathered, impl_->drawn_gathered);
-        impl_->drawn_sorted = impl_->drawn_gathered;
-        std::stable_sort(impl_->drawn_sorted.begin(), impl_->drawn_sorted.end(),
-                         [](const DrawEntry& a, const DrawEntry& b) {
-                             return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
-                         });
+        order_for_drawing(impl_->drawn_gathered, impl_->drawn_sorted, impl_->draw_depths, impl_->draw_runs);
     }
     const std::vector<DrawEntry>& list = impl_->drawn_sorted;
     for (const DrawEntry& e : list) {

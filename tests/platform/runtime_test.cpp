@@ -97,6 +97,15 @@ struct RuntimeFixture : ::testing::Test {
         b->sprite_index = box_sprite;
         return b;
     }
+    // The tags of what one frame draws, in drawing order.
+    std::vector<std::string> draw_order() {
+        journal.clear();
+        world->step_frame();
+        std::vector<std::string> out;
+        for (const auto& e : journal)
+            if (e.ends_with(":draw")) out.push_back(e.substr(0, e.size() - 5));
+        return out;
+    }
     std::vector<std::string> entries_of(const std::string& tag) {
         std::vector<std::string> out;
         for (const auto& e : journal)
@@ -135,24 +144,64 @@ TEST_F(RuntimeFixture, DrawOrderFollowsDepthChangesBetweenFrames) {
     Logger* a = logger("a");
     Logger* b = logger("b");
     Logger* c = logger("c");
-    auto draws = [&] {
-        journal.clear();
-        world->step_frame();
-        std::vector<std::string> out;
-        for (const auto& e : journal)
-            if (e.ends_with(":draw")) out.push_back(e.substr(0, e.size() - 5));
-        return out;
-    };
     a->depth = 1;
-    EXPECT_EQ(draws(), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(draws(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(draw_order(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(draw_order(), (std::vector<std::string>{"a", "b", "c"}));
     a->depth = -1;
     c->depth = 2;
-    EXPECT_EQ(draws(), (std::vector<std::string>{"c", "b", "a"}));
+    EXPECT_EQ(draw_order(), (std::vector<std::string>{"c", "b", "a"}));
     b->visible = false;
-    EXPECT_EQ(draws(), (std::vector<std::string>{"c", "a"}));
+    EXPECT_EQ(draw_order(), (std::vector<std::string>{"c", "a"}));
     world->destroy(*c);
-    EXPECT_EQ(draws(), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(draw_order(), (std::vector<std::string>{"a"}));
+}
+
+// Many instances over a few depths, made and removed between frames: farther first, by creation within a depth.
+TEST_F(RuntimeFixture, DrawOrderGroupsDepthsAndKeepsCreationWithinEach) {
+    ASSERT_TRUE(world->start("empty"));
+    const double depths[] = {0, 5, 0, -3, 5, 0, -0.0, 100, -3};
+    std::vector<Logger*> made;
+    for (size_t i = 0; i < std::size(depths); ++i) {
+        made.push_back(logger("d" + std::to_string(i)));
+        made.back()->depth = depths[i];
+    }
+    EXPECT_EQ(draw_order(), (std::vector<std::string>{"d7", "d1", "d4", "d0", "d2", "d5", "d6", "d3", "d8"}));
+    world->destroy(*made[2]);
+    logger("d9")->depth = 5;
+    made[8]->depth = 100;
+    EXPECT_EQ(draw_order(), (std::vector<std::string>{"d7", "d8", "d1", "d4", "d9", "d0", "d5", "d6", "d3"}));
+}
+
+// The removal after a phase forgets what died, and only that: a kind change keeps its id, and the new object
+// destroyed in the same frame goes with it.
+TEST_F(RuntimeFixture, RemovalForgetsOnlyWhatDied) {
+    ASSERT_TRUE(world->start("empty"));
+    Logger* a = logger("a");
+    Logger* b = logger("b");
+    Logger* c = logger("c");
+    Logger* d = logger("d");
+    Logger* e = logger("e");
+    const InstanceId ida = a->id(), idb = b->id(), idc = c->id(), idd = d->id(), ide = e->id();
+    world->destroy(*a);
+    world->destroy(*c);
+    Instance* d2 = world->change_kind(*d, kind<OtherLogger>());
+    ASSERT_NE(d2, nullptr);
+    world->destroy(*d2);
+    Instance* e2 = world->change_kind(*e, kind<OtherLogger>());
+    world->step_frame();
+    EXPECT_EQ(world->find(ida), nullptr);
+    EXPECT_EQ(world->find(idc), nullptr);
+    EXPECT_EQ(world->find(idd), nullptr);
+    EXPECT_EQ(world->find(idb), b);
+    EXPECT_EQ(world->find(ide), e2);
+    EXPECT_EQ(world->count(kind<Logger>()), 2);
+    EXPECT_EQ(world->count(kind<OtherLogger>()), 1);
+    EXPECT_EQ(world->instance_count_all(), 2u);
+    world->destroy(*b);
+    world->step_frame();
+    EXPECT_EQ(world->find(idb), nullptr);
+    EXPECT_EQ(world->find(ide), e2);
+    EXPECT_EQ(world->instance_count_all(), 1u);
 }
 
 TEST_F(RuntimeFixture, TimersFireInNumberOrderAfterTheirFrames) {
@@ -391,6 +440,32 @@ TEST_F(RuntimeFixture, CollisionQueriesUseBoxesAndTheStaticIndex) {
     world->step_frame();
     EXPECT_EQ(world->place_meeting(*mover, 11, 0, kind<Solid>()), nullptr);
     EXPECT_EQ(world->place_meeting(*mover, 495, 0, kind<Solid>()), wall);
+}
+
+// A family's members are found as they come, change kind into it or out of it, and go.
+TEST_F(RuntimeFixture, CollisionFollowsAFamilyThroughKindChangesAndRemoval) {
+    ASSERT_TRUE(world->start("empty"));
+    Instance* mover = box(0, 0);
+    EXPECT_EQ(world->place_meeting(*mover, 0, 0, kind<Logger>()), nullptr) << "an empty family";
+    Instance* member = logger("member", 5, 5);
+    member->sprite_index = box_sprite;
+    EXPECT_EQ(world->place_meeting(*mover, 0, 0, kind<Logger>()), member);
+    Instance* child = world->change_kind(*member, kind<OtherLogger>(), false);
+    EXPECT_EQ(world->place_meeting(*mover, 0, 0, kind<Logger>()), child) << "a child kind is in the family";
+    EXPECT_EQ(world->place_meeting(*mover, 0, 0, kind<OtherLogger>()), child);
+    world->step_frame();
+    Instance* outside = world->change_kind(*child, kind<Box>(), false);
+    EXPECT_EQ(world->place_meeting(*mover, 0, 0, kind<Logger>()), nullptr) << "changed out of the family";
+    EXPECT_EQ(world->place_meeting(*mover, 0, 0, kind<Box>()), outside);
+    Instance* back = world->change_kind(*outside, kind<Logger>(), false);
+    world->step_frame();
+    EXPECT_EQ(world->place_meeting(*mover, 0, 0, kind<Logger>()), back);
+    world->destroy(*back);
+    world->step_frame();
+    EXPECT_EQ(world->place_meeting(*mover, 0, 0, kind<Logger>()), nullptr);
+    Instance* again = logger("again", 5, 5);
+    again->sprite_index = box_sprite;
+    EXPECT_EQ(world->place_meeting(*mover, 0, 0, kind<Logger>()), again) << "the family counts anew after a removal";
 }
 
 TEST_F(RuntimeFixture, LayerLookupIgnoresCaseAndDepthComesFromTheLayer) {

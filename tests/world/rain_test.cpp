@@ -2,12 +2,14 @@
 // puddles, the pollen that rain clears, the storm of the rain particle object and the windmill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/base_kinds.hpp"
 #include "core/globals.hpp"
 #include "core/ground.hpp"
 #include "platform/runtime/world.hpp"
+#include "play/game_control.hpp"
 #include "tests/support/play_test_kinds.hpp"
 #include "tests/support/test_world.hpp"
 #include "world/rain_director.hpp"
@@ -190,6 +192,29 @@ TEST(WeatherDirectors, StayAliveThroughTheViewCullingFromTheTopOfATallRoom) {
     EXPECT_TRUE(pollen->active());
     r.frames(60);
     EXPECT_GT(r.count<game::ob_effect_chuva_gota>(), 0) << "the rain still falls into the view";
+}
+
+// Drops start above the view, where the culling would put them to sleep for good: over a long rain none may
+// be left asleep, or they pile up for as long as it rains.
+TEST(RainDrops, NoneIsLeftAsleepAboveTheViewByTheCulling) {
+    RainRoom r("ro_rain_test", true);
+    global.chuva = 1;
+    global.chuva_forca = 15;
+    global.gota_time = 1;
+    platform::World& w = r.w();
+    w.view().y = 300;  // the ground at 800 is in view
+    r.make<game::ob_effect_chuva_control>(500, 64);
+    const size_t director_and_ground = w.instance_count_all();
+    int most = 0;
+    for (int cull = 0; cull < 40; ++cull) {
+        r.frames(30);
+        game::sc_render();
+        most = std::max(most, r.count<game::ob_effect_chuva_gota>());
+        ASSERT_EQ(w.instance_count_all(), director_and_ground + r.count<game::ob_effect_chuva_gota>())
+            << "after culling " << cull;
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_LT(most, 1000) << "each drop splashes or leaves the view within a few frames";
 }
 
 TEST(RainDrops, SplashOnTheGroundAndLeaveTheViewToTheRightOrBelow) {
