@@ -125,8 +125,10 @@ void ob_bau_icon::on_create() {
 
 void ob_bau_icon::on_step() {
     y += wave(-bob_step, bob_step, bob_period, 0);
-    const auto layout = static_cast<std::size_t>(global.mostrar_botoes);
-    if (layout < button_pictures.size()) sp_interacao = button_pictures[layout].find(world().sprites());
+    // Checked before the cast: the settings file may hold any number.
+    const double layout = global.mostrar_botoes;
+    if (layout >= 0 && layout < static_cast<double>(button_pictures.size()))
+        sp_interacao = button_pictures[static_cast<std::size_t>(layout)].find(world().sprites());
     const platform::SpriteId wanted = in_reach ? sp_interacao : sp_default;
     if (wanted != sprite_index) {
         sprite_index = wanted;

@@ -59,8 +59,10 @@ void hand_back_to_captain() {
     const platform::KindId captain_kind = kind_named("ob_npc_03");
     Instance* captain = captain_kind == platform::no_kind ? nullptr : w.first(captain_kind);
     if (!captain) return;
-    const auto layout = static_cast<std::size_t>(global.mostrar_botoes);
-    const platform::SpriteId icon_picture = fx::sprite(captain_icons[layout < captain_icons.size() ? layout : 0]);
+    // Checked before the cast: the settings file may hold any number.
+    const double layout = global.mostrar_botoes;
+    const bool known = layout >= 0 && layout < static_cast<double>(captain_icons.size());
+    const platform::SpriteId icon_picture = fx::sprite(captain_icons[known ? static_cast<std::size_t>(layout) : 0]);
     const double icon_y = captain->y - fx::drawn_height(*captain) - captain_icon_above;
     if (Instance* icon = create_named("ob_npc_03_icon", captain->x + captain_icon_dx, icon_y, "Instances")) {
         icon->sprite_index = icon_picture;

@@ -165,7 +165,9 @@ void ob_game_control::on_room_start() {
     World& w = world();
     if (!play_controller() && starts_play(w.room())) w.create<ob_partida_control>(w.view().x, w.view().y, "HUD");
     // Keeps the window the player chose in the options; the Android build has no window modes.
-    if (is_pc()) w.device().set_window_mode(platform::window_mode_for_option(static_cast<int>(global.resolucao)));
+    // Checked before the cast: the settings file may hold any number.
+    if (is_pc() && global.resolucao >= 0 && global.resolucao <= 4)
+        w.device().set_window_mode(platform::window_mode_for_option(static_cast<int>(global.resolucao)));
     w.renderer().set_logical_size(static_cast<int>(global.wscreen), static_cast<int>(global.hscreen));
     w.view().w = global.wscreen;
     w.view().h = global.hscreen;
