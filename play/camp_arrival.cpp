@@ -7,6 +7,7 @@
 #include "core/globals.hpp"
 #include "core/hero_stats.hpp"
 #include "core/kind_lookup.hpp"
+#include "items/equipment.hpp"
 #include "platform/runtime/world.hpp"
 #include "play/play_control.hpp"
 #include "save/save_overlay.hpp"
@@ -84,7 +85,7 @@ void ob_mainmenu_control::on_alarm(int n) {
 
 void ob_mainmenu_control::bring_game_up_to_date() {
     World& w = world();
-    rebuild_equipment_totals(*this);
+    rebuild_equipment_totals();
     if (global.loja_missao_complete >= missions_for_attention) show_mission_attention();
     if (global.bos_s1_1_complete == 0) {
         global.map_event[boss_1_floor_event] = 0;  // the arena floor is whole again

@@ -28,11 +28,6 @@ private:
     void bring_game_up_to_date();
 };
 
-// Once per run: rebuilds the equipment totals and per-slot values from the worn pieces, with the same amounts
-// that equipping them adds and taking them off removes. Makes an icon of each worn piece one step in front of
-// anchor and removes every item icon afterwards.
-void rebuild_equipment_totals(platform::Instance& anchor);
-
 // Brings a save of a format older than 3.3 up to it: hunt missions and shop purchase flags start afresh.
 void migrate_old_save();
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "play/camp_arrival.hpp"
+#include "items/catalogue.hpp"
 #include "core/globals.hpp"
 #include "play/play_control.hpp"
 #include "platform/runtime/world.hpp"
@@ -33,57 +34,11 @@ public:
     GAME_FIELDS(Marker, platform::Instance, MARKER_FIELDS)
 };
 
-struct Modifier {
-    const char* kind;
-    double value;
-};
-struct PieceDef {
-    const char* main;
-    double atri_cp, rank;
-    std::array<Modifier, 4> mods;
-};
-
-// An equipment definition with the fields that its icon carries.
-#define PIECE_FIELDS(F)           \
-    F(std::string, atri_tipo, {}) \
-    F(double, atri_cp, 0)         \
-    F(double, rank, 0)            \
-    F(double, atri_base, 0)       \
-    F(double, lv, 0)              \
-    F(double, xp, 0)              \
-    F(double, slot, 0)            \
-    F(double, equipado, 0)        \
-    F(double, quant_draw, 0)      \
-    F(double, mod1, 0)            \
-    F(double, mod2, 0)            \
-    F(double, mod3, 0)            \
-    F(double, mod4, 0)            \
-    F(std::string, mod1_tipo, {}) \
-    F(std::string, mod2_tipo, {}) \
-    F(std::string, mod3_tipo, {}) \
-    F(std::string, mod4_tipo, {})
-class Piece : public Instance {
-public:
-    explicit Piece(const PieceDef& d)
-        : atri_tipo(d.main), atri_cp(d.atri_cp), rank(d.rank), mod1(d.mods[0].value), mod2(d.mods[1].value),
-          mod3(d.mods[2].value), mod4(d.mods[3].value), mod1_tipo(d.mods[0].kind), mod2_tipo(d.mods[1].kind),
-          mod3_tipo(d.mods[2].kind), mod4_tipo(d.mods[3].kind) {}
-    GAME_FIELDS(Piece, platform::Instance, PIECE_FIELDS)
-};
-
-// Rank 3, atri_cp 2, main "atk", "crit" 2 and "atk" 2: at level 4 its base is 14 and equipping it adds 16.
-constexpr PieceDef sword{"atk", 2, 3, {{{"crit", 2}, {"atk", 2}, {"", 0}, {"", 0}}}};
-// Base 5 + 2 x level; a negative modifier and a percent kind count nowhere.
-constexpr PieceDef helmet{"hp", 5, 1, {{{"def", 3}, {"hp", -1}, {"spup", 4}, {"hp%", 10}}}};
-
 void register_camp_test_kinds(platform::KindRegistry& reg) {
     reg.add<TestHero>("test_hero");
     add_stand_in(reg, "ob_save");
     add_stand_in(reg, "ob_hero_morte_levantando");
     add_stand_in<Marker>(reg, "ob_npc_03_icon");
-    const KindId icons = add_stand_in(reg, "ob_item_icon_parent");
-    for (const auto& [name, def] : {std::pair{"test_sword", &sword}, std::pair{"test_helmet", &helmet}})
-        reg.add_raw(name, icons, [d = def] { return std::unique_ptr<Instance>(new Piece(*d)); });
     for (const char* item : {"test_manual", "test_hunt_a", "test_hunt_b", "test_other_mission"})
         add_stand_in(reg, item);
 }
@@ -158,10 +113,12 @@ TEST_F(CampArrival, ALoadedLevelGetsItsThresholdBeforeAnyLevelUp) {
     EXPECT_EQ(global.hero_lv, 12);
 }
 
-TEST_F(CampArrival, EquipmentTotalsAreRebuiltWithTheAmountsThatUnequippingRemoves) {
-    global.equip_arma = kind("test_sword");
-    global.equ_arma_lv = 4;
-    global.equip_elmo = kind("test_helmet");
+// The catalogue's own pieces: a rank-2 sword (atri_cp 2, "crit" 2) at level 3 and a rank-3 helmet (atri_cp 10,
+// "def" 4 and "hp" 4) at level 2.
+TEST_F(CampArrival, EquipmentTotalsAreRebuiltFromTheWornPiecesDefinitions) {
+    global.equip_arma = game::item_key_named("ob_item_arma_06_icon2");
+    global.equ_arma_lv = 3;
+    global.equip_elmo = game::item_key_named("ob_item_elmo_03_icon3");
     global.equ_elmo_lv = 2;
     global.equ_elmo_xp = 30;
     global.equ_cure = 7;  // stale values of an older run
@@ -174,17 +131,17 @@ TEST_F(CampArrival, EquipmentTotalsAreRebuiltWithTheAmountsThatUnequippingRemove
         double value, expected;
     };
     const Row rows[] = {
-        {"weapon's attack: base 14 plus its attack modifier once", global.equ_arma_atk, 16},
+        {"weapon's attack: 2 x rank 2 + 2 x level 3", global.equ_arma_atk, 10},
         {"weapon's other stats", global.equ_arma_hp + global.equ_arma_def + global.equ_arma_tec, 0},
-        {"helmet's hit points: base 9, the negative modifier left out", global.equ_elmo_hp, 9},
-        {"helmet's defence modifier", global.equ_elmo_def, 3},
+        {"helmet's defence: 10 x rank 3 + 2 x level 2, plus its defence modifier", global.equ_elmo_def, 38},
+        {"helmet's hit-point modifier", global.equ_elmo_hp, 4},
         {"empty slot", global.equ_armadura_tec, 0},
-        {"total hp", global.equ_hp, 9},
-        {"total attack", global.equ_atk, 16},
-        {"total defence", global.equ_def, 3},
+        {"total hp", global.equ_hp, 4},
+        {"total attack", global.equ_atk, 10},
+        {"total defence", global.equ_def, 38},
         {"total technique", global.equ_tec, 0},
         {"critical", global.equ_crit, 2},
-        {"gauge gain", global.equ_spup, 4},
+        {"gauge gain", global.equ_spup, 0},
         {"healing", global.equ_cure, 0},
         {"reduction", global.equ_red, 0},
         {"slot level kept", global.equ_elmo_lv, 2},
@@ -196,10 +153,10 @@ TEST_F(CampArrival, EquipmentTotalsAreRebuiltWithTheAmountsThatUnequippingRemove
 }
 
 TEST_F(CampArrival, ASecondArrivalSkipsTheEquipmentButRepeatsTheRest) {
-    global.equip_arma = kind("test_sword");
+    global.equip_arma = game::item_key_named("ob_item_arma_06_icon2");
     arrive();
     hold();
-    EXPECT_EQ(global.equ_atk, 8);  // level 0: base 6 and the modifier
+    EXPECT_EQ(global.equ_atk, 4);  // level 0: 2 x rank 2
     global.equ_atk = 99;
     global.map_event[7] = 1;
     game::play_control()->record_kill(12);
