@@ -5,6 +5,7 @@
 
 #include "bag/bag_drawing.hpp"
 #include "bag/item_buttons.hpp"
+#include "core/compare_colours.hpp"
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
 #include "core/hero_stats.hpp"
@@ -38,8 +39,8 @@ const StatKey* find_key(std::string_view key) {
     return nullptr;
 }
 
-const platform::Color higher = platform::make_color_rgb(60, 230, 60);
-const platform::Color lower = platform::make_color_rgb(230, 50, 50);
+constexpr platform::Color higher = compare_higher_colour;
+constexpr platform::Color lower = compare_lower_colour;
 const platform::Color outline = platform::make_color_rgb(40, 30, 20);
 
 }  // namespace

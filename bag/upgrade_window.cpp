@@ -7,6 +7,7 @@
 #include "bag/item_window.hpp"
 #include "bag/level_up_effect.hpp"
 #include "bag/stat_comparison.hpp"
+#include "core/compare_colours.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/rounding.hpp"
@@ -38,8 +39,8 @@ constexpr UpgradeButtonPlace apply_place{300, 380}, cancel_place{150, 380};
 constexpr double cursor_half_w = 30, cursor_half_h = 30, row_half_w = 60, row_half_h = 18;
 constexpr double text_x = 134, title_y = 20, lv_y = 58, xp_y = 80, attribute_y = 110, light_y = 120;
 constexpr double veil_alpha = 0.4;
-const platform::Color higher = platform::make_color_rgb(60, 230, 60);
-const platform::Color lower = platform::make_color_rgb(230, 50, 50);
+constexpr platform::Color higher = compare_higher_colour;
+constexpr platform::Color lower = compare_lower_colour;
 
 struct AttributeLabel {
     std::string_view atri_tipo, label;

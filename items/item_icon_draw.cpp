@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/compare_colours.hpp"
 #include "core/draw_text_outline.hpp"
 #include "core/draw_text_sprites.hpp"
 #include "core/effects_support.hpp"
@@ -46,9 +47,9 @@ void draw_at(std::string_view sprite, double x, double y, platform::Color colour
     draw_sprite_ext(fx::sprite(sprite), 0, x, y, 1, 1, 0, colour, alpha);
 }
 
-void outlined(double x, double y, const std::string& text, HAlign h) {
+void outlined(double x, double y, const std::string& text, HAlign h, platform::Color colour = platform::c_white) {
     fx::TextStyle style(global.font_medium, h, VAlign::top);
-    draw_text_outline(x, y, text, platform::c_white, outline_colour, outline_size);
+    draw_text_outline(x, y, text, colour, outline_colour, outline_size);
 }
 
 // The pulsing mark and the badge of the upgrade and combine hints.
@@ -83,8 +84,8 @@ void draw_compare_arrow(const ob_item_icon_parent& icon) {
     for (std::size_t i = 0; i < equipment_stat_kinds.size(); ++i) {
         if (equipment_stat_kinds[i] != icon.def().atri_tipo) continue;
         const double worn = global.*(slot->stats[i]);
-        if (icon.atri_base > worn) outlined(icon.x + 20, icon.y - 35, "\u25B2", HAlign::center);
-        if (icon.atri_base < worn) outlined(icon.x + 20, icon.y - 35, "\u25BC", HAlign::center);
+        if (icon.atri_base > worn) outlined(icon.x + 20, icon.y - 35, "\u25B2", HAlign::center, compare_higher_colour);
+        if (icon.atri_base < worn) outlined(icon.x + 20, icon.y - 35, "\u25BC", HAlign::center, compare_lower_colour);
     }
 }
 
