@@ -64,6 +64,14 @@ void ob_janela_item_colect_draw::on_create() {
     open_bought_mission_hud();
 }
 
+// The later toasts close up, so that the numbers stay 1 to the count alive: the oldest is always number 1,
+// and a fourth toast always finds a first to remove.
+void ob_janela_item_colect_draw::on_destroy() {
+    world().for_each<ob_janela_item_colect_draw>([&](ob_janela_item_colect_draw& t) {
+        if (t.id() != id() && t.janela_id > janela_id) --t.janela_id;
+    });
+}
+
 void ob_janela_item_colect_draw::on_alarm(int n) {
     if (n == timer_fade) voltar = 1;
 }

@@ -21,13 +21,14 @@ public:
     void on_alarm(int n) override;
     void on_draw_begin() override;
     void on_draw() override;
+    void on_destroy() override;
 
     std::string item_name;
     platform::SpriteId item_icon = platform::no_sprite;
     double rank = 1;
     double quant = 0;
     std::string tipo;
-    int janela_id = 1;  // toasts alive at its creation, itself included
+    int janela_id = 1;  // its place among the toasts alive, 1 the oldest: the later ones move up as one goes
     double brilho = 1;
     int voltar = 0;
 };

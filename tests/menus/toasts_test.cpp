@@ -62,14 +62,37 @@ struct Toasts : RewardFixture {
     }
 };
 
-// Three pickups stack at 120, 200 and 280; a fourth removes the first at once.
+// Three pickups stack at 120, 200 and 280; a fourth removes the oldest at once and the others close up.
 TEST_F(Toasts, CollectToastsStackInThreeRows) {
     for (int i = 0; i < 3; ++i) pick_up();
     frames(1);
     EXPECT_EQ(collect_rows(), (std::vector<double>{120, 200, 280}));
     pick_up();
     frames(1);
-    EXPECT_EQ(collect_rows(), (std::vector<double>{200, 280, 280}));
+    EXPECT_EQ(collect_rows(), (std::vector<double>{120, 200, 280}));
+}
+
+// Quick pickups, one a frame or several in one frame: never more than three stand, each on its own row, and the
+// numbers stay 1 to 3 however many came before.
+TEST_F(Toasts, ManyQuickPickupsNeverPileUp) {
+    const struct {
+        const char* what;
+        int per_frame, frames;
+    } cases[] = {{"one a frame", 1, 6}, {"six in one frame", 6, 1}, {"two a frame", 2, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.destroy_all(platform::kind<ob_janela_item_colect_draw>());
+        frames(1);
+        for (int f = 0; f < c.frames; ++f) {
+            for (int i = 0; i < c.per_frame; ++i) pick_up();
+            frames(1);
+            EXPECT_LE(w.count(platform::kind<ob_janela_item_colect_draw>()), 3);
+        }
+        EXPECT_EQ(collect_rows(), (std::vector<double>{120, 200, 280}));
+        std::vector<int> ids;
+        w.for_each<ob_janela_item_colect_draw>([&](ob_janela_item_colect_draw& t) { ids.push_back(t.janela_id); });
+        EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
+    }
 }
 
 TEST_F(Toasts, TheSecondOfTwoMovesUpWhenTheFirstFades) {
@@ -80,7 +103,7 @@ TEST_F(Toasts, TheSecondOfTwoMovesUpWhenTheFirstFades) {
     EXPECT_EQ(collect_rows(), (std::vector<double>{120, 200}));
     frames(120);  // the first has faded out
     EXPECT_EQ(collect_rows(), (std::vector<double>{120}));
-    EXPECT_EQ(w.first<ob_janela_item_colect_draw>()->janela_id, 2);
+    EXPECT_EQ(w.first<ob_janela_item_colect_draw>()->janela_id, 1);
 }
 
 // Numbers beyond the table (a toast made while three live) keep to the last row.
