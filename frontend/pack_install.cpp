@@ -31,6 +31,14 @@ int install_shipped_packs() {
     return copied;
 }
 
+std::vector<std::string> packs_missing() {
+    const platform::FileFolder& work = platform::working_directory();
+    std::vector<std::string> missing;
+    for (const std::string& file : install_order())
+        if (!work.exists(file)) missing.push_back(file);
+    return missing;
+}
+
 void ob_update_check::on_create() {
     image_speed = picture_speed;
     global.menu_layer = 0;

@@ -28,6 +28,8 @@ public:
 std::vector<std::string> install_order();
 // Copies every shipped pack into the working directory, then writes the marker; the number of packs copied.
 int install_shipped_packs();
+// The shipped packs' files that the working directory lacks, in install order.
+std::vector<std::string> packs_missing();
 
 void register_pack_install_kinds(platform::KindRegistry& reg);
 

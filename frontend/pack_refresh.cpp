@@ -42,11 +42,14 @@ void ob_file_diretory_check::on_create() {
 }
 
 void ob_file_diretory_check::refresh_pack(RecordedPack& pack) {
-    if (pack.recorded >= pack.shipped) return;
+    // A pack missing from the folder is never in place, whatever the record says: the updater deletes the
+    // outdated ones before it asks to download them, and a player may stop at that question.
+    const platform::FileFolder& work = platform::working_directory();
+    if (pack.recorded >= pack.shipped && work.exists(pack.file)) return;
     // The copy replaces the working pack only once it is whole; a copy that fails keeps the old version
     // recorded, so the next start tries again.
     const platform::FileFolder package(pack_settings().package_dir);
-    if (package.copy_to(pack.file, platform::working_directory(), pack.file)) pack.recorded = pack.shipped;
+    if (package.copy_to(pack.file, work, pack.file)) pack.recorded = std::max(pack.recorded, pack.shipped);
 }
 
 void ob_file_diretory_check::write_record() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The refresh of the shipped packs: each pack whose shipped version is above the version filever.ini records
-// for it is copied again from the application package, one pack a frame; then the record is written and the
-// game goes on to the next room.
+// for it, or that is missing from the working directory, is copied again from the application package, one pack
+// a frame; then the record is written and the game goes on to the next room.
 //
 // Timeline from the room's start: pack 1 at frame 10, pack k + 1 at frame 10 + k, a last step without a pack at
 // frame 37, the record written at frame 47, the next room at frame 57.

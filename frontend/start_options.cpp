@@ -1,10 +1,13 @@
 #include "frontend/start_options.hpp"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/globals.hpp"
 #include "core/room_change_hooks.hpp"
 #include "core/run_options.hpp"
+#include "frontend/pack_install.hpp"
 #include "platform/runtime/world.hpp"
 #include "save/save_data.hpp"
 
@@ -12,6 +15,13 @@ namespace game {
 
 bool take_start_options(platform::Instance& caller) {
     if (run_options.start_taken || (!run_options.first_trip && !run_options.continue_saved_game)) return false;
+    // Play never starts without its pictures and sounds: while a pack is missing the run goes on into the
+    // updater, which asks to fetch it and comes back here once it is done.
+    if (const std::vector<std::string> missing = packs_missing(); !missing.empty()) {
+        std::fprintf(stderr, "the start option waits for %zu missing pack%s (%s first); the updater fetches them\n",
+                     missing.size(), missing.size() == 1 ? "" : "s", missing.front().c_str());
+        return false;
+    }
     run_options.start_taken = true;
     platform::World& w = caller.world();
     // As the title does on the PC build: the layout follows the gamepad, whatever the settings file says.

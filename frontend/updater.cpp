@@ -6,6 +6,7 @@
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
 #include "core/kind_lookup.hpp"
+#include "frontend/start_options.hpp"
 #include "frontend/updater_texts.hpp"
 #include "menus/notice_dialog.hpp"
 #include "platform/io/files.hpp"
@@ -159,7 +160,8 @@ void ob_update_download::run_timer(int n) {
     case queue_done: after_queueing(); break;
     case next_download: start_next_download(); break;
     case leave:
-        world().goto_room(next_room);
+        // A run started with a room or a continued game that waited here for its packs goes its way now.
+        if (!take_start_options(*this)) world().goto_room(next_room);
         world().destroy(*this);
         break;
     case failed: fail_download(); break;

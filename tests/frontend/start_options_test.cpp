@@ -1,6 +1,6 @@
 // The whole way in as the headless driver runs it: with no start option a later start passes the updater
 // against the download mirror and stops at the title's buttons; a continued game or a room asked for at start
-// leaves the chain once the packs are in place, and only once a run.
+// leaves the chain once every pack is in place, and only once a run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "assets/pack_settings.hpp"
 #include "core/globals.hpp"
+#include "core/hero_body.hpp"
+#include "core/kind_lookup.hpp"
+#include "frontend/pack_install.hpp"
 #include "frontend/title.hpp"
+#include "menus/menu_cursor.hpp"
+#include "menus/notice_dialog.hpp"
 #include "save/save_container.hpp"
 #include "save/save_data.hpp"
 #include "tests/support/test_world.hpp"
@@ -134,6 +140,109 @@ TEST(StartOptions, ATripIntoTheChainIsTakenOnce) {
         rooms_until(run, [](platform::World& w) { return w.room() == "ro_update"; });
     EXPECT_EQ(std::count(rooms.begin(), rooms.end(), "ro_pack_refresh"), 2);
     EXPECT_EQ(rooms.back(), "ro_update");
+}
+
+// The updater's download question is up, its cursor on "Download".
+bool download_question_up(platform::World& w) {
+    const auto* notice = w.first<game::ob_janela_aviso>();
+    return notice && w.exists(game::kind_named("ob_botao_aviso_download")) && game::cursor_of(notice->id());
+}
+
+// A first start as a new player may leave it: stopped at the download question, after the updater has deleted
+// the shipped packs that the download mirror has newer versions of.
+void quit_at_the_download_question() {
+    test_support::HeadlessGame first(6);
+    ASSERT_TRUE(first.started);
+    const std::vector<std::string> rooms = rooms_until(first, download_question_up);
+    ASSERT_EQ(rooms.back(), "ro_update");
+    ASSERT_TRUE(download_question_up(first.game->world()));
+    ASSERT_FALSE(game::packs_missing().empty()) << "the updater deletes the outdated packs before it asks";
+}
+
+bool shows_its_own_picture(platform::World& w, platform::SpriteId sprite) {
+    if (!w.sprites().valid(sprite)) return false;
+    const platform::SpriteInfo& s = w.sprites().info(sprite);
+    return s.bound && !s.released;
+}
+
+// The next start with --continue or --room plays with every pack: the refresh brings the shipped packs back
+// whatever filever.ini says, so the hero, the HUD and the music are there.
+TEST(StartOptions, AfterAFirstStartStoppedAtTheDownloadQuestionPlayHasItsPicturesAndSounds) {
+    struct Case {
+        const char* name;
+        bool continued;
+        std::string room;
+        std::string reached;
+        platform::SoundId game::Globals::*music;
+    };
+    const Case cases[] = {
+        {"--continue", true, "", "ro_stage_1_lobby", &game::Globals::bgm_stage_1_lobby},
+        {"--room", false, "ro_stage_1_5", "ro_stage_1_5", &game::Globals::bgm_stage_1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::ScopedWorkingDirectory workdir("start_options_after_question");
+        quit_at_the_download_question();
+        if (testing::Test::HasFatalFailure()) return;
+        game::GameOptions o = test_support::HeadlessGame::options(4, c.room);
+        o.continue_saved_game = c.continued;
+        test_support::HeadlessGame run(o);
+        ASSERT_TRUE(run.started) << run.game->start_error();
+        const std::vector<std::string> rooms = rooms_until(
+            run, [&](platform::World& w) { return w.room() == c.reached && global.menu_tela == 1; });
+        ASSERT_EQ(rooms.back(), c.reached);
+        EXPECT_FALSE(passed(rooms, "ro_update"));
+        EXPECT_EQ(game::packs_missing(), std::vector<std::string>{});
+        for (int f = 0; f < 60; ++f) run.game->step();
+        platform::World& w = run.game->world();
+        const game::HeroBody* hero = game::the_hero();
+        ASSERT_NE(hero, nullptr);
+        EXPECT_TRUE(shows_its_own_picture(w, hero->sprite_index)) << "the hero is no placeholder";
+        EXPECT_TRUE(shows_its_own_picture(w, w.sprites().find("sp_barra_hero_fundo"))) << "nor is the HUD";
+        EXPECT_NE(global.*c.music, platform::no_sound);
+        EXPECT_TRUE(run.audio->is_playing(global.*c.music)) << "the region's music plays";
+    }
+}
+
+// A pack that the shipped ones cannot give back is fetched first: the continued game waits at the updater's
+// question and goes on to its camp once the download is done, never past a missing pack.
+TEST(StartOptions, AContinuedGameWaitsForTheUpdaterWhileAPackIsMissing) {
+    test_support::ScopedWorkingDirectory workdir("start_options_wait");
+    quit_at_the_download_question();
+    if (testing::Test::HasFatalFailure()) return;
+    // An application package without the HUD's pack.
+    struct Package {
+        fs::path shipped = game::pack_settings().package_dir;
+        fs::path dir = test_support::unique_temp_dir("start_options_package");
+        ~Package() {
+            game::pack_settings().package_dir = shipped;
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } package;
+    fs::create_directories(package.dir);
+    for (const auto& entry : fs::directory_iterator(package.shipped))
+        if (entry.path().filename() != "hud.pak") fs::copy_file(entry.path(), package.dir / entry.path().filename());
+    game::pack_settings().package_dir = package.dir;
+
+    test_support::HeadlessGame run(test_support::HeadlessGame::continued(4));
+    ASSERT_TRUE(run.started) << run.game->start_error();
+    platform::World& w = run.game->world();
+    std::vector<std::string> rooms = rooms_until(run, download_question_up);
+    ASSERT_EQ(rooms.back(), "ro_update") << "the start waits for the missing pack";
+    EXPECT_EQ(game::packs_missing(), std::vector<std::string>{"hud.pak"});
+    for (int f = 0; f < 300; ++f) run.game->step();
+    EXPECT_EQ(w.room(), "ro_update") << "and goes nowhere unanswered";
+
+    w.input().push({.type = platform::InputEvent::Type::key_down, .key = platform::Key::c});
+    run.game->step();
+    w.input().push({.type = platform::InputEvent::Type::key_up, .key = platform::Key::c});
+    rooms = rooms_until(
+        run, [](platform::World& at) { return at.room() == "ro_stage_1_lobby" && global.menu_tela == 1; }, 20000);
+    ASSERT_EQ(rooms.back(), "ro_stage_1_lobby");
+    EXPECT_EQ(rooms.front(), "ro_update");
+    EXPECT_FALSE(passed(rooms, "ro_title")) << "the continued game goes on from the updater, not the title";
+    EXPECT_EQ(game::packs_missing(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -243,7 +243,8 @@ TEST(ShippedPacks, TheTableOfShippedVersions) {
     }
 }
 
-// The refresh by what filever.ini records: which packs are copied again, on which frame, and the record after.
+// The refresh by what filever.ini records and what the folder holds: which packs are copied again, on which
+// frame, and the record after.
 TEST_F(StartupChain, TheRefreshCopiesPacksWhoseShippedVersionIsHigher) {
     const std::vector<game::RecordedPack> table = game::shipped_pack_table();
     auto record_with = [&](const std::vector<std::pair<int, const char*>>& changes, int left_out) {
@@ -263,6 +264,7 @@ TEST_F(StartupChain, TheRefreshCopiesPacksWhoseShippedVersionIsHigher) {
         std::vector<std::pair<std::string, int>> copied;  // pack file, frame into the room
         std::vector<std::pair<int, double>> recorded_after;
         bool missing_in_package = false;  // hud.pak is not shipped in this case
+        bool missing_in_folder = false;   // hud.pak is not in the working directory (the updater deleted it)
     };
     std::vector<std::pair<std::string, int>> every_pack;
     for (const game::RecordedPack& p : table) every_pack.emplace_back(p.file, 9 + p.record);
@@ -273,6 +275,9 @@ TEST_F(StartupChain, TheRefreshCopiesPacksWhoseShippedVersionIsHigher) {
         {"no key for the second boss", record_with({}, 27), {{"bos_02.pak", 36}}, {{27, 0.1}}},
         {"unreadable versions", record_with({{5, "x"}, {6, "0.2 "}}, 0), {{"sound.pak", 14}}, {{5, 0.2}, {6, 0.2}}},
         {"hud not shipped", record_with({{3, "0.3"}}, 0), {}, {{3, 0.3}}, true},
+        // A pack missing from the folder is never counted as in place, whatever the record says.
+        {"hud missing, recorded as shipped", record_with({}, 0), {{"hud.pak", 12}}, {{3, 0.4}}, false, true},
+        {"hud missing, recorded newer", record_with({{3, "0.5"}}, 0), {{"hud.pak", 12}}, {{3, 0.5}}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,6 +287,7 @@ TEST_F(StartupChain, TheRefreshCopiesPacksWhoseShippedVersionIsHigher) {
         fs::remove(workdir.dir / game::version_record_file);
         if (c.record) write(workdir.dir / game::version_record_file, *c.record);
         if (c.missing_in_package) fs::remove(package / "hud.pak");
+        if (c.missing_in_folder) fs::remove(workdir.dir / "hud.pak");
         boot_to("ro_pack_refresh");
         // The record is made at once when there is none, every version 0.
         if (!c.record) {
@@ -298,7 +304,7 @@ TEST_F(StartupChain, TheRefreshCopiesPacksWhoseShippedVersionIsHigher) {
             w().step_frame();
             if (fs::exists(workdir.dir / game::version_record_file) && !record_written) record_written = frame;
             for (const game::RecordedPack& p : table)
-                if (working(p.file) != "old" &&
+                if (fs::exists(workdir.dir / p.file) && working(p.file) != "old" &&
                     std::none_of(copied.begin(), copied.end(), [&](const auto& x) { return x.first == p.file; }))
                     copied.emplace_back(p.file, frame);
         }
