@@ -1,5 +1,7 @@
 #include "world/portal_table.hpp"
 
+#include "world/room_set.hpp"
+
 namespace game {
 namespace {
 
@@ -25,8 +27,11 @@ struct RegionWay {
 constexpr RegionWay region_1_way{"ro_load_stage_1", "ro_stage_1_lobby", 1};
 constexpr RegionWay region_2_way{"ro_load_stage_2", "ro_stage_2_lobby", 2};
 
+// Only a journey between two stage rooms of the way's own region finds its sets loaded. The room's region counts
+// as well as global.map_stage: the third region's loader leaves map_stage at the region the hero came from.
 std::string through(const RegionWay& way, double map_stage, std::string_view from_room) {
-    if (map_stage == way.home_stage && from_room != way.camp) return {};
+    const bool among_its_stages = room_region(std::string(from_room)) == way.home_stage && from_room != way.camp;
+    if (map_stage == way.home_stage && among_its_stages) return {};
     return std::string(way.loader);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The ten save portals: where each one's marker sits on its region map, the room a journey to it goes to, the
 // loading room on the way and where the hero lands. Which loading room a journey needs depends on where it
-// starts: a journey to a camp, from a camp or into the other region passes through one; a journey between two
-// stage rooms of one region does not.
+// starts: a journey to a camp, from a camp, from the third region or into another region passes through one; a
+// journey between two stage rooms of one region does not.
 #include <array>
 #include <string>
 #include <string_view>

@@ -43,6 +43,11 @@ TEST(PortalTable, EachJourneyPassesThroughTheLoadingRoomItsStartAsksFor) {
         {9, 1, "ro_stage_1_lobby", "ro_load_stage_2"},
         {6, 2, "ro_stage_2_3", "ro_load_stage_2_lobby"},
         {10, 1, "ro_stage_1", "ro_load_stage_3"},
+        // The third region's loader leaves map_stage at the region the hero came from; its sets are not those.
+        {2, 1, "ro_stage_3", "ro_load_stage_1"},
+        {5, 1, "ro_stage_3_2", "ro_load_stage_1"},
+        {7, 2, "ro_stage_3", "ro_load_stage_2"},
+        {1, 1, "ro_stage_3", "ro_load_stage_1_lobby"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("portal " + std::to_string(c.portal) + " from " + c.from);

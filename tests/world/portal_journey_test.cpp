@@ -1,10 +1,12 @@
 // A whole save-portal journey in the real game, from the first region's ro_stage_1_16 to portal 7 in the
 // second region: the walk-in and heal, the chapters window, the departure's timeline by frame, the carrier
-// through ro_load_stage_2 and the arrival light at the destination's portal that gives play back.
+// through ro_load_stage_2 and the arrival light at the destination's portal that gives play back. And a journey
+// from the third region back to a stage of the first, which passes the first region's loading room.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/game/game.hpp"
 #include "core/globals.hpp"
@@ -35,6 +37,18 @@ struct GameRun : JourneyFolder, test_support::HeadlessGame {
             game->step();
         }
         return done();
+    }
+    // The marker of `portal` on the region map that the chapters window's `WorldButton` opens; null for none.
+    template <class WorldButton>
+    game::ob_portalmap_regiao_portais* marker_on_map(int portal) {
+        auto* button = w().first<WorldButton>();
+        if (!button || !button->press()) return nullptr;
+        if (!until([&] { return w().exists<game::ob_portalmap_regiao_portais>(); }, 30)) return nullptr;
+        game::ob_portalmap_regiao_portais* marker = nullptr;
+        w().for_each<game::ob_portalmap_regiao_portais>([&](auto& m) {
+            if (m.portal == portal) marker = &m;
+        });
+        return marker;
     }
 };
 
@@ -67,12 +81,7 @@ TEST(PortalJourney, FromTheFirstRegionToPortal7ThroughItsLoadingRoomFrameByFrame
     EXPECT_GT(hero->x, portal->x - 10) << "stopped at the portal";
 
     run.until([] { return false; }, 12);
-    ASSERT_TRUE(w.first<game::ob_portalmap_stage_2>()->press());
-    ASSERT_TRUE(run.until([&] { return w.exists<game::ob_portalmap_regiao_portais>(); }, 30));
-    game::ob_portalmap_regiao_portais* marker = nullptr;
-    w.for_each<game::ob_portalmap_regiao_portais>([&](auto& m) {
-        if (m.portal == 7) marker = &m;
-    });
+    game::ob_portalmap_regiao_portais* marker = run.marker_on_map<game::ob_portalmap_stage_2>(7);
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->portal_load_room, "ro_load_stage_2");
     ASSERT_TRUE(marker->press());
@@ -122,6 +131,42 @@ TEST(PortalJourney, FromTheFirstRegionToPortal7ThroughItsLoadingRoomFrameByFrame
     ASSERT_NE(arrival_portal, nullptr);
     EXPECT_NEAR(hero->x, 1022, 1);
     EXPECT_EQ(arrival_portal->cena_teleporte, 0);
+}
+
+// ro_load_stage_3 leaves map_stage at 1, so the first region's rule alone would skip a loading room here and
+// open ro_stage_1_16 with the third region's sets.
+TEST(PortalJourney, FromTheThirdRegionToAFirstRegionStageThroughItsLoadingRoom) {
+    GameRun run("ro_stage_3");
+    ASSERT_TRUE(run.started) << run.game->start_error();
+    platform::World& w = run.w();
+    ASSERT_TRUE(
+        run.until([&] { return w.room() == "ro_stage_3" && global.menu_tela == 1 && game::the_hero(); }, 1500));
+    EXPECT_EQ(global.map_stage, 1);
+    global.map_portalsave[2] = 1;
+    auto* portal = w.first<game::ob_portal_save>();
+    ASSERT_NE(portal, nullptr);
+    game::HeroBody* hero = game::the_hero();
+    hero->x = portal->x + 90;
+    hero->y = game::portal_row(10)->arrival_y;
+    run.until([] { return false; }, 30);
+
+    portal->set_timer(game::ob_interativo_parent::timer_interact, 1);
+    ASSERT_TRUE(run.until([&] { return w.exists<game::ob_menu_portalsave_janela>(); }, 60));
+    run.until([] { return false; }, 12);
+    game::ob_portalmap_regiao_portais* marker = run.marker_on_map<game::ob_portalmap_stage_1>(2);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->portal_load_room, "ro_load_stage_1");
+    ASSERT_TRUE(marker->press());
+
+    std::vector<std::string> rooms{w.room()};
+    ASSERT_TRUE(run.until(
+        [&] {
+            if (w.room() != rooms.back()) rooms.push_back(w.room());
+            return w.room() == "ro_stage_1_16" && global.teleporte_room == 0 && global.cutscene == 0;
+        },
+        1500));
+    EXPECT_EQ(rooms, (std::vector<std::string>{"ro_stage_3", "ro_load_stage_1", "ro_stage_1_16"}));
+    EXPECT_EQ(global.map_stage, 1);
 }
 
 }  // namespace
