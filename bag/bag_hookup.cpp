@@ -2,9 +2,11 @@
 
 #include "bag/item_window.hpp"
 #include "bag/items_tab.hpp"
+#include "bag/level_up_effect.hpp"
 #include "bag/menubag.hpp"
 #include "bag/storage_window.hpp"
 #include "core/kind_lookup.hpp"
+#include "menus/reward_window.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -12,27 +14,16 @@ namespace {
 
 using platform::World;
 
-// The storage window, the shops, the reward windows and the upgrade's level-up effect come with other parts of
-// the game; until their classes exist they are known by name (an unregistered name is never open).
-struct NamedWindow {
-    InventoryWindow window;
-    const char* kind;
-};
-constexpr NamedWindow named_inventory_windows[] = {
-    {InventoryWindow::storage, "ob_menu_armazem"},
-    {InventoryWindow::smith_shop, "ob_menu_loja_equip_control"},
-    {InventoryWindow::item_lvup_effect, "ob_effect_item_lvup"},
-};
+// The shops have no classes yet: they are known by name (an unregistered name is never open).
+constexpr const char* smith_shop = "ob_menu_loja_equip_control";
 struct NamedIconWindow {
     IconWindow window;
     const char* kind;
 };
-constexpr NamedIconWindow named_icon_windows[] = {
+constexpr NamedIconWindow named_shop_windows[] = {
     {IconWindow::shop, "ob_menu_loja_parent"},
     {IconWindow::bag_shop_tab, "ob_menubag_aba_loja"},
     {IconWindow::shop_offer, "ob_menubag_loja_oferta"},
-    {IconWindow::reward, "ob_janela_recompensa_parent"},
-    {IconWindow::mission_reward, "ob_janela_recompensa_missao"},
 };
 
 class BagWindows : public InventoryWindows {
@@ -43,10 +34,10 @@ public:
             case InventoryWindow::bag_menu: return w.exists<ob_menubag>();
             case InventoryWindow::bag_tab: return w.exists<ob_menubag_aba_itens>();
             case InventoryWindow::description: return w.exists<ob_janela_item_desc>();
-            default: break;
+            case InventoryWindow::storage: return w.exists<ob_menu_armazem>();
+            case InventoryWindow::item_lvup_effect: return w.exists<ob_effect_item_lvup>();
+            case InventoryWindow::smith_shop: return exists_named(smith_shop);
         }
-        for (const NamedWindow& n : named_inventory_windows)
-            if (n.window == window) return exists_named(n.kind);
         return false;
     }
     void request(InventoryRequest what) override {
@@ -85,7 +76,11 @@ void open_item_window(ob_item_icon_parent& icon, double x, double y) {
 void destroy_item_windows() { World::current().destroy_all(platform::kind<ob_janela_item_desc>()); }
 
 bool icon_window_open(IconWindow window) {
-    for (const NamedIconWindow& n : named_icon_windows)
+    if (!World::has_current()) return false;
+    const World& w = World::current();
+    if (window == IconWindow::reward) return w.exists<ob_janela_recompensa_parent>();
+    if (window == IconWindow::mission_reward) return w.exists<ob_janela_recompensa_missao>();
+    for (const NamedIconWindow& n : named_shop_windows)
         if (n.window == window) return exists_named(n.kind);
     return false;
 }

@@ -6,12 +6,14 @@
 #include "bag/item_window_layout.hpp"
 #include "bag/items_tab.hpp"
 #include "bag/status_tab.hpp"
+#include "bag/storage_window.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
 #include "core/ui_sound.hpp"
 #include "items/item_icon_select.hpp"
 #include "menus/menu_cursor.hpp"
 #include "menus/menu_layers.hpp"
+#include "menus/reward_window.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -20,9 +22,7 @@ using platform::World;
 
 namespace {
 
-// Windows of other parts of the game, known by name until their classes exist.
-constexpr const char* reward_window = "ob_janela_recompensa_parent";
-constexpr const char* storage_window = "ob_menu_armazem";
+// The bag's shop screen has no class yet: its offer window is known by name.
 constexpr const char* offer_tile = "ob_menubag_loja_oferta";
 constexpr const char* offer_buy_button = "ob_menubag_loja_oferta_compra";
 
@@ -97,12 +97,12 @@ void ob_janela_item_desc::build() {
     for (const DescStart& d : desc_starts)
         if (d.type == def.type) desc_pos = d.desc_pos;
     World& w = world();
-    if (w.exists<ob_menubag_aba_itens>() && !exists_named(reward_window))
+    if (w.exists<ob_menubag_aba_itens>() && !w.exists<ob_janela_recompensa_parent>())
         make_buttons(*this, item_action_buttons({.type = def.type,
                                                  .equipped = _equipado == 1,
                                                  .shortcut_blocked = def.item_atalho_block == 1,
                                                  .combines = def.combinar}));
-    if (exists_named(storage_window)) make_buttons(*this, storage_buttons(shown->item_armazem == 1));
+    if (w.exists<ob_menu_armazem>()) make_buttons(*this, storage_buttons(shown->item_armazem == 1));
     if (!w.exists<ob_menubag_aba_status>())
         sc_cursor_create(x + cursor_x, y + cursor_y, depth - 2, cursor_half_width, cursor_half_height, id());
 }
@@ -129,7 +129,7 @@ void ob_janela_item_desc::navigate() {
     const BottomRowBounds b = bottom_row_bounds(action_button_count());
     cursor_pos = std::clamp(cursor_pos, b.min, b.max);
     place_cursor();
-    if (global.b_hud_cancel == 1 && !exists_named(reward_window)) {
+    if (global.b_hud_cancel == 1 && !world().exists<ob_janela_recompensa_parent>()) {
         play_ui_sound(ui_sound_close);
         request_close();
     }
@@ -168,7 +168,7 @@ void ob_janela_item_desc::on_global_left_pressed() {
 }
 
 void ob_janela_item_desc::on_draw_begin() {
-    if (const auto* tab = world().first<ob_menubag_aba_itens>(); tab && !exists_named(reward_window)) {
+    if (const auto* tab = world().first<ob_menubag_aba_itens>(); tab && !world().exists<ob_janela_recompensa_parent>()) {
         x = tab->x + ob_menubag_aba_itens::item_window_x;
         y = tab->y + ob_menubag_aba_itens::item_window_y;
     }

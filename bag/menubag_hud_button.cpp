@@ -3,9 +3,9 @@
 #include "core/draw_text_sprites.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
-#include "core/kind_lookup.hpp"
 #include "items/bag.hpp"
 #include "items/item_icon.hpp"
+#include "menus/collect_toast.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/menu_transition.hpp"
 #include "platform/runtime/world.hpp"
@@ -15,8 +15,6 @@ namespace {
 
 const platform::SpriteName button_picture{"sp_menubag_botao"}, hidden_picture{"sp_null"},
     bag_full_mark{"sp_notification_bag"};
-// The collect toast comes with the reward windows; until then it is known by name.
-constexpr const char* collect_toast = "ob_janela_item_colect_draw";
 
 }  // namespace
 
@@ -37,7 +35,7 @@ void ob_menubag_botao::open() {
 void ob_menubag_botao::on_step() {
     const bool shown = global.menu_tela == 1;
     sprite_index = (shown ? button_picture : hidden_picture).find(world().sprites());
-    if (exists_named(collect_toast)) {
+    if (world().exists<ob_janela_item_colect_draw>()) {
         image_speed = toast_animation_speed;
     } else {
         image_speed = 0;

@@ -13,6 +13,7 @@
 #include "hero/hero_fx.hpp"
 #include "hero/hit_boxes.hpp"
 #include "platform/runtime/world.hpp"
+#include "world/water_effects.hpp"
 
 namespace game {
 namespace {
@@ -104,9 +105,7 @@ void finisher_extras(ob_hero& h) {
     if (!image_index_frame_rate(h, 10, 11)) return;
     const double ahead = h.x + 70 * h.facing();
     if (hero_fx::in_water(h)) {
-        // The splash comes with the water; its scale is set by name until its class exists.
-        if (platform::Instance* s = hero_fx::effect("ob_effect_water_splash", ahead, h.y - 70, h.depth - 1))
-            s->set_field("scala", 0.1);
+        h.world().create_depth<ob_effect_water_splash>(ahead, h.y - 70, h.depth - 1)->scala = 0.1;
         hero_fx::splash_all_surfaces(h.x, 2 * h.xvel);
     } else {
         const auto burst = h.facing() > 0 ? "ob_effect_fumaca_ataque_down_right" : "ob_effect_fumaca_ataque_down_left";

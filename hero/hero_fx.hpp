@@ -1,6 +1,6 @@
 #pragma once
 // The small effects and sounds that go with the hero's moves: dust, swings, voices, afterimages and water.
-// Effect kinds are looked up by name, so a kind that is not there yet simply makes nothing.
+// Most effects are rows of the effects table, made by their kinds' names; a name no kind has makes nothing.
 #include <string_view>
 
 #include "platform/runtime/instance.hpp"
@@ -15,7 +15,7 @@ void impact_dust(const platform::Instance& owner);
 void dust_puff(const platform::Instance& owner, double x, double y);
 // Dash and slide dust, `dir` being the facing it takes.
 void run_dust(const platform::Instance& owner, double x, double y, double dir);
-// One effect of the named kind at a point and draw order; null when the kind does not exist yet.
+// One effect of the named kind at a point and draw order; null for a name no kind has.
 platform::Instance* effect(std::string_view kind, double x, double y, double depth);
 bool alive(std::string_view kind);
 

@@ -14,6 +14,7 @@
 #include "hero/hero_fx.hpp"
 #include "hero/hit_boxes.hpp"
 #include "platform/runtime/world.hpp"
+#include "world/water_effects.hpp"
 
 namespace game {
 namespace {
@@ -203,7 +204,7 @@ bool ob_hero::state_dash() {
     }
     if (!airborne()) {
         if (hero_fx::in_water(*this))
-            hero_fx::effect("ob_effect_water_splash", x, y - 60, depth - 1);
+            world().create_depth<ob_effect_water_splash>(x, y - 60, depth - 1);
         else
             hero_fx::dust_puff(*this, x, y);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The windows that show the bag, the equipment and the storage belong to the menus. The inventory never calls
 // them: it asks whether one is open and leaves it a request that the window acts on a frame later. The menus
-// answer through set_inventory_windows; until they do (a stub for the windows still to come), no window is
-// open and every request goes nowhere.
+// answer through set_inventory_windows; until they do (a world without the menus), no window is open and every
+// request goes nowhere.
 namespace game {
 
 enum class InventoryWindow {

@@ -1,7 +1,7 @@
 #pragma once
 // What the items ask of the layers above them: the hero's poison and item flashes, the menus' toast, cursor and
 // windows, the achievements. The top fills these as it registers its kinds; an unset hook does nothing (and a
-// question answers false), which is how the windows still to come stand until the menus bring them.
+// question answers false), as in a world without the menus.
 #include <array>
 #include <span>
 #include <string>

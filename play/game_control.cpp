@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "bag/hero_menubag.hpp"
 #include "core/globals.hpp"
 #include "core/hero_body.hpp"
 #include "core/hero_stats.hpp"
@@ -77,10 +78,7 @@ void level_up_and_derive() {
         if (const HeroBody* hero = the_hero()) {
             if (!w.exists<ob_effect_levelup>()) w.create<ob_effect_levelup>(hero->x, hero->y - 100, "HUD");
         }
-        // The portrait comes with the menus; its mark is set by name until its class exists.
-        platform::KindId portrait = kind_named("ob_hero_menubag");
-        if (portrait != platform::no_kind)
-            w.for_each(portrait, [](platform::Instance& i) { i.set_field("level_up", 1.0); });
+        w.for_each<ob_hero_menubag>([](ob_hero_menubag& portrait) { portrait.level_up = 1; });
         global.hero_xp_max = level_threshold(global.hero_lv, global.xp_drop);
         global.hero_status_point += 1;
         global.hero_xp = carry;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/game/game.hpp"
+#include "bag/hero_menubag.hpp"
 #include "play/game_control.hpp"
 #include "play/play_control.hpp"
 #include "core/globals.hpp"
@@ -112,6 +113,18 @@ TEST_F(ControllerFixture, StatisticsAtLevelsTwoAndThree) {
     global.hero_von = 9;
     frames(1);
     EXPECT_DOUBLE_EQ(global.hero_sp_por, 0.6125);
+}
+
+// A level-up marks the bag's hero figure, which flashes over itself.
+TEST_F(ControllerFixture, ALevelUpMarksTheBagsHeroFigure) {
+    enter("ro_stage_1_lobby");
+    auto* figure = world->create<game::ob_hero_menubag>(0, 0, "HUD");
+    frames(1);
+    EXPECT_EQ(figure->level_up, 0);
+    global.hero_xp = global.hero_xp_max;
+    frames(1);
+    EXPECT_EQ(global.hero_lv, 2);
+    EXPECT_EQ(figure->level_up, 1);
 }
 
 TEST_F(ControllerFixture, TwoLevelsOfExperienceGiveOneLevelPerFrame) {
