@@ -60,7 +60,7 @@ public:
     ob_title_janela_termos_botao_3() : ob_title_janela_termos_botao(TermsAction::agree) {}
 };
 
-// The two pages the window opens. Settings, never taken from downloaded data.
+// The two pages the window opens: built-in placeholders, never taken from downloaded data.
 inline constexpr const char* default_terms_page_address = "https://example.com/terms";
 inline constexpr const char* default_privacy_page_address = "https://example.com/privacy";
 std::string& terms_page_address();

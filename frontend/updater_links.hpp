@@ -1,7 +1,7 @@
 #pragma once
 // The updater's packs in its order, with the sizes the download notice adds up, and the links it fetches from.
-// The links are settings: by default every one points at the download mirror that the asset generator writes
-// into the build, read through file:// links exactly as http:// ones would be.
+// The links are built in: every one points at the download mirror that the asset generator writes into the
+// build, read through file:// links exactly as http:// ones would be (tests point them at their own server).
 #include <array>
 #include <string>
 #include <string_view>
