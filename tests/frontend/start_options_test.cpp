@@ -181,7 +181,8 @@ TEST(StartOptions, AfterAFirstStartStoppedAtTheDownloadQuestionPlayHasItsPicture
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test_support::ScopedWorkingDirectory workdir("start_options_after_question");
+        // A folder of its own: the last case's server fetches may still be landing in its folder.
+        test_support::ScopedWorkingDirectory workdir(c.continued ? "start_options_continue" : "start_options_room");
         quit_at_the_download_question();
         if (testing::Test::HasFatalFailure()) return;
         game::GameOptions o = test_support::HeadlessGame::options(4, c.room);
