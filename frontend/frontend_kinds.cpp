@@ -4,6 +4,7 @@
 #include "frontend/options_screen.hpp"
 #include "frontend/pack_install.hpp"
 #include "frontend/pack_refresh.hpp"
+#include "frontend/save_notice.hpp"
 #include "frontend/settings_check.hpp"
 #include "frontend/studio_logo.hpp"
 #include "frontend/terms_window.hpp"
@@ -22,6 +23,7 @@ void register_frontend_kinds(platform::KindRegistry& reg) {
     register_title_kinds(reg);
     register_options_screen_kinds(reg);
     register_options_extras_kinds(reg);
+    register_save_notice_kinds(reg);
 }
 
 }  // namespace game

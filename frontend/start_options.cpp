@@ -28,9 +28,8 @@ bool take_start_options(platform::Instance& caller) {
     if (global.game_versao == "PC")
         global.mostrar_botoes =
             w.input().pad_connected(static_cast<int>(global.maxpads)) ? layout_gamepad : layout_keyboard;
-    if (run_options.continue_saved_game && sc_load_data(caller) == LoadOutcome::failed)
-        std::fprintf(stderr, "the saved game could not be read; it is kept as %s and the game starts anew\n",
-                     damaged_save_file);
+    // A load that fails tells the player itself; the game then goes on from the start-up values.
+    if (run_options.continue_saved_game) (void)sc_load_data(caller);
     if (const std::optional<FirstTrip>& trip = run_options.first_trip) {
         // A room asked for at start is reached as a traveller reaches it: through its region's loading room,
         // arriving where an exit into it puts the hero.

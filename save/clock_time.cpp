@@ -47,6 +47,21 @@ platform::DateTime clock_text_to_datetime(const std::string& text) {
     return ok && in_range ? t : platform::DateTime{};
 }
 
+bool is_clock_text(const std::string& text) {
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || (text[10] != ' ' && text[10] != 'T') ||
+        text[13] != ':' || text[16] != ':')
+        return false;
+    platform::DateTime t;
+    if (!(digits(text, 0, 4, t.year) && digits(text, 5, 2, t.month) && digits(text, 8, 2, t.day) &&
+          digits(text, 11, 2, t.hour) && digits(text, 14, 2, t.minute) && digits(text, 17, 2, t.second)))
+        return false;
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.hour > 23 || t.minute > 59 || t.second > 59) return false;
+    static constexpr int month_days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (t.year % 4 == 0 && t.year % 100 != 0) || t.year % 400 == 0;
+    const int days = t.month == 2 && !leap ? 28 : month_days[t.month - 1];
+    return t.day <= days;
+}
+
 std::string datetime_to_clock_text(const platform::DateTime& t) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,

@@ -10,6 +10,9 @@ namespace game {
 // The date-time a clock text holds; a text that is too short or not made of digits where digits belong gives
 // the start-up clock time, so that a damaged timer start is simply due.
 platform::DateTime clock_text_to_datetime(const std::string& text);
+// A clock text of a real date and time: "YYYY-MM-DD hh:mm:ss" with " " or "T" between date and time, a day
+// that its month has, hours below 24, minutes and seconds below 60.
+bool is_clock_text(const std::string& text);
 // "YYYY-MM-DD hh:mm:ss".
 std::string datetime_to_clock_text(const platform::DateTime& t);
 // The current time's date-time value, converted from its clock text.

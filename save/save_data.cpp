@@ -1,59 +1,105 @@
 #include "save/save_data.hpp"
 
+#include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/globals.hpp"
 #include "items/catalogue.hpp"
 #include "platform/services/cloud_slot.hpp"
+#include "save/save_check.hpp"
 #include "save/save_container.hpp"
 #include "save/save_keys.hpp"
+#include "save/save_notice.hpp"
 
 namespace game {
 namespace {
 
+using nlohmann::json;
+
 constexpr int timer_after_save = 1;
 constexpr int frames_after_save = 90;
 constexpr const char* cloud_description = "Save Data";
+constexpr const char* damaged_save_stem = "save_damaged";
+constexpr const char* damaged_cloud_stem = "savecloud_damaged";
 
-nlohmann::json current_save_map() {
-    nlohmann::json map = nlohmann::json::object();
-    for (const SaveKey& k : save_keys()) map[k.key] = k.read();
+json current_save_map() {
+    json map = json::object();
+    for (const SaveKey& k : save_keys()) {
+        json value = k.read();
+        if (k.form == SaveForm::number && value.is_number()) value = k.range.nearest(value.get<double>());
+        map[k.key] = std::move(value);
+    }
+    // The first format carries no version key; each later one says its number.
+    if constexpr (save_format_version > 1) map[save_format_key] = save_format_version;
     return map;
 }
 
-// Puts the map's values into the globals, key by key; a key the map lacks keeps its value. A value of the wrong
-// type means the file is not a save of this game: then nothing of it is kept.
-bool apply_save_map(const nlohmann::json& map) {
-    const Globals before = global;
-    for (const auto* table : {&save_keys(), &legacy_save_keys()})
-        for (const SaveKey& k : *table) {
-            const auto it = map.find(k.key);
-            if (it == map.end()) continue;
-            if (k.write(*it) == SaveWrite::wrong_type) {
-                global = before;
-                return false;
-            }
-        }
+// What keeps a file of the folder from being a whole save; nothing when it is one.
+std::optional<std::string> problem_of(const std::optional<json>& map) {
+    if (!map) return std::string("it does not decode to a save map");
+    return save_map_problem(*map);
+}
+
+// Puts a whole map's values into the globals.
+void load_into_globals(const json& map) {
+    apply_save_map(map, save_keys(), legacy_save_keys(), start_up_save_map);
     // The shortcut runs only the script of the item it holds.
     const ItemDefinition* shortcut = item_definition(global.item_atalho[1]);
     global.item_atalho_sc[1] = shortcut ? shortcut->sc_use : &sc_null;
-    return true;
 }
 
-std::optional<nlohmann::json> load_and_apply(const platform::FileFolder& folder, const char* name) {
-    std::optional<nlohmann::json> map = read_save_map(folder, name);
-    if (map && !apply_save_map(*map)) map.reset();
-    return map;
+std::string named(const char* name) { return std::string(name); }
+
+// Moves a damaged file aside and says what became of it, for the report.
+std::string set_aside(const platform::FileFolder& folder, const char* name, const char* stem,
+                      const std::string& problem) {
+    const std::string what = named(name) + " could not be read (" + problem + ")";
+    return keep_damaged_copy(folder, name, stem) ? what + " and is kept as " + stem + ".dat"
+                                                 : what + " and could not be moved aside";
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string s;
+    for (const std::string& p : parts) s += (s.empty() ? "" : "; ") + p;
+    return s;
 }
 
 }  // namespace
 
+bool keep_damaged_copy(const platform::FileFolder& folder, const char* name, const char* stem) {
+    const auto copy = [stem](int n) {
+        return std::string(stem) + (n == 0 ? "" : "_" + std::to_string(n)) + ".dat";
+    };
+    if (!folder.exists(name)) return false;
+    (void)folder.remove(copy(damaged_copies_kept - 1));
+    for (int n = damaged_copies_kept - 2; n >= 0; --n)
+        if (folder.exists(copy(n))) (void)folder.rename(copy(n), copy(n + 1), platform::Overwrite::yes);
+    return folder.rename(name, copy(0), platform::Overwrite::yes);
+}
+
 bool sc_save_data(platform::Instance& caller, const platform::FileFolder& folder) {
     caller.set_timer(timer_after_save, frames_after_save);
-    // The save being replaced stays as the backup, if it is one that loads.
-    if (read_save_map(folder, save_file)) (void)folder.copy_to(save_file, folder, save_backup_file);
+    if (folder.exists(save_file)) {
+        // Only a whole save becomes the backup; a damaged one is kept aside, never written over.
+        const std::optional<std::string> problem = problem_of(read_save_map(folder, save_file));
+        if (!problem) {
+            (void)folder.copy_to(save_file, folder, save_backup_file);
+        } else if (keep_damaged_copy(folder, save_file, damaged_save_stem)) {
+            std::fprintf(stderr, "%s could not be read (%s) and is kept as %s\n", save_file, problem->c_str(),
+                         damaged_save_file);
+        } else {
+            report_save_notice(SaveNotice::not_written, named(save_file) + " could not be read (" + *problem +
+                                                            ") nor moved aside, so nothing was saved over it");
+            return false;
+        }
+    }
     const std::string line = encode_save_map(current_save_map());
-    if (!folder.write_atomic(save_file, line)) return false;
+    if (!folder.write_atomic(save_file, line)) {
+        report_save_notice(SaveNotice::not_written, named(save_file) + " could not be written");
+        return false;
+    }
     platform::CloudSlot& cloud = platform::cloud_slot();
     if (cloud.signed_in()) cloud.upload(line, cloud_description);
     return true;
@@ -62,35 +108,42 @@ bool sc_save_data(platform::Instance& caller, const platform::FileFolder& folder
 bool sc_save_data(platform::Instance& caller) { return sc_save_data(caller, platform::working_directory()); }
 
 LoadOutcome sc_load_data(platform::Instance& caller, const platform::FileFolder& folder) {
-    bool loaded = false, found_damaged = false;
-    if (folder.exists(cloud_copy_file)) {
-        loaded = load_and_apply(folder, cloud_copy_file).has_value();
-        if (loaded) {
-            folder.remove(cloud_copy_file);
-        } else {
-            found_damaged = true;
-            (void)folder.rename(cloud_copy_file, damaged_cloud_copy_file, platform::Overwrite::yes);
+    std::vector<std::string> damaged;  // what became of each file that did not load
+    const auto load = [&](const char* name, const char* stem) {
+        if (!folder.exists(name)) return false;
+        const std::optional<json> map = read_save_map(folder, name);
+        if (const std::optional<std::string> problem = problem_of(map)) {
+            damaged.push_back(set_aside(folder, name, stem, *problem));
+            return false;
         }
-    }
-    if (!loaded && folder.exists(save_file)) {
-        loaded = load_and_apply(folder, save_file).has_value();
-        if (!loaded) {
-            found_damaged = true;
-            (void)folder.rename(save_file, damaged_save_file, platform::Overwrite::yes);
-        }
-    }
+        load_into_globals(*map);
+        return true;
+    };
     LoadOutcome outcome = LoadOutcome::loaded;
-    if (!loaded && folder.exists(save_backup_file)) {
-        loaded = load_and_apply(folder, save_backup_file).has_value();
-        found_damaged = found_damaged || !loaded;
+    bool loaded = load(cloud_copy_file, damaged_cloud_stem);
+    if (loaded) folder.remove(cloud_copy_file);
+    const bool cloud_damaged = !damaged.empty();
+    if (!loaded) loaded = load(save_file, damaged_save_stem);
+    if (!loaded && load(save_backup_file, damaged_save_stem)) {
+        loaded = true;
         outcome = LoadOutcome::from_backup;
     }
     if (!loaded) {
-        // Saving now would put the start-up values where a damaged save was: the player's progress may still
-        // be recovered from the file kept aside.
-        if (found_damaged) return LoadOutcome::failed;
-        outcome = LoadOutcome::no_save;
+        if (damaged.empty()) {
+            outcome = LoadOutcome::no_save;
+        } else {
+            // Saving now would put the start-up values where a damaged save was: the player's progress may
+            // still be recovered from the files kept aside.
+            report_save_notice(SaveNotice::save_unreadable, joined(damaged) + "; the game starts anew");
+            return LoadOutcome::failed;
+        }
     }
+    if (outcome == LoadOutcome::from_backup) {
+        if (damaged.empty()) damaged.push_back(named(save_file) + " is missing");
+        report_save_notice(SaveNotice::backup_loaded, joined(damaged) + "; " + save_backup_file + " was loaded instead");
+    }
+    else if (cloud_damaged)
+        report_save_notice(SaveNotice::cloud_unreadable, joined(damaged) + "; " + save_file + " was loaded instead");
     (void)sc_save_data(caller, folder);
     return outcome;
 }

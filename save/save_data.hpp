@@ -1,7 +1,9 @@
 #pragma once
-// Saving the game's progress to save.dat and loading it back. Every save keeps the save it replaces as
-// save.bak; a file that does not load is moved aside (save_damaged.dat, savecloud_damaged.dat), never
-// overwritten, and the load falls back to the backup.
+// Saving the game's progress to save.dat and loading it back. A save is whole or it is damaged: a file that
+// does not decode, lacks a key of its format or holds a value its key may not hold loads nothing. A damaged
+// file is moved aside (save_damaged.dat, savecloud_damaged.dat; the copies before them numbered _1 to _4,
+// five kept at most), never overwritten, and the load falls back to the backup save.bak. Only a whole save
+// ever becomes the backup. The player is told of each of these through the save notices.
 #include "platform/io/files.hpp"
 #include "platform/runtime/instance.hpp"
 
@@ -12,9 +14,12 @@ inline constexpr const char* save_backup_file = "save.bak";
 inline constexpr const char* cloud_copy_file = "savecloud.dat";
 inline constexpr const char* damaged_save_file = "save_damaged.dat";
 inline constexpr const char* damaged_cloud_copy_file = "savecloud_damaged.dat";
+inline constexpr int damaged_copies_kept = 5;
 
 // Writes every saved global to save.dat, uploads it when signed in and arms the caller's timer 1 (90 frames).
-// False when the file could not be written: nothing is uploaded then, so the cloud never gets an old save.
+// The save.dat it replaces becomes save.bak when it is whole, and is moved aside when it is damaged. False
+// (and the player told) when the file could not be written: nothing is uploaded then, so the cloud never gets
+// an old save.
 [[nodiscard]] bool sc_save_data(platform::Instance& caller, const platform::FileFolder& folder);
 [[nodiscard]] bool sc_save_data(platform::Instance& caller);  // in the working directory
 
@@ -29,5 +34,9 @@ enum class LoadOutcome {
 // ends with a save that arms the caller's timer 1. A failed load ends in no save.
 LoadOutcome sc_load_data(platform::Instance& caller, const platform::FileFolder& folder);
 LoadOutcome sc_load_data(platform::Instance& caller);
+
+// Moves a damaged file aside as the newest of its numbered copies (stem + ".dat", then stem + "_1.dat" ...),
+// dropping the oldest past the fifth. False when it could not be moved.
+bool keep_damaged_copy(const platform::FileFolder& folder, const char* name, const char* stem);
 
 }  // namespace game

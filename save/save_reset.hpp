@@ -5,9 +5,10 @@
 
 namespace game {
 
-// Drops a pulled cloud copy, writes the start-up value of every saved key to save.dat (the save it replaces
-// kept as save.bak), uploads it when signed in, and arms the caller's timer 1 (320 frames). The globals are
-// untouched: the load that follows brings the values in.
+// Drops a pulled cloud copy, writes the start-up value of every saved key to save.dat (the purchases kept
+// from memory), deletes save.bak so that no copy of the deleted game stays, uploads the new file when signed
+// in, and arms the caller's timer 1 (320 frames). The globals are untouched: the load that follows brings the
+// values in. When save.dat cannot be written, the files stay as they were.
 void sc_reset_save_data(platform::Instance& caller, const platform::FileFolder& folder);
 void sc_reset_save_data(platform::Instance& caller);
 

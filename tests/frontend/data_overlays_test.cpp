@@ -9,6 +9,7 @@
 #include "assets/asset_manifest.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
+#include "core/translation.hpp"
 #include "frontend/repair_overlay.hpp"
 #include "frontend/reset_save_overlay.hpp"
 #include "frontend/title.hpp"
@@ -50,19 +51,24 @@ struct DeleteRun {
         ASSERT_EQ(title_buttons(), 4);
         ASSERT_EQ(global.cena[0], 1);
     }
-    // The delete notice, its "Deletar" tapped; true once the overlay exists (its creation frame has run).
-    bool press_delete() {
-        game::janela_create_aviso("Aviso!", "first line", "second line", 2, game::kind_named("ob_botao_aviso_reset_save"),
-                                  game::kind_named("ob_botao_aviso_cancel"), platform::no_kind);
-        tw.frames(game::ob_janela_aviso::opening_frames);
+    // Taps the first button of the open notice once its buttons are up; false when there is none.
+    bool tap_notice_button() {
         const auto* notice = w().first<game::ob_janela_aviso>();
         const platform::Instance* button = notice ? w().find(notice->botoes[0]) : nullptr;
-        if (!button) return false;
+        if (!button || button->timer_running(game::notice_button::timer_act)) return false;
         InputEvent touch{.type = InputEvent::Type::touch_down, .point = 0, .x = button->x + 20 - w().view().x,
                          .y = button->y + 20 - w().view().y};
         w().input().push(touch);
         touch.type = InputEvent::Type::touch_up;
         w().input().push(touch);
+        return true;
+    }
+    // The delete notice, its "Deletar" tapped; true once the overlay exists (its creation frame has run).
+    bool press_delete() {
+        game::janela_create_aviso("Aviso!", "first line", "second line", 2, game::kind_named("ob_botao_aviso_reset_save"),
+                                  game::kind_named("ob_botao_aviso_cancel"), platform::no_kind);
+        tw.frames(game::ob_janela_aviso::opening_frames);
+        if (!tap_notice_button()) return false;
         for (int f = 0; f < 10; ++f) {
             tw.frames(1);
             if (w().exists<game::ob_reset_save>()) return true;
@@ -92,8 +98,8 @@ TEST(DeleteData, FromDeletarToTheTitleButtonsByFrame) {
         bool (*done)(DeleteRun&);
     };
     const Step steps[] = {
-        {10, "the reset: the old save kept aside, the pulled copy gone",
-         [](DeleteRun&) { return work().exists(game::save_backup_file) && !work().exists(game::cloud_copy_file); }},
+        {10, "the reset: no copy of the deleted game kept, the pulled copy gone",
+         [](DeleteRun&) { return !work().exists(game::save_backup_file) && !work().exists(game::cloud_copy_file); }},
         {390, "the load of the reset save", [](DeleteRun&) { return global.cena[0] == 0; }},
         {540, "the hand-over to the title's data loading",
          [](DeleteRun& r) {
@@ -124,7 +130,8 @@ TEST(DeleteData, FromDeletarToTheTitleButtonsByFrame) {
 }
 
 // A save.dat that is a folder can be neither replaced nor read: the sequence still ends at the title's buttons
-// instead of waiting for a load that never armed its wait.
+// instead of waiting for a load that never armed its wait. Nothing was deleted: the backup loads, and the
+// notices say that the save could not be written and that the backup was loaded.
 TEST(DeleteData, ASaveThatCannotBeWrittenStillEndsAtTheTitle) {
     DeleteRun run;
     run.title_with_progress();
@@ -134,6 +141,17 @@ TEST(DeleteData, ASaveThatCannotBeWrittenStillEndsAtTheTitle) {
     for (int f = 0; f < 1000 && run.title_buttons() < 4; ++f) run.tw.frames(1);
     EXPECT_EQ(run.title_buttons(), 4);
     EXPECT_FALSE(run.w().exists<game::ob_reset_save>());
+    EXPECT_EQ(global.cena[0], 1) << "the progress stays";
+    std::set<std::string> told;
+    for (int f = 0; f < 600; ++f) {
+        run.tw.frames(1);
+        const auto* notice = run.w().first<game::ob_janela_aviso>();
+        if (!notice || !run.tap_notice_button()) continue;
+        told.insert(notice->desc_2);
+    }
+    EXPECT_EQ(told, (std::set<std::string>{game::text("A cópia de segurança foi carregada."),
+                                           game::text("Os dados salvos antes foram mantidos.")}));
+    EXPECT_FALSE(run.w().exists<game::ob_janela_aviso>());
     EXPECT_EQ(global.menu_layer, 1);
 }
 

@@ -19,6 +19,7 @@
 #include "menus/notice_dialog.hpp"
 #include "save/save_container.hpp"
 #include "save/save_data.hpp"
+#include "save/save_keys.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -66,8 +67,9 @@ TEST(StartOptions, ALaterStartPassesTheUpdaterAndWaitsAtTheTitlesButtons) {
         test_support::ScopedWorkingDirectory workdir("start_options_title");
         make_later_start(workdir.dir);
         if (c.saved) {
-            ASSERT_TRUE(game::write_save_map(platform::working_directory(), game::save_file,
-                                             {{"gold", 77}, {"map_stage", 1}}));
+            nlohmann::json save = game::start_up_save_map();
+            save["gold"] = 77;
+            ASSERT_TRUE(game::write_save_map(platform::working_directory(), game::save_file, save));
         }
         test_support::HeadlessGame run(2);
         ASSERT_TRUE(run.started);
@@ -111,7 +113,7 @@ TEST(StartOptions, AStartOptionLeavesTheChainOnceThePacksAreInPlace) {
         SCOPED_TRACE(c.name);
         test_support::ScopedWorkingDirectory workdir("start_options_trip");
         if (!c.save.empty()) {
-            nlohmann::json save = nlohmann::json::object();
+            nlohmann::json save = game::start_up_save_map();
             for (const auto& [key, value] : c.save) save[key] = value;
             ASSERT_TRUE(game::write_save_map(platform::working_directory(), game::save_file, save));
         }

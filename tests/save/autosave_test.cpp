@@ -3,6 +3,7 @@
 #include "core/globals.hpp"
 #include "save/save_container.hpp"
 #include "save/save_data.hpp"
+#include "save/save_keys.hpp"
 #include "save/save_overlay.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -31,8 +32,10 @@ TEST(Autosave, SavesAtOnceAndShowsForFiftyFramesWithoutPausing) {
 
 TEST(Autosave, AContinuedRunGoesOnWithTheSavedGameAtItsCamp) {
     test_support::ScopedWorkingDirectory wd("continue_saved_game");
-    ASSERT_TRUE(game::write_save_map(platform::working_directory(), game::save_file,
-                                     {{"hero_lv", 7}, {"gold", 321}, {"map_stage", 1}}));
+    nlohmann::json saved = game::start_up_save_map();
+    saved["hero_lv"] = 7;
+    saved["gold"] = 321;
+    ASSERT_TRUE(game::write_save_map(platform::working_directory(), game::save_file, saved));
     test_support::HeadlessGame run(test_support::HeadlessGame::continued(5));
     ASSERT_TRUE(run.started);
     platform::World& w = run.game->world();
@@ -42,10 +45,10 @@ TEST(Autosave, AContinuedRunGoesOnWithTheSavedGameAtItsCamp) {
     EXPECT_EQ(global.gold, 321);
     // Arriving at the camp saved the game again, keeping the save it replaced.
     for (int i = 0; i < 600 && !platform::working_directory().exists(game::save_backup_file); ++i) run.game->step();
-    const auto saved = game::read_save_map(platform::working_directory(), game::save_file);
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->at("gold"), 321);
-    EXPECT_EQ(saved->size(), 726u);
+    const auto after = game::read_save_map(platform::working_directory(), game::save_file);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->at("gold"), 321);
+    EXPECT_EQ(after->size(), 726u);
 }
 
 }  // namespace

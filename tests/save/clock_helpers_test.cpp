@@ -77,3 +77,23 @@ TEST(ClockHelpers, TSeparatorReadsLikeABlank) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a save may hold as a clock text: a date its month has and a time of the day.
+TEST(ClockHelpers, OnlyRealDatesAndTimesAreClockTexts) {
+    const struct {
+        const char* text;
+        bool real;
+    } cases[] = {
+        {"1989-05-01 00:00:00", true},  {"2026-12-28T13:05:59", true},  {"2024-02-29 23:59:59", true},
+        {"2000-02-29 12:00:00", true},  {"1900-02-29 12:00:00", false}, {"2025-02-29 12:00:00", false},
+        {"2026-04-31 00:00:00", false}, {"2026-00-10 00:00:00", false}, {"2026-01-00 00:00:00", false},
+        {"2026-01-01 24:00:00", false}, {"2026-01-01 23:60:00", false}, {"2026-01-01 23:00:60", false},
+        {"2026-01-01_23:00:00", false}, {"2026/01/01 23:00:00", false}, {"2026-01-01 23:00:0", false},
+        {"2026-01-01 23:00:000", false}, {"2026-01-01 2a:00:00", false}, {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(game::is_clock_text(c.text), c.real) << c.text;
+}
+
+}  // namespace

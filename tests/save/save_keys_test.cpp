@@ -7,6 +7,7 @@
 #include "core/globals.hpp"
 #include "items/catalogue.hpp"
 #include "items/use_scripts.hpp"
+#include "save/save_check.hpp"
 #include "save/save_keys.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -54,7 +55,7 @@ TEST(SaveKeys, StartUpValuesAsTheSaveWritesThem) {
         {"itembau60", "ob_null"}, {"equip_bota", "ob_null"}, {"item_missao20", "ob_null"},
         {"loja_shop_oferta_item6", "ob_null"}, {"loja_shop_oferta_quant1", 1}, {"item_atalho_sc_1", "sc_null"},
         {"presente_time", "1989-05-01 00:00:00"}, {"oferta_especial_time", "1989-05-01 00:00:00"},
-        {"item_atalho_sp_1", ""},
+        {"item_atalho_sp_1", ""}, {"loja_shop_oferta_rank1", 0}, {"loja_shop_oferta_rank6", 0},
     };
     for (const auto& [name, value] : expected) EXPECT_EQ(key_named(name).read(), value) << name;
 }
@@ -131,6 +132,74 @@ TEST(SaveKeys, WrongTypesAreRefusedAndUnknownNamesBecomeEmpty) {
             EXPECT_EQ(global.presente_time, "2000-01-01 00:00:00");
         }
     }
+}
+
+// Every saved number's start value lies in its range: a save of a new game, or of a reset, is whole.
+TEST(SaveKeys, EveryRangeHoldsItsStartValueAndTheStartUpMapIsWhole) {
+    test_support::TestWorld tw;
+    const json start = game::start_up_save_map();
+    for (const game::SaveKey& k : game::save_keys())
+        EXPECT_TRUE(game::holds_value(k, start.at(k.key))) << k.key << " " << start.at(k.key);
+    EXPECT_EQ(game::save_map_problem(start), std::nullopt);
+}
+
+// No picture is 0 in the save, as the default map has it; -1, as builds before wrote it, is no picture too.
+TEST(SaveKeys, AnOffersPictureOfZeroIsNoPicture) {
+    test_support::TestWorld tw;
+    const game::SaveKey& rank = key_named("loja_shop_oferta_rank3");
+    const platform::SpriteId picture = tw.world->sprites().get("sp_load_icon");
+    ASSERT_NE(picture, platform::no_sprite);
+    ASSERT_NE(picture, 0);
+    const struct {
+        json stored;
+        platform::SpriteId loaded;
+    } cases[] = {{0, platform::no_sprite}, {-1, platform::no_sprite}, {picture, picture}};
+    for (const auto& c : cases) {
+        global.loja_shop_oferta[3].picture = 12345;
+        EXPECT_EQ(rank.write(c.stored), game::SaveWrite::stored) << c.stored;
+        EXPECT_EQ(global.loja_shop_oferta[3].picture, c.loaded) << c.stored;
+        EXPECT_EQ(rank.read(), c.loaded == platform::no_sprite ? json(0) : json(picture)) << c.stored;
+    }
+}
+
+// A file of an older format lacks the keys added after it; those take their start values. A file that says
+// it is of the newer format must have them.
+TEST(SaveKeys, AnOlderFormatLoadsWithTheAddedKeysAtTheirStartValues) {
+    double first = 0, added = 0;
+    const auto number_key = [](const char* name, double& target, int since) {
+        return game::SaveKey{name, SaveForm::number, {0, 100}, since, [&target] { return json(target); },
+                             [&target](const json& v) {
+                                 target = v.get<double>();
+                                 return game::SaveWrite::stored;
+                             }};
+    };
+    const std::vector<game::SaveKey> keys{number_key("first", first, 1), number_key("added", added, 2)};
+    const auto start_values = [] { return json{{"first", 1}, {"added", 7}}; };
+    const struct {
+        const char* what;
+        json map;
+        bool whole;
+        double first, added;
+    } cases[] = {
+        {"version 1, without a version key", {{"first", 3}}, true, 3, 7},
+        {"version 1, said", {{"first", 3}, {"save_format", 1}}, true, 3, 7},
+        {"version 2 with its key", {{"first", 3}, {"added", 4}, {"save_format", 2}}, true, 3, 4},
+        {"version 1 holding the later key", {{"first", 3}, {"added", 4}}, true, 3, 4},
+        {"version 2 without its key", {{"first", 3}, {"save_format", 2}}, false, 0, 0},
+        {"version 1 without its key", {{"added", 4}}, false, 0, 0},
+        {"no version", {{"first", 3}, {"added", 4}, {"save_format", 1.5}}, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        first = added = 0;
+        const std::optional<std::string> problem = game::save_map_problem(c.map, keys, {});
+        EXPECT_EQ(!problem, c.whole) << problem.value_or("");
+        if (!c.whole) continue;
+        game::apply_save_map(c.map, keys, {}, start_values);
+        EXPECT_EQ(first, c.first);
+        EXPECT_EQ(added, c.added);
+    }
+    for (const game::SaveKey& k : game::save_keys()) EXPECT_LE(k.since, game::save_format_version) << k.key;
 }
 
 TEST(SaveKeys, OlderSavesKeysStillLoad) {
