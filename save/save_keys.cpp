@@ -155,7 +155,7 @@ public:
             });
     }
 
-    // prefix + n + suffix for n = first..last, each on element n of the array.
+    // prefix + n for n = first..last, each on element n of the array.
     template <class Array>
     void numbers(const std::string& prefix, int first, int last, Array& array, ValueRange range) {
         for (int n = first; n <= last; ++n)

@@ -211,7 +211,11 @@ TEST_F(SaveFileTest, DamagedSaveFallsBackToTheBackup) {
     ASSERT_TRUE(game::sc_save_data(caller, folder));  // the first save is now the backup
     write("save.dat", "garbage");
     global = game::Globals{};
+    testing::internal::CaptureStderr();
     EXPECT_EQ(game::sc_load_data(caller, folder), LoadOutcome::from_backup);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "save.dat could not be read (it does not decode to a save map) and is kept as save_damaged.dat; "
+              "save.bak was loaded instead\n");
     EXPECT_EQ(global.gold, 1234);
     EXPECT_EQ(global.hero_lv, 9);
     EXPECT_EQ(file_text(dir / "save_damaged.dat"), "garbage");
@@ -270,7 +274,11 @@ TEST_F(SaveFileTest, ADamagedCloudCopyIsKeptAsideAndTheLocalSaveLoads) {
     ASSERT_TRUE(game::sc_save_data(caller, folder));
     write("savecloud.dat", platform::base64_encode("{}"));
     global = game::Globals{};
+    testing::internal::CaptureStderr();
     EXPECT_EQ(game::sc_load_data(caller, folder), LoadOutcome::loaded);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "savecloud.dat could not be read (lacks savedata_ver) and is kept as savecloud_damaged.dat; save.dat "
+              "was loaded instead\n");
     EXPECT_EQ(global.hero_lv, 9);
     EXPECT_FALSE(fs::exists(dir / "savecloud.dat"));
     EXPECT_EQ(file_text(dir / "savecloud_damaged.dat"), platform::base64_encode("{}"));
