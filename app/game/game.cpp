@@ -32,6 +32,7 @@
 #include "items/item_data.hpp"
 #include "menus/dialog_kinds.hpp"
 #include "menus/reward_window_kinds.hpp"
+#include "platform/services/frame_locked_downloads.hpp"
 #include "play/game_control.hpp"
 #include "play/play_kinds.hpp"
 #include "play/travel_kinds.hpp"
@@ -64,7 +65,6 @@ void register_all_kinds(platform::KindRegistry& reg) {
     register_bag_kinds(reg);
 }
 
-namespace {
 bool plain_room_name(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
     for (char c : name)
@@ -72,6 +72,7 @@ bool plain_room_name(const std::string& name) {
     return true;
 }
 
+namespace {
 std::optional<std::string> read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -102,7 +103,26 @@ std::optional<platform::RoomData> load_room(const std::string& data_dir, const s
     return room;
 }
 
+// The frame-locked service set as the game's for the game's life, handing over at the end of each frame.
+struct FrameLockedTransfers {
+    platform::VirtualClock& clock;
+    platform::FrameLockedDownloads service;
+    platform::Downloads* before;
+    explicit FrameLockedTransfers(platform::VirtualClock& c)
+        : clock(c), service(platform::downloads(), c), before(platform::set_downloads(&service)) {
+        clock.set_frame_hook([this] { service.hand_over_due(); });
+    }
+    ~FrameLockedTransfers() {
+        clock.set_frame_hook({});
+        platform::set_downloads(before);
+    }
+    FrameLockedTransfers(const FrameLockedTransfers&) = delete;
+    FrameLockedTransfers& operator=(const FrameLockedTransfers&) = delete;
+};
+
 Game::Game(platform::Backends backends, GameOptions options) : options_(std::move(options)) {
+    if (auto* virtual_clock = dynamic_cast<platform::VirtualClock*>(backends.clock))
+        transfers_ = std::make_unique<FrameLockedTransfers>(*virtual_clock);
     // The data tables are read once, before the kinds made from them; a bad one stops the start.
     std::string table_error;
     if (!load_effect_row_table(options_.data_dir, table_error) ||

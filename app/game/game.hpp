@@ -20,6 +20,9 @@ struct GameOptions {
     bool debug_boxes = false;  // draw bodies, hit boxes and kind names over the scene
 };
 
+// On the virtual clock the game's transfers are handed over at frames fixed by the input alone.
+struct FrameLockedTransfers;
+
 class Game {
 public:
     Game(platform::Backends backends, GameOptions options = {});
@@ -35,6 +38,7 @@ public:
 
 private:
     GameOptions options_;
+    std::unique_ptr<FrameLockedTransfers> transfers_;  // outlives the world, whose objects may still cancel
     platform::KindRegistry kinds_;
     platform::SpriteRegistry sprites_;
     std::unique_ptr<platform::World> world_;
@@ -43,6 +47,9 @@ private:
 
 // Registers every kind of the game, parents before children.
 void register_all_kinds(platform::KindRegistry& reg);
+
+// A room's name as the rooms folder may hold it: letters, digits and underscores, at most 64 of them.
+bool plain_room_name(const std::string& name);
 
 // Reads the room order (data/rooms/order.json) and maps room names to their map files there.
 std::vector<std::string> load_room_order(const std::string& data_dir);

@@ -313,6 +313,6 @@ Downloads& downloads() {
     return *own;
 }
 
-void set_downloads(Downloads* service) { chosen_service = service; }
+Downloads* set_downloads(Downloads* service) { return std::exchange(chosen_service, service); }
 
 }  // namespace platform

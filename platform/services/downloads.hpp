@@ -70,7 +70,8 @@ std::unique_ptr<Downloads> make_curl_downloads();
 
 // The service the game uses: the libcurl one unless another is set (tests).
 Downloads& downloads();
-void set_downloads(Downloads* service);  // nullptr goes back to the default
+// Sets the service (nullptr goes back to the default) and returns the one set before (nullptr: the default).
+Downloads* set_downloads(Downloads* service);
 
 // The SHA-1 of a file as 40 lower-case hexadecimal digits; nothing when it cannot be read.
 std::optional<std::string> sha1_hex_of_file(const std::filesystem::path& file);
