@@ -1,5 +1,5 @@
 // play: the game in a window, with keyboard, gamepads and the mouse as touch. `--record FILE` writes the
-// input of the session so that `sim --script FILE` replays it to the same end state.
+// input of the session, with where it starts, so that `sim --script FILE` replays it to the same end state.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +10,9 @@
 #include "app/game/first_trip.hpp"
 #include "app/game/game.hpp"
 #include "app/game/input_script.hpp"
+#include "app/game/recorded_run.hpp"
+#include "platform/io/files.hpp"
+#include "save/save_data.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_events.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
@@ -81,6 +84,10 @@ int main(int argc, char** argv) {
     game::InputScript recording;
     recording.seed = static_cast<std::uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count() & 0x7fffffff);
+    recording.start.room = args.room;
+    recording.start.continue_saved_game = args.continue_saved_game;
+    // The save the session begins with goes with it, so that it replays in a folder without that save.
+    recording.start.save = platform::working_directory().read_text(game::save_file, game::max_script_save);
     game::GameOptions options;
     options.first_room = args.room;
     options.continue_saved_game = args.continue_saved_game;
@@ -90,16 +97,24 @@ int main(int argc, char** argv) {
     game::Game g({renderer.get(), audio.get(), clock.get(), &device}, options);
     std::uint64_t frame = 0;
     const std::string& record_path = args.record;
+    // A session started with --room or --continue is recorded from the moment play begins there.
+    bool recording_begun = record_path.empty() || !recording.start.from_play_begun();
     if (!record_path.empty())
-        g.world().input().set_recorder([&](const platform::InputEvent& e) { recording.add(frame, e); });
+        g.world().input().set_recorder([&](const platform::InputEvent& e) {
+            if (recording_begun) recording.add(frame, e);
+        });
     if (!g.start()) {
         std::fprintf(stderr, "play: %s\n", g.start_error().c_str());
         return 1;
     }
     while (!device.end_requested()) {
+        if (!recording_begun && game::recording_may_begin(g.world())) {
+            g.world().random().seed(recording.seed);
+            recording_begun = true;
+        }
         if (!platform::sdl::pump_sdl_events(g.world().input(), {})) break;
         g.step();
-        ++frame;
+        if (recording_begun) ++frame;
     }
     if (!record_path.empty()) {
         recording.frames = frame;

@@ -13,6 +13,7 @@
 #include "app/game/game.hpp"
 #include "app/game/input_script.hpp"
 #include "app/game/instance_dump.hpp"
+#include "app/game/recorded_run.hpp"
 #include "core/globals.hpp"
 #include "core/globals_dump.hpp"
 #include "items/catalogue_json.hpp"
@@ -82,6 +83,9 @@ int main(int argc, char** argv) {
         if (!recording) return fail(why);
         script = std::move(*recording);
     }
+    // A recording that says where it starts is replayed from there alone.
+    if (script.start.from_play_begun() && (!args.room.empty() || args.continue_saved_game))
+        return fail("the recording says where it starts; --room and --continue are for runs without a start");
     const std::uint64_t seed = args.seed.value_or(args.script.empty() ? 1 : script.seed);
     const std::uint64_t frames = args.frames.value_or(script.frames > 0 ? script.frames : default_frames);
     for (const std::string& name : args.dump_globals)
@@ -104,9 +108,11 @@ int main(int argc, char** argv) {
     options.data_dir = args.data_dir;
     options.first_room = args.room;
     options.continue_saved_game = args.continue_saved_game;
-    options.seed = seed;
     options.build = *build;
     options.debug_boxes = args.debug_boxes;
+    if (script.start.from_play_begun()) options = game::recording_options(script, seed, options);
+    options.seed = seed;
+    if (!game::lay_out_recording_save(script, why)) return fail(why);
     game::Game g({renderer.get(), audio.get(), &clock, nullptr}, options);
 
     std::vector<std::pair<std::string, game::InstanceField>> fields;
@@ -116,6 +122,8 @@ int main(int argc, char** argv) {
         fields.emplace_back(name, *field);
     }
     if (!g.start()) return fail(g.start_error());
+    // The frames of a recording that counts from play begun, screenshots included, count from there.
+    if (!game::begin_recording(g, script, seed)) return fail("play never began, so the recording cannot start");
     for (std::uint64_t f = 0; f < frames; ++f) {
         script.feed(f, g.world().input());
         g.step();

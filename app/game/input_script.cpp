@@ -1,8 +1,12 @@
 #include "app/game/input_script.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "app/game/game.hpp"
 
 namespace game {
 
@@ -125,6 +129,13 @@ public:
         out = v->get<double>();
         return true;
     }
+    bool flag(const char* name, bool& out) {
+        const Json* v = find(name);
+        if (!v) return true;
+        if (!v->is_boolean()) return wrong(name, *v, "true or false");
+        out = v->get<bool>();
+        return true;
+    }
     bool fail(const std::string& what) {
         why_ = where_ + what;
         return false;
@@ -191,6 +202,30 @@ std::optional<InputEvent> parse_event(const Json& j, std::size_t number, std::ui
     return e;
 }
 
+constexpr const char* start_fields[] = {"room", "continue", "save"};
+
+std::string parse_start(const Json& j, RecordingStart& start) {
+    if (!j.is_object()) return std::string("\"start\" must be an object, not ") + json_kind(j);
+    for (const auto& field : j.items())
+        if (std::find(std::begin(start_fields), std::end(start_fields), field.key()) == std::end(start_fields))
+            return "start: unknown field \"" + field.key() + "\"";
+    std::string why;
+    Fields f(j, "start: ", why);
+    if (!f.flag("continue", start.continue_saved_game)) return why;
+    if (j.contains("room")) {
+        if (!f.text("room", start.room)) return why;
+        if (!plain_room_name(start.room)) return "start: \"room\" must be a room's name, not \"" + start.room + "\"";
+    }
+    if (j.contains("save")) {
+        std::string save;
+        if (!f.text("save", save)) return why;
+        if (save.size() > max_script_save)
+            return "start: \"save\" is longer than " + std::to_string(max_script_save) + " bytes";
+        start.save = std::move(save);
+    }
+    return {};
+}
+
 // The whole recording, or why it is refused.
 std::string parse_script(const Json& j, InputScript& s) {
     if (!j.is_object()) return std::string("the recording must be an object, not ") + json_kind(j);
@@ -199,6 +234,8 @@ std::string parse_script(const Json& j, InputScript& s) {
     if (!top.whole("seed", s.seed, 0, std::numeric_limits<std::uint64_t>::max(), false) ||
         !top.whole("frames", s.frames, 0, max_script_frames, false))
         return why;
+    if (const auto start = j.find("start"); start != j.end())
+        if (std::string bad = parse_start(*start, s.start); !bad.empty()) return bad;
     const auto events = j.find("events");
     if (events == j.end()) return {};
     if (!events->is_array()) return std::string("\"events\" must be a list, not ") + json_kind(*events);
@@ -221,6 +258,11 @@ void InputScript::feed(std::uint64_t frame, platform::Input& input) const {
 
 std::string InputScript::to_json() const {
     nlohmann::json out;
+    nlohmann::json where = nlohmann::json::object();
+    if (!start.room.empty()) where["room"] = start.room;
+    if (start.continue_saved_game) where["continue"] = true;
+    if (start.save) where["save"] = *start.save;
+    if (!where.empty()) out["start"] = where;
     out["seed"] = seed;
     out["frames"] = frames;
     out["events"] = nlohmann::json::array();

@@ -4,7 +4,9 @@
 
 #include "core/globals.hpp"
 #include "play/game_control.hpp"
+#include "platform/io/files.hpp"
 #include "play/load_room.hpp"
+#include "save/save_data.hpp"
 
 namespace game {
 
@@ -29,18 +31,46 @@ bool play_has_begun(platform::World& world) {
            !world.exists<ob_trans_room_in>() && !world.exists<ob_trans_room_out>();
 }
 
+bool recording_may_begin(platform::World& world) {
+    if (!play_has_begun(world)) return false;
+    // The culling runs on a beat of its own; each frame after a beat re-arms it with its whole period.
+    const ob_game_control* control = world.first<ob_game_control>();
+    const int period = static_cast<int>(0.5 * world.game_speed());
+    return !control || control->alarm[static_cast<std::size_t>(ob_game_control::timer_culling)] == period;
+}
+
 bool begin_recorded_play(Game& game, std::uint64_t seed) {
     constexpr int limit = 3600;
     platform::World& w = game.world();
-    for (int f = 0; f < limit && !play_has_begun(w); ++f) game.step();
-    if (!play_has_begun(w)) return false;
-    // The culling runs on a beat of its own; each frame after a beat re-arms it with its whole period.
-    const ob_game_control* control = w.first<ob_game_control>();
-    const int period = static_cast<int>(0.5 * w.game_speed());
-    for (int f = 0; control && f <= period && control->alarm[static_cast<std::size_t>(ob_game_control::timer_culling)] != period; ++f)
-        game.step();
+    for (int f = 0; f < limit && !recording_may_begin(w); ++f) game.step();
+    if (!recording_may_begin(w)) return false;
     w.random().seed(seed);
     return true;
+}
+
+GameOptions recording_options(const InputScript& script, std::uint64_t seed, GameOptions base) {
+    base.seed = seed;
+    base.first_room = script.start.room;
+    base.continue_saved_game = script.start.continue_saved_game;
+    return base;
+}
+
+bool lay_out_recording_save(const InputScript& script, std::string& why) {
+    if (!script.start.save) return true;
+    const platform::FileFolder& work = platform::working_directory();
+    const bool same = work.read_text(save_file, max_script_save) == *script.start.save;
+    if (!same && (work.exists(save_file) || work.exists(save_backup_file))) {
+        why = "the recording starts from a save of its own, and " + work.root().string() +
+              " already holds one: replay it in a working directory without a save";
+        return false;
+    }
+    if (same || work.write_atomic(save_file, *script.start.save)) return true;
+    why = "the recording's save could not be written into " + work.root().string();
+    return false;
+}
+
+bool begin_recording(Game& game, const InputScript& script, std::uint64_t seed) {
+    return !script.start.from_play_begun() || begin_recorded_play(game, seed);
 }
 
 void replay(Game& game, const InputScript& script, std::uint64_t frames) {

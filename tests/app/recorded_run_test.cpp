@@ -24,11 +24,11 @@ using test_support::ScriptedPlayer;
 
 TEST(RecordedRun, DISABLED_RecordStageOneRun) {
     test_support::ScopedWorkingDirectory workdir("recorded_run_record");
-    test_support::HeadlessGame run(test_support::recording_start(11));
-    ASSERT_TRUE(run.started);
-    ASSERT_TRUE(game::begin_recorded_play(*run.game, 11));
-    World& w = run.game->world();
-    test_support::InputRecorder rec(w, 11);
+    const game::InputScript begun = test_support::recording_from(11);
+    const auto run = test_support::start_recorded_run(begun);
+    ASSERT_TRUE(run->started);
+    World& w = run->game->world();
+    test_support::InputRecorder rec(w, begun);
     std::uint64_t& frame = rec.frame;
     ScriptedPlayer player(w.input());
     int in_target = 0;
@@ -44,7 +44,7 @@ TEST(RecordedRun, DISABLED_RecordStageOneRun) {
         player.hold(Key::z, playing && t >= 100 && t < 103);                      // a dash
         player.hold(Key::c, playing && !at_gap && ((t >= 160 && t < 163) || (t >= 175 && t < 178)));  // a combo
         if (w.room() == "ro_stage_1_2") ++in_target;
-        run.game->step();
+        run->game->step();
     }
     rec.script.frames = frame;
     ASSERT_EQ(w.room(), "ro_stage_1_2") << "the scripted player did not get through";
@@ -54,9 +54,7 @@ TEST(RecordedRun, DISABLED_RecordStageOneRun) {
 TEST(RecordedRun, ReplaysToTheRecordedEndState) {
     const auto stored = test_support::read_recording(recording_path);
     ASSERT_TRUE(stored);
-    EXPECT_EQ(test_support::replayed_end_state(*stored, "recorded_run_replay", game::run_end_state,
-                                               test_support::from_play_begun(stored->script.seed)),
-              stored->expect());
+    EXPECT_EQ(test_support::replayed_end_state(*stored, "recorded_run_replay", game::run_end_state), stored->expect());
 }
 
 }  // namespace

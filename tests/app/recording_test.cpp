@@ -127,6 +127,15 @@ TEST(Recording, DamagedRecordingsAreRefused) {
         {R"({"seed": "11"})", R"("seed" must be a whole number)"},
         {nested_events(10000), "nested deeper than"},
         {R"({"events": [{"frame": 1, "type": "key_down", "key": [[[[[[[["x"]]]]]]]]}]})", "nested deeper than"},
+        {R"({"start": "ro_stage_1"})", R"("start" must be an object, not a text)"},
+        {R"({"start": {"room": "ro_stage_1", "fast": true}})", R"(start: unknown field "fast")"},
+        {R"({"start": {"room": 5}})", R"(start: "room" must be a text, not 5)"},
+        {R"({"start": {"room": "../save"}})", R"(start: "room" must be a room's name, not "../save")"},
+        {R"({"start": {"room": ""}})", R"(start: "room" must be a room's name)"},
+        {R"({"start": {"continue": 1}})", R"(start: "continue" must be true or false, not 1)"},
+        {R"({"start": {"continue": true, "save": 7}})", R"(start: "save" must be a text)"},
+        {R"({"start": {"save": ")" + std::string(game::max_script_save + 1, 'x') + R"("}})",
+         R"(start: "save" is longer than)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 100));
@@ -155,6 +164,31 @@ TEST(Recording, ValuesAtTheirLimitsAreKept) {
     EXPECT_EQ(s->events.at(0)[0].point, 4);
     EXPECT_EQ(s->events.at(0)[0].x, 1023.5);
     EXPECT_EQ(s->events.at(0)[1].pad, 0);
+}
+
+// Where a recording starts goes through the file whole; a recording without a start counts from the first frame.
+TEST(Recording, TheStartIsKept) {
+    const game::RecordingStart starts[] = {
+        {"", false, std::nullopt},
+        {"ro_stage_1_2", false, std::nullopt},
+        {"", true, std::nullopt},
+        {"", true, "eyJnb2xkIjo1fQ=="},
+        {"", false, ""},
+    };
+    for (const game::RecordingStart& start : starts) {
+        game::InputScript s;
+        s.start = start;
+        s.seed = 9;
+        std::string error;
+        const auto back = game::parse_input_script(s.to_json(), &error);
+        ASSERT_TRUE(back) << error;
+        EXPECT_EQ(back->start, start) << s.to_json();
+        EXPECT_EQ(back->start.from_play_begun(), !start.room.empty() || start.continue_saved_game);
+    }
+    const auto old = game::parse_input_script(R"({"seed": 3, "frames": 10, "first_room": "ro_stage_1", "events": []})",
+                                              nullptr);
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->start, game::RecordingStart{});
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // sword worn and taken off again, stones sold, a second sword dismantled and the first one upgraded with
 // fragments; then the hero walks to the storage chest, deposits potions and takes them back. The recording in
 // tests/data/bag_visit.json replays headless to the end state stored beside it: the bag, the storage, what the
-// hero wears, the equipment totals, gold and crystals.
+// hero wears, the equipment totals, gold and crystals. It starts from a save that holds what the hero carries
+// into the visit, and counts from the moment play begins in the camp.
 //
 // To record it again after an intended change of play, run
 //   game_tests --gtest_also_run_disabled_tests --gtest_filter='RecordedBagVisit.DISABLED_Record*'
@@ -30,6 +31,7 @@
 #include "items/storage.hpp"
 #include "menus/menu_cursor.hpp"
 #include "menus/menu_layers.hpp"
+#include "save/save_data.hpp"
 #include "tests/items/inventory_fixture.hpp"
 #include "tests/support/recorded_runs.hpp"
 #include "tests/support/scripted_player.hpp"
@@ -53,8 +55,7 @@ bool in_play() {
            hero->state == "move";
 }
 
-// Play begun in the camp, and what the hero carries into the visit. The visit starts there, so that how long
-// start-up takes does not shift the recorded input.
+// Play begun in the camp, and what the hero carries into the visit, which the save the visit starts from holds.
 void give_visit_items(g::Game& game) {
     for (int f = 0; f < 3000 && !(game.world().room() == "ro_stage_1_lobby" && in_play()); ++f) game.step();
     for (int settle = 0; settle < 30; ++settle) game.step();
@@ -291,21 +292,35 @@ private:
     std::size_t stage_ = 0;
 };
 
-TEST(RecordedBagVisit, DISABLED_RecordBagVisit) {
-    test_support::ScopedWorkingDirectory workdir("recorded_bag_visit_record");
-    test_support::HeadlessGame run(test_support::recording_start(seed));
-    ASSERT_TRUE(run.started) << run.game->start_error();
+// The save the visit starts from: the continued game's start-up values with what the hero carries into it.
+std::optional<std::string> visit_save() {
+    test_support::ScopedWorkingDirectory workdir("recorded_bag_visit_save");
+    test_support::HeadlessGame run(test_support::HeadlessGame::continued(seed));
+    EXPECT_TRUE(run.started) << run.game->start_error();
+    if (!run.started) return std::nullopt;
     give_visit_items(*run.game);
-    World& w = run.game->world();
-    ASSERT_TRUE(in_play()) << "play did not begin in the camp";
-    test_support::InputRecorder rec(w, seed);
+    platform::Instance caller;
+    EXPECT_TRUE(g::sc_save_data(caller));
+    return platform::working_directory().read_text(g::save_file, g::max_script_save);
+}
+
+TEST(RecordedBagVisit, DISABLED_RecordBagVisit) {
+    const std::optional<std::string> save = visit_save();
+    ASSERT_TRUE(save);
+    test_support::ScopedWorkingDirectory workdir("recorded_bag_visit_record");
+    const g::InputScript begun = test_support::recording_from(seed, {}, save);
+    const auto run = test_support::start_recorded_run(begun);
+    ASSERT_TRUE(run->started);
+    World& w = run->game->world();
+    ASSERT_EQ(w.room(), "ro_stage_1_lobby") << "play did not begin in the camp";
+    test_support::InputRecorder rec(w, begun);
     VisitPlayer player(w);
     bool done = false;
     for (; rec.frame < 20000 && !done; ++rec.frame) {
         done = player.step();
-        run.game->step();
+        run->game->step();
     }
-    for (int settle = 0; settle < 60; ++settle, ++rec.frame) run.game->step();
+    for (int settle = 0; settle < 60; ++settle, ++rec.frame) run->game->step();
     rec.script.frames = rec.frame;
     const nlohmann::json end = visit_end_state(w);
     ASSERT_TRUE(done) << "the scripted player stopped at: " << player.stage() << "\n" << end.dump();
@@ -333,8 +348,7 @@ TEST(RecordedBagVisit, ReplaysToTheRecordedEndState) {
     ASSERT_EQ(expect.value("menu_layer", 1.0), 0);
     ASSERT_EQ(expect.value("cutscene", 1.0), 0);
 
-    EXPECT_EQ(test_support::replayed_end_state(*stored, "recorded_bag_visit_replay", visit_end_state, give_visit_items),
-              expect);
+    EXPECT_EQ(test_support::replayed_end_state(*stored, "recorded_bag_visit_replay", visit_end_state), expect);
 }
 
 }  // namespace

@@ -62,11 +62,11 @@ Instance* enemy_near(World& w, const Instance& hero) {
 
 TEST(RecordedBattle, DISABLED_RecordWaveGateBattle) {
     test_support::ScopedWorkingDirectory workdir("recorded_battle_record");
-    test_support::HeadlessGame run(test_support::recording_start(seed, start_room));
-    ASSERT_TRUE(run.started) << run.game->start_error();
-    test_support::from_play_begun(seed)(*run.game);
-    World& w = run.game->world();
-    test_support::InputRecorder rec(w, seed);
+    const game::InputScript begun = test_support::recording_from(seed, start_room);
+    const auto run = test_support::start_recorded_run(begun);
+    ASSERT_TRUE(run->started);
+    World& w = run->game->world();
+    test_support::InputRecorder rec(w, begun);
     std::uint64_t& frame = rec.frame;
     test_support::ScriptedPlayer player(w.input());
     test_support::Hops hops;
@@ -105,14 +105,14 @@ TEST(RecordedBattle, DISABLED_RecordWaveGateBattle) {
                           !w.exists(kind<game::ob_cristal_20>());
         if (done && settle < 0) settle = 120;
         if (settle > 0) --settle;
-        run.game->step();
+        run->game->step();
     }
     for (Key k : {Key::left, Key::right, Key::x, Key::c}) player.hold(k, false);
     rec.script.frames = frame;
     nlohmann::json end = battle_end_state(w);
     ASSERT_EQ(w.room(), gate_room) << end.dump();
     ASSERT_EQ(global.cristal_gate[1], 1) << end.dump();
-    test_support::write_recording(recording_path, rec.script, end, start_room);
+    test_support::write_recording(recording_path, rec.script, end);
 }
 
 TEST(RecordedBattle, ReplaysToTheRecordedEndState) {
@@ -126,9 +126,7 @@ TEST(RecordedBattle, ReplaysToTheRecordedEndState) {
     ASSERT_GE(expect.value("crystals", 0.0), 500);
     ASSERT_GT(expect.value("hero_xp", 0.0), 0);
 
-    EXPECT_EQ(test_support::replayed_end_state(*stored, "recorded_battle_replay", battle_end_state,
-                                               test_support::from_play_begun(stored->script.seed)),
-              expect);
+    EXPECT_EQ(test_support::replayed_end_state(*stored, "recorded_battle_replay", battle_end_state), expect);
 }
 
 }  // namespace

@@ -50,11 +50,11 @@ Instance* drop_near(World& w, const Instance& hero) {
 
 TEST(RecordedFight, DISABLED_RecordStageOneFight) {
     test_support::ScopedWorkingDirectory workdir("recorded_fight_record");
-    test_support::HeadlessGame run(test_support::recording_start(seed));
-    ASSERT_TRUE(run.started);
-    ASSERT_TRUE(game::begin_recorded_play(*run.game, seed));
-    World& w = run.game->world();
-    test_support::InputRecorder rec(w, seed);
+    const game::InputScript begun = test_support::recording_from(seed);
+    const auto run = test_support::start_recorded_run(begun);
+    ASSERT_TRUE(run->started);
+    World& w = run->game->world();
+    test_support::InputRecorder rec(w, begun);
     std::uint64_t& frame = rec.frame;
     ScriptedPlayer player(w.input());
     test_support::Hops hops;
@@ -94,10 +94,10 @@ TEST(RecordedFight, DISABLED_RecordStageOneFight) {
         player.hold(Key::x, jump);
         player.hold(Key::c, attack);
         if (w.room() == "ro_stage_1_2") ++in_target;
-        run.game->step();
+        run->game->step();
     }
     for (Key k : {Key::left, Key::right, Key::x, Key::c}) player.hold(k, false);
-    for (int settle = 0; settle < 60; ++settle, ++frame) run.game->step();
+    for (int settle = 0; settle < 60; ++settle, ++frame) run->game->step();
     rec.script.frames = frame;
     nlohmann::json end = test_support::fight_end_state(w);
     ASSERT_NE(in_target, 0) << "the scripted fighter did not get through";
@@ -114,11 +114,9 @@ TEST(RecordedFight, ReplaysTwiceToTheRecordedEndState) {
     ASSERT_GT(expect.value("hero_lv", 0), 1);
     ASSERT_GT(expect.value("gold", 0.0), 0);
     const nlohmann::json first =
-        test_support::replayed_end_state(*stored, "recorded_fight_replay_1", test_support::fight_end_state,
-                                         test_support::from_play_begun(stored->script.seed));
+        test_support::replayed_end_state(*stored, "recorded_fight_replay_1", test_support::fight_end_state);
     const nlohmann::json second =
-        test_support::replayed_end_state(*stored, "recorded_fight_replay_2", test_support::fight_end_state,
-                                         test_support::from_play_begun(stored->script.seed));
+        test_support::replayed_end_state(*stored, "recorded_fight_replay_2", test_support::fight_end_state);
     EXPECT_EQ(first, expect);
     EXPECT_EQ(second, first);
 }

@@ -1,12 +1,13 @@
 #pragma once
 // What the recorded runs share: keeping a scripted player's input by frame, the recording's file under
-// tests/data (the script, the room it starts in and the end state it must reach), the hops a scripted walker
-// makes, and replaying a stored recording in a fresh headless game.
+// tests/data (the script with its start, and the end state it must reach), the hops a scripted walker makes,
+// and starting and replaying a stored recording in a fresh headless game, as sim does.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -20,12 +21,12 @@
 
 namespace test_support {
 
-// Keeps every input event the world takes, under the frame that `frame` names when it comes.
+// Keeps every input event the world takes, under the frame that `frame` names when it comes, in a copy of the
+// recording begun (its start and seed).
 struct InputRecorder {
     game::InputScript script;
     std::uint64_t frame = 0;
-    InputRecorder(platform::World& w, std::uint64_t seed) {
-        script.seed = seed;
+    InputRecorder(platform::World& w, const game::InputScript& begun) : script(begun) {
         w.input().set_recorder([this](const platform::InputEvent& e) { script.add(frame, e); });
     }
     InputRecorder(const InputRecorder&) = delete;
@@ -49,20 +50,16 @@ inline bool wall_ahead(platform::World& w, const platform::Instance& hero, doubl
     return w.collision_point(hero.x + dir * 30, hero.y - 20, platform::kind<game::ob_chao>());
 }
 
-// A recording as stored: its script and the whole file (the end state under "expect", the first room under
-// "first_room" when it is not the camp).
+// A recording as stored: its script (with its start) and the whole file (the end state under "expect").
 struct StoredRecording {
     game::InputScript script;
     nlohmann::json file;
     nlohmann::json expect() const { return file.value("expect", nlohmann::json()); }
-    std::string first_room() const { return file.value("first_room", std::string()); }
 };
 
-// Writes the recorded script with the end state it reached; `first_room` empty for a run from the camp.
-inline void write_recording(const std::string& path, const game::InputScript& script, const nlohmann::json& expect,
-                            const std::string& first_room = {}) {
+// Writes the recorded script with the end state it reached.
+inline void write_recording(const std::string& path, const game::InputScript& script, const nlohmann::json& expect) {
     nlohmann::json out = nlohmann::json::parse(script.to_json());
-    if (!first_room.empty()) out["first_room"] = first_room;
     out["expect"] = expect;
     std::ofstream file(path, std::ios::trunc);
     file << out.dump(1) << "\n";
@@ -87,33 +84,43 @@ inline std::optional<StoredRecording> read_recording(const std::string& path) {
     return StoredRecording{*script, nlohmann::json::parse(text.str(), nullptr, false)};
 }
 
+// The starts the recorders use: the continued game at the camp (with no save: the start-up values, past the
+// prologue), or a trip to a room; `save` is the save.dat the run begins with.
+inline game::InputScript recording_from(std::uint64_t seed, const std::string& room = {},
+                                        std::optional<std::string> save = {}) {
+    game::InputScript s;
+    s.seed = seed;
+    s.start.room = room;
+    s.start.continue_saved_game = room.empty();
+    s.start.save = std::move(save);
+    return s;
+}
+
+// A fresh headless game in the working folder at the start of a recording, as sim replays it: its save laid out,
+// its start options, play begun when it counts from there.
+inline std::unique_ptr<HeadlessGame> start_recorded_run(const game::InputScript& script) {
+    std::string why;
+    EXPECT_TRUE(game::lay_out_recording_save(script, why)) << why;
+    auto run = std::make_unique<HeadlessGame>(game::recording_options(script, script.seed));
+    EXPECT_TRUE(run->started) << run->game->start_error();
+    if (run->started && !game::begin_recording(*run->game, script, script.seed)) {
+        ADD_FAILURE() << "play never began";
+        run->started = false;
+    }
+    return run;
+}
+
 using EndState = std::function<nlohmann::json(platform::World&)>;
-using StartSetUp = std::function<void(game::Game&)>;
 
-// The start-up a recording begins after: the trip to its first room, else the continued game (with no save, the
-// start-up values) at the camp.
-inline game::GameOptions recording_start(std::uint64_t seed, const std::string& first_room = {}) {
-    return first_room.empty() ? HeadlessGame::continued(seed) : HeadlessGame::options(seed, first_room);
-}
-
-// The usual start set-up: the recording counts from the moment play begins, on the culling's beat, with the
-// random source seeded anew.
-inline StartSetUp from_play_begun(std::uint64_t seed) {
-    return [seed](game::Game& g) { ASSERT_TRUE(game::begin_recorded_play(g, seed)) << "play never began"; };
-}
-
-// Replays the recording through a fresh headless game in its own working folder, from its first room, and
-// reads the end state; `set_up` runs once the game has started, as it ran before the recording (it may step the
-// game, say until play begins, so that the recording does not hang on how long start-up takes).
+// Replays the recording through a fresh headless game in its own working folder, from where it starts, and reads
+// the end state.
 inline nlohmann::json replayed_end_state(const StoredRecording& r, const std::string& folder,
-                                         const EndState& end_state, const StartSetUp& set_up = {}) {
+                                         const EndState& end_state) {
     ScopedWorkingDirectory workdir(folder);
-    HeadlessGame run(recording_start(r.script.seed, r.first_room()));
-    EXPECT_TRUE(run.started) << run.game->start_error();
-    if (!run.started) return {};
-    if (set_up) set_up(*run.game);
-    game::replay(*run.game, r.script, r.script.frames);
-    return end_state(run.game->world());
+    const std::unique_ptr<HeadlessGame> run = start_recorded_run(r.script);
+    if (!run->started) return {};
+    game::replay(*run->game, r.script, r.script.frames);
+    return end_state(run->game->world());
 }
 
 }  // namespace test_support
