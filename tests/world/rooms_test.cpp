@@ -330,6 +330,41 @@ TEST(RoomChecks, EachCheckCatchesItsFault) {
         {"spot high above its floor", [&](MiniWorld& w) { w.expect.spots = {{a, 500, 300}}; }, "no floor within"},
         {"spot in no room", [&](MiniWorld& w) { w.expect.spots = {{"ro_gone", 500, 800}}; }, "is no room"},
         {"portal room without its portal", [&](MiniWorld& w) { w.expect.portal_rooms = {b}; }, "no save portal"},
+        // where the hero comes in
+        {"enemy beside an arrival", [&](MiniWorld& w) {
+             w.expect.enemy_clearance = 640;
+             W::put(w[b], "ob_ini_00", 300, 832, 0, 0, {{"map_id", 3.0}});
+         }, "ob_ini_00 at (300, 832) stands 236 px from the arrival of ob_warp at (992, 704) at x 64"},
+        {"enemy beside a spot", [&](MiniWorld& w) {
+             w.expect.enemy_clearance = 640;
+             w.expect.spots = {{b, 900, 832}};
+             W::put(w[b], "ob_comeia", 700, 640, 0, 0, {{"map_id", 3.0}});
+         }, "stands 277 px from the hero's spot (900, 832)"},
+        {"enemy out of reach of the arrivals", [&](MiniWorld& w) {
+             w.expect.enemy_clearance = 640;
+             W::put(w[b], "ob_ini_00", 720, 832, 0, 0, {{"map_id", 3.0}});
+         }, ""},
+        {"sound camp", [&](MiniWorld& w) { w.expect.camps = {b}; }, ""},
+        {"pit in a camp", [&](MiniWorld& w) {
+             w.expect.camps = {b};
+             W::cut_ground(w[b], 500, 660);
+             W::put(w[b], "ob_abismo", 500, 976, 160, 48);
+         }, "ob_abismo at (500, 976) is a pit or hazard in a camp"},
+        {"hazard in a camp", [&](MiniWorld& w) {
+             w.expect.camps = {b};
+             W::put(w[b], "ob_planta_chao", 500, 832);
+         }, "ob_planta_chao at (500, 832) is a pit or hazard in a camp"},
+        {"gap in a camp's floor", [&](MiniWorld& w) {
+             w.expect.camps = {b};
+             w.expect.spots = {{b, 900, 832}};
+             W::cut_ground(w[b], 500, 660);
+         }, "the walk from the hero's spot (900, 832) to ob_warp at (0, 704) breaks at x 644"},
+        {"wall across a camp", [&](MiniWorld& w) {
+             w.expect.camps = {a};
+             w.expect.spots = {{a, 300, 832}};
+             W::put(w[a], "ob_chao", 600, 600, 64, 232);
+         }, "the walk from the hero's spot (300, 832) to ob_warp at (992, 704) breaks at x 620"},
+        {"camp that is no room", [&](MiniWorld& w) { w.expect.camps = {"ro_gone"}; }, "is no room, but it is a camp"},
     };
     for (const Case& c : cases) {
         MiniWorld w;

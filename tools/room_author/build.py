@@ -7,6 +7,8 @@ from layout import (EDGE_MARGIN, EXIT_HEIGHT, EXIT_WIDTH, LADDER_HALF, PIT_WIDTH
                     SHAFT_HALF, SLAB, TOP_FLOOR, WALK_OUT, room_height)
 
 CELLAR_HALF = 128
+# No placed enemy stands this near a spot where the hero comes in, so nothing reaches him while the room fades in.
+ENEMY_CLEARANCE = 640
 CELLAR_DEPTH = 192
 SECRET_WALL = (416, 320)  # as high as a floor leaves below the one above it
 
@@ -147,7 +149,8 @@ class RoomBuild:
         self.objs.append(Obj("ob_chao_medio", a, y, b - a, 16))
 
     def cut_pits(self):
-        if self.r.shaft_bottom is not None or self.W < 2400 or self.index % 2:
+        # The camps are safe ground: the hero meets no fall before the first enemy.
+        if self.r.name in wd.CAMPS or self.r.shaft_bottom is not None or self.W < 2400 or self.index % 2:
             return
         count = 1 if self.W < 4500 else 2
         for n in range(count):
@@ -204,6 +207,42 @@ class RoomBuild:
     def all_units_into_here(self):
         return [u for u in self.all_units if u.target == self.r.name and u.kind == "load"]
 
+    def arrivals(self):
+        """Every spot where the hero comes into this room: exits' arrivals, the portal, the spots code uses."""
+        out = []
+        name = self.r.name
+        for u in self.all_units:
+            if u.target != name:
+                continue
+            if u.kind == "h":
+                out.append((u.arrival, u.level))
+            elif u.kind == "load":
+                out.append(u.arrival)
+            else:
+                shaft = self.r.shaft_top if self.r.shaft_top is not None else self.r.shaft_bottom
+                out.append((shaft, u.arrival))
+        skill_room, _, target, spot, _ = wd.SKILL_ROOM_EXIT
+        if target == name:
+            out.append(spot)
+        if name in wd.PORTALS:
+            out.append(wd.PORTALS[name])
+        out += wd.SPOTS.get(name, [])
+        return out
+
+    def clear_of_arrivals(self, lift):
+        """For an enemy lifted this high above its floor: the stretches of x, by floor, its middle keeps out of."""
+        spots = self.arrivals()
+
+        def zones(floor):
+            out = []
+            for ax, ay in spots:
+                dy = abs(floor - lift - ay)
+                if dy < ENEMY_CLEARANCE:
+                    dx = (ENEMY_CLEARANCE ** 2 - dy ** 2) ** 0.5
+                    out.append((ax - dx, ax + dx))
+            return out
+        return zones
+
     def exits(self):
         for u in self.units:
             if u.kind == "v":
@@ -238,7 +277,10 @@ class RoomBuild:
     # ---- content ----
     def content(self):
         name = self.r.name
-        items = []  # (footprint, floor preference or None, make(x, floor) -> [Obj])
+
+        anywhere = None
+        # (footprint, floor preference or None, make(x, floor) -> [Obj], zones(floor) -> stretches to keep out of)
+        items = []
         region = self.r.region
         kinds = [k for k in wd.ENEMY_KINDS.get(region, ["ob_ini_00"])]
         if name in wd.COLLECT_GATES:
@@ -247,20 +289,20 @@ class RoomBuild:
             kind = "ob_ini_00" if mid <= 5 else kinds[mid % len(kinds)]
             lift = wd.FLYING_KINDS.get(kind, 0)
             items.append((128, None, lambda x, f, kind=kind, mid=mid, lift=lift:
-                          [Obj(kind, x, f - lift, props={"map_id": mid})]))
+                          [Obj(kind, x, f - lift, props={"map_id": mid})], self.clear_of_arrivals(lift)))
         for mid in wd.DUMMIES.get(name, []):
             items.append((128, None, lambda x, f, mid=mid: [Obj("ob_boneco_treino_cristal", x, f,
-                                                                  props={"map_id": mid})]))
+                                                                  props={"map_id": mid})], anywhere))
         hidden = {HIDDEN_CHEST[b] for b, _ in wd.BREAKABLES.get(name, [])}
         chests = wd.CHESTS.get(name, [])
         shown = [c for c in chests if c[0] not in hidden]
         for chest in shown:
-            items.append((160, None, lambda x, f, chest=chest: [self.chest(chest, x, f)]))
+            items.append((160, None, lambda x, f, chest=chest: [self.chest(chest, x, f)], anywhere))
         for bid, what in wd.BREAKABLES.get(name, []):
             chest = next((c for c in chests if c[0] == HIDDEN_CHEST[bid]), None)
             if what == "wall":
                 items.append((SECRET_WALL[0] + 64, None,
-                              lambda x, f, bid=bid, chest=chest: self.secret_wall(bid, chest, x, f)))
+                              lambda x, f, bid=bid, chest=chest: self.secret_wall(bid, chest, x, f), anywhere))
             else:
                 self.cellar(bid, what, chest)
         self.place(items)
@@ -300,20 +342,51 @@ class RoomBuild:
             self.late.append(self.chest(chest, cx, f + CELLAR_DEPTH))
 
     def place(self, items):
-        """Spreads the items evenly over the free stretches of every floor, lowest floor first."""
+        """Spreads the items evenly over the free stretches of every floor, lowest floor first. Where that puts an
+        enemy too near an arrival, the other items keep that spread and the enemies spread over what is left
+        outside the arrivals' reach."""
         if not items:
             return
-        stretches = [(f, p, q) for f in reversed(self.floors) for p, q in self.free[f].parts if q - p >= 128]
+        spots = self.spread_scaled(self.stretches(self.free), items)
+        if any(z and any(a < x < b for a, b in z(f)) for (f, x), (_, _, _, z) in zip(spots, items)):
+            spots = self.place_clear_of_arrivals(items)
+        for (f, x), (_, _, make, _) in zip(spots, items):
+            self.objs += make(x, f)
+
+    def stretches(self, free):
+        return [(f, p, q) for f in reversed(self.floors) for p, q in free[f].parts if q - p >= 128]
+
+    def spread_scaled(self, stretches, items):
         total = sum(q - p for _, p, q in stretches)
         for scale in (1.0, 0.8, 0.6, 0.45):
-            widths = [max(48, int(w * scale)) for w, _, _ in items]
+            widths = [max(48, int(w * scale)) for w, _, _, _ in items]
             gap = (total - sum(widths)) / float(len(items) + 1)
             spots = self.spread(stretches, widths, gap) if gap > 0 else None
             if spots:
-                for (f, x), (_, _, make) in zip(spots, items):
-                    self.objs += make(x, f)
-                return
+                return spots
         raise SystemExit("%s: the content does not fit" % self.r.name)
+
+    def place_clear_of_arrivals(self, items):
+        others = [i for i, it in enumerate(items) if it[3] is None]
+        enemies = [i for i, it in enumerate(items) if it[3] is not None]
+        spots = [None] * len(items)
+        free = {}
+        for f in self.floors:
+            free[f] = Intervals(0, 0)
+            free[f].parts = list(self.free[f].parts)
+        if others:
+            for i, (f, x) in zip(others, self.spread_scaled(self.stretches(free), [items[i] for i in others])):
+                spots[i] = (f, x)
+        for i in others:
+            f, x = spots[i]
+            free[f].cut(x - items[i][0] // 2, x + items[i][0] // 2)
+        for i in enemies:
+            for f in self.floors:
+                for a, b in items[i][3](f):
+                    free[f].cut(int(a) // 16 * 16, -(-int(b) // 16) * 16)
+        for i, spot in zip(enemies, self.spread_scaled(self.stretches(free), [items[i] for i in enemies])):
+            spots[i] = spot
+        return spots
 
     @staticmethod
     def spread(stretches, widths, gap):

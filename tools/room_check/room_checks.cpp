@@ -36,6 +36,12 @@ struct ReservedEntry {
 };
 const ReservedEntry reserved_entries[] = {{7, "the first boss's arena floor"}, {12, "the secret thorn passage"}};
 
+// What hurts or drowns the hero, or lets him fall: none of it stands in a camp.
+const char* const hazard_kinds[] = {
+    "ob_abismo", "ob_stage_2_espinhos", "ob_planta_chao", "ob_planta_chao_nevoa", "ob_stage_1_arbusto_quebra",
+    "ob_cenario_espinho_passage_s1", "ob_mask_water", "ob_stage_3_pedra_rola",
+};
+
 std::string num(double v) {
     std::ostringstream s;
     s << v;
@@ -43,6 +49,12 @@ std::string num(double v) {
 }
 
 std::string at(const Placed& p) { return p.source->kind + " at (" + num(p.box.x1) + ", " + num(p.box.y1) + ")"; }
+
+// Where the hero comes into a room: the arrival of an exit elsewhere, or a spot where code puts him.
+struct Arrival {
+    double x, y;
+    std::string what;
+};
 
 struct IdUse {
     std::string room;
@@ -62,9 +74,13 @@ public:
             for (const Placed& p : room.placed) check_placed(room, p);
             for (const Placed* e : room.exits) check_exit(room, *e);
         }
+        for (const HeroSpot& s : expect_.spots)
+            arrivals_[s.room].push_back({s.x, s.y, "the hero's spot (" + num(s.x) + ", " + num(s.y) + ")"});
         check_shared_ids();
         check_counts();
         check_spots();
+        check_enemy_clearance();
+        check_camps();
         return std::move(problems_);
     }
 
@@ -77,6 +93,7 @@ private:
     std::map<int, std::vector<IdUse>> enemy_ids_, event_entries_, chest_ids_;
     std::map<int, std::set<std::string>> gate_rooms_;
     std::map<std::string, int> portals_;
+    std::map<std::string, std::vector<Arrival>> arrivals_;  // by the room arrived in
 
     void problem(const std::string& room, const std::string& what) { problems_.push_back({room, what}); }
 
@@ -213,6 +230,7 @@ private:
             problem(name, arrival + " lies outside that room");
             return;
         }
+        arrivals_[dst.room.name].push_back({*tx, *floor, arrival});
         const Box column = hero_column(*tx, e.box.y1, *floor);
         if (dst.hits_ground(column)) {
             problem(name, arrival + " lies inside ground");
@@ -236,6 +254,7 @@ private:
             problem(name, arrival + " lies outside that room");
             return;
         }
+        arrivals_[dst.room.name].push_back({(e.box.x1 + e.box.x2) / 2, *ty, arrival});
         for (double x : {e.box.x1, (e.box.x1 + e.box.x2) / 2, e.box.x2}) {
             if (dst.hits_ground(hero_box(x, *ty))) {
                 problem(name, arrival + " lies inside ground at x " + num(x));
@@ -269,6 +288,7 @@ private:
         }
         const std::string walk = "the walk-in of " + at(e) + " from (" + num(*tx) + ", " + num(*ty) + ") in " +
                                  dst.room.name;
+        arrivals_[dst.room.name].push_back({*tx, *ty, walk});
         const double end = *tx + dir * walk_in_distance;
         if (end < 0 || end > dst.room.width || *ty < 0 || *ty > dst.room.height) {
             problem(name, walk + " does not end inside that room");
@@ -342,6 +362,68 @@ private:
         }
     }
 
+    // The room fades in around the hero where he arrives: no placed enemy may reach him there.
+    void check_enemy_clearance() {
+        if (expect_.enemy_clearance < 0) return;
+        for (const auto& [name, room] : shapes_) {
+            const auto it = arrivals_.find(name);
+            if (it == arrivals_.end()) continue;
+            for (const Placed& p : room.placed) {
+                if (!kinds_.is(p.kind, kinds_.enemy)) continue;
+                for (const Arrival& a : it->second) {
+                    const double d = std::hypot(p.box.x1 - a.x, p.box.y1 - a.y);
+                    if (d < expect_.enemy_clearance)
+                        problem(name, at(p) + " stands " + num(std::round(d)) + " px from " + a.what +
+                                          ", nearer than " + num(expect_.enemy_clearance));
+                }
+            }
+        }
+    }
+
+    void check_camps() {
+        std::vector<platform::KindId> hazards;
+        for (const char* k : hazard_kinds) {
+            const platform::KindId id = kinds_.reg.find(k);
+            if (id == platform::no_kind) problem("room checks", std::string("the hazard ") + k + " is no kind");
+            else hazards.push_back(id);
+        }
+        for (const std::string& camp : expect_.camps) {
+            const auto it = shapes_.find(camp);
+            if (it == shapes_.end()) {
+                problem(camp, "is no room, but it is a camp");
+                continue;
+            }
+            const RoomShapes& room = it->second;
+            for (const Placed& p : room.placed)
+                for (platform::KindId h : hazards)
+                    if (kinds_.is(p.kind, h)) problem(camp, at(p) + " is a pit or hazard in a camp");
+            for (const Arrival& a : arrivals_[camp])
+                for (const Placed* e : room.exits) floor_runs_whole(room, a, *e);
+        }
+    }
+
+    // The hero walks from the arrival to the exit on the floor he lands on, with no gap and no wall.
+    void floor_runs_whole(const RoomShapes& room, const Arrival& a, const Placed& exit) {
+        const std::string& name = room.room.name;
+        const double width = room.room.width;
+        const double from = std::clamp(a.x, 0.0, width), to = std::clamp((exit.box.x1 + exit.box.x2) / 2, 0.0, width);
+        const auto floor = room.floor_at_or_below(from, a.y);
+        const std::string walk = "the walk from " + a.what + " to " + at(exit);
+        if (!floor) {
+            problem(name, walk + " starts over no floor");
+            return;
+        }
+        const double dir = to >= from ? 1 : -1;
+        for (double x = from;; x += dir * walk_in_step) {
+            if (dir * (x - to) > 0) x = to;
+            if (room.hits_ground(hero_box(x, *floor)) || room.floor_at_or_below(x, *floor) != *floor) {
+                problem(name, walk + " breaks at x " + num(x) + ": the floor does not run whole");
+                return;
+            }
+            if (x == to) return;
+        }
+    }
+
     void check_spots() {
         for (const HeroSpot& s : expect_.spots) {
             const std::string spot = "the hero's spot (" + num(s.x) + ", " + num(s.y) + ")";
@@ -394,6 +476,8 @@ RoomExpectations world_expectations() {
         {"ro_stage_2_3", 1215, 1372}, {"ro_stage_2_2", 2222, 2040}, {"ro_stage_2_16", 1410, 2885},
     };
     e.spots.insert(e.spots.end(), std::begin(others), std::end(others));
+    e.camps = {"ro_stage_1_lobby", "ro_stage_2_lobby"};
+    e.enemy_clearance = 640;
     return e;
 }
 

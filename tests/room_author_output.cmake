@@ -1,0 +1,23 @@
+# Writes every room with the room author into a scratch folder and fails when a map it writes differs from the
+# one in data/rooms: the committed maps are the author's output, never edited by hand.
+file(REMOVE_RECURSE "${OUT}")
+file(MAKE_DIRECTORY "${OUT}")
+execute_process(COMMAND "${PYTHON}" "${AUTHOR}" "${OUT}" RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err
+                TIMEOUT 120)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the room author failed (${status}):\n${err}")
+endif()
+file(GLOB written RELATIVE "${OUT}" "${OUT}/*.json")
+if(NOT written)
+  message(FATAL_ERROR "the room author wrote no map")
+endif()
+set(changed "")
+foreach(map ${written})
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUT}/${map}" "${ROOMS}/${map}" RESULT_VARIABLE diff)
+  if(NOT diff EQUAL 0)
+    list(APPEND changed "${map}")
+  endif()
+endforeach()
+if(changed)
+  message(FATAL_ERROR "these maps are not what tools/room_author/author_rooms.py writes: ${changed}")
+endif()
