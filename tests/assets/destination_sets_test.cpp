@@ -54,9 +54,10 @@ const std::vector<PictureGroup> picture_groups = {
     {"hud", "y------",
      {"sp_title_strip64.png", "sp_title_botaoes_strip2.png", "sp_title_concept.png", "sp_title_fundo.png",
       "sp_title_fundo_2.png", "sp_credits.png", "sp_credits_fundo.png"}},
+    // The back button of the play screen and of the options screen, which opens over the title too.
+    {"hud", "yyyyyyy", {"sp_menu_botao_voltar_strip2.png"}},
     {"hud", "-yyyyyy",
-     {"sp_menu_botao_voltar_strip2.png", "sp_botao_comando_analogico_strip2.png",
-      "sp_botao_comando_skill_icon_strip9.png", "sp_botao_skill_ultra_effect.png", "sp_barra_hero_fundo.png",
+     {"sp_botao_comando_analogico_strip2.png", "sp_botao_comando_skill_icon_strip9.png", "sp_botao_skill_ultra_effect.png", "sp_barra_hero_fundo.png",
       "sp_barra_hero_sp_strip2.png", "sp_barra_hero_hp_strip3.png", "sp_barra_hero_xp.png",
       "sp_menu_hero_face_strip3.png", "sp_barra_hero_effect_sp_max_strip4.png", "sp_barra_hero_lv.png",
       "sp_npc_icon_falar_strip4.png", "sp_npc_icon_gamepad_strip2.png", "sp_npc_icon_tap_strip2.png",

@@ -259,7 +259,7 @@ TEST_F(LoadingRooms, EachStepBindsItsDestinationsSpritesUnderTheStoryFlags) {
         std::vector<int> per_step;
     };
     const Case cases[] = {
-        {Destination::title, play, {0, 7}},
+        {Destination::title, play, {0, 8}},
         {Destination::stage_1_lobby, play, {0, 36, 25, 24, 3, 4, 2, 2, 4, 4, 2}},
         {Destination::stage_2_lobby, play, {0, 36, 27, 24, 3, 2, 2, 2, 4, 4, 2}},
         {Destination::stage_1, prologue, {0, 27, 29, 24, 6, 22, 8}},
@@ -425,6 +425,19 @@ TEST_F(LoadingRoomsOnPacks, LaterLoadingRoomsDoNotExtractTheSoundPackAgain) {
     EXPECT_EQ(sound("bgm_title"), platform::no_sound);  // released on the way
     EXPECT_TRUE(bound("sp_npc_03_foto_2"));
     EXPECT_FALSE(bound("sp_title_fundo"));
+}
+
+// The options screen opens over the title with the back button it has in play: the title's loading room, which
+// releases the play screen's pictures, binds that one again.
+TEST_F(LoadingRoomsOnPacks, TheTitleKeepsTheOptionsScreensBackButton) {
+    global.cena[0] = 1;
+    ASSERT_TRUE(tw.enter("ro_load_stage_1_lobby"));
+    frames_until_left("ro_load_stage_1_lobby");
+    ASSERT_TRUE(bound("sp_menu_botao_voltar"));
+    ASSERT_TRUE(tw.enter("ro_load_title"));
+    frames_until_left("ro_load_title");
+    EXPECT_TRUE(bound("sp_title_fundo"));
+    EXPECT_TRUE(bound("sp_menu_botao_voltar"));
 }
 
 }  // namespace
