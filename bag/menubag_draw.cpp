@@ -6,6 +6,7 @@
 #include "bag/menubag.hpp"
 #include "core/draw_text_sprites.hpp"
 #include "core/globals.hpp"
+#include "core/input_hints.hpp"
 #include "core/text_format.hpp"
 #include "core/translation.hpp"
 
@@ -15,13 +16,14 @@ namespace {
 constexpr double hint_y = 548;
 struct Hint {
     double x;
-    int picture;  // frame of the layout's button sheet
+    HintAction action;
     const char* label;
 };
-constexpr std::array<Hint, 3> hints{{{554, 0, "Selecionar"}, {669, 1, "Voltar"}, {781, 2, "Configurações"}}};
+constexpr std::array<Hint, 3> hints{{{554, HintAction::confirm, "Selecionar"},
+                                     {669, HintAction::cancel, "Voltar"},
+                                     {781, HintAction::options, "Configurações"}}};
 constexpr double hint_label_dx = 36;
 constexpr double shoulder_left_x = 90, shoulder_right_x = 573, shoulder_y = 16;
-constexpr int keyboard_shoulder_left = 3, keyboard_shoulder_right = 4;
 
 struct TabLabel {
     BagTab tab;
@@ -37,8 +39,14 @@ const std::array<TabLabel, 4> tab_labels{{
 constexpr double label_x = 55, label_y = 30, dot_x = 19, dot_y = 13;
 
 const platform::SpriteName crystal_icon{"sp_menu_cristal_icon"}, gold_icon{"sp_menu_gold_icon"};
-const platform::SpriteName pad_buttons{"sp_gamepad_botao_icon"}, key_buttons{"sp_keybord_botao_icon"},
-    pad_shoulders{"sp_gamepad_gatilhos"};
+const platform::SpriteName key_buttons{"sp_keybord_botao_icon"};
+
+// The picture of an action's key or button in the current layout.
+void draw_hint_picture(bool pad, HintAction action, double x, double y) {
+    if (!pad) return bag_draw_picture(key_buttons, keyboard_hint_frame(action), x, y);
+    const PadHint hint = pad_hint(action);
+    bag_draw_picture(platform::SpriteName{hint.sprite}, hint.frame, x, y);
+}
 
 }  // namespace
 
@@ -54,19 +62,13 @@ void ob_menubag::on_draw() {
 
     const bool pad = global.mostrar_botoes == layout_gamepad;
     if (!pad && global.mostrar_botoes != layout_keyboard) return;
-    const platform::SpriteName& sheet = pad ? pad_buttons : key_buttons;
     const BagText hint{.font = global.font_small, .colour = panel_grey};
     for (const Hint& h : hints) {
-        bag_draw_picture(sheet, h.picture, x + h.x, y + hint_y);
+        draw_hint_picture(pad, h.action, x + h.x, y + hint_y);
         bag_draw_text(x + h.x + hint_label_dx, y + hint_y + 6, text(h.label), hint);
     }
-    if (pad) {
-        bag_draw_picture(pad_shoulders, 0, x + shoulder_left_x, y + shoulder_y);
-        bag_draw_picture(pad_shoulders, 1, x + shoulder_right_x, y + shoulder_y);
-    } else {
-        bag_draw_picture(key_buttons, keyboard_shoulder_left, x + shoulder_left_x, y + shoulder_y);
-        bag_draw_picture(key_buttons, keyboard_shoulder_right, x + shoulder_right_x, y + shoulder_y);
-    }
+    draw_hint_picture(pad, HintAction::previous_tab, x + shoulder_left_x, y + shoulder_y);
+    draw_hint_picture(pad, HintAction::next_tab, x + shoulder_right_x, y + shoulder_y);
 }
 
 void ob_menubag_botoes_principal::on_draw() {

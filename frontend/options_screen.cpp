@@ -8,6 +8,7 @@
 #include "core/draw_text_state.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
+#include "core/input_hints.hpp"
 #include "core/translation.hpp"
 #include "core/ui_sound.hpp"
 #include "frontend/options_rows.hpp"
@@ -182,16 +183,18 @@ void ob_menu_options_control::on_draw() {
     draw_text_outline_ext(x + title_dx, y + title_dy, text("Configurações"), 1.4, title_outline);
     const bool pad = global.mostrar_botoes == layout_gamepad;
     if (!pad && global.mostrar_botoes != layout_keyboard) return;
-    const platform::SpriteId icons = fx::sprite(pad ? "sp_gamepad_botao_icon" : "sp_keybord_botao_icon");
     draw_set_font(static_cast<platform::FontId>(global.font_small));
     draw_set_colour(hint_colour);
     const struct {
         double x;
-        int frame;
+        HintAction action;
         const char* label;
-    } hints[] = {{hint_select_x, 0, "Selecionar"}, {hint_back_x, 1, "Voltar"}};
+    } hints[] = {{hint_select_x, HintAction::confirm, "Selecionar"}, {hint_back_x, HintAction::cancel, "Voltar"}};
     for (const auto& h : hints) {
-        draw_sprite_ext(icons, h.frame, x + h.x, y + hint_y, 1, 1, 0, platform::c_white, 1);
+        const PadHint p = pad_hint(h.action);
+        draw_sprite_ext(fx::sprite(pad ? p.sprite : "sp_keybord_botao_icon"),
+                        pad ? p.frame : keyboard_hint_frame(h.action), x + h.x, y + hint_y, 1, 1, 0,
+                        platform::c_white, 1);
         draw_text(x + h.x + hint_label_dx, y + hint_y + hint_label_dy, text(h.label));
     }
 }

@@ -5,6 +5,7 @@
 #include "core/draw_text.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
+#include "core/input_hints.hpp"
 #include "core/helpers_math.hpp"
 #include "core/kind_lookup.hpp"
 #include "core/room_change_hooks.hpp"
@@ -148,9 +149,11 @@ void ob_title_botao_parent::on_draw() {
     const double look_alpha = lit ? wave(highlight_low, 1, highlight_period, 0) : image_alpha;
     draw_sprite_ext(sprite_index, lit ? 1 : 0, x, y, image_xscale, image_yscale, 0, platform::c_white, look_alpha);
     if (lit && global.mostrar_botoes == layout_gamepad)
-        draw_sprite_ext(fx::sprite("sp_gamepad_botao_icon"), 0, x, y + hint_dy, 1, 1, 0, platform::c_white, 1);
+        draw_sprite_ext(fx::sprite(pad_hint(HintAction::confirm).sprite), pad_hint(HintAction::confirm).frame, x,
+                        y + hint_dy, 1, 1, 0, platform::c_white, 1);
     if (lit && global.mostrar_botoes == layout_keyboard)
-        draw_sprite_ext(fx::sprite("sp_keybord_botao_icon"), 0, x, y + hint_dy, 1, 1, 0, platform::c_white, 1);
+        draw_sprite_ext(fx::sprite("sp_keybord_botao_icon"), keyboard_hint_frame(HintAction::confirm), x,
+                        y + hint_dy, 1, 1, 0, platform::c_white, 1);
     draw_set_font(static_cast<platform::FontId>(global.font_medium));
     draw_set_halign(platform::HAlign::left);
     draw_set_valign(platform::VAlign::top);

@@ -6,6 +6,7 @@
 #include "core/draw_text_sprites.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
+#include "core/input_hints.hpp"
 #include "core/helpers_math.hpp"
 #include "core/translation.hpp"
 #include "core/ui_sound.hpp"
@@ -22,30 +23,24 @@ namespace {
 constexpr double centre_dx = 42, centre_dy = 44;  // a slot's icon, as on a tile
 constexpr double hint_dy = 70;
 
-// The picture of the control that fires each slot in play: gamepad frame, keyboard frame.
-struct SlotHint {
-    const char* pad_sprite;
-    int pad_frame, key_frame;
-};
-constexpr std::array<SlotHint, 3> active_hints{{
-    {"sp_gamepad_gatilhos", 0, 11},
-    {"sp_gamepad_gatilhos", 2, 8},
-    {"sp_gamepad_gatilhos", 3, 9},
-}};
-constexpr SlotHint ultra_hint{"sp_gamepad_botao_icon", 2, 7};
+// The control that fires each slot in play, whose picture the slot shows.
+constexpr std::array<HintAction, 3> active_hints{HintAction::skill_1, HintAction::skill_2, HintAction::skill_3};
+constexpr HintAction ultra_hint = HintAction::special;
 
 double icon_of(double skill) {
     const std::size_t i = skill >= 1 && skill <= skill_count ? static_cast<std::size_t>(skill) : 0;
     return global.skill[i].icon;
 }
 
-void draw_slot(const platform::Instance& self, double skill, const SlotHint& hint) {
+void draw_slot(const platform::Instance& self, double skill, HintAction hint) {
     draw_sprite_ext(self.sprite_index, 0, self.x, self.y, 1, 1, 0, platform::c_white, 1);
     sm::draw_sprite_at("sp_botao_comando_skill_icon", icon_of(skill), self.x + centre_dx, self.y + centre_dy);
     if (sm::pointer_layout()) return;
     const bool pad = global.mostrar_botoes == layout_gamepad;
-    sm::draw_sprite_at(pad ? hint.pad_sprite : "sp_keybord_botao_icon", pad ? hint.pad_frame : hint.key_frame,
-                       self.x + centre_dx - 16, self.y + hint_dy);
+    const PadHint pad_picture = pad_hint(hint);
+    sm::draw_sprite_at(pad ? pad_picture.sprite : "sp_keybord_botao_icon",
+                       pad ? pad_picture.frame : keyboard_hint_frame(hint), self.x + centre_dx - 16,
+                       self.y + hint_dy);
 }
 
 sm::Slots slots_now() {

@@ -6,6 +6,7 @@
 #include "core/draw_text_sprites.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
+#include "core/input_hints.hpp"
 #include "core/kind_lookup.hpp"
 #include "core/text_format.hpp"
 #include "core/translation.hpp"
@@ -34,9 +35,10 @@ void move_cursor(const sm::CursorPlace& place) {
 
 bool at_top_layer() { return global.menu_layer == menu_layer::top; }
 
-void draw_hint(double right, double y, int frame, const std::string& label) {
-    const std::string_view pictures = global.mostrar_botoes == layout_gamepad ? "sp_gamepad_botao_icon"
-                                                                              : "sp_keybord_botao_icon";
+void draw_hint(double right, double y, HintAction action, const std::string& label) {
+    const bool pad = global.mostrar_botoes == layout_gamepad;
+    const std::string_view pictures = pad ? pad_hint(action).sprite : "sp_keybord_botao_icon";
+    const int frame = pad ? pad_hint(action).frame : keyboard_hint_frame(action);
     const std::string shown = text(label);
     fx::TextStyle style(global.font_medium, platform::HAlign::right, platform::VAlign::middle);
     const double w = string_width(shown);
@@ -176,8 +178,8 @@ void ob_menu_loja_skill::on_draw() {
     sm::draw_label(x + 70, y + 30, text("Conjunto de habilidades"), global.font_large, platform::HAlign::left,
                    platform::c_white, image_alpha);
     if (sm::pointer_layout()) return;
-    draw_hint(x + 1004, y + 556, 1, "Cancelar");
-    draw_hint(x + 860, y + 556, 0, "Selecionar");
+    draw_hint(x + 1004, y + 556, HintAction::cancel, "Cancelar");
+    draw_hint(x + 860, y + 556, HintAction::confirm, "Selecionar");
 }
 
 void ob_menu_loja_skill_fechar::act() {

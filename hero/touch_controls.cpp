@@ -91,11 +91,12 @@ double round_button_scale(double press, double x, double y, double alpha) {
     return pressed_scale;
 }
 
-// The layout hint under a control: the gamepad or keyboard picture for its input.
-void draw_hint(double x, double y, std::string_view pad_sprite, int pad_frame, double pad_left, int key_frame,
-               double key_left, double below) {
-    if (layout_is(layout_gamepad)) draw_at(pad_sprite, pad_frame, x - pad_left, y + below, 1, 1);
-    if (layout_is(layout_keyboard)) draw_at("sp_keybord_botao_icon", key_frame, x - key_left, y + below, 1, 1);
+// The layout hint under a control: the gamepad or keyboard picture of the input that fires it.
+void draw_hint(double x, double y, HintAction action, double pad_left, double key_left, double below) {
+    const PadHint pad = pad_hint(action);
+    if (layout_is(layout_gamepad)) draw_at(pad.sprite, pad.frame, x - pad_left, y + below, 1, 1);
+    if (layout_is(layout_keyboard))
+        draw_at("sp_keybord_botao_icon", keyboard_hint_frame(action), x - key_left, y + below, 1, 1);
 }
 
 }  // namespace
@@ -233,16 +234,16 @@ void ob_botao_item_atalho::on_draw_gui() {
         draw_sprite_ext(global.item_atalho_sp[1], 0, p.x, p.y, 1, 1, 0, platform::c_white, 1);
         if (quant > 1) draw_outlined(p.x + 25, p.y + 12, number_text(quant), platform::HAlign::right);
     }
-    draw_hint(p.x, p.y, "sp_gamepad_gatilhos", 1, 22, 10, 22, 45);
+    draw_hint(p.x, p.y, HintAction::item_shortcut, 22, 22, 45);
 }
 
 // ---- Skill buttons ----
 
 namespace {
 const SkillButtonRow skill_button_rows[] = {
-    {"ob_botao_comando_skill_1", Control::skill_1, &Globals::hero_skill_1, &Globals::hero_skill_1_time, Key::a, 0, 11},
-    {"ob_botao_comando_skill_2", Control::skill_2, &Globals::hero_skill_2, &Globals::hero_skill_2_time, Key::s, 2, 8},
-    {"ob_botao_comando_skill_3", Control::skill_3, &Globals::hero_skill_3, &Globals::hero_skill_3_time, Key::d, 3, 9},
+    {"ob_botao_comando_skill_1", Control::skill_1, &Globals::hero_skill_1, &Globals::hero_skill_1_time, Key::a, HintAction::skill_1},
+    {"ob_botao_comando_skill_2", Control::skill_2, &Globals::hero_skill_2, &Globals::hero_skill_2_time, Key::s, HintAction::skill_2},
+    {"ob_botao_comando_skill_3", Control::skill_3, &Globals::hero_skill_3, &Globals::hero_skill_3_time, Key::d, HintAction::skill_3},
 };
 constexpr std::string_view icon_sprite = "sp_botao_comando_skill_icon";
 constexpr std::string_view ring_sprite = "sp_botao_comando_skill_time";
@@ -297,7 +298,7 @@ void ob_botao_comando_skill_parent::on_draw_gui() {
             if (!timer_running(0)) set_timer(0, ready_flash_frames);
         }
     }
-    draw_hint(px, py, "sp_gamepad_gatilhos", row_.gamepad_hint, 20, row_.keyboard_hint, 10, hint_below);
+    draw_hint(px, py, row_.hint, 20, 10, hint_below);
 }
 
 // ---- Ultra button ----
@@ -334,7 +335,7 @@ void ob_botao_comando_skill_ultra::on_draw_gui() {
         else
             fx::draw_silhouette(fx::sprite(icon_sprite), image_index, px, py, scale, scale, platform::c_black, 0.4);
     }
-    draw_hint(px, py, "sp_gamepad_botao_icon", 2, 15, 7, 10, hint_below);
+    draw_hint(px, py, HintAction::special, 15, 10, hint_below);
 }
 
 void register_touch_control_kinds(platform::KindRegistry& reg) {

@@ -7,6 +7,7 @@
 
 #include "core/base_kinds.hpp"
 #include "core/globals.hpp"
+#include "core/input_hints.hpp"
 #include "core/script_caller.hpp"
 #include "platform/input/input.hpp"
 #include "platform/runtime/instance.hpp"
@@ -85,7 +86,7 @@ struct SkillButtonRow {
     double Globals::*skill;     // the slot's skill id
     double Globals::*cooldown;  // seconds left
     platform::Key key;
-    int gamepad_hint, keyboard_hint;  // frames of the layout hints
+    HintAction hint;  // what the layout hint under it names
 };
 
 // A skill button: the slot's icon, its cooldown ring and time, the ready flash.

@@ -11,6 +11,7 @@
 #include "core/effects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
+#include "core/input_hints.hpp"
 #include "core/translation.hpp"
 #include "menus/menu_cursor.hpp"
 #include "menus/menu_layers.hpp"
@@ -179,16 +180,18 @@ void ob_portalmap_menu_regiao_map::on_draw() {
     draw_set_font(global.font_large);
     draw_text_outline(x + title_dx, y + title_dy, text(title), platform::c_white, title_outline, 2);
     if (global.mostrar_botoes != layout_gamepad && global.mostrar_botoes != layout_keyboard) return;
-    const platform::SpriteId icons =
-        fx::sprite(global.mostrar_botoes == layout_gamepad ? "sp_gamepad_botao_icon" : "sp_keybord_botao_icon");
+    const bool pad = global.mostrar_botoes == layout_gamepad;
     draw_set_font(global.font_small);
     const struct {
         double x;
-        double frame;
+        HintAction action;
         const char* label;
-    } hints[] = {{hint_confirm_x, 0, "Selecionar"}, {hint_back_x, 1, "Voltar"}};
+    } hints[] = {{hint_confirm_x, HintAction::confirm, "Selecionar"}, {hint_back_x, HintAction::cancel, "Voltar"}};
     for (const auto& h : hints) {
-        draw_sprite_ext(icons, h.frame, x + h.x, y + hint_dy, 1, 1, 0, platform::c_white, image_alpha);
+        const PadHint p = pad_hint(h.action);
+        draw_sprite_ext(fx::sprite(pad ? p.sprite : "sp_keybord_botao_icon"),
+                        pad ? p.frame : keyboard_hint_frame(h.action), x + h.x, y + hint_dy, 1, 1, 0,
+                        platform::c_white, image_alpha);
         draw_set_colour(hint_colour);
         draw_text(x + h.x + hint_text_dx, y + hint_dy, text(h.label));
     }

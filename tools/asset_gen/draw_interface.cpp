@@ -192,6 +192,8 @@ void draw_bar(const Frame& f) {
 }
 
 void draw_icon(const Frame& f) {
+  if (f.picture.look.contains("keys")) return draw_key_hint(f);
+  if (f.picture.look.contains("buttons")) return draw_pad_hint(f);
   const double r = std::min(f.w(), f.h()) * 0.5;
   const double bob = f.picture.frames > 1 ? std::sin(f.cycle()) * r * 0.08 : 0;
   Palette p = f.colours;

@@ -67,6 +67,10 @@ void draw_stick(const Frame& f);
 void draw_slot(const Frame& f);
 void draw_tileset(const Frame& f);
 
+// Input hints: a keycap or a gamepad button with its printed name, from the look's "keys" or "buttons".
+void draw_key_hint(const Frame& f);
+void draw_pad_hint(const Frame& f);
+
 // Glyphs shared by icons, buttons and items, drawn centred at (cx, cy) within radius r.
 void draw_glyph(cairo_t* cr, const std::string& glyph, double cx, double cy, double r, const Palette& p, int frame);
 

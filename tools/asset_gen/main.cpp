@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include "tools/asset_gen/job_pool.hpp"
 #include "tools/asset_gen/jpeg_writer.hpp"
 #include "tools/asset_gen/manifest.hpp"
@@ -131,6 +134,9 @@ int main(int argc, char** argv) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("asset_gen: %zu packs, %zu pictures, %zu sounds in %.1f s\n", m.packs.size(), pictures, sounds, seconds);
+    // The hint labels' fonts stay in cairo's and fontconfig's caches until told to go; every surface is gone.
+    cairo_debug_reset_static_data();
+    FcFini();
   } catch (const std::exception& e) {
     std::cerr << "asset_gen: " << e.what() << '\n';
     return 1;
