@@ -89,6 +89,9 @@ TEST(RecordedBattle, DISABLED_RecordWaveGateBattle) {
                 attack = dist < 120 && t % 4 < 2;
             } else if (global.cristal_gate[1] == 0 && global.gate_batle == 0) {
                 right = true;  // on to the gate
+            } else if (Instance* c = w.nearest(hero->x, hero->y, kind<game::ob_cristal_20>())) {
+                right = c->x > hero->x + 8;  // the reward's crystals, gathered before they fade
+                left = c->x < hero->x - 8;
             }
             const double dir = left ? -1 : 1;
             const bool walking = left || right;

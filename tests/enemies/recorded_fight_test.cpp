@@ -14,6 +14,7 @@
 #include "app/game/recorded_run.hpp"
 #include "core/enemy_base.hpp"
 #include "core/globals.hpp"
+#include "hero/death.hpp"
 #include "items/drops.hpp"
 #include "tests/enemies/fight_end_state.hpp"
 #include "tests/support/recorded_runs.hpp"
@@ -59,9 +60,13 @@ TEST(RecordedFight, DISABLED_RecordStageOneFight) {
     ScriptedPlayer player(w.input());
     test_support::Hops hops;
     int in_target = 0;  // frames in ro_stage_1_2
-    for (; frame < 12000 && !(in_target > 0 && global.hero_lv > 1 && !drop_near(w, *w.first(global.hero))); ++frame) {
+    auto won = [&] {
         Instance* hero = w.first(global.hero);
-        bool playing = hero && fighting_room(w.room());
+        return in_target > 0 && global.hero_lv > 1 && global.gold > 0 && hero && !drop_near(w, *hero);
+    };
+    for (; frame < 12000 && !won(); ++frame) {
+        Instance* hero = w.first(global.hero);
+        bool playing = hero && !hero->is<game::ob_hero_morte>() && fighting_room(w.room());
         bool left = false, right = false, jump = false, attack = false;
         if (playing) {
             std::uint64_t t = frame % 16;
@@ -89,6 +94,8 @@ TEST(RecordedFight, DISABLED_RecordStageOneFight) {
                                       test_support::wall_ahead(w, *hero, dir))))
                 jump = true;
         }
+        // Fallen: confirm on the game-over screen, which puts him back at the camp.
+        if (hero && hero->is<game::ob_hero_morte>()) attack = frame % 32 < 2;
         player.hold(Key::left, left);
         player.hold(Key::right, right);
         player.hold(Key::x, jump);

@@ -1,4 +1,4 @@
-// Jumps against the ground in the real game, headless: timed jumps into and over the camp's first pit in both
+// Jumps against the ground in the real game, headless: timed jumps into and over the first area's pit in both
 // directions, a long run of jumps through several rooms, and the recordings in which the hero once sank into
 // the floor for good (the half-second culling had put the ground to sleep while the view was above it). The
 // hero must never end inside ground, and must never run on the spot on open ground. Also the jump grace after
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/game/input_script.hpp"
+#include "core/enemy_base.hpp"
 #include "core/globals.hpp"
 #include "hero/hero.hpp"
 #include "hero/pit_fall.hpp"
@@ -68,8 +69,12 @@ struct Play {
     test_support::ScopedWorkingDirectory workdir;
     test_support::HeadlessGame run;
     GroundWatch ground;
-    explicit Play(const std::string& name, std::uint64_t seed = 11)
-        : workdir(name), run(test_support::HeadlessGame::continued(seed)), ground(run.game->world()) {}
+    // At the saved game's camp, or travelled to first_room.
+    explicit Play(const std::string& name, std::uint64_t seed = 11, const std::string& first_room = {})
+        : workdir(name),
+          run(first_room.empty() ? test_support::HeadlessGame::continued(seed)
+                                 : test_support::HeadlessGame::options(seed, first_room)),
+          ground(run.game->world()) {}
     World& w() { return run.game->world(); }
     Instance* hero() { return w().first(global.hero); }
     void key(Key k, bool down) {
@@ -82,20 +87,28 @@ struct Play {
         run.game->step();
         ground.update();
     }
-    // Steps until the camp gives the player control.
-    bool reach_camp() {
+    // Steps until the room gives the player control.
+    bool reach(const std::string& room) {
         for (int i = 0; i < 2000; ++i) {
-            if (w().room() == "ro_stage_1_lobby" && hero() && global.menu_tela == 1) return true;
+            if (w().room() == room && hero() && global.menu_tela == 1) return true;
             step();
         }
         return false;
     }
+    bool reach_camp() { return reach("ro_stage_1_lobby"); }
+    // The jumps are about the ground, not the fights: nobody attacks.
+    void clear_enemies() {
+        std::vector<Instance*> enemies;
+        w().for_each(platform::kind<game::ob_inimigo_parent>(), [&](Instance& e) { enemies.push_back(&e); });
+        for (Instance* e : enemies) w().destroy(*e);
+    }
 };
 
-// The camp's first pit lies between x 1216 and 1376; its ground's top is at y 832.
-constexpr double camp_gap_left = 1216, camp_gap_right = 1376, camp_ground_y = 832;
+// The pit of the first area after ro_stage_1 lies between x 2112 and 2272; its ground's top is at y 832.
+constexpr const char* pit_room = "ro_stage_1_2";
+constexpr double pit_left = 2112, pit_right = 2272, pit_ground_y = 832;
 
-TEST(JumpCollision, TimedJumpsIntoAndOverTheCampsFirstPit) {
+TEST(JumpCollision, TimedJumpsIntoAndOverAPit) {
     struct Row {
         double start_x;
         int dir;           // +1 runs right, -1 left
@@ -107,17 +120,18 @@ TEST(JumpCollision, TimedJumpsIntoAndOverTheCampsFirstPit) {
     for (int dir : {1, -1})
         for (int run = 0; run <= 45; run += 9)
             for (int hold : {4, 20})
-                rows.push_back({dir > 0 ? camp_gap_left - 300 : camp_gap_right + 300, dir, run, hold});
+                rows.push_back({dir > 0 ? pit_left - 300 : pit_right + 300, dir, run, hold});
     int falls = 0, crossings = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "dir " << row.dir << " run " << row.run_frames << " jump "
                                         << row.jump_frames);
-        Play p("jump_collision_pit");
-        ASSERT_TRUE(p.reach_camp());
+        Play p("jump_collision_pit", 11, pit_room);
+        ASSERT_TRUE(p.reach(pit_room));
+        p.clear_enemies();
         auto* hero = dynamic_cast<game::ob_hero*>(p.hero());
         ASSERT_NE(hero, nullptr);
         hero->x = row.start_x;
-        hero->y = camp_ground_y;
+        hero->y = pit_ground_y;
         p.step();
         const Key way = row.dir > 0 ? Key::right : Key::left;
         p.key(way, true);
@@ -140,8 +154,8 @@ TEST(JumpCollision, TimedJumpsIntoAndOverTheCampsFirstPit) {
             ++falls;
         } else {
             ++crossings;
-            EXPECT_TRUE(row.dir > 0 ? hero->x > camp_gap_right : hero->x < camp_gap_left) << "over the pit";
-            EXPECT_LE(hero->y, camp_ground_y);
+            EXPECT_TRUE(row.dir > 0 ? hero->x > pit_right : hero->x < pit_left) << "over the pit";
+            EXPECT_LE(hero->y, pit_ground_y);
         }
     }
     EXPECT_GT(falls, 0) << "the table reaches into the pit";

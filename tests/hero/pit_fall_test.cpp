@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "play/game_control.hpp"
+#include "core/enemy_base.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
 #include "core/rounding.hpp"
@@ -130,15 +132,20 @@ TEST(PitFall, EnemiesInAPitLoseTheirHpEveryFrameAndGrantNothing) {
     }
 }
 
-// Holding Right from the camp's start runs the hero into the first pit; he comes back at the start, 30 % of his
-// HP lighter, and can run again.
-TEST(PitFall, TheCampsFirstPitSendsTheHeroBackToTheStart) {
-    test_support::ScopedWorkingDirectory workdir("pit_fall_camp");
-    test_support::HeadlessGame run(test_support::HeadlessGame::continued(11));
+// Holding Right from where the hero comes into the first area after ro_stage_1 runs him into its pit; he comes
+// back at that start, 30 % of his HP lighter, and can run again. (Nobody fights: the enemies are taken away.)
+TEST(PitFall, APitSendsTheHeroBackToTheStart) {
+    test_support::ScopedWorkingDirectory workdir("pit_fall_area");
+    test_support::HeadlessGame run(test_support::HeadlessGame::options(11, "ro_stage_1_2"));
     ASSERT_TRUE(run.started);
     platform::World& w = run.game->world();
-    for (int i = 0; i < 2000 && !(w.room() == "ro_stage_1_lobby" && global.menu_tela == 1); ++i) run.game->step();
-    ASSERT_EQ(w.room(), "ro_stage_1_lobby");
+    for (int i = 0; i < 2000 && !(w.room() == "ro_stage_1_2" && w.first(global.hero) && global.menu_tela == 1); ++i)
+        run.game->step();
+    ASSERT_EQ(w.room(), "ro_stage_1_2");
+    std::vector<platform::Instance*> enemies;
+    w.for_each(platform::kind<game::ob_inimigo_parent>(), [&](platform::Instance& e) { enemies.push_back(&e); });
+    for (platform::Instance* e : enemies) w.destroy(*e);
+    run.game->step();  // the arrival's full heal is cut to the maximum at the end of a frame
     platform::Instance* hero = w.first(global.hero);
     ASSERT_NE(hero, nullptr);
     const double start_x = hero->x, start_y = hero->y;

@@ -73,7 +73,7 @@ TEST(RoomProps, EachKindStandsInTheRoomsThatMustHoldIt) {
         {"ob_stage_1_cria_gota_cave", caves, true},
         {"ob_stage_1_tocha_chao", plus(caves, {"ro_stage_1_boss"}), true},
         {"ob_insetinho", caves, false},
-        {"ob_barril", plus(open_country, {"ro_stage_1_22"}), true},
+        {"ob_barril", plus(open_country, {"ro_stage_1_4", "ro_stage_1_22"}), true},
         {"ob_borboleta", plus(open_country, {"ro_stage_1_boss", "ro_stage_2_lobby"}), false},
         {"ob_stage_1_arbusto_quebra", {"ro_stage_1_18", "ro_stage_1_22"}, true},
         {"ob_item_cenario_drop", plus(open_country, areas(2, {2, 3, 4, 8, 9})), false},

@@ -9,6 +9,9 @@ from layout import (EDGE_MARGIN, EXIT_HEIGHT, EXIT_WIDTH, LADDER_HALF, PIT_WIDTH
 CELLAR_HALF = 128
 # No placed enemy stands this near a spot where the hero comes in, so nothing reaches him while the room fades in.
 ENEMY_CLEARANCE = 640
+# Enemies moved for that also keep this far from a wave gate's arena where the room has space: during the crystal's
+# tap scene the hero stands still and the barriers are down, so a near one would walk in on him.
+ARENA_CLEARANCE = 960
 CELLAR_DEPTH = 192
 SECRET_WALL = (416, 320)  # as high as a floor leaves below the one above it
 
@@ -349,7 +352,7 @@ class RoomBuild:
             return
         spots = self.spread_scaled(self.stretches(self.free), items)
         if any(z and any(a < x < b for a, b in z(f)) for (f, x), (_, _, _, z) in zip(spots, items)):
-            spots = self.place_clear_of_arrivals(items)
+            spots = self.place_clear_of_arrivals(items, spots)
         for (f, x), (_, _, make, _) in zip(spots, items):
             self.objs += make(x, f)
 
@@ -358,35 +361,48 @@ class RoomBuild:
 
     def spread_scaled(self, stretches, items):
         total = sum(q - p for _, p, q in stretches)
-        for scale in (1.0, 0.8, 0.6, 0.45):
+        # Narrower footprints first; then, where many short stretches waste their ends, narrower gaps too.
+        for share, scale in [(1.0, sc) for sc in (1.0, 0.8, 0.6, 0.45)] + [(0.5, 0.8), (0.25, 0.8), (0.25, 0.45)]:
             widths = [max(48, int(w * scale)) for w, _, _, _ in items]
-            gap = (total - sum(widths)) / float(len(items) + 1)
+            gap = (total - sum(widths)) / float(len(items) + 1) * share
             spots = self.spread(stretches, widths, gap) if gap > 0 else None
             if spots:
                 return spots
         raise SystemExit("%s: the content does not fit" % self.r.name)
 
-    def place_clear_of_arrivals(self, items):
-        others = [i for i, it in enumerate(items) if it[3] is None]
+    def place_clear_of_arrivals(self, items, spots):
+        """The other items keep their spots; the enemies spread over what is left outside the arrivals' reach,
+        and away from a gate's arena too where the room leaves space for that."""
         enemies = [i for i, it in enumerate(items) if it[3] is not None]
-        spots = [None] * len(items)
+        spots = list(spots)
+        for beside_arena in (False, True):
+            free = self.free_for_enemies(items, spots, beside_arena)
+            try:
+                placed = self.spread_scaled(self.stretches(free), [items[i] for i in enemies])
+                break
+            except SystemExit:
+                if beside_arena or not self.arena:
+                    raise
+        for i, spot in zip(enemies, placed):
+            spots[i] = spot
+        return spots
+
+    def free_for_enemies(self, items, spots, beside_arena):
         free = {}
         for f in self.floors:
             free[f] = Intervals(0, 0)
             free[f].parts = list(self.free[f].parts)
-        if others:
-            for i, (f, x) in zip(others, self.spread_scaled(self.stretches(free), [items[i] for i in others])):
-                spots[i] = (f, x)
-        for i in others:
-            f, x = spots[i]
-            free[f].cut(x - items[i][0] // 2, x + items[i][0] // 2)
-        for i in enemies:
-            for f in self.floors:
-                for a, b in items[i][3](f):
-                    free[f].cut(int(a) // 16 * 16, -(-int(b) // 16) * 16)
-        for i, spot in zip(enemies, self.spread_scaled(self.stretches(free), [items[i] for i in enemies])):
-            spots[i] = spot
-        return spots
+        for i, (f, x) in enumerate(spots):
+            if items[i][3] is None:
+                free[f].cut(x - items[i][0] // 2, x + items[i][0] // 2)
+            else:
+                for g in self.floors:
+                    for a, b in items[i][3](g):
+                        free[g].cut(int(a) // 16 * 16, -(-int(b) // 16) * 16)
+        if self.arena and not beside_arena:  # where they would fight the hero across its barrier
+            f, x1, x2 = self.arena
+            free[f].cut(x1 - ARENA_CLEARANCE, x2 + ARENA_CLEARANCE)
+        return free
 
     @staticmethod
     def spread(stretches, widths, gap):
