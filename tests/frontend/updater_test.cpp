@@ -271,12 +271,14 @@ public:
     }
     game::ob_janela_aviso* notice() { return tw.world->first<game::ob_janela_aviso>(); }
 
-    // One frame. Transfers other than a slow pack are let finish first, so that the frame counts do not hang
-    // on the machine's speed; a pack download runs on while frames pass.
+    // One frame. Transfers other than a slow pack are let finish first, so that the frames and captions do not
+    // hang on the machine's speed; a pack the server sends slowly runs on while frames pass.
     void frame() {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const Way way = GetParam().pack_way;
+        const bool slow_pack = way == Way::drip || way == Way::no_length_drip || way == Way::stall;
         const bool pack_running = updater() && updater()->download != platform::no_transfer;
-        if (pack_running) std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        if (pack_running && slow_pack) std::this_thread::sleep_for(std::chrono::milliseconds(4));
         else
             while (platform::downloads().busy() && std::chrono::steady_clock::now() < until)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
