@@ -1,12 +1,22 @@
 #pragma once
 // A started room drawn by the software renderer with the generated pictures and the translations, for the bag's
 // headless pictures; save() writes what is drawn into the build folder, to look at.
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "assets/pack_binding.hpp"
+#include "bag/item_window.hpp"
+#include "bag/items_tab.hpp"
+#include "bag/menubag.hpp"
 #include "core/globals.hpp"
 #include "core/translation.hpp"
+#include "items/bag_icons.hpp"
+#include "items/item_icon_select.hpp"
+#include "menus/menu_window.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "tests/support/test_world.hpp"
@@ -32,6 +42,37 @@ struct BagPictureWorld {
     bool save(const std::string& file) {
         const std::filesystem::path folder = std::filesystem::path(GAME_ASSETS_DIR).parent_path();
         return tw.renderer->save_screenshot((folder / file).string());
+    }
+    // The bag opened on its items tab, built; false when the tab never came.
+    bool open_items_tab() {
+        auto* bag = w.create<game::ob_menubag>(0, 0, "MENU");
+        tw.frames(3);
+        // The bag opens on the map: that tab's content goes first, as a tab press takes it away.
+        bag->set_timer(game::ob_menubag::timer_remove_content, 1);
+        tw.frames(1);
+        bag->show_only(game::BagTab::itens);
+        bag->set_timer(game::menu_window::timer_build, 1);
+        tw.frames(14);
+        return w.exists<game::ob_menubag_aba_itens>();
+    }
+    // The last item icon that `wanted` takes, or null.
+    static game::ob_item_icon_parent* icon_where(const std::function<bool(const game::ob_item_icon_parent&)>& wanted) {
+        game::ob_item_icon_parent* found = nullptr;
+        game::for_each_item_icon([&](game::ob_item_icon_parent& i) {
+            if (wanted(i)) found = &i;
+        });
+        return found;
+    }
+    // The item window of the icon that `wanted` takes, opened and built; false when there is none.
+    bool open_item_window(const std::function<bool(const game::ob_item_icon_parent&)>& wanted) {
+        game::ob_item_icon_parent* icon = icon_where(wanted);
+        if (!icon) return false;
+        game::open_item_description(*icon);
+        tw.frames(14);
+        return w.exists<game::ob_janela_item_desc>();
+    }
+    void expect_pictures(std::initializer_list<const char*> sprites) const {
+        for (const char* sprite : sprites) EXPECT_NE(tw.sprites.find(sprite), platform::no_sprite) << sprite;
     }
 };
 

@@ -2,12 +2,9 @@
 // pending (arrows on the rows they raise, "Fechar" and "Aplicar" shown) and with an item window docked over it.
 #include <gtest/gtest.h>
 
-#include "bag/item_window.hpp"
 #include "bag/menubag.hpp"
 #include "bag/status_tab.hpp"
 #include "core/hero_stats.hpp"
-#include "items/bag_icons.hpp"
-#include "items/item_icon_select.hpp"
 #include "menus/menu_layers.hpp"
 #include "tests/bag/bag_picture_world.hpp"
 #include "tests/items/inventory_fixture.hpp"
@@ -55,19 +52,11 @@ TEST(StatusTabPictures, PendingPointsAndADockedItemWindow) {
     tw.frames(2);
     EXPECT_TRUE(pictures.save("bag_status_tab.png"));
 
-    game::ob_item_icon_parent* weapon = nullptr;
-    game::for_each_item_icon([&](game::ob_item_icon_parent& i) {
-        if (i.kind() == global.equip_arma) weapon = &i;
-    });
-    ASSERT_NE(weapon, nullptr);
-    game::open_item_description(*weapon);
-    tw.frames(14);
-    ASSERT_TRUE(w.exists<game::ob_janela_item_desc>());
+    ASSERT_TRUE(pictures.open_item_window(
+        [](const game::ob_item_icon_parent& i) { return i.kind() == global.equip_arma; }));
     EXPECT_TRUE(pictures.save("bag_status_tab_item_window.png"));
-
-    for (const char* sprite : {"sp_menubag_aba_status_fundo", "sp_menubag_aba_status_botao_mais",
-                               "sp_botao_comando_skill_icon", "sp_janela_item_desc_botao_1"})
-        EXPECT_NE(tw.sprites.find(sprite), platform::no_sprite) << sprite;
+    pictures.expect_pictures({"sp_menubag_aba_status_fundo", "sp_menubag_aba_status_botao_mais",
+                              "sp_botao_comando_skill_icon", "sp_janela_item_desc_botao_1"});
 }
 
 }  // namespace

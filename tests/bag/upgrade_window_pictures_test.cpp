@@ -2,24 +2,13 @@
 // software renderer into the build folder to look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "assets/pack_binding.hpp"
 #include "bag/item_sub_windows.hpp"
-#include "bag/item_window.hpp"
-#include "bag/items_tab.hpp"
-#include "bag/menubag.hpp"
 #include "bag/upgrade_window.hpp"
 #include "core/globals.hpp"
-#include "core/translation.hpp"
-#include "items/bag_icons.hpp"
 #include "items/catalogue.hpp"
 #include "items/item_icon_rules.hpp"
-#include "items/item_icon_select.hpp"
-#include "platform/sdl/sdl_renderer.hpp"
-#include "platform/sdl/sdl_system.hpp"
+#include "tests/bag/bag_picture_world.hpp"
 #include "tests/items/inventory_fixture.hpp"
-#include "tests/support/test_world.hpp"
 
 namespace {
 
@@ -27,17 +16,11 @@ using game::global;
 using inventory_test::key;
 
 TEST(BagPictures, AnItemWindowWithItsPreviewAndTheUpgradeWindow) {
-    platform::sdl::SdlSystem sdl(platform::sdl::SdlSystem::Mode::headless);
-    ASSERT_TRUE(sdl.ok()) << sdl.error();
-    constexpr int width = 1024, height = 576;
-    test_support::TestWorld tw({}, 1, platform::sdl::make_offscreen_renderer(width, height));
-    game::use_builtin_pictures(tw.sprites, *tw.renderer);
-    platform::World& w = *tw.world;
-    tw.memory_rooms["ro_bag_pictures"] = test_support::TestWorld::empty_room("ro_bag_pictures", width, height);
-    ASSERT_TRUE(w.start("ro_bag_pictures"));
-    game::inittranslations();
-    tw.renderer->set_logical_size(width, height);
-    global.mostrar_botoes = game::layout_keyboard;
+    bag_test::BagPictureWorld pictures("ro_bag_pictures");
+    ASSERT_TRUE(pictures.sdl.ok()) << pictures.sdl.error();
+    ASSERT_TRUE(pictures.started);
+    platform::World& w = pictures.w;
+    test_support::TestWorld& tw = pictures.tw;
     global.cristal = 340;
     const std::string piece = "ob_item_elmo_06_icon2";
     const game::ItemDefinition* def = game::item_definition(key(piece));
@@ -48,26 +31,9 @@ TEST(BagPictures, AnItemWindowWithItsPreviewAndTheUpgradeWindow) {
     global.equ_elmo_lv = 1;
     global.menubag_verificacao = 0;
 
-    auto* bag = w.create<game::ob_menubag>(0, 0, "MENU");
-    tw.frames(3);
-    // The bag opens on the map: that tab's content goes first, as a tab press takes it away.
-    bag->set_timer(game::ob_menubag::timer_remove_content, 1);
-    tw.frames(1);
-    bag->show_only(game::BagTab::itens);
-    bag->set_timer(game::menu_window::timer_build, 1);
-    tw.frames(14);
-    ASSERT_TRUE(w.exists<game::ob_menubag_aba_itens>());
-    const std::filesystem::path folder = std::filesystem::path(GAME_ASSETS_DIR).parent_path();
-
-    game::ob_item_icon_parent* shown = nullptr;
-    game::for_each_item_icon([&](game::ob_item_icon_parent& i) {
-        if (i.slot == 1) shown = &i;
-    });
-    ASSERT_NE(shown, nullptr);
-    game::open_item_description(*shown);
-    tw.frames(14);
-    ASSERT_TRUE(w.exists<game::ob_janela_item_desc>());
-    EXPECT_TRUE(tw.renderer->save_screenshot((folder / "bag_item_window_preview.png").string()));
+    ASSERT_TRUE(pictures.open_items_tab());
+    ASSERT_TRUE(pictures.open_item_window([](const game::ob_item_icon_parent& i) { return i.slot == 1; }));
+    EXPECT_TRUE(pictures.save("bag_item_window_preview.png"));
 
     auto* desc = w.first<game::ob_janela_item_desc>();
     ASSERT_TRUE(game::open_upgrade_window(desc->x, desc->y, desc->depth - 2));
@@ -77,7 +43,7 @@ TEST(BagPictures, AnItemWindowWithItsPreviewAndTheUpgradeWindow) {
     });
     tw.frames(8);
     ASSERT_TRUE(w.exists<game::ob_janela_item_melhorar>());
-    EXPECT_TRUE(tw.renderer->save_screenshot((folder / "bag_upgrade_window.png").string()));
+    EXPECT_TRUE(pictures.save("bag_upgrade_window.png"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/base_kinds.hpp"
 #include "core/globals.hpp"
 #include "core/globals_dump.hpp"
 #include "core/helpers_math.hpp"
@@ -56,7 +57,7 @@ struct GlobalsStartup : ::testing::Test {
     std::unique_ptr<platform::World> world;
 
     void SetUp() override {
-        reg.add_raw("ob_null", platform::no_kind, nullptr);
+        reg.add<game::ob_null>("ob_null");
         reg.add_raw("ob_hero", platform::no_kind, nullptr);
         reg.finalize();
         world = std::make_unique<platform::World>(reg, sprites,

@@ -32,22 +32,10 @@ namespace fs = std::filesystem;
 namespace layer = game::menu_layer;
 using game::MenuName;
 
-// The full-screen menus as their transitions make them: paused top windows whose layer the transition holds.
-class stand_in_menu : public game::menu_window {
-public:
-    stand_in_menu()
-        : menu_window(Opening{.stack = Stack::top, .layer = 1, .pauses = true, .takes_layer = false}) {}
-};
-
 class stand_in_hero : public game::ob_render {};
 
-void add_menu_stand_ins(platform::KindRegistry& reg) {
+void add_test_hero_body(platform::KindRegistry& reg) {
     reg.add<stand_in_hero, game::ob_render>("test_hero_body");
-    for (MenuName m : {MenuName::menubag, MenuName::menuskill}) {
-        const char* name = game::menu_kind_name(m);
-        if (reg.find(name) == platform::no_kind)
-            reg.add_raw(name, platform::no_kind, [] { return std::make_unique<stand_in_menu>(); });
-    }
 }
 
 #ifdef GAME_ASSETS_DIR
@@ -102,7 +90,7 @@ public:
     }
 
     test_support::ScopedWorkingDirectory work{"menu_transition_test"};
-    test_support::TestWorld tw{add_menu_stand_ins};
+    test_support::TestWorld tw{add_test_hero_body};
     platform::Instance* hero = nullptr;
 };
 

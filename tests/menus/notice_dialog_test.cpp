@@ -14,6 +14,7 @@
 #include "menus/menu_cursor.hpp"
 #include "menus/notice_dialog.hpp"
 #include "core/ui_sound.hpp"
+#include "tests/support/play_test_kinds.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -22,16 +23,9 @@ using platform::InputEvent;
 using platform::Key;
 using platform::PadButton;
 
-// Kinds the notice buttons reach; a stand-in only where the game has none yet.
-constexpr const char* reached_kinds[] = {
-    "ob_update_check", "ob_update_download",  "ob_title",          "ob_menu_options_control",
-    "ob_reset_save",   "ob_reparando_dados",  "ob_botao_premio_ad", "ob_presente_vidio_recompensa",
-    "ob_trans_room_in", "ob_partida_control", "ob_particle_stage_1"};
-
+// Kinds the notice buttons reach that are still to come; the rest are the game's own.
 void register_stand_ins(platform::KindRegistry& reg) {
-    for (const char* name : reached_kinds)
-        if (reg.find(name) == platform::no_kind)
-            reg.add_raw(name, platform::no_kind, [] { return std::make_unique<platform::Instance>(); });
+    for (const char* name : {"ob_botao_premio_ad", "ob_presente_vidio_recompensa"}) play_test::add_stand_in(reg, name);
 }
 
 constexpr double view_x = 300, view_y = 100;

@@ -12,6 +12,7 @@
 #include "menus/reward_window.hpp"
 #include "platform/runtime/fields.hpp"
 #include "tests/items/inventory_fixture.hpp"
+#include "tests/support/play_test_kinds.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace reward_test {
@@ -31,24 +32,19 @@ public:
 // The openers and the objects follow-ups reach; the chest animations below their family.
 inline const char* const standins[] = {
     "ob_npc_00", "ob_npc_01", "ob_npc_02", "ob_npc_01_icon", "ob_npc_03_icon", "ob_presente_animacao_morte",
-    "ob_hero_morte_transition", "ob_menubag_loja_cristal", "ob_menubag_loja_oferta", "ob_menubag_loja_oferta_compra",
+    "ob_menubag_loja_cristal", "ob_menubag_loja_oferta", "ob_menubag_loja_oferta_compra",
     "ob_menubag_special_pack", "ob_menubag_bau_open_control", "ob_menu_loja_missoes_ofertas", "ob_menu_loja_equip_ani",
-    "ob_menu_loja_equip_ofertas", "ob_menu_loja_equip_control", "ob_botao_item_vendido", "ob_janela_item_desc",
-    "ob_janela_tutorial_vidio", "ob_cena_intro_3", "ob_presente_vidio_recompensa", "ob_menu_loja_missoes",
+    "ob_menu_loja_equip_ofertas", "ob_menu_loja_equip_control", "ob_botao_item_vendido", "ob_janela_tutorial_vidio", "ob_cena_intro_3", "ob_presente_vidio_recompensa", "ob_menu_loja_missoes",
     "ob_bau_ani_parent",
 };
 
-// A kind that the game registers already (its layer has come) is used as it is.
+// Each still to come: one the game registers is refused, and its name leaves the list.
 inline void register_standins(platform::KindRegistry& reg) {
     reg.add<Standin, game::ob_render>("reward_test_standin");
-    auto make = [] { return std::unique_ptr<platform::Instance>(new Standin()); };
-    auto add = [&](const char* name, platform::KindId parent) {
-        if (reg.find(name) == platform::no_kind) reg.add_raw(name, parent, make);
-    };
-    for (const char* name : standins) add(name, platform::kind_id_of<Standin>);
+    for (const char* name : standins) play_test::add_stand_in<Standin>(reg, name, platform::kind_id_of<Standin>);
     const platform::KindId chests = reg.find("ob_bau_ani_parent");
-    add("ob_bau_normal_ani", chests);
-    add("ob_bau_lendario_ani", chests);
+    play_test::add_stand_in<Standin>(reg, "ob_bau_normal_ani", chests);
+    play_test::add_stand_in<Standin>(reg, "ob_bau_lendario_ani", chests);
 }
 
 constexpr double view_x = 256, view_y = 64;

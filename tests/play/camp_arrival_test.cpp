@@ -36,8 +36,6 @@ public:
 
 void register_camp_test_kinds(platform::KindRegistry& reg) {
     reg.add<TestHero>("test_hero");
-    add_stand_in(reg, "ob_save");
-    add_stand_in(reg, "ob_hero_morte_levantando");
     add_stand_in<Marker>(reg, "ob_npc_03_icon");
     for (const char* item : {"test_manual", "test_hunt_a", "test_hunt_b", "test_other_mission"})
         add_stand_in(reg, item);

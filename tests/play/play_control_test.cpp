@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/camera.hpp"
+#include "core/enemy_base.hpp"
 #include "core/globals.hpp"
 #include "play/hud.hpp"
 #include "play/play_control.hpp"
@@ -35,14 +36,12 @@ const char* const touch_controls[] = {
     "ob_menubag_botao",
 };
 
+class TestEnemy : public game::ob_inimigo_parent {};
+
 void register_play_test_kinds(platform::KindRegistry& reg) {
     reg.add<TestHero>("test_hero");
-    add_stand_in(reg, "ob_riza");
-    for (const char* control : touch_controls) add_stand_in(reg, control);
-    const KindId enemies = add_stand_in(reg, "ob_inimigo_parent");
-    add_stand_in(reg, "test_enemy", enemies);
+    reg.add<TestEnemy, game::ob_inimigo_parent>("test_enemy");
     add_stand_in(reg, "ob_cena_intro_tela_preta");
-    add_stand_in(reg, "ob_effect_chuva_control");
 }
 
 std::vector<std::string> region_rooms(int region, int areas) {

@@ -109,12 +109,10 @@ public:
     }
 };
 
-class DeathBody : public Instance {};
 
 void register_scene_test_kinds(platform::KindRegistry& reg) {
     reg.add<SceneHero, game::ob_render>("test_scene_hero");
     reg.add<SkippableScene, game::ob_cenas_parent>("test_skippable_scene");
-    if (reg.find("ob_hero_morte") == platform::no_kind) reg.add<DeathBody>("ob_hero_morte");
 }
 
 constexpr Color bar_grey = platform::make_color_rgb(44, 44, 44);

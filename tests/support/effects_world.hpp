@@ -14,7 +14,6 @@
 #include "core/kind_lookup.hpp"
 #include "play/startup.hpp"
 #include "hero/hero.hpp"
-#include "hero/hero_extra_kinds.hpp"
 #include "platform/runtime/world.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -26,7 +25,6 @@ class TestHero : public game::HeroBody, public game::HeroFields {};
 class TestEnemy : public game::ob_inimigo_parent {};
 
 inline void add_test_kinds(platform::KindRegistry& reg) {
-    if (reg.find("ob_riza") == platform::no_kind) game::register_hero_extra_kinds(reg);
     platform::KindId enemy = reg.add_raw("test_enemy", platform::kind<game::ob_inimigo_parent>(),
                                          [] { return std::make_unique<TestEnemy>(); });
     platform::KindRegistry::Builder(reg, enemy).sprite("sp_ini_00_dano");

@@ -14,6 +14,7 @@
 #include "play/startup.hpp"
 #include "hero/hero.hpp"
 #include "hero/hit_boxes.hpp"
+#include "hero/touch_controls.hpp"
 #include "platform/runtime/world.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -52,19 +53,11 @@ struct Kinds {
 };
 inline Kinds test_kinds;
 
-inline platform::KindId family(platform::KindRegistry& reg, const std::string& name) {
-    platform::KindId k = reg.find(name);
-    return k != platform::no_kind ? k : reg.add_raw(name, platform::no_kind, {});
-}
-
-// The touch stick: the real one when registered, else a stand-in that only exists (the test sets its reading).
+// The touch stick (the test sets its reading).
 inline platform::KindId stick_kind() { return test_kinds.stick; }
 
 inline void register_stand_ins(platform::KindRegistry& reg) {
-    test_kinds.stick = family(reg, "ob_botao_comando_analogico");
-    if (!reg.info(test_kinds.stick).make)
-        test_kinds.stick =
-            reg.add_raw("test_stick", test_kinds.stick, [] { return std::make_unique<platform::Instance>(); });
+    test_kinds.stick = platform::kind<game::ob_botao_comando_analogico>();
     test_kinds.enemy = reg.add_raw("test_enemy", platform::kind<game::ob_inimigo_parent>(),
                                    [] { return std::make_unique<TestEnemy>(); });
     test_kinds.talker = reg.add_raw("test_talker", platform::kind<game::ob_interativo_parent>(),

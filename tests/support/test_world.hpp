@@ -7,7 +7,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/game/game.hpp"
 #include "assets/asset_manifest.hpp"
@@ -16,6 +18,7 @@
 #include "play/startup.hpp"
 #include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
+#include "tests/support/test_kind_rules.hpp"
 #include "world/room_creation.hpp"
 
 namespace test_support {
@@ -85,7 +88,10 @@ struct TestWorld {
                        std::unique_ptr<platform::Renderer> screen = nullptr) {
         if (screen) renderer = std::move(screen);
         game::register_all_kinds(kinds);
+        const auto first_test_kind = static_cast<platform::KindId>(kinds.size());
         if (extra) extra(kinds);
+        if (const std::vector<std::string> faults = test_kind_faults(kinds, first_test_kind); !faults.empty())
+            throw std::logic_error(faults.front());
         kinds.finalize();
         game::use_asset_manifest(sprites, GAME_DATA_DIR "/assets/manifest.json");
         game::run_options.seed = seed;
