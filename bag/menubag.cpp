@@ -9,6 +9,7 @@
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
+#include "core/kinds_above.hpp"
 #include "core/ui_sound.hpp"
 #include "menus/menu_cursor.hpp"
 #include "menus/menu_layers.hpp"
@@ -227,7 +228,7 @@ void ob_menubag_botao_fechar::on_create() {
     silent = true;
 }
 
-bool ob_menubag_botao_fechar::accepts_press() const { return !exists_named("ob_menu_options_control"); }
+bool ob_menubag_botao_fechar::accepts_press() const { return !world().exists(kinds_above().options_screen); }
 
 void ob_menubag_botao_fechar::on_step() {
     menu_button::on_step();
@@ -251,7 +252,8 @@ void ob_menubag_botao_options::on_create() {
 void ob_menubag_botao_options::act() {
     play_ui_sound(ui_sound_confirm);
     const platform::View& v = world().view();
-    create_named("ob_menu_options_control", v.x, v.y, "MENU_2");
+    if (const platform::KindId options = kinds_above().options_screen; options != platform::no_kind)
+        world().create(options, v.x, v.y, "MENU_2");
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
-# The game's layers: each folder and the folders it may use. platform/ (the engine) is open to every folder and
-# uses none of them. This one table drives both the libraries' links (CMakeLists.txt) and the include checker
-# (check_layers.cmake), so the two cannot disagree. A folder joins the table when its first code arrives.
+# The game's layers: each folder and the folders it may use. This one table drives both the libraries' links
+# (CMakeLists.txt) and the checker (check_layers.cmake), so the two cannot disagree. A folder joins the table when
+# its first code arrives; the table may hold no circle.
 set(GAME_LAYERS core world story items assets menus hero enemies save bag frontend play app/game)
+# The engine: open to every folder, and it uses none of them.
+set(GAME_ENGINE_LAYER platform)
 
 set(GAME_LAYER_USES_core      "")
 set(GAME_LAYER_USES_world     core items story menus)
@@ -11,10 +13,10 @@ set(GAME_LAYER_USES_items     core)
 set(GAME_LAYER_USES_enemies   core world story hero items assets menus save)
 set(GAME_LAYER_USES_save      core items)
 set(GAME_LAYER_USES_assets    core)
-set(GAME_LAYER_USES_frontend  core assets items save menus)
+set(GAME_LAYER_USES_frontend  core assets save menus)
 set(GAME_LAYER_USES_menus     core items assets)
 set(GAME_LAYER_USES_bag       core world story hero items assets menus save)
-set(GAME_LAYER_USES_play      core world story hero items enemies save assets frontend menus bag)
+set(GAME_LAYER_USES_play      core world story hero items enemies save assets menus bag)
 set(GAME_LAYER_USES_app/game  core world story hero items enemies save assets frontend menus bag play)
 
 # The library that holds a folder: game_<folder>, and app_game for app/game (the names play and assets are the

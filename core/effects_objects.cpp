@@ -7,6 +7,7 @@
 #include "core/ground.hpp"
 #include "core/helpers_math.hpp"
 #include "core/hero_body.hpp"
+#include "core/kinds_above.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -87,7 +88,7 @@ void ob_explosao_inimigo::on_animation_end() {
 
 void ob_stage_1_ped_chao::on_create() {
     image_speed = 0;
-    image_index = static_cast<double>(world().random().integer(fx::exists("ob_stage_1_music_cave") ? 2 : 6));
+    image_index = static_cast<double>(world().random().integer(world().exists(kinds_above().cave_music) ? 2 : 6));
     image_alpha = 1;
     xvel = 0;
     yvel = -fx::uniform(0, 8);

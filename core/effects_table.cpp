@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/kinds_above.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -46,7 +47,7 @@ void TableEffect::on_step() {
     if (!alive()) return;
     const bool gone = (row_.end == EffectEnd::alpha_below_zero && image_alpha < 0) ||
                       (row_.end == EffectEnd::alpha_not_positive && image_alpha <= 0);
-    platform::KindId water = row_.water ? fx::kind("o_water") : platform::no_kind;
+    platform::KindId water = row_.water ? kinds_above().water_surface : platform::no_kind;
     if (gone || (water != platform::no_kind && world().place_meeting(*this, x, y, water))) world().destroy(*this);
 }
 

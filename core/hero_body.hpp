@@ -1,5 +1,6 @@
 #pragma once
-// What the rest of the game reads and writes of the hero: the state his step runs and his horizontal speed.
+// What the rest of the game reads and writes of the hero: the state his step runs, his speeds and his gravity
+// (the deep water changes it).
 // The hero derives from it, and so does any body a test puts in his place; global.hero names the kind in play.
 #include <string>
 
@@ -10,7 +11,9 @@ namespace game {
 
 #define HERO_BODY_FIELDS(F)       \
     F(std::string, state, "move") \
-    F(double, xvel, 0)
+    F(double, xvel, 0)            \
+    F(double, yvel, 0)            \
+    F(double, grav, 0.52)
 // A plain group, so that creation can set them back to their start values at once.
 struct HeroBodyFields {
     HERO_BODY_FIELDS(GAME_FIELD_MEMBER)

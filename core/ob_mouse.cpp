@@ -1,15 +1,14 @@
 #include "core/ob_mouse.hpp"
 
 #include "core/globals.hpp"
-#include "core/kind_lookup.hpp"
+#include "core/kinds_above.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
 namespace {
 
 bool scene_running(const platform::World& w) {
-    const platform::KindId scenes = kind_named("ob_cenas_parent");
-    return scenes != platform::no_kind && w.exists(scenes);
+    return w.exists(kinds_above().scenes);
 }
 
 }  // namespace

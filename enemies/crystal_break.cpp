@@ -7,6 +7,7 @@
 #include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
+#include "core/kinds_above.hpp"
 #include "enemies/crystal_aura.hpp"
 #include "hero/companion.hpp"
 #include "platform/runtime/world.hpp"
@@ -66,11 +67,13 @@ void sc_cutscene_cristal_colect_quebra(platform::Instance& crystal) {
 }
 
 void register_crystal_break_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_effect_cristal_aura, ob_render>("ob_effect_cristal_aura").sprite("sp_effect_cristal_aura");
+    kinds_above().crystal_aura =
+        reg.add<ob_effect_cristal_aura, ob_render>("ob_effect_cristal_aura").sprite("sp_effect_cristal_aura").id();
     reg.add<ob_effect_cristal_aura_ped, ob_render>("ob_effect_cristal_aura_ped").sprite("sp_effect_cristal_aura_ped");
     reg.add<ob_effect_cristal_aura_rastro, ob_render>("ob_effect_cristal_aura_rastro");
-    reg.add<ob_effect_riza_luzes_absorcao, ob_render>("ob_effect_riza_luzes_absorcao")
-        .sprite("sp_efeito_light_particle");
+    kinds_above().crystal_light = reg.add<ob_effect_riza_luzes_absorcao, ob_render>("ob_effect_riza_luzes_absorcao")
+                                      .sprite("sp_efeito_light_particle")
+                                      .id();
 }
 
 }  // namespace game

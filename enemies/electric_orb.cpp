@@ -7,6 +7,7 @@
 #include "core/helpers_math.hpp"
 #include "hero/hit_boxes.hpp"
 #include "platform/runtime/world.hpp"
+#include "world/water_effects.hpp"
 
 namespace game {
 
@@ -41,7 +42,7 @@ void ob_ini_12_esfera::on_step() {
     }
     sc_ini_hit_mask_create(x, y, platform::kind<ob_hit_mask_ini>(), sprite_index, image_xscale, image_yscale,
                            "levando_dano", 30, 0, 0, 0, atk);
-    fx::create("ob_effect_water_bolha", x + fx::uniform(-bubble_reach, bubble_reach),
+    fx::create(platform::kind<ob_effect_water_bolha>(), x + fx::uniform(-bubble_reach, bubble_reach),
                y + fx::uniform(-bubble_reach, bubble_reach), depth);
 }
 

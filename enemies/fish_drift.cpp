@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/helpers_math.hpp"
+#include "world/water_effects.hpp"
 
 namespace game {
 namespace {
@@ -31,6 +32,8 @@ void fish_drift(platform::Instance& fish, double dir, double vel) {
     fish.y += wave(-bob, bob, bob_period, 0);
 }
 
-void fish_bubble(const platform::Instance& fish) { fx::create("ob_effect_water_bolha", fish.x, fish.y, fish.depth - 1); }
+void fish_bubble(const platform::Instance& fish) {
+    fx::create(platform::kind<ob_effect_water_bolha>(), fish.x, fish.y, fish.depth - 1);
+}
 
 }  // namespace game

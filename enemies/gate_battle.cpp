@@ -13,6 +13,7 @@
 #include "enemies/crystal_break.hpp"
 #include "enemies/gate_battle_streams.hpp"
 #include "enemies/wave_battle.hpp"
+#include "hero/death.hpp"
 #include "items/pickups.hpp"
 #include "platform/runtime/world.hpp"
 #include "story/cutscene_kit.hpp"
@@ -76,7 +77,7 @@ void ob_cristal_base::on_alarm(int n) {
     } else if (n == timer_wave) {
         ini_wave += 1;
         // A dead hero's battle brings no one: the room is left when he gets up.
-        if (!fx::exists("ob_hero_morte")) sc_cristal_gate_ini_wave(*this);
+        if (!fx::world().exists<ob_hero_morte>()) sc_cristal_gate_ini_wave(*this);
     } else if (n == timer_reward) {
         w.create_depth<ob_cristal_colect>(x + reward_dx, y + reward_dy, depth - 1);
     }

@@ -7,6 +7,7 @@
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/helpers_motion.hpp"
+#include "core/kinds_above.hpp"
 #include "enemies/crystal_break.hpp"
 #include "enemies/gate_battle.hpp"
 #include "enemies/gate_battle_streams.hpp"
@@ -164,7 +165,8 @@ void ob_gate_batalha_fim::on_alarm(int n) {
 
 void register_gate_battle_kinds(platform::KindRegistry& reg) {
     reg.add<ob_cristal_base, ob_render>("ob_cristal_base").sprite("sp_cristal_base");
-    reg.add<ob_cristal_gate_quicktime, ob_render>("ob_cristal_gate_quicktime").sprite("sp_gate_cristal_parado");
+    kinds_above().gate_crystal =
+        reg.add<ob_cristal_gate_quicktime, ob_render>("ob_cristal_gate_quicktime").sprite("sp_gate_cristal_parado").id();
     reg.add<ob_cristal_gate_luzes, ob_render>("ob_cristal_gate_luzes");
     reg.add<ob_riza_cena, ob_render>("ob_riza_cena");
     reg.add<ob_cristal_cena_fim, ob_render>("ob_cristal_cena_fim");

@@ -13,6 +13,7 @@
 #include "enemies/water.hpp"
 #include "hero/hit_boxes.hpp"
 #include "platform/runtime/world.hpp"
+#include "world/water_effects.hpp"
 
 namespace game {
 namespace {
@@ -121,7 +122,7 @@ void ob_ini_11::state_ataque() {
 void ob_ini_11::state_voadora() {
     if (sprite_index != sp_ataque) {
         yvel = -leap_speed;
-        fx::create("ob_effect_water_splash", x, y, depth - 1);
+        fx::create(platform::kind<ob_effect_water_splash>(), x, y, depth - 1);
         show(sp_ataque, 0.6);
     }
     fx::create("ob_effect_water_splash_2", x, y, depth - 1);

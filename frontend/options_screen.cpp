@@ -9,6 +9,7 @@
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/input_hints.hpp"
+#include "core/kinds_above.hpp"
 #include "core/translation.hpp"
 #include "core/ui_sound.hpp"
 #include "frontend/options_rows.hpp"
@@ -219,7 +220,8 @@ void ob_menu_options_botao_fechar::on_alarm(int n) {
 }
 
 void register_options_screen_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_menu_options_control, ob_render>("ob_menu_options_control").sprite("sp_menu_options_fundo");
+    kinds_above().options_screen =
+        reg.add<ob_menu_options_control, ob_render>("ob_menu_options_control").sprite("sp_menu_options_fundo").id();
     reg.add<ob_menu_options_botao_fechar, ob_render>("ob_menu_options_botao_fechar").sprite("sp_menu_botao_voltar");
     reg.add<ob_menu_options_gear, ob_render>("ob_menu_options_gear").sprite("sp_menu_options_engrenagem");
     register_options_row_kinds(reg);

@@ -10,6 +10,7 @@
 #include "core/helpers_math.hpp"
 #include "core/helpers_motion.hpp"
 #include "core/hero_body.hpp"
+#include "core/kinds_above.hpp"
 #include "core/rounding.hpp"
 #include "hero/hit_boxes.hpp"
 #include "platform/runtime/world.hpp"
@@ -166,13 +167,14 @@ void ob_riza::absorb(platform::Instance& hero) {
     image_speed = 0.15;
     show(fx::sprite(sp_absorbing));
     face_towards(hero, x);
-    if (platform::Instance* aura = fx::first("ob_effect_cristal_aura"); aura && fx::box_gap(*this, *aura) >= aura_gap) {
+    platform::Instance* aura = world().first(kinds_above().crystal_aura);
+    if (aura && fx::box_gap(*this, *aura) >= aura_gap) {
         face(aura->x);
         face_towards(hero, aura->x);
     }
-    if (platform::Instance* crystal = fx::first("ob_cristal_gate_quicktime")) {
+    if (platform::Instance* crystal = world().first(kinds_above().gate_crystal)) {
         face(crystal->x);
-        fx::create("ob_effect_riza_luzes_absorcao", crystal->x + fx::uniform(-26, 26),
+        fx::create(kinds_above().crystal_light, crystal->x + fx::uniform(-26, 26),
                    crystal->y + fx::uniform(26, 66), depth - 1);
     }
 }
@@ -180,7 +182,7 @@ void ob_riza::absorb(platform::Instance& hero) {
 void ob_riza::follow_crystal(platform::Instance& hero) {
     image_speed = 0.15;
     show(fx::sprite(sp_flying));
-    platform::Instance* crystal = fx::first("ob_cristal_gate_quicktime");
+    platform::Instance* crystal = world().first(kinds_above().gate_crystal);
     if (crystal) face(crystal->x);
     if (fx::box_gap(*this, hero) >= crystal_follow_gap) {
         state = "absorvendo";

@@ -33,9 +33,7 @@ struct RespawnRow {
 std::optional<RespawnRow> respawn_row(double map_stage);
 
 // The death body: the hero instance itself, changed in kind. It does not move on its own and goes with its
-// room (nothing carries it along, and after the respawn nothing may find one).
-#define OB_HERO_MORTE_FIELDS(F) \
-    F(double, yvel, 0)
+// room (nothing carries it along, and after the respawn nothing may find one). It falls with the body's yvel.
 class ob_hero_morte : public HeroBody {
 public:
     static constexpr double animation_speed = 0.2;
@@ -46,7 +44,6 @@ public:
     void on_step() override;
     void on_animation_end() override;
     void on_room_end() override;
-    GAME_FIELDS(ob_hero_morte, HeroBody, OB_HERO_MORTE_FIELDS)
 
 private:
     bool ground_at(double px, double py) const;

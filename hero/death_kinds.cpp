@@ -1,5 +1,6 @@
 // The kinds of the death, the get-up and the game-over screen.
 #include "hero/death.hpp"
+#include "core/kinds_above.hpp"
 #include "hero/game_over.hpp"
 #include "platform/runtime/world.hpp"
 #include "world/water_oxygen.hpp"
@@ -7,7 +8,7 @@
 namespace game {
 
 void register_death_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_hero_morte, ob_render>("ob_hero_morte");
+    kinds_above().dying_hero = reg.add<ob_hero_morte, ob_render>("ob_hero_morte").id();
     reg.add<ob_hero_morte_levantando, ob_render>("ob_hero_morte_levantando");
     reg.add<ob_hero_morte_control, ob_render>("ob_hero_morte_control").not_nameable();
     reg.add<ob_hero_morte_transition, ob_render>("ob_hero_morte_transition").not_nameable();

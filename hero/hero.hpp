@@ -13,12 +13,10 @@ namespace game {
 // Airborne frames in which a jump may still start after leaving the ground.
 inline constexpr double hero_jump_grace_frames = 16;
 
-// The hero's own fields with their values at creation (state and xvel are in HeroBodyFields); creation sets
-// them all again, also when another body (the get-up after a death) turns back into the hero.
+// The hero's own fields with their values at creation (state, speeds and gravity are in HeroBodyFields);
+// creation sets them all again, also when another body (the get-up after a death) turns back into the hero.
 // The b_ fields are this frame's input: directions and attack held, the others pressed (jump also released).
 #define HERO_FIELDS(F)                              \
-    F(double, yvel, 0)                              \
-    F(double, grav, 0.52)                           \
     F(double, vel_run, 7)                           \
     F(double, pulo_forca, 17)                       \
     F(double, dash_vel, 16)                         \

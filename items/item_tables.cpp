@@ -1,5 +1,6 @@
 #include "items/item_tables.hpp"
 
+#include "core/base_kinds.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
 #include "items/catalogue.hpp"
@@ -42,7 +43,7 @@ void item_missao_info() {
     global.item_missao_hunt.assign(size, 0);
     global.item_missao_hunt_max.assign(size, 0);
     // The empty key as the start values name it, for the entries without a hunt and a registry without items.
-    const platform::KindId empty = kind_named("ob_null");
+    const platform::KindId empty = platform::kind<ob_null>();
     global.item_missao_hunt_item.assign(size, empty);
     for (const MissionRow& m : missions) {
         const auto i = static_cast<std::size_t>(m.entry);

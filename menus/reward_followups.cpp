@@ -9,6 +9,7 @@
 #include "items/icon_creators.hpp"
 #include "items/item_icon.hpp"
 #include "menus/menu_cursor.hpp"
+#include "menus/menu_window.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -133,7 +134,7 @@ void finished_craft(const Instance& window, KindId) {
     World& w = World::current();
     destroy_all_named("ob_janela_item_desc");
     w.destroy_all(platform::kind<ob_item_icon_parent>());
-    destroy_all_named("ob_aba_title_botao_fechar");
+    fx::world().destroy_all(platform::kind<ob_aba_title_botao_fechar>());
     w.destroy_all(platform::kind<ob_cursor>());
     destroy_all_named("ob_botao_item_vendido");
     create_in_front("ob_menu_loja_equip_ofertas", window, w.view().x + w.view().w / 2, w.view().y + w.view().h / 2);

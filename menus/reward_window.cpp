@@ -7,6 +7,7 @@
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
+#include "core/kinds_above.hpp"
 #include "core/translation.hpp"
 #include "items/bag.hpp"
 #include "items/bag_windows.hpp"
@@ -37,7 +38,7 @@ void end_camp_arrival(Instance& talk) {
     World& w = World::current();
     global.npc_03_cena = 2;
     global.t_cont = 1;
-    if (const platform::KindId control = kind_named("ob_mainmenu_control"); control != platform::no_kind)
+    if (const platform::KindId control = kinds_above().camp_arrival; control != platform::no_kind)
         w.create(control, w.view().x, w.view().y, "MENU_3");
     global.pausa = 0;
     global.cena[0] = 1;
@@ -47,7 +48,7 @@ void end_camp_arrival(Instance& talk) {
 // The video gift's reward: back to play, saved.
 void end_video_gift(Instance& marker) {
     World& w = World::current();
-    const platform::KindId save = kind_named("ob_save");
+    const platform::KindId save = kinds_above().save_icon;
     if (save != platform::no_kind && !w.exists(save))
         w.create(save, w.view().x + w.view().w / 2, w.view().y + w.view().h / 2, "MENU_3");
     global.pausa = 0;

@@ -4,9 +4,12 @@
 #include <limits>
 #include <string>
 
+#include "core/base_kinds.hpp"
 #include "core/globals.hpp"
 #include "core/hero_stats.hpp"
 #include "core/kind_lookup.hpp"
+#include "core/kinds_above.hpp"
+#include "hero/death.hpp"
 #include "items/equipment.hpp"
 #include "platform/runtime/world.hpp"
 #include "play/play_control.hpp"
@@ -36,7 +39,7 @@ void show_mission_attention() {
 
 // Takes a key out of the mission bag and closes the gap, as the inventory's sc_inv_remove_missao does.
 void remove_mission_item(KindId key) {
-    const KindId empty = kind_named("ob_null");
+    const KindId empty = platform::kind<ob_null>();
     if (key == platform::no_kind || key == empty) return;
     auto& bag = global.item_missao;
     for (std::size_t i = 1; i < bag.size(); ++i) {
@@ -96,7 +99,7 @@ void ob_mainmenu_control::bring_game_up_to_date() {
     if (global.savedata_ver < current_save_format) migrate_old_save();
     if (ob_partida_control* pc = play_control()) pc->clear_kill_records();
     // A hero getting up after a death ends that scene himself.
-    if (!w.exists(kind_named("ob_hero_morte_levantando"))) sc_cutscene_end();
+    if (!w.exists<ob_hero_morte_levantando>()) sc_cutscene_end();
     global.menu_layer = 0;
     w.destroy(*this);
 }
@@ -118,7 +121,7 @@ void ob_mainmenu_control::on_destroy() {
 }
 
 void register_camp_arrival_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_mainmenu_control, ob_render>("ob_mainmenu_control");
+    kinds_above().camp_arrival = reg.add<ob_mainmenu_control, ob_render>("ob_mainmenu_control").id();
 }
 
 }  // namespace game

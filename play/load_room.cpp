@@ -17,6 +17,7 @@
 #include "core/play_controller.hpp"
 #include "play/room_change.hpp"
 #include "hero/hero.hpp"
+#include "menus/mission_hud.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -158,7 +159,7 @@ void ob_load::on_create() {
             global.hero_pos_y = title_hero_y;
             global.hero_hp = global.hero_hp_max;
             global.hero = platform::kind<ob_hero>();
-            world().destroy_all(kind_named("ob_janela_missao_hud"));
+            world().destroy_all(platform::kind<ob_janela_missao_hud>());
         }
     }
     global.analogico_movx = 0;

@@ -21,6 +21,8 @@
 #include "play/hud.hpp"
 #include "save/save_data.hpp"
 #include "story/cutscene_kit.hpp"
+#include "world/platforms_cave_music.hpp"
+#include "world/rain_director.hpp"
 
 namespace game {
 
@@ -126,7 +128,7 @@ void stop_if_playing(platform::SoundId sound) {
 
 // Heavy rain replaces the ambience.
 void apply_weather_sound() {
-    if (global.chuva_forca > rain_sound_strength && exists_named("ob_effect_chuva_control")) {
+    if (global.chuva_forca > rain_sound_strength && World::current().exists<ob_effect_chuva_control>()) {
         loop_unless_playing(global.sfx, global.sfx_chuva);
         return;
     }
@@ -235,7 +237,7 @@ void ob_partida_control::start_music_at_room_start() {
     if (room == camp_1 || room == camp_2) {
         loop_unless_playing(global.bgm, global.bgm_stage_1_lobby);
         apply_weather_sound();
-    } else if (prologue_done() && !exists_named("ob_stage_1_music_cave")) {
+    } else if (prologue_done() && !world().exists<ob_stage_1_music_cave>()) {
         loop_unless_playing(global.bgm, global.bgm_stage_1);
         apply_weather_sound();
     }

@@ -3,6 +3,7 @@
 #include "core/draw_text_outline.hpp"
 #include "core/draw_text_state.hpp"
 #include "core/globals.hpp"
+#include "core/kinds_above.hpp"
 #include "core/translation.hpp"
 #include "platform/runtime/world.hpp"
 #include "save/save_data.hpp"
@@ -47,7 +48,7 @@ void ob_save::on_draw() {
 }
 
 void register_save_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_save, ob_render>("ob_save").not_nameable().sprite("sp_load_icon");
+    kinds_above().save_icon = reg.add<ob_save, ob_render>("ob_save").not_nameable().sprite("sp_load_icon").id();
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "core/draw_text_state.hpp"
 #include "core/globals.hpp"
 #include "core/hero_body.hpp"
-#include "core/kind_lookup.hpp"
+#include "core/kinds_above.hpp"
 #include "core/play_controller.hpp"
 #include "core/room_change_hooks.hpp"
 #include "core/ui_sound.hpp"
@@ -70,7 +70,7 @@ void ob_faixa_cutscene::on_step() {
 
 // The bars sit in view coordinates, whatever their own position; the death sequence and loading rooms show none.
 void ob_faixa_cutscene::on_draw() {
-    if (global.load == 1 || exists_named("ob_hero_morte")) return;
+    if (global.load == 1 || world().exists(kinds_above().dying_hero)) return;
     draw_band(global.wscreen, global.hscreen);
 }
 
@@ -121,8 +121,8 @@ void ob_cutscene_warp_load_out::on_alarm(int n) {
     if (n != timer_end) return;
     hero_para = 1;
     if (HeroBody* hero = the_hero()) hero->xvel = 0;
-    // The title's menu belongs to the play screen above the scenes, so it is known here by name.
-    if (!exists_named("ob_mainmenu_control")) sc_cutscene_end();
+    // The camp arrival's controller belongs to the play screen above the scenes, which fills its slot.
+    if (!world().exists(kinds_above().camp_arrival)) sc_cutscene_end();
     global.cutscene_warp_load = 0;
     world().destroy(*this);
 }

@@ -1,12 +1,13 @@
 #include "story/story_kinds.hpp"
 
+#include "core/kinds_above.hpp"
 #include "story/cutscene_kit.hpp"
 
 namespace game {
 
 void register_story_kinds(platform::KindRegistry& reg) {
     // The family every scene derives from, before any scene kind.
-    reg.add<ob_cenas_parent, ob_render>("ob_cenas_parent");
+    kinds_above().scenes = reg.add<ob_cenas_parent, ob_render>("ob_cenas_parent").id();
     register_cutscene_kit_kinds(reg);
 }
 

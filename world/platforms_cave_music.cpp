@@ -4,6 +4,7 @@
 
 #include "core/globals.hpp"
 #include "core/hero_body.hpp"
+#include "core/kinds_above.hpp"
 #include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -67,7 +68,7 @@ void ob_stage_1_music_cave::on_alarm(int n) {
 }
 
 void register_cave_music_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_stage_1_music_cave>("ob_stage_1_music_cave");
+    kinds_above().cave_music = reg.add<ob_stage_1_music_cave>("ob_stage_1_music_cave").id();
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@
 #include "core/helpers_motion.hpp"
 #include "core/hero_body.hpp"
 #include "platform/runtime/world.hpp"
+#include "world/water_effects.hpp"
+#include "world/water_zones.hpp"
 
 namespace game {
 namespace {
@@ -121,7 +123,7 @@ void ob_stage_2_bird::on_step() {
         w.destroy(*this);
         return;
     }
-    const platform::KindId deep_water = fx::kind("ob_water_letidao");
+    const platform::KindId deep_water = platform::kind<ob_water_letidao>();
     if (deep_water != platform::no_kind && w.place_meeting(*this, x, y, deep_water)) w.destroy(*this);
 }
 
@@ -167,7 +169,7 @@ void ob_stage_2_peixe::on_alarm(int n) {
         vel = pick(fish_speeds);
         set_timer(0, pick(fish_waits));
     } else if (n == 1) {
-        fx::create("ob_effect_water_bolha", x, y, depth - 0.5);
+        fx::create(platform::kind<ob_effect_water_bolha>(), x, y, depth - 0.5);
     }
 }
 

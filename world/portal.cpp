@@ -168,7 +168,7 @@ void ob_portal_save::float_hero() {
     World& w = world();
     if (!w.exists<ob_portal_save_luz>()) return;
     if (HeroBody* hero = the_hero()) {
-        hero->set_field("yvel", hero_value(*hero, "yvel") - float_per_frame);
+        hero->yvel -= float_per_frame;
         hero->sprite_index = global.hero_sp_pulo_arma;
     }
     const platform::KindId actor = kind_named("ob_riza_cena");

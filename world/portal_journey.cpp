@@ -82,7 +82,7 @@ void ob_portal_save_luz::on_alarm(int n) {
             fx::play(global.sfx_ativar_especial);
             if (chegando == 0)
                 if (HeroBody* hero = the_hero()) {
-                    hero->set_field("yvel", throw_speed);
+                    hero->yvel = throw_speed;
                     hero->sprite_index = global.hero_sp_pulo_arma;
                     sc_effect_ring_maior(*hero);
                 }

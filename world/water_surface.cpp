@@ -3,6 +3,7 @@
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/hero_body.hpp"
+#include "core/kinds_above.hpp"
 #include "platform/runtime/world.hpp"
 #include "world/water_effects.hpp"
 
@@ -106,7 +107,7 @@ void splash_all(double x, double speed) {
 }  // namespace water
 
 void register_water_surface_kinds(platform::KindRegistry& reg) {
-    reg.add<o_water>("o_water").sprite("sp_mask_chao");
+    kinds_above().water_surface = reg.add<o_water>("o_water").sprite("sp_mask_chao").id();
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ void set_every_surface_deep(platform::World& w, double deep) {
 }
 
 void in_deep_water(platform::World& w, HeroBody& hero) {
-    hero.set_field("grav", deep_gravity);
+    hero.grav = deep_gravity;
     if (global.status_negativo == "veneno") global.status_negativo = "nenhum";  // the water washes it off
     set_every_surface_deep(w, 1);
     if (ob_hero_water_barra* bar = w.first<ob_hero_water_barra>())
@@ -38,7 +38,7 @@ void in_deep_water(platform::World& w, HeroBody& hero) {
 }
 
 void out_of_deep_water(platform::World& w, HeroBody& hero) {
-    hero.set_field("grav", air_gravity);
+    hero.grav = air_gravity;
     set_every_surface_deep(w, 0);
     if (ob_hero_water_barra* bar = w.first<ob_hero_water_barra>(); bar && global.pausa == 0) bar->respira = 1;
     weather::stop_if_playing(global.sfx_water_fundo);
@@ -56,7 +56,7 @@ void ob_mask_water::on_step() {
     platform::World& w = world();
     if (!hero || !w.overlaps(*this, *hero)) return;
     if (hero->xvel != 0) water::wading_sound();
-    if (hero->number_field("yvel") != 0 && !w.exists<ob_effect_water_splash>()) {
+    if (hero->yvel != 0 && !w.exists<ob_effect_water_splash>()) {
         platform::Rect box;
         const double top = w.bbox(*this, box) ? box.y1 : y;
         w.create_depth<ob_effect_water_splash>(hero->x - 20, top - 30, depth - 1);

@@ -1,0 +1,10 @@
+#include "core/kinds_above.hpp"
+
+namespace game {
+
+KindsAbove& kinds_above() {
+    static KindsAbove kinds;
+    return kinds;
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// Kinds of the layers above that code below them meets: each owner fills its slot as it registers the kind, so
+// that the code below names no kind of a layer it may not use. A slot stays no_kind in a registry without that
+// owner; the code that reads it treats that as "none exists".
+#include "platform/runtime/kinds.hpp"
+
+namespace game {
+
+struct KindsAbove {
+    platform::KindId water_surface = platform::no_kind;  // world: the water's surface, which effects fall into
+    platform::KindId cave_music = platform::no_kind;     // world: the cave's music zone
+    platform::KindId scenes = platform::no_kind;         // story: every cutscene
+    platform::KindId dying_hero = platform::no_kind;     // hero: the death body
+    platform::KindId camp_arrival = platform::no_kind;   // play: the camp arrival's controller
+    platform::KindId save_icon = platform::no_kind;      // save: the saving icon, which writes the save
+    platform::KindId options_screen = platform::no_kind; // frontend: the options screen
+    platform::KindId crystal_aura = platform::no_kind;   // enemies: the gate crystal's aura
+    platform::KindId gate_crystal = platform::no_kind;   // enemies: the gate crystal the companion drains
+    platform::KindId crystal_light = platform::no_kind;  // enemies: the light the companion draws from it
+};
+
+KindsAbove& kinds_above();
+
+}  // namespace game

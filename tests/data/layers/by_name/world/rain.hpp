@@ -1,0 +1,3 @@
+#pragma once
+// A use of a hero's kind from below that the list still allows.
+int rain_on() { return fx::kind("ob_hero"); }

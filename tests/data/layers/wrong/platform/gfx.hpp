@@ -1,0 +1,3 @@
+#pragma once
+// The engine reaching up into the game.
+#include "core/base.hpp"
