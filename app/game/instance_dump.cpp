@@ -53,6 +53,7 @@ nlohmann::json listed_json(const FieldEntry& f, Instance& inst, const platform::
         case FieldType::integer: return f.value<FieldType::integer>(inst);
         case FieldType::flag: return f.value<FieldType::flag>(inst);
         case FieldType::text: return f.value<FieldType::text>(inst);
+        case FieldType::choice: return std::string(f.choice_text(inst));
         case FieldType::kind: {
             const platform::KindId k = f.value<FieldType::kind>(inst);
             return kinds.valid(k) ? nlohmann::json(kinds.name(k)) : nlohmann::json(nullptr);

@@ -19,6 +19,18 @@ const FieldEntry* FieldTable::find(std::string_view name) const {
     return nullptr;
 }
 
+std::string_view FieldEntry::choice_text(Instance& inst) const {
+    if (type != FieldType::choice) throw std::logic_error("field " + std::string(name) + " read as a choice");
+    return choices->text(choices->read(address(inst)));
+}
+
+bool FieldEntry::set_choice(Instance& inst, std::string_view text) const {
+    if (type != FieldType::choice) throw std::logic_error("field " + std::string(name) + " written as a choice");
+    const std::optional<int> v = choices->find(text);
+    if (v) choices->write(address(inst), *v);
+    return v.has_value();
+}
+
 namespace {
 template <FieldType T>
 void copy_as(const FieldEntry& from, Instance& src, const FieldEntry& to, Instance& dst) {
@@ -33,6 +45,7 @@ void copy_field(const FieldEntry& from, Instance& src, const FieldEntry& to, Ins
         case FieldType::flag: return copy_as<FieldType::flag>(from, src, to, dst);
         case FieldType::text: return copy_as<FieldType::text>(from, src, to, dst);
         case FieldType::kind: return copy_as<FieldType::kind>(from, src, to, dst);
+        case FieldType::choice: to.set_choice(dst, from.choice_text(src)); return;
     }
 }
 

@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/runtime/enum_texts.hpp"
 #include "platform/runtime/kinds.hpp"
 
 namespace platform {
@@ -27,7 +28,8 @@ class Instance;
 using FieldValue = std::variant<double, bool, std::string>;
 
 // What a field holds, as data sees it.
-enum class FieldType { real, integer, flag, text, kind };
+// choice: an enum of GAME_ENUM, which data gives and reads as one of its texts.
+enum class FieldType { real, integer, flag, text, kind, choice };
 
 // Listed as a field's type: an object kind (a KindId member), given by data by name through the registry's
 // check that outside data may name it.
@@ -66,6 +68,12 @@ struct FieldTraits<KindField> {
     static constexpr FieldType type = FieldType::kind;
     static KindId& value(KindId& v) { return v; }
 };
+template <GameEnum E>
+struct FieldTraits<E> {
+    using Member = E;
+    static constexpr FieldType type = FieldType::choice;
+    static E& value(E& v) { return v; }
+};
 
 // The C++ type that holds a value of a field type.
 template <FieldType T>
@@ -96,6 +104,7 @@ struct FieldEntry {
     std::string_view name;
     FieldType type;
     void* (*address)(Instance&);
+    const EnumTexts* choices = nullptr;  // the enum's texts, for a choice
 
     // The value in `inst`, which must be of the kind that lists this entry (or one below it).
     template <FieldType T>
@@ -103,6 +112,11 @@ struct FieldEntry {
         if (type != T) throw std::logic_error("field " + std::string(name) + " read as another type");
         return *static_cast<typename FieldStore<T>::type*>(address(inst));
     }
+
+    // A choice's value as its text.
+    std::string_view choice_text(Instance& inst) const;
+    // Sets a choice to the value a text names; false, leaving it, for a text not on its list.
+    bool set_choice(Instance& inst, std::string_view text) const;
 };
 
 template <class Self, class Listed, auto Member>
@@ -111,8 +125,11 @@ void* field_address(Instance& inst) {
 }
 
 template <class Self, class Listed, auto Member>
-constexpr FieldEntry field_entry(std::string_view name) {
-    return {name, FieldTraits<Listed>::type, &field_address<Self, Listed, Member>};
+FieldEntry field_entry(std::string_view name) {
+    if constexpr (FieldTraits<Listed>::type == FieldType::choice)
+        return {name, FieldType::choice, &field_address<Self, Listed, Member>, &enum_texts(Listed{})};
+    else
+        return {name, FieldTraits<Listed>::type, &field_address<Self, Listed, Member>};
 }
 
 // The fields of one kind class: its own and, through the parent's table, every one it inherits. A name is
@@ -138,7 +155,8 @@ private:
     std::vector<FieldEntry> own_;
 };
 
-// Copies the value of field `from` of `src` into field `to` of `dst`; both fields are of one type.
+// Copies the value of field `from` of `src` into field `to` of `dst`; both fields are of one type. A choice
+// carries over as its text, when the other enum has it.
 void copy_field(const FieldEntry& from, Instance& src, const FieldEntry& to, Instance& dst);
 
 }  // namespace platform

@@ -60,14 +60,17 @@ double Instance::number_field(std::string_view name, double fallback) {
         case FieldType::integer: return f->value<FieldType::integer>(*this);
         case FieldType::flag: return f->value<FieldType::flag>(*this) ? 1 : 0;
         case FieldType::kind: return f->value<FieldType::kind>(*this);
-        case FieldType::text: break;
+        case FieldType::text:
+        case FieldType::choice: break;
     }
     return fallback;
 }
 
 std::string Instance::text_field(std::string_view name) {
     const FieldEntry* f = fields().find(name);
-    return f && f->type == FieldType::text ? f->value<FieldType::text>(*this) : std::string();
+    if (!f) return {};
+    if (f->type == FieldType::choice) return std::string(f->choice_text(*this));
+    return f->type == FieldType::text ? f->value<FieldType::text>(*this) : std::string();
 }
 
 namespace {
@@ -99,6 +102,7 @@ bool Instance::set_field(std::string_view name, const FieldValue& value) {
             if (!s) return false;
             f->value<FieldType::text>(*this) = *s;
             return true;
+        case FieldType::choice: return s && f->set_choice(*this, *s);
         case FieldType::flag:
             if (!b && !d) return false;
             f->value<FieldType::flag>(*this) = b ? *b : *d != 0;

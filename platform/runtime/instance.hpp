@@ -94,7 +94,7 @@ public:
     // Sets a listed field from outside data; false when the name or the value does not fit.
     bool set_field(std::string_view name, const FieldValue& value);
     // Reads a listed field by name, for code that knows another kind only by its name: a number field (a
-    // flag reads 0 or 1) or `fallback`; a text field or "".
+    // flag reads 0 or 1) or `fallback`; a text field or a choice's text, or "".
     double number_field(std::string_view name, double fallback = 0);
     std::string text_field(std::string_view name);
 

@@ -26,6 +26,19 @@ bool rects_overlap(const Rect& a, const Rect& b) {
 std::uint8_t phases_of(const KindInfo& k) {
     return static_cast<std::uint8_t>(k.handlers | (k.collides_with.empty() ? 0 : collision_phase));
 }
+
+// The line for a room value that its instance did not take.
+void tell_refused(const std::string& room, const std::string& kind, Instance& inst, const std::string& field,
+                  const FieldValue& value) {
+    const FieldEntry* f = inst.fields().find(field);
+    const std::string* text = std::get_if<std::string>(&value);
+    if (f && f->type == FieldType::choice && text)
+        std::fprintf(stderr, "room %s: %s field %s has no value \"%s\"\n", room.c_str(), kind.c_str(),
+                     field.c_str(), text->c_str());
+    else
+        std::fprintf(stderr, "room %s: %s has no field %s of that type\n", room.c_str(), kind.c_str(),
+                     field.c_str());
+}
 }  // namespace
 
 // Solid things that do not move by themselves live in a grid, so that ground tests stay cheap with many movers.
@@ -690,9 +703,7 @@ void World::enter_room(const std::string& room_to_enter) {
             }
             auto init = [&](Instance& inst) {
                 for (const auto& [field, value] : pi.values)
-                    if (!set_value(inst, field, value))
-                        std::fprintf(stderr, "room %s: %s has no field %s of that type\n", name.c_str(),
-                                     pi.kind.c_str(), field.c_str());
+                    if (!set_value(inst, field, value)) tell_refused(name, pi.kind, inst, field, value);
                 // A placed rectangle sizes the instance to it, measured against the sprite's own picture, which
                 // the map was drawn with, whatever picture the sprite shows now.
                 if (pi.width > 0 && pi.height > 0 && sprites_.valid(inst.sprite_index)) {
@@ -704,9 +715,7 @@ void World::enter_room(const std::string& room_to_enter) {
             Instance* inst = add_instance(kinds_.info(k).make(), k, pi.x, pi.y, static_cast<int>(li),
                                           layers_[li].depth, init, true);
             for (const auto& [field, value] : pi.creation_values)
-                if (inst->alive_ && !set_value(*inst, field, value))
-                    std::fprintf(stderr, "room %s: %s has no field %s of that type\n", name.c_str(),
-                                 pi.kind.c_str(), field.c_str());
+                if (inst->alive_ && !set_value(*inst, field, value)) tell_refused(name, pi.kind, *inst, field, value);
         }
     }
     if (auto it = room_creation_.find(name); it != room_creation_.end() && it->second) it->second();

@@ -15,13 +15,17 @@ namespace {
 
 using namespace platform;
 
-#define SAMPLE_FIELDS(F)           \
-    F(double, speed, 1.5)          \
-    F(int, count, 3)               \
-    F(bool, open, false)           \
-    F(std::string, label, "none")  \
-    F(KindField, target, no_kind)  \
-    F(game::NamedKind, content, {})
+#define SAMPLE_MODES(S) S(shut) S(ajar) S(wide_open)
+GAME_ENUM(SampleMode, SAMPLE_MODES)
+
+#define SAMPLE_FIELDS(F)                   \
+    F(double, speed, 1.5)                  \
+    F(int, count, 3)                       \
+    F(bool, open, false)                   \
+    F(std::string, label, "none")          \
+    F(KindField, target, no_kind)          \
+    F(game::NamedKind, content, {})        \
+    F(SampleMode, mode, SampleMode::shut)
 class Sample : public Instance {
 public:
     GAME_FIELDS(Sample, Instance, SAMPLE_FIELDS)
@@ -43,11 +47,16 @@ public:
     GAME_FIELDS(Clashing, Sample, CLASHING_FIELDS)
 };
 
+// Another enum that shares one text with SampleMode.
+#define RETYPED_MODES(S) S(idle) S(wide_open)
+GAME_ENUM(RetypedMode, RETYPED_MODES)
+
 // Names of Sample's fields with other types.
-#define RETYPED_FIELDS(F)            \
-    F(std::string, speed, "fast")    \
-    F(double, count, -1)             \
-    F(std::string, label, "retyped")
+#define RETYPED_FIELDS(F)                 \
+    F(std::string, speed, "fast")         \
+    F(double, count, -1)                  \
+    F(std::string, label, "retyped")      \
+    F(RetypedMode, mode, RetypedMode::idle)
 class Retyped : public Instance {
 public:
     GAME_FIELDS(Retyped, Instance, RETYPED_FIELDS)
@@ -109,12 +118,28 @@ TEST(FieldTable, StartValuesComeFromTheList) {
     EXPECT_EQ(s.label, "none");
     EXPECT_EQ(s.target, no_kind);
     EXPECT_EQ(s.content.name, "");
+    EXPECT_EQ(s.mode, SampleMode::shut);
+}
+
+// An enum's texts are its enumerators' names, each read back to its value; any other text is none.
+TEST(EnumTexts, EachTextNamesItsEnumeratorAndNoOtherTextNamesOne) {
+    const std::pair<SampleMode, const char*> listed[] = {
+        {SampleMode::shut, "shut"}, {SampleMode::ajar, "ajar"}, {SampleMode::wide_open, "wide_open"}};
+    for (const auto& [value, text] : listed) {
+        EXPECT_EQ(text_of(value), text);
+        EXPECT_EQ(enum_from_text<SampleMode>(text), value) << text;
+    }
+    EXPECT_EQ(enum_texts(SampleMode{}).texts.size(), std::size(listed));
+    for (const char* text : {"", "Shut", "shut ", "wide-open", "idle"})
+        EXPECT_EQ(enum_from_text<SampleMode>(text), std::nullopt) << '"' << text << '"';
+    EXPECT_EQ(text_of(static_cast<SampleMode>(7)), "?");
+    EXPECT_EQ(testing::PrintToString(SampleMode::ajar), "ajar");  // a failed test shows the text
 }
 
 TEST(FieldTable, ParentFieldsAreReachableFromAChildParentFirst) {
     DerivedSample d;
     EXPECT_EQ(names_of(d.fields()),
-              (std::vector<std::string>{"speed", "count", "open", "label", "target", "content", "extra"}));
+              (std::vector<std::string>{"speed", "count", "open", "label", "target", "content", "mode", "extra"}));
     EXPECT_TRUE(d.set_field("label", FieldValue{std::string("child")}));
     EXPECT_EQ(d.label, "child");
     EXPECT_EQ(d.text_field("label"), "child");
@@ -173,12 +198,18 @@ TEST_F(FieldsWorld, DataWritesOnlyValuesThatFitTheFieldsType) {
         {"target", std::string("nothing"), false, no_kind, ""},
         {"target", 1.0, false, no_kind, ""},
         {"content", std::string("ob_anything"), true, 0, "ob_anything"},  // checked by the room, later
+        {"mode", std::string("ajar"), true, 0, "ajar"},
+        {"mode", std::string("wide_open"), true, 0, "wide_open"},
+        {"mode", std::string("open"), false, 0, "shut"},
+        {"mode", std::string(""), false, 0, "shut"},
+        {"mode", 1.0, false, 0, "shut"},  // a choice is given by its text, never by its place in the list
         {"missing", 1.0, false, 0, ""},
     };
     for (const Case& c : cases) {
         Sample* s = make<Sample>();
         EXPECT_EQ(s->set_field(c.field, c.value), c.taken) << c.field;
-        if (std::string(c.field) == "label" || std::string(c.field) == "content")
+        const std::string field = c.field;
+        if (field == "label" || field == "content" || field == "mode")
             EXPECT_EQ(s->text_field(c.field), c.text) << c.field;
         else
             EXPECT_EQ(s->number_field(c.field, 0), c.number) << c.field;
@@ -193,7 +224,8 @@ TEST_F(FieldsWorld, TheRoomLoaderSetsEveryTypeOfField) {
                 {"open", FieldValue{true}},
                 {"label", FieldValue{std::string("placed")}},
                 {"target", FieldValue{std::string("retyped")}},
-                {"content", FieldValue{std::string("ob_chest_content")}}};
+                {"content", FieldValue{std::string("ob_chest_content")}},
+                {"mode", FieldValue{std::string("wide_open")}}};
     p.creation_values = {{"extra", FieldValue{6.0}}};
     room.layers[0].instances.push_back(p);
     testing::internal::CaptureStderr();
@@ -207,7 +239,21 @@ TEST_F(FieldsWorld, TheRoomLoaderSetsEveryTypeOfField) {
     EXPECT_EQ(d->label, "placed");
     EXPECT_EQ(d->target, kind<Retyped>());
     EXPECT_EQ(d->content.name, "ob_chest_content");
+    EXPECT_EQ(d->mode, SampleMode::wide_open);
     EXPECT_EQ(d->extra, 6);
+}
+
+TEST_F(FieldsWorld, ARoomTextThatNamesNoValueOfAChoiceIsToldAndLeavesTheStartValue) {
+    PlacedInstance p;
+    p.kind = "sample";
+    p.values = {{"mode", FieldValue{std::string("wide open")}}};
+    room.layers[0].instances.push_back(p);
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(world->start("r"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "room r: sample field mode has no value \"wide open\"\n");
+    auto* s = world->first<Sample>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->mode, SampleMode::shut);
 }
 
 TEST_F(FieldsWorld, AChangeOfKindCarriesOnlyFieldsOfTheSameNameAndType) {
@@ -217,17 +263,26 @@ TEST_F(FieldsWorld, AChangeOfKindCarriesOnlyFieldsOfTheSameNameAndType) {
     s->count = 5;
     s->label = "kept";
     s->target = kind<Hidden>();
+    s->mode = SampleMode::ajar;
     auto* d = static_cast<DerivedSample*>(world->change_kind(*s, kind<DerivedSample>()));
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->speed, 8);
     EXPECT_EQ(d->count, 5);
     EXPECT_EQ(d->label, "kept");
     EXPECT_EQ(d->target, kind<Hidden>());
+    EXPECT_EQ(d->mode, SampleMode::ajar);
     auto* r = static_cast<Retyped*>(world->change_kind(*d, kind<Retyped>()));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->speed, "fast");  // a number does not become a text
     EXPECT_EQ(r->count, -1);      // nor a whole number a real one
     EXPECT_EQ(r->label, "kept");
+    EXPECT_EQ(r->mode, RetypedMode::idle);  // "ajar" is no RetypedMode
+    d = static_cast<DerivedSample*>(world->change_kind(*r, kind<DerivedSample>()));
+    ASSERT_NE(d, nullptr);
+    d->mode = SampleMode::wide_open;
+    r = static_cast<Retyped*>(world->change_kind(*d, kind<Retyped>()));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->mode, RetypedMode::wide_open);  // a choice carries over by its text
 }
 
 }  // namespace
