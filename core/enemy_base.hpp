@@ -32,7 +32,7 @@ namespace game {
     F(double, pular_parede, 1)          \
     F(double, distancia_segue, 700)     \
     F(double, distancia_ataque, 50)     \
-    PAUSE_STORE_FIELDS(F)               \
+    PAUSE_STORE_FIELDS(F, std::string)  \
     F(double, levando_dano, 0)          \
     F(double, pode_atacar, 1)           \
     F(double, dano, 0)                  \

@@ -151,7 +151,7 @@ void ob_effect_cristal_aura::on_alarm(int n) {
         break;
     case timer_victory:
         fx::play(global.sfx_riza_vitory);
-        if (riza) riza->state = "vitoria";
+        if (riza) riza->state = RizaState::vitoria;
         break;
     case timer_end:
         finish();
@@ -164,7 +164,7 @@ void ob_effect_cristal_aura::on_alarm(int n) {
 // Frame 630: the companion follows the hero again, and either the wave battle's end takes over or the scene ends.
 void ob_effect_cristal_aura::finish() {
     platform::World& w = world();
-    if (ob_riza* riza = companion()) riza->state = "seguir_hero";
+    if (ob_riza* riza = companion()) riza->state = RizaState::seguir_hero;
     if (global.sfx_item_secret_voando != platform::no_sound) w.audio().stop(global.sfx_item_secret_voando);
     if (global.cena[0] == 0) hand_back_to_captain();
     const WaveGateHandOver& hand_over = wave_gate_hand_over();

@@ -53,7 +53,7 @@ void sc_cutscene_cristal_colect_quebra(platform::Instance& crystal) {
     throw_crystal_debris(sq.centre_x(), sq.centre_y(), crystal.depth - 1, break_debris);
     auto* aura = w.create_depth<ob_effect_cristal_aura>(sq.centre_x(), sq.centre_y(), crystal.depth);
     if (auto* companion = w.first<ob_riza>(); companion && aura) {
-        companion->state = "absorvendo";
+        companion->state = RizaState::absorvendo;
         const double size = std::abs(companion->image_xscale);
         companion->image_xscale = aura->x >= companion->x ? size : -size;
     }

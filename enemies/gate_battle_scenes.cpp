@@ -32,7 +32,7 @@ void crystal_debris(const ob_cristal_gate_quicktime& crystal, int n) {
 
 void companion_absorbs() {
     if (auto* riza = World::current().first<ob_riza>()) {
-        riza->state = "absorvendo";
+        riza->state = RizaState::absorvendo;
         sc_camera_alvo(*riza, 0, 0);
     }
 }
@@ -97,7 +97,7 @@ void ob_cristal_cena_fim::on_alarm(int n) {
         ob_riza_cena* actor = w.first<ob_riza_cena>();
         const double rx = actor ? actor->x : x, ry = actor ? actor->y : y;
         const double rd = actor ? actor->depth : depth;
-        if (auto* riza = w.create_depth<ob_riza>(rx, ry, rd)) riza->state = "absorvendo";
+        if (auto* riza = w.create_depth<ob_riza>(rx, ry, rd)) riza->state = RizaState::absorvendo;
         if (actor) w.destroy(*actor);
         w.create_depth<ob_cena_cristal_quicktime>(x, y, depth);
         w.destroy(*this);

@@ -56,7 +56,7 @@ double companion_strike_damage() { return round_nearest(global.hero_atk / 2); }
 
 void ob_riza::on_create() {
     persistent = true;
-    state = "seguir_hero";
+    state = RizaState::seguir_hero;
     mov = xvel = yvel = 0;
     ataque_dis = 150;
     ataque_chance = 100;
@@ -65,7 +65,7 @@ void ob_riza::on_create() {
     pisca = 0;
     alpha = 1;
     state_get = 0;
-    pausa_state.clear();
+    pausa_state = {};
     image_speed_pause = xvel_pause = yvel_pause = 0;
     sprite_index = fx::sprite(sp_idle);
     image_speed = 0.1;
@@ -88,7 +88,7 @@ void ob_riza::on_step() {
             xvel_pause = xvel;
             yvel_pause = yvel;
         }
-        state = "pausa";
+        state = RizaState::pausa;
     }
 
     platform::World& w = world();
@@ -99,7 +99,7 @@ void ob_riza::on_step() {
     platform::Instance* hero = the_hero();
     if (!hero) return;
 
-    if (state == "pausa") {
+    if (state == RizaState::pausa) {
         mov = xvel = yvel = 0;
         image_speed = 0;
         if (global.pausa == 0) {
@@ -109,23 +109,23 @@ void ob_riza::on_step() {
             state = pausa_state;
             state_get = 0;
         }
-    } else if (state == "seguir_hero") {
+    } else if (state == RizaState::seguir_hero) {
         follow_hero(*hero);
-    } else if (state == "atacando") {
+    } else if (state == RizaState::atacando) {
         attack();
-    } else if (state == "vitoria") {
+    } else if (state == RizaState::vitoria) {
         if (sprite_index != fx::sprite(sp_victory)) {
             sprite_index = fx::sprite(sp_victory);
             image_index = 0;
             image_speed = 0.15;
             xvel = yvel = 0;
         }
-    } else if (state == "absorvendo") {
+    } else if (state == RizaState::absorvendo) {
         absorb(*hero);
-    } else if (state == "seguir_cristal") {
+    } else if (state == RizaState::seguir_cristal) {
         follow_crystal(*hero);
     }
-    // "cutscene": scenes move it.
+    // cutscene: scenes move it.
 
     x += xvel;
     y += yvel;
@@ -147,7 +147,7 @@ void ob_riza::follow_hero(platform::Instance& hero) {
 void ob_riza::attack() {
     platform::Instance* enemy = world().find(inimigo_perto);
     if (!enemy) {
-        state = "seguir_hero";
+        state = RizaState::seguir_hero;
         return;
     }
     face(enemy->x);
@@ -185,7 +185,7 @@ void ob_riza::follow_crystal(platform::Instance& hero) {
     platform::Instance* crystal = world().first(kinds_above().gate_crystal);
     if (crystal) face(crystal->x);
     if (fx::box_gap(*this, hero) >= crystal_follow_gap) {
-        state = "absorvendo";
+        state = RizaState::absorvendo;
         return;
     }
     if (crystal) move_towards(*this, crystal_follow_speed, crystal->x + 46, crystal->y + 46);
@@ -197,15 +197,15 @@ void ob_riza::show(platform::SpriteId picture) { sprite_index = picture; }
 
 void ob_riza::on_alarm(int n) {
     if (n != attack_coin) return;
-    if (state == "seguir_hero") {
-        if (chance(50)) state = "atacando";
-    } else if (state == "atacando") {
-        state = "seguir_hero";
+    if (state == RizaState::seguir_hero) {
+        if (chance(50)) state = RizaState::atacando;
+    } else if (state == RizaState::atacando) {
+        state = RizaState::seguir_hero;
     }
 }
 
 void ob_riza::on_animation_end() {
-    if (state != "vitoria" || sprite_index != fx::sprite(sp_victory)) return;
+    if (state != RizaState::vitoria || sprite_index != fx::sprite(sp_victory)) return;
     image_speed = 0;
     image_index = std::max(0, image_number() - 1);
 }

@@ -18,8 +18,12 @@ inline constexpr double companion_hover_height = 90;
 inline constexpr double companion_strike_force = 8;
 inline constexpr double companion_strike_stun = 30;
 
-#define OB_RIZA_FIELDS(F)                \
-    F(std::string, state, "seguir_hero") \
+// What it is doing; "cutscene" leaves it to the scene that set it.
+#define RIZA_STATES(S) S(seguir_hero) S(atacando) S(seguir_cristal) S(absorvendo) S(vitoria) S(cutscene) S(pausa)
+GAME_ENUM(RizaState, RIZA_STATES)
+
+#define OB_RIZA_FIELDS(F)                           \
+    F(RizaState, state, RizaState::seguir_hero)     \
     F(double, mov, 0)                    \
     F(double, xvel, 0)                   \
     F(double, yvel, 0)                   \
@@ -28,7 +32,7 @@ inline constexpr double companion_strike_stun = 30;
     F(double, ataque_time, 100)          \
     F(double, pisca, 0)                  \
     F(double, alpha, 1)                  \
-    PAUSE_STORE_FIELDS(F)
+    PAUSE_STORE_FIELDS(F, RizaState)
 class ob_riza : public ob_render {
 public:
     void on_create() override;

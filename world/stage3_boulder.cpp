@@ -28,7 +28,7 @@ constexpr Roll rolls[] = {{1, 7, -spin}, {-1, -8, spin}};
 
 void ob_stage_3_pedra_rola::on_create() {
     xvel = yvel = 0;
-    state = "parado";
+    state = BoulderState::parado;
     image_speed = 0;
     set_timer(0, life_frames);
 }
@@ -37,8 +37,8 @@ void ob_stage_3_pedra_rola::on_step() {
     platform::World& w = world();
     if (!w.place_meeting(*this, x, y + 1, platform::kind<ob_chao>())) yvel += gravity;
     if (platform::Instance* hero = fx::first("ob_hero"); hero && fx::box_gap(*this, *hero) < wake_gap)
-        state = "rolar";
-    if (state == "rolar") {
+        state = BoulderState::rolar;
+    if (state == BoulderState::rolar) {
         for (const Roll& r : rolls)
             if (direcao == r.direcao) {
                 xvel = r.xvel;

@@ -10,9 +10,12 @@ namespace game {
 
 // Rests until the hero comes within 260 px, then rolls (direcao 1 right, -1 left, 0 in place) shaking the
 // camera; 500 frames after the room starts it breaks apart, rolled or not. It hurts nobody.
-#define OB_STAGE_3_PEDRA_ROLA_FIELDS(F) \
-    F(int, direcao, 0)                  \
-    F(std::string, state, "parado")     \
+#define BOULDER_STATES(S) S(parado) S(rolar)
+GAME_ENUM(BoulderState, BOULDER_STATES)
+
+#define OB_STAGE_3_PEDRA_ROLA_FIELDS(F)            \
+    F(int, direcao, 0)                             \
+    F(BoulderState, state, BoulderState::parado)   \
     F(double, xvel, 0)                  \
     F(double, yvel, 0)
 class ob_stage_3_pedra_rola : public ob_render {

@@ -18,6 +18,7 @@
 namespace {
 
 using game::global;
+using game::RizaState;
 using gate_test::floor_y;
 using gate_test::GateRoom;
 using gate_test::hand_over_log;
@@ -57,7 +58,7 @@ TEST(CrystalBreak, TheBreakHandsTheCrystalOverToTheAura) {
         ASSERT_NE(aura, nullptr);
         EXPECT_NEAR(aura->y, sq.centre_y() - 2, 0.1);  // one frame risen at 2 px
         EXPECT_EQ(global.cutscene, 1);
-        EXPECT_EQ(riza.state, "absorvendo");
+        EXPECT_EQ(riza.state, RizaState::absorvendo);
         EXPECT_LT(riza.image_xscale, 0);  // the aura is left of it
         EXPECT_EQ(game::camera_target(), aura);
         EXPECT_EQ(r.world().exists<game::ob_save>(), c.saves);
@@ -123,15 +124,15 @@ TEST(CrystalBreak, TheAurasTimelineByFrame) {
     r.frame();  // 350: the pieces are flung
     EXPECT_EQ(flung(), game::ob_effect_cristal_aura::pieces);
     r.frames(179);
-    EXPECT_EQ(riza.state, "absorvendo");
+    EXPECT_EQ(riza.state, RizaState::absorvendo);
     r.frame();  // 530: the companion cheers
-    EXPECT_EQ(riza.state, "vitoria");
+    EXPECT_EQ(riza.state, RizaState::vitoria);
     r.frames(99);
     EXPECT_NE(aura_in(r), nullptr);
     EXPECT_EQ(global.cutscene, 1);
     r.frame();  // 630: the end
     EXPECT_EQ(aura_in(r), nullptr);
-    EXPECT_EQ(riza.state, "seguir_hero");
+    EXPECT_EQ(riza.state, RizaState::seguir_hero);
     // Every piece has homed or gone by now.
     EXPECT_EQ(pieces(), 0);
 }
@@ -204,7 +205,7 @@ TEST(CrystalBreak, AbsorptionLightsFlyIntoTheCompanionAndFade) {
     GateRoom r;
     game::ob_riza& riza = r.spawn_companion(1000, 400);
     riza.image_xscale = 1;
-    riza.state = "cutscene";
+    riza.state = RizaState::cutscene;
     auto* light = r.world().create<game::ob_effect_riza_luzes_absorcao>(1600, 400, "Instances");
     ASSERT_NE(light, nullptr);
     const platform::InstanceId id = light->id();

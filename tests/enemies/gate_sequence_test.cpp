@@ -107,7 +107,7 @@ TEST(GateSequence, FromTheApproachToTheBreakByFrame) {
         EXPECT_LE(to_lead_in, 80);
         EXPECT_FALSE(w.exists<game::ob_riza_cena>());
         ASSERT_TRUE(w.exists<game::ob_riza>());
-        EXPECT_EQ(w.first<game::ob_riza>()->state, "absorvendo");
+        EXPECT_EQ(w.first<game::ob_riza>()->state, game::RizaState::absorvendo);
         EXPECT_EQ(w.game_speed(), 8);
         EXPECT_EQ(frames_until(room, 30, [&] { return w.exists<game::ob_botao_quicktime>(); }), 20);
         // The meter's first 10 frames run at 8 a second under the companion's burst.

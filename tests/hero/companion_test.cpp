@@ -13,6 +13,7 @@ namespace {
 
 using effects_test::EffectsWorld;
 using game::global;
+using game::RizaState;
 
 struct CompanionWorld {
     EffectsWorld fx;
@@ -73,7 +74,7 @@ TEST(Companion, StrikesCarryHalfTheHerosAttackAndNeverACritical) {
     global.hero_atk = 24;
     w.place_at_gap(10);
     w.enemy_at_gap(40);
-    w.riza->state = "atacando";
+    w.riza->state = RizaState::atacando;
     w.fx.frames(1);
     platform::Instance* box = w.fx.first("ob_hit_mask_hero");
     ASSERT_NE(box, nullptr);
@@ -84,20 +85,20 @@ TEST(Companion, StrikesCarryHalfTheHerosAttackAndNeverACritical) {
     EXPECT_EQ(w.riza->sprite_index, w.fx.w.sprites().get("sp_riza_ataque"));
     EXPECT_EQ(w.riza->alarm[0], 100);
     w.fx.frames(99);
-    EXPECT_EQ(w.riza->state, "atacando");
+    EXPECT_EQ(w.riza->state, RizaState::atacando);
     w.fx.frames(1);
-    EXPECT_EQ(w.riza->state, "seguir_hero");  // a hundred frames of attack
+    EXPECT_EQ(w.riza->state, RizaState::seguir_hero);  // a hundred frames of attack
 }
 
 TEST(Companion, ReturnsToFollowingOnceNoEnemyIsLeft) {
     CompanionWorld w;
     w.place_at_gap(10);
     effects_test::TestEnemy* e = w.enemy_at_gap(40);
-    w.riza->state = "atacando";
+    w.riza->state = RizaState::atacando;
     w.fx.frames(1);
     w.fx.w.destroy(*e);
     w.fx.frames(1);
-    EXPECT_EQ(w.riza->state, "seguir_hero");
+    EXPECT_EQ(w.riza->state, RizaState::seguir_hero);
 }
 
 TEST(Companion, PauseHoldsItsStateTimersAndPlace) {
@@ -109,7 +110,7 @@ TEST(Companion, PauseHoldsItsStateTimersAndPlace) {
     const double x = w.riza->x, y = w.riza->y;
     global.pausa = 1;
     w.fx.frames(30);
-    EXPECT_EQ(w.riza->state, "pausa");
+    EXPECT_EQ(w.riza->state, RizaState::pausa);
     EXPECT_EQ(w.riza->alarm[0], 50);
     EXPECT_EQ(w.riza->alarm[5], 1);
     EXPECT_EQ(w.riza->x, x);
@@ -117,7 +118,7 @@ TEST(Companion, PauseHoldsItsStateTimersAndPlace) {
     EXPECT_EQ(w.riza->image_speed, 0);
     global.pausa = 0;
     w.fx.frames(1);
-    EXPECT_EQ(w.riza->state, "seguir_hero");
+    EXPECT_EQ(w.riza->state, RizaState::seguir_hero);
     EXPECT_EQ(w.riza->alarm[0], 49);
     EXPECT_EQ(w.riza->image_speed, 0.1);
 }
@@ -141,7 +142,7 @@ TEST(Companion, VanishesAndFreezesDuringTheSpecialWhileItsTimersRun) {
 
 TEST(Companion, VictoryPoseStopsOnItsLastFrame) {
     CompanionWorld w;
-    w.riza->state = "vitoria";
+    w.riza->state = RizaState::vitoria;
     w.fx.frames(60);
     EXPECT_EQ(w.riza->sprite_index, w.fx.w.sprites().get("sp_riza_vitory"));
     EXPECT_EQ(w.riza->image_speed, 0);

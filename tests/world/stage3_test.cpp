@@ -249,7 +249,7 @@ TEST(Boulder, RollsOnceTheHeroComesNearAndGoesAfterFiveHundredFrames) {
         r.frames(20);
         const double x0 = rock->x;
         r.frames(10);
-        EXPECT_EQ(rock->state, row.hero_x < 3000 ? "rolar" : "parado");
+        EXPECT_EQ(rock->state, row.hero_x < 3000 ? game::BoulderState::rolar : game::BoulderState::parado);
         EXPECT_NEAR(rock->x - x0, 10 * row.drift, 1);
         r.frames(500 - 31);
         EXPECT_TRUE(r.world().exists(id));
