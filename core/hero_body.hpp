@@ -2,17 +2,23 @@
 // What the rest of the game reads and writes of the hero: the state his step runs, his speeds and his gravity
 // (the deep water changes it).
 // The hero derives from it, and so does any body a test puts in his place; global.hero names the kind in play.
-#include <string>
-
 #include "core/base_kinds.hpp"
 #include "platform/runtime/instance.hpp"
 
 namespace game {
 
-#define HERO_BODY_FIELDS(F)       \
-    F(std::string, state, "move") \
-    F(double, xvel, 0)            \
-    F(double, yvel, 0)            \
+// What his step runs: moving, the attacks and skills, the guard, the hurt ones, the pit's pose, a scene's hold
+// and the pause.
+#define HERO_STATES(S)                                                                                        \
+    S(move) S(dash) S(slide) S(ataque_1) S(ataque_2) S(ataque_3) S(ataque_down) S(ataque_down_aerio) S(skill_1) \
+        S(skill_2) S(skill_3) S(especial) S(bloqueio) S(defesa_hit) S(levando_dano) S(levando_dano_forte)    \
+            S(morte) S(cutscene) S(pause)
+GAME_ENUM(HeroState, HERO_STATES)
+
+#define HERO_BODY_FIELDS(F)              \
+    F(HeroState, state, HeroState::move) \
+    F(double, xvel, 0)                   \
+    F(double, yvel, 0)                   \
     F(double, grav, 0.52)
 // A plain group, so that creation can set them back to their start values at once.
 struct HeroBodyFields {

@@ -115,7 +115,7 @@ void ob_ini_04::dive() {
     // The first dive frame still follows the last dive's line, before this one is aimed.
     jumpInDirection(*this, dive_speed, dir);
     leave_afterimage(*this, depth - 1);
-    attack_box(fx::sprite("sp_ini_04_mask_mergulho"), "levando_dano", 26, 5, 0, 0, atk);
+    attack_box(fx::sprite("sp_ini_04_mask_mergulho"), HeroState::levando_dano, 26, 5, 0, 0, atk);
     if (skill_time > dive_end) state = "carregando";
 }
 

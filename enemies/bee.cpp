@@ -97,7 +97,7 @@ void ob_ini_08::state_ataque() {
     }
     if (window(5, 6))
         sc_ini_hit_mask_create(x, y + sting_below, platform::kind<ob_hit_mask_ini>(),
-                               fx::sprite("sp_ini_08_mask_ferrao"), facing(), 1, "levando_dano", 30, 10, 0, 0, atk);
+                               fx::sprite("sp_ini_08_mask_ferrao"), facing(), 1, HeroState::levando_dano, 30, 10, 0, 0, atk);
 }
 
 void ob_ini_08::state_morrendo() {

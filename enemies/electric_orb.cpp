@@ -41,7 +41,7 @@ void ob_ini_12_esfera::on_step() {
         }
     }
     sc_ini_hit_mask_create(x, y, platform::kind<ob_hit_mask_ini>(), sprite_index, image_xscale, image_yscale,
-                           "levando_dano", 30, 0, 0, 0, atk);
+                           HeroState::levando_dano, 30, 0, 0, 0, atk);
     fx::create(platform::kind<ob_effect_water_bolha>(), x + fx::uniform(-bubble_reach, bubble_reach),
                y + fx::uniform(-bubble_reach, bubble_reach), depth);
 }

@@ -287,7 +287,7 @@ void enemy_body::sc_ini_limit_x_room() {
     }
 }
 
-void enemy_body::attack_box(platform::SpriteId shape, const std::string& tipo_dano, double dano_time, double push_x,
+void enemy_body::attack_box(platform::SpriteId shape, HeroState tipo_dano, double dano_time, double push_x,
                             double push_y, double freeze_ms, double damage, double yscale) {
     sc_ini_hit_mask_create(x, y, platform::kind<ob_hit_mask_ini>(), shape, facing(), yscale, tipo_dano, dano_time,
                            push_x, push_y, freeze_ms, damage);

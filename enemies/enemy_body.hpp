@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/enemy_base.hpp"
+#include "core/hero_body.hpp"
 #include "enemies/enemy_table.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/gfx/sprites.hpp"
@@ -85,7 +86,7 @@ public:
     void sc_ini_limit_x_room();
     // A one-frame enemy box of the shape at the enemy's place and facing; freeze_ms is the hit-stop in
     // milliseconds, the unit the hero's boxes use too.
-    void attack_box(platform::SpriteId shape, const std::string& tipo_dano, double dano_time, double push_x,
+    void attack_box(platform::SpriteId shape, HeroState tipo_dano, double dano_time, double push_x,
                     double push_y, double freeze_ms, double damage, double yscale = 1);
 
     // +1 facing right, -1 left.

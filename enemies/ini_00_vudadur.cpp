@@ -48,13 +48,13 @@ private:
     void swing() {
         atk_time = 0;
         show(sp_ataque, 0.3);
-        attack_box(fx::sprite("sp_ini_mask_perto"), "levando_dano", 26, 10, 0, 0, atk);
+        attack_box(fx::sprite("sp_ini_mask_perto"), HeroState::levando_dano, 26, 10, 0, 0, atk);
     }
 
     void second_swing() {
         atk_time = 0;
         show(sp_ataque_2, 0.3);
-        if (window(2, 8)) attack_box(fx::sprite("sp_ini_mask_perto"), "levando_dano", 26, 10, 0, 0, atk);
+        if (window(2, 8)) attack_box(fx::sprite("sp_ini_mask_perto"), HeroState::levando_dano, 26, 10, 0, 0, atk);
     }
 
     void charge() {
@@ -74,7 +74,7 @@ private:
                 state = "espera";
             }
         }
-        attack_box(fx::sprite("sp_ini_mask_investida"), "levando_dano_forte", 26, 30, 0, 100, atk);
+        attack_box(fx::sprite("sp_ini_mask_investida"), HeroState::levando_dano_forte, 26, 30, 0, 100, atk);
         if (on_ground()) dust_at_feet();
     }
 };

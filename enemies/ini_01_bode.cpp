@@ -73,13 +73,13 @@ private:
     void butt() {
         atk_time = 0;
         show(sp_ataque, 1.2);
-        attack_box(horn(), "levando_dano", 26, 10, 0, 0, atk);
+        attack_box(horn(), HeroState::levando_dano, 26, 10, 0, 0, atk);
     }
 
     void toss() {
         atk_time = 0;
         show(sp_ataque_2, 0.5);
-        if (window(8, 13)) attack_box(horn(), "levando_dano_forte", 26, 30, 16, 150, atk);
+        if (window(8, 13)) attack_box(horn(), HeroState::levando_dano_forte, 26, 30, 16, 150, atk);
     }
 
     void fury() {
@@ -98,7 +98,7 @@ private:
             face_hero();
             xvel = gap_to_hero() <= 2 ? 0 : 4 * facing();
         }
-        if (window(22, 26)) attack_box(horn(), "levando_dano_forte", 26, 30, 0, 0, round_nearest(2 * atk));
+        if (window(22, 26)) attack_box(horn(), HeroState::levando_dano_forte, 26, 30, 0, 0, round_nearest(2 * atk));
         skill_time += 1;
         if (skill_time == fury_frames) set_timer(timer_kind, 1);
     }

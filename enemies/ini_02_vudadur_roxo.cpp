@@ -52,13 +52,13 @@ private:
     void swing() {
         atk_time = 0;
         show(sp_ataque, 0.15);
-        if (window(2, 5)) attack_box(fx::sprite("sp_ini_mask_perto"), "levando_dano", 26, 10, 0, 0, atk);
+        if (window(2, 5)) attack_box(fx::sprite("sp_ini_mask_perto"), HeroState::levando_dano, 26, 10, 0, 0, atk);
     }
 
     void lunge() {
         atk_time = 0;
         show(sp_ataque_2, 0.15);
-        if (window(2, 8)) attack_box(fx::sprite("sp_ini_mask_investida"), "levando_dano", 26, 10, 0, 0, atk);
+        if (window(2, 8)) attack_box(fx::sprite("sp_ini_mask_investida"), HeroState::levando_dano, 26, 10, 0, 0, atk);
     }
 
     // The cloud itself hits nothing; the motes poison whoever they touch.

@@ -60,13 +60,13 @@ private:
     void bite() {
         atk_time = 0;
         show(sp_ataque, 0.3);
-        if (window(8, 14)) attack_box(belly(), "levando_dano", 26, 10, 0, 0, atk);
+        if (window(8, 14)) attack_box(belly(), HeroState::levando_dano, 26, 10, 0, 0, atk);
     }
 
     void quick_bite() {
         atk_time = 0;
         show(sp_ataque_2, 0.7);
-        if (window(1, 2)) attack_box(belly(), "levando_dano", 26, 10, 0, 0, atk);
+        if (window(1, 2)) attack_box(belly(), HeroState::levando_dano, 26, 10, 0, 0, atk);
     }
 
     void belly_slam() {
@@ -78,7 +78,7 @@ private:
         image_speed = 1;
         if (window(3, 4)) yvel = -5;
         xvel = 5 * facing();
-        if (window(8, 12)) attack_box(belly(), "levando_dano_forte", 26, 20, 0, 150, atk);
+        if (window(8, 12)) attack_box(belly(), HeroState::levando_dano_forte, 26, 20, 0, 150, atk);
         if (window(0, 3)) xvel = 0;  // it only starts moving after frame 3
         if (window(0, 1))
             flash(platform::c_white);

@@ -83,7 +83,7 @@ private:
             sprite_index = sp_ataque;
         }
         image_speed = 0.3;
-        if (window(2, 6)) attack_box(fx::sprite("sp_ini_05_mask_estocada"), "levando_dano", 26, 10, 0, 0, atk);
+        if (window(2, 6)) attack_box(fx::sprite("sp_ini_05_mask_estocada"), HeroState::levando_dano, 26, 10, 0, 0, atk);
     }
 
     void slash() {
@@ -93,7 +93,7 @@ private:
             sprite_index = sp_ataque_2;
         }
         image_speed = 0.3;
-        if (window(2, 6)) attack_box(slash_shape(), "levando_dano", 26, 10, 0, 0, atk);
+        if (window(2, 6)) attack_box(slash_shape(), HeroState::levando_dano, 26, 10, 0, 0, atk);
     }
 
     void dash() {
@@ -108,7 +108,7 @@ private:
             ini_pisca = 0;
         } else if (window(5, 6)) {
             xvel = 7 * facing();
-            attack_box(slash_shape(), "levando_dano_forte", 50, 30, 0, 200, atk);
+            attack_box(slash_shape(), HeroState::levando_dano_forte, 50, 30, 0, 200, atk);
         }
     }
 };

@@ -133,12 +133,12 @@ private:
             sprite_index = sp_ataque;
         }
         image_speed = 0.4;
-        attack_box(fx::sprite("sp_ini_mask_perto"), "levando_dano", 26, 10, 0, 0, atk);
+        attack_box(fx::sprite("sp_ini_mask_perto"), HeroState::levando_dano, 26, 10, 0, 0, atk);
     }
 
     // What both kicks do on every frame: the strike and, on the ground, dust.
     void kick_strike() {
-        attack_box(fx::sprite("sp_ini_mask_investida"), "levando_dano_forte", 26, 20, 0, 0, atk);
+        attack_box(fx::sprite("sp_ini_mask_investida"), HeroState::levando_dano_forte, 26, 20, 0, 0, atk);
         if (on_ground()) dust_at_feet();
     }
 
@@ -212,7 +212,7 @@ private:
                 fx::play(global.sfx_ini_06_effect_1);
             }
             if (window(9, 12)) {
-                attack_box(stomp, "levando_dano", 1, 0, 0, 200, atk);
+                attack_box(stomp, HeroState::levando_dano, 1, 0, 0, 200, atk);
                 xvel = 10 * facing();
                 image_speed = 1;
             } else {
@@ -221,7 +221,7 @@ private:
             dust_at_feet(random().range(-20, 20));
         }
         if (skill_time > stomp_strikes_after) {
-            attack_box(stomp, "levando_dano_forte", 26, 35, 0, 200, atk);
+            attack_box(stomp, HeroState::levando_dano_forte, 26, 35, 0, 200, atk);
             fx::play(global.sfx_ini_06_effect_4);
             if (skill_time >= stomp_end) state = coin() ? "espera" : "skill_voadora";
         }

@@ -63,7 +63,7 @@ private:
         show(sp_ataque, 0.3);
         if (window(thrust_frame, thrust_frame + 1)) {
             fx::play_one_of({global.sfx_ini_07_ataque_1, global.sfx_ini_07_ataque_2, global.sfx_ini_07_ataque_3});
-            attack_box(fx::sprite("sp_ini_07_mask_lanca"), "levando_dano", 20, 12, 0, 0, atk);
+            attack_box(fx::sprite("sp_ini_07_mask_lanca"), HeroState::levando_dano, 20, 12, 0, 0, atk);
         }
         if (image_index > thrust_frame) state = "espera";
     }

@@ -95,7 +95,7 @@ void ob_ini_11::state_seguir() {
 
 void ob_ini_11::bite_box() {
     sc_ini_hit_mask_create(x, y, platform::kind<ob_hit_mask_ini>(), fx::sprite("sp_ini_11_mask_mordida"), 1, 1,
-                           "levando_dano", 30, 0, 0, 0, atk);
+                           HeroState::levando_dano, 30, 0, 0, 0, atk);
 }
 
 void ob_ini_11::state_ataque() {

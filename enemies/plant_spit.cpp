@@ -36,7 +36,7 @@ void ob_ini_09_cuspe::on_step() {
     platform::World& w = world();
     fly();
     sc_ini_hit_mask_create(x, y, platform::kind<ob_hit_mask_ini>(), fx::sprite("sp_ini_09_mask_cuspe"),
-                           fx::facing(*this), 1, "levando_dano", 20, 10, 0, 0, atk);
+                           fx::facing(*this), 1, HeroState::levando_dano, 20, 10, 0, 0, atk);
     if (w.place_meeting(*this, x, y, platform::kind<ob_chao>())) {
         xvel = 0;
         splash();

@@ -115,6 +115,12 @@ void finisher_extras(ob_hero& h) {
     fx::play_unless_playing(global.sfx_ataque_down_aerio_chao);
 }
 
+// The state of attack `number` of the chain; past the third none, so back to moving.
+HeroState attack_state(int number) {
+    constexpr HeroState states[] = {HeroState::ataque_1, HeroState::ataque_2, HeroState::ataque_3};
+    return number >= 1 && number <= 3 ? states[number - 1] : HeroState::move;
+}
+
 }  // namespace
 
 bool ob_hero::state_attack(int number) {
@@ -155,7 +161,7 @@ bool ob_hero::state_attack(int number) {
             case Chain::next_without_down:
                 if (b_ataque == 1 && (a.chain[static_cast<size_t>(i)] == Chain::next || b_down == 0)) {
                     image_index = 0;
-                    state = "ataque_" + std::to_string(number + 1);
+                    state = attack_state(number + 1);
                 }
                 break;
         }
@@ -169,7 +175,7 @@ bool ob_hero::state_attack_down() {
     if (sprite_index != global.hero_sp_ataque_down) {
         // A down attack that finds the hero in the air gives up without striking, and this frame ends here.
         if (airborne()) {
-            state = "move";
+            state = HeroState::move;
             return false;
         }
         image_index = 0;
@@ -191,11 +197,11 @@ bool ob_hero::state_attack_down() {
         sc_hero_skill_imput(*this);
         if (b_ataque == 1) {
             image_index = 0;
-            state = "ataque_1";
+            state = HeroState::ataque_1;
         }
         if (b_down == 1 && b_ataque == 1 && airborne()) {
             image_index = 0;
-            state = "ataque_down_aerio";
+            state = HeroState::ataque_down_aerio;
         }
     }
     return true;

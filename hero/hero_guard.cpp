@@ -37,7 +37,7 @@ void ob_hero::leave_hurt() {
     const double step = hurt_step_ahead * facing();
     // The step ahead never puts the hero inside a wall.
     if (!solid_at(x + step, y)) x += step;
-    state = "move";
+    state = HeroState::move;
 }
 
 // ---------------------------------------------------------------- guard
@@ -59,7 +59,7 @@ bool ob_hero::state_guard() {
     }
     if (bloqueio_time >= guard_frames) {
         image_index = 0;
-        state = "move";
+        state = HeroState::move;
         world().destroy_all(platform::kind<ob_hit_mask_hero_defese>());
     }
     return true;
@@ -80,11 +80,11 @@ bool ob_hero::state_guard_hit() {
     sc_hero_skill_imput(*this);
     if (b_ataque == 1) {
         image_index = 0;
-        state = "ataque_1";
+        state = HeroState::ataque_1;
     }
     if (image_index > 5) {
         image_speed = 1.25;
-        state = "bloqueio";
+        state = HeroState::bloqueio;
     }
     return true;
 }

@@ -48,18 +48,18 @@ void ob_hero::on_alarm(int n) {
 }
 
 void ob_hero::on_animation_end() {
-    if (state == "ataque_1" || state == "ataque_2" || state == "ataque_3") {
+    if (state == HeroState::ataque_1 || state == HeroState::ataque_2 || state == HeroState::ataque_3) {
         image_index = 0;
         xvel = 0;
-        state = "move";
-    } else if (state == "ataque_down" || state == "ataque_down_aerio") {
+        state = HeroState::move;
+    } else if (state == HeroState::ataque_down || state == HeroState::ataque_down_aerio) {
         image_index = 0;
-        state = "move";
-    } else if (state == "levando_dano" || state == "levando_dano_forte") {
+        state = HeroState::move;
+    } else if (state == HeroState::levando_dano || state == HeroState::levando_dano_forte) {
         hurt_animation_ended = true;
-    } else if (state == "skill_1" || state == "skill_2" || state == "skill_3") {
+    } else if (state == HeroState::skill_1 || state == HeroState::skill_2 || state == HeroState::skill_3) {
         image_index = 0;
-        state = "move";
+        state = HeroState::move;
     }
 }
 

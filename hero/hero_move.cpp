@@ -64,7 +64,7 @@ bool ob_hero::state_move() {
     move_wall_jump();
     if (global.hero_move[2] == 1 && b_down == 1 && b_pulo == 1) {
         image_index = 0;
-        state = "slide";
+        state = HeroState::slide;
     }
     sc_hero_skill_imput(*this);
     move_attack_or_talk();
@@ -135,7 +135,7 @@ void ob_hero::move_attack_or_talk() {
         }
     }
     image_index = 0;
-    state = "ataque_1";
+    state = HeroState::ataque_1;
 }
 
 void ob_hero::move_brake() {
@@ -188,11 +188,11 @@ void ob_hero::footsteps() {
 // ---------------------------------------------------------------- the dash
 
 void sc_hero_dash_imput(ob_hero& hero) {
-    if (hero.state == "dash" || hero.state == "levando_dano" || hero.state == "levando_dano_forte") return;
+    if (hero.state == HeroState::dash || hero.state == HeroState::levando_dano || hero.state == HeroState::levando_dano_forte) return;
     if (hero.b_dash != 1 || global.hero_skill != 1) return;
     if (hero.airborne() && hero.dash_aerio != 0) return;
     hero.image_index = 0;
-    hero.state = "dash";
+    hero.state = HeroState::dash;
 }
 
 bool ob_hero::state_dash() {
@@ -221,19 +221,19 @@ bool ob_hero::state_dash() {
         b_jump_timer = 0;  // spent like any other jump's
         fx::play(global.sfx_jump);
         image_index = 0;
-        state = "move";
+        state = HeroState::move;
     }
     if ((facing() < 0 && b_right == 1 && b_left == 0) || (facing() > 0 && b_left == 1 && b_right == 0)) {
         face(-facing());
         xvel = 0;
         image_index = 0;
-        state = "move";
+        state = HeroState::move;
     }
     hold_last_frame(*this);
     if (dash_time >= dash_time_max) {
         if (!airborne()) xvel = 0;
         image_index = 0;
-        state = "move";
+        state = HeroState::move;
     }
     return true;
 }
@@ -254,7 +254,7 @@ bool ob_hero::state_slide() {
     if (slide_time >= slide_min_frames && !solid_at(x, y - slide_head_room)) {
         image_index = 0;
         mask_index = global.hero_sp_parado_arma;
-        state = "move";
+        state = HeroState::move;
     }
     arm_afterimage(2);
     return true;
@@ -292,7 +292,7 @@ bool ob_hero::state_cutscene() {
 bool ob_hero::state_pause() {
     vel = xvel = yvel = 0;
     image_speed = 0;
-    if (global.pausa == 0) state = "move";
+    if (global.pausa == 0) state = HeroState::move;
     return true;
 }
 

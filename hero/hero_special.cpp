@@ -35,7 +35,7 @@ void ob_hero::move_special_start() {
         world().create(ring, x, y - 50, "HUD");
     global.hero_sp = 0;
     image_index = 0;
-    state = "especial";
+    state = HeroState::especial;
 }
 
 // A slot without an active skill, or whose skill has no routine (an empty table), leaves the state at once.
@@ -46,7 +46,7 @@ bool ob_hero::state_skill(int slot) {
         return true;
     }
     image_index = 0;
-    state = "move";
+    state = HeroState::move;
     return true;
 }
 
@@ -60,7 +60,7 @@ bool ob_hero::state_special() {
     global.hero_especial = 0;
     global.menu_tela = 1;
     image_index = 0;
-    state = "move";
+    state = HeroState::move;
     return true;
 }
 

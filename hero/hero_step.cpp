@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string_view>
 
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
@@ -17,30 +16,30 @@ namespace game {
 namespace {
 
 struct StateHandler {
-    std::string_view name;
+    HeroState state;
     bool (*run)(ob_hero&);
 };
 
 constexpr std::array<StateHandler, 19> handlers{{
-    {"move", [](ob_hero& h) { return h.state_move(); }},
-    {"dash", [](ob_hero& h) { return h.state_dash(); }},
-    {"slide", [](ob_hero& h) { return h.state_slide(); }},
-    {"ataque_1", [](ob_hero& h) { return h.state_attack(1); }},
-    {"ataque_2", [](ob_hero& h) { return h.state_attack(2); }},
-    {"ataque_3", [](ob_hero& h) { return h.state_attack(3); }},
-    {"ataque_down", [](ob_hero& h) { return h.state_attack_down(); }},
-    {"ataque_down_aerio", [](ob_hero& h) { return h.state_attack_down_air(); }},
-    {"skill_1", [](ob_hero& h) { return h.state_skill(1); }},
-    {"skill_2", [](ob_hero& h) { return h.state_skill(2); }},
-    {"skill_3", [](ob_hero& h) { return h.state_skill(3); }},
-    {"especial", [](ob_hero& h) { return h.state_special(); }},
-    {"bloqueio", [](ob_hero& h) { return h.state_guard(); }},
-    {"defesa_hit", [](ob_hero& h) { return h.state_guard_hit(); }},
-    {"levando_dano", [](ob_hero& h) { return h.state_hurt(); }},
-    {"levando_dano_forte", [](ob_hero& h) { return h.state_knock_down(); }},
-    {"morte", [](ob_hero& h) { return h.state_death_pose(); }},
-    {"cutscene", [](ob_hero& h) { return h.state_cutscene(); }},
-    {"pause", [](ob_hero& h) { return h.state_pause(); }},
+    {HeroState::move, [](ob_hero& h) { return h.state_move(); }},
+    {HeroState::dash, [](ob_hero& h) { return h.state_dash(); }},
+    {HeroState::slide, [](ob_hero& h) { return h.state_slide(); }},
+    {HeroState::ataque_1, [](ob_hero& h) { return h.state_attack(1); }},
+    {HeroState::ataque_2, [](ob_hero& h) { return h.state_attack(2); }},
+    {HeroState::ataque_3, [](ob_hero& h) { return h.state_attack(3); }},
+    {HeroState::ataque_down, [](ob_hero& h) { return h.state_attack_down(); }},
+    {HeroState::ataque_down_aerio, [](ob_hero& h) { return h.state_attack_down_air(); }},
+    {HeroState::skill_1, [](ob_hero& h) { return h.state_skill(1); }},
+    {HeroState::skill_2, [](ob_hero& h) { return h.state_skill(2); }},
+    {HeroState::skill_3, [](ob_hero& h) { return h.state_skill(3); }},
+    {HeroState::especial, [](ob_hero& h) { return h.state_special(); }},
+    {HeroState::bloqueio, [](ob_hero& h) { return h.state_guard(); }},
+    {HeroState::defesa_hit, [](ob_hero& h) { return h.state_guard_hit(); }},
+    {HeroState::levando_dano, [](ob_hero& h) { return h.state_hurt(); }},
+    {HeroState::levando_dano_forte, [](ob_hero& h) { return h.state_knock_down(); }},
+    {HeroState::morte, [](ob_hero& h) { return h.state_death_pose(); }},
+    {HeroState::cutscene, [](ob_hero& h) { return h.state_cutscene(); }},
+    {HeroState::pause, [](ob_hero& h) { return h.state_pause(); }},
 }};
 
 
@@ -97,11 +96,11 @@ void ob_hero::arm_afterimage(int frames) {
 }
 
 void ob_hero::on_step() {
-    if (global.pausa == 1) state = "pause";
+    if (global.pausa == 1) state = HeroState::pause;
     // Read before gravity (which needs no input), so that a drop through a platform counts on its own frame.
     read_input();
     apply_gravity();
-    if (state != "slide") sc_hero_dash_imput(*this);
+    if (state != HeroState::slide) sc_hero_dash_imput(*this);
     read_touch_stick();
     if (!run_state()) return;
     horizontal_collision_against(*this, xvel, yvel);
@@ -120,13 +119,13 @@ void ob_hero::apply_gravity() {
 
 bool ob_hero::run_state() {
     // Whatever cut a slide short, the body is the standing one again.
-    if (state != "slide") mask_index = global.hero_sp_parado_arma;
+    if (state != HeroState::slide) mask_index = global.hero_sp_parado_arma;
     bool go_on = false;
-    const auto named = [&](const StateHandler& h) { return h.name == state; };
+    const auto named = [&](const StateHandler& h) { return h.state == state; };
     if (const auto h = std::find_if(handlers.begin(), handlers.end(), named); h != handlers.end()) {
         go_on = h->run(*this);
     } else {
-        state = "move";
+        state = HeroState::move;
         go_on = state_move();
     }
     settle_chosen_skill();

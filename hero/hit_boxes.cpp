@@ -105,7 +105,7 @@ void blocked_hit(const ob_hit_mask_ini& box, ob_hero& hero) {
     hero.hit_forca_x = box.hit_forca_x / 2;
     hero.hit_forca_y = box.hit_forca_y / 2;
     hero.image_index = 0;
-    hero.state = "defesa_hit";
+    hero.state = HeroState::defesa_hit;
     fx::play(global.sfx_block);
     sc_effect_hit(hero);
     hero.dano_sofrido = blocked_damage(box.dano, guard_value());
@@ -281,7 +281,7 @@ void hit_mask_index_create(const Instance& self, double low, double high, platfo
 }
 
 void sc_ini_hit_mask_create(double x, double y, platform::KindId box, platform::SpriteId shape, double xscale,
-                            double yscale, const std::string& tipo_dano, double dano_time, double hit_forca_x,
+                            double yscale, HeroState tipo_dano, double dano_time, double hit_forca_x,
                             double hit_forca_y, double efreeze, double dano) {
     auto* b = create_box<ob_hit_mask_ini>(box, x, y);
     if (!b) return;

@@ -5,6 +5,7 @@
 // also ask for a short hit-stop of the whole game.
 #include <string>
 
+#include "core/hero_body.hpp"
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
 
@@ -55,7 +56,7 @@ public:
 // An enemy box: one frame, then gone.
 #define OB_HIT_MASK_INI_FIELDS(F)                              \
     /* the hurt state the hero enters */                       \
-    F(std::string, tipo_dano, "levando_dano")                  \
+    F(HeroState, tipo_dano, HeroState::levando_dano)           \
     /* the hero is untouchable for twice this after the hit */ \
     F(double, dano_time, 52)                                   \
     F(double, dano, 1)                                         \
@@ -114,7 +115,7 @@ void hit_mask_create_constant(const platform::Instance& self, platform::KindId b
 // The enemies' attack request: `box` (ob_hit_mask_ini or a kind below it) at (x, y) on "Instances" with the shape
 // at the scales (facing as xscale).
 void sc_ini_hit_mask_create(double x, double y, platform::KindId box, platform::SpriteId shape, double xscale,
-                            double yscale, const std::string& tipo_dano, double dano_time, double hit_forca_x,
+                            double yscale, HeroState tipo_dano, double dano_time, double hit_forca_x,
                             double hit_forca_y, double efreeze, double dano);
 // Requests a hit-stop of ms milliseconds; ignored while an earlier one still locks the next 240 frames.
 void sc_effect_hit_freeze(double ms);

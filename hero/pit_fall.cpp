@@ -29,7 +29,7 @@ void ob_hero_morte_absmo_control::on_create() {
     global.hero_hp -= round_nearest(global.hero_hp_max * hp_loss_percent / 100);
     if (HeroBody* hero = the_hero()) {
         hero->image_index = 0;
-        hero->state = "morte";  // the knock-down pose, still falling
+        hero->state = HeroState::morte;  // the knock-down pose, still falling
     }
     global.cutscene = 1;
     global.menu_tela = 0;
@@ -49,7 +49,7 @@ void ob_hero_morte_absmo_control::on_alarm(int n) {
     world().restart_room();
     if (HeroBody* hero = the_hero()) {
         hero->image_xscale = hero->x <= face_right_up_to_x ? 1 : -1;
-        hero->state = "move";
+        hero->state = HeroState::move;
     }
     sc_cutscene_end();
     world().destroy(*this);

@@ -70,7 +70,7 @@ void wind_blast(ob_hero& h) {
             m->hspeed = (h.airborne() ? blast_speed_air : blast_speed_ground) * f;
         }
     }
-    if (h.image_index > blast_last_frame) h.state = "move";
+    if (h.image_index > blast_last_frame) h.state = HeroState::move;
 }
 
 // ---- 3: the charged spin ----
@@ -81,7 +81,7 @@ void charged_spin(ob_hero& h) {
     h.xvel = charging ? 0 : 6 * h.facing();
     if (h.enter_animation(global.hero_sp_ataque_carregado) && frames(h, 0, 3)) fx::play(global.sfx_ataque_carregado);
     // Attack held while charging gives the charge up for the first attack; the cooldown stays spent.
-    if (charging && h.b_ataque == 1) h.state = "ataque_1";
+    if (charging && h.b_ataque == 1) h.state = HeroState::ataque_1;
     if (frames(h, 5, 6)) {
         fx::play_unless_playing(global.sfx_dash_atack);
         h.hero_dash_atack_pisca = 1;
@@ -107,7 +107,7 @@ void charged_spin(ob_hero& h) {
 
 void guard(ob_hero& h) {
     h.image_index = 0;
-    h.state = "bloqueio";
+    h.state = HeroState::bloqueio;
     fx::play(global.sfx_hero_guard);
     hero_fx::light_voice();
 }

@@ -18,7 +18,7 @@ void box(const ob_hero& h, const SkillBox& b, double facing, double x) {
 void end_special(ob_hero& h) {
     global.hero_especial = 0;
     global.menu_tela = 1;
-    h.state = "move";
+    h.state = HeroState::move;
 }
 
 bool special_opening_alive() { return platform::World::current().exists<ob_efeito_quebra_barra_especial_parent>(); }
@@ -26,7 +26,7 @@ bool special_opening_alive() { return platform::World::current().exists<ob_efeit
 }  // namespace skills
 
 void sc_hero_skill_null() {
-    if (ob_hero* h = skills::hero()) h->state = "move";
+    if (ob_hero* h = skills::hero()) h->state = HeroState::move;
 }
 
 }  // namespace game

@@ -22,7 +22,10 @@ bool slot_ready(const ob_hero& hero, std::size_t i) {
            active_skill_id(global.*active_slots[i].skill);
 }
 
-std::string skill_state(int slot) { return "skill_" + std::to_string(slot + 1); }
+HeroState skill_state(int slot) {
+    constexpr HeroState states[] = {HeroState::skill_1, HeroState::skill_2, HeroState::skill_3};
+    return states[slot];
+}
 
 bool down_attack(const ob_hero& hero) { return hero.b_down == 1 && hero.b_ataque == 1 && global.hero_skill == 1; }
 
@@ -34,7 +37,7 @@ void sc_hero_skill_imput(ob_hero& hero) {
         if (slot_ready(hero, i)) slot = static_cast<int>(i);
     if (down_attack(hero)) {
         hero.image_index = 0;
-        hero.state = hero.airborne() ? "ataque_down_aerio" : "ataque_down";
+        hero.state = hero.airborne() ? HeroState::ataque_down_aerio : HeroState::ataque_down;
         return;
     }
     if (slot == no_slot) return;

@@ -38,14 +38,14 @@ void sc_cutscene_start() {
     global.hero_especial = 0;
     if (HeroBody* hero = the_hero()) {
         hero->xvel = 0;
-        hero->state = "cutscene";
+        hero->state = HeroState::cutscene;
     }
 }
 
 void sc_cutscene_start_warp_load() {
     global.cutscene = 1;
     global.menu_tela = 0;
-    if (HeroBody* hero = the_hero()) hero->state = "move";
+    if (HeroBody* hero = the_hero()) hero->state = HeroState::move;
 }
 
 void sc_cutscene_end() {
@@ -53,7 +53,7 @@ void sc_cutscene_end() {
     global.cutscene = 0;
     global.menu_tela = 1;
     global.menu_layer = 0;
-    if (HeroBody* hero = the_hero()) hero->state = "move";
+    if (HeroBody* hero = the_hero()) hero->state = HeroState::move;
     global.camera_alvo = CameraTarget{platform::noone, global.hero};
     if (PlayController* play = play_controller())
         play->set_timer(PlayController::timer_touch_controls, touch_controls_frames);

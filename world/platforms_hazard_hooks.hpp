@@ -1,8 +1,7 @@
 #pragma once
 // The hazards and the third region's wind reach the hero through the hero's own rules, which build on the world:
 // the hero fills these hooks as he registers his kinds. An unset hook does nothing.
-#include <string>
-
+#include "core/hero_body.hpp"
 #include "platform/gfx/sprites.hpp"
 #include "platform/runtime/instance.hpp"
 
@@ -13,7 +12,7 @@ struct HazardBlow {
     double x = 0, y = 0;
     platform::SpriteId shape = platform::no_sprite;
     double xscale = 1, yscale = 1;
-    std::string hurt_state;
+    HeroState hurt_state = HeroState::levando_dano;
     double dano_time = 0, push_x = 0, push_y = 0, efreeze = 0, damage = 0;
 };
 

@@ -62,7 +62,7 @@ void ob_stage_2_espinhos::on_step() {
     blow.y = h->y;
     blow.shape = spikes_hit_area.get(w.sprites());
     blow.xscale = image_xscale;
-    blow.hurt_state = "levando_dano";
+    blow.hurt_state = HeroState::levando_dano;
     blow.dano_time = 30;
     blow.push_x = 5;
     blow.damage = por(global.hero_hp_max, damage_percent);

@@ -36,6 +36,8 @@
 #include "tests/support/recorded_runs.hpp"
 #include "tests/support/scripted_player.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using namespace platform;
@@ -52,7 +54,7 @@ const std::string potion = "ob_item_use_01_icon";
 bool in_play() {
     const g::HeroBody* hero = g::the_hero();
     return global.menu_layer == g::menu_layer::play && global.menu_tela == 1 && global.cutscene == 0 && hero &&
-           hero->state == "move";
+           hero->state == HeroState::move;
 }
 
 // Play begun in the camp, and what the hero carries into the visit, which the save the visit starts from holds.

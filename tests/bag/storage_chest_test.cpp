@@ -15,6 +15,8 @@
 #include "menus/menu_layers.hpp"
 #include "tests/support/hero_test_room.hpp"
 
+using game::HeroState;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -67,7 +69,7 @@ TEST_F(StorageChest, AUseOpensTheLidThenTheWindowAndItsCloseShutsTheChestAndGive
     r.frame();
     EXPECT_EQ(global.cutscene, 1);
     EXPECT_EQ(global.menu_layer, game::menu_layer::top);
-    EXPECT_EQ(hero->state, "cutscene");
+    EXPECT_EQ(hero->state, HeroState::cutscene);
     EXPECT_EQ(hero->image_xscale, -1) << "turned toward the chest on its left";
     EXPECT_EQ(chest->image_speed, game::ob_bau_armazem::opening_speed);
     EXPECT_TRUE(bound("sp_armazem_botao_seta"));
@@ -95,7 +97,7 @@ TEST_F(StorageChest, AUseOpensTheLidThenTheWindowAndItsCloseShutsTheChestAndGive
     EXPECT_EQ(global.menu_layer, game::menu_layer::play);
     EXPECT_EQ(global.menu_tela, 1);
     EXPECT_EQ(global.pausa, 0);
-    EXPECT_EQ(hero->state, "move");
+    EXPECT_EQ(hero->state, HeroState::move);
     EXPECT_EQ(chest->image_index, 0);
     EXPECT_EQ(chest->image_speed, 0);
     // The pictures and the sound stay until the window is gone.

@@ -10,6 +10,8 @@
 #include "hero/hit_boxes.hpp"
 #include "tests/enemies/flyer_room.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using flyer_test::FlyerRoom;
@@ -44,7 +46,7 @@ TEST(Bat, HangsUntilTheHeroIsNearThenDivesAtHimLeavingAfterimages) {
     EXPECT_NEAR(longest_step, ob_ini_04::dive_speed, 1e-6);
     EXPECT_GE(afterimages, 30) << "one per dive frame, each lasting 40 frames";
     EXPECT_TRUE(hit) << "the dive passes through the hero";
-    EXPECT_TRUE(hero.state == "levando_dano" || global.hero_hp < global.hero_hp_max);
+    EXPECT_TRUE(hero.state == HeroState::levando_dano || global.hero_hp < global.hero_hp_max);
     EXPECT_DOUBLE_EQ(global.hero_hp_max - global.hero_hp, game::enemy_hit_damage(bat.atk, global.hero_def, false))
         << "one hit per dive: the box holds the hero off for twice its 26 frames";
 }

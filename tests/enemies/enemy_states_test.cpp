@@ -12,6 +12,8 @@
 #include "hero/damage_numbers.hpp"
 #include "tests/enemies/enemy_room.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using enemy_test::EnemyRoom;
@@ -253,7 +255,7 @@ TEST(EnemyBase, EnemyBoxHitStopIsInMilliseconds) {
     game::ob_hero& hero = r.spawn_hero(600);
     Probe& p = r.probe(600);
     enemy_test::Striker::request = [&] {
-        p.attack_box(hero.sprite_index, "levando_dano", 26, 10, 0, 150, 10);
+        p.attack_box(hero.sprite_index, HeroState::levando_dano, 26, 10, 0, 150, 10);
         enemy_test::Striker::request = nullptr;
     };
     r.frame();

@@ -10,6 +10,8 @@
 #include "hero/hit_boxes.hpp"
 #include "tests/enemies/flyer_room.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using flyer_test::FlyerRoom;
@@ -105,7 +107,7 @@ TEST(Bee, DriftsWhileItFadesInThenChasesAndStings) {
     }, 300);
     EXPECT_TRUE(stung_state);
     EXPECT_DOUBLE_EQ(global.hero_hp_max - global.hero_hp, game::enemy_hit_damage(bee.atk, global.hero_def, false));
-    EXPECT_EQ(hero.state, "levando_dano");
+    EXPECT_EQ(hero.state, HeroState::levando_dano);
     r.frames_until([&] { return bee.state != "ataque"; }, 60);
     EXPECT_EQ(bee.state, "seguir") << "one play of the sting, then the chase again";
 }

@@ -12,6 +12,8 @@
 #include "hero/status_effects.hpp"
 #include "tests/enemies/flyer_room.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using flyer_test::FlyerRoom;
@@ -75,10 +77,10 @@ TEST(PlantSpit, PoisonsTheHeroItTouchesSometimesButNeverThroughHisGuard) {
         auto& hero = r.spawn_hero(1000);
         int poisonings = 0;
         for (int i = 0; i < 30; ++i) {
-            hero.state = "move";
+            hero.state = HeroState::move;
             r.frame();
             if (guarded) {
-                hero.state = "bloqueio";
+                hero.state = HeroState::bloqueio;
                 r.frame();
                 ASSERT_EQ(r.world().count(platform::kind<game::ob_hit_mask_hero_defese>()), 1);
             }

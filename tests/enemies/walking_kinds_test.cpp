@@ -43,7 +43,7 @@ struct Fight {
     void frame() {
         room.frame();
         boxes_made += room.world().count(platform::kind<game::ob_hit_mask_ini>());
-        hero_states.insert(hero->state);
+        hero_states.emplace(platform::text_of(hero->state));
     }
     // Frames while the enemy stays in `state` (at most `limit`), `each` after every one; how many ran.
     int frames_in(const std::string& state, int limit, const std::function<void()>& each = {}) {

@@ -12,6 +12,8 @@
 #include "hero/hit_boxes.hpp"
 #include "tests/support/hero_test_room.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using game::global;
@@ -66,13 +68,13 @@ TEST(DamageRule, TheGuardSkillsLevelAndTheTechniqueSetWhatABlockCosts) {
         global.skill[7].lv = row.level;
         global.hero_tec = row.technique;
         global.hero_hp = 100;
-        h.state = "bloqueio";
+        h.state = HeroState::bloqueio;
         r.frame();
         strike_every_frame(r, [&](int f) {
             if (f == 0) enemy_box_at_hero(r, row.box_damage);
         });
         r.frame();
-        EXPECT_EQ(h.state, "defesa_hit");
+        EXPECT_EQ(h.state, HeroState::defesa_hit);
         EXPECT_EQ(100 - global.hero_hp, row.hp_lost);
     }
 }
@@ -103,14 +105,14 @@ TEST(DamageRule, WhatAnEnemyBoxTakesFromTheHero) {
         global.hero_def = row.hero_def;
         global.equ_red = row.reduction;
         global.hero_hp = 100;
-        if (row.guarding) h.state = "bloqueio";
+        if (row.guarding) h.state = HeroState::bloqueio;
         r.frame();
         strike_every_frame(r, [&](int f) {
             if (f == 0) enemy_box_at_hero(r, row.box_damage);
         });
         r.frame();
         EXPECT_EQ(100 - global.hero_hp, row.hp_lost);
-        EXPECT_EQ(h.state, row.state);
+        EXPECT_EQ(platform::text_of(h.state), row.state);
         EXPECT_EQ(h.alarm[game::ob_hero::timer_untouchable], 52);
     }
 }
@@ -122,7 +124,7 @@ TEST(DamageRule, InvulnerabilityLastsTwiceTheBoxTime) {
         HeroRoom r;
         auto& h = r.spawn(500);
         global.hero_hp = 1000;
-        if (guarding) h.state = "bloqueio";
+        if (guarding) h.state = HeroState::bloqueio;
         r.frame();
         std::vector<int> hit_frames;
         strike_every_frame(r, [&](int) { enemy_box_at_hero(r, 30); });
@@ -131,7 +133,7 @@ TEST(DamageRule, InvulnerabilityLastsTwiceTheBoxTime) {
             const double timer = h.alarm[game::ob_hero::timer_untouchable];
             r.frame();
             if (global.hero_hp < hp || h.alarm[game::ob_hero::timer_untouchable] > timer) hit_frames.push_back(f);
-            if (guarding && h.state != "bloqueio" && h.state != "defesa_hit") h.state = "bloqueio";
+            if (guarding && h.state != HeroState::bloqueio && h.state != HeroState::defesa_hit) h.state = HeroState::bloqueio;
         }
         EXPECT_EQ(hit_frames, (std::vector<int>{0, 52, 104}));
     }
@@ -158,7 +160,7 @@ TEST(DamageRule, AHitTakenEndsTheSpecial) {
     auto& h = r.spawn(500);
     global.hero_especial = 1;
     global.menu_tela = 0;
-    h.state = "especial";
+    h.state = HeroState::especial;
     global.skill[4].routine = [] {};  // an ultra that keeps running
     global.hero_skill_ultra = 4;
     r.frame();
@@ -168,7 +170,7 @@ TEST(DamageRule, AHitTakenEndsTheSpecial) {
     r.frame();
     EXPECT_EQ(global.hero_especial, 0);
     EXPECT_EQ(global.menu_tela, 1);
-    EXPECT_EQ(h.state, "levando_dano");
+    EXPECT_EQ(h.state, HeroState::levando_dano);
 }
 
 // A hero box made at the enemy by the striker.
@@ -252,8 +254,8 @@ TEST(DamageRule, ARequestForAnotherKindMakesNoBox) {
         game::hit_mask_create(h.x, h.y, platform::kind<game::ob_hit_mask_ini>(), global.hero_sp_parado_arma, 1, 12,
                               6, 20, 10, 0, 0);
         game::sc_ini_hit_mask_create(h.x, h.y, platform::kind<game::ob_hit_mask_hero>(), global.hero_sp_parado_arma,
-                                     1, 1, "levando_dano", 26, 6, 0, 0, 10);
-        game::sc_ini_hit_mask_create(h.x, h.y, platform::no_kind, global.hero_sp_parado_arma, 1, 1, "levando_dano",
+                                     1, 1, HeroState::levando_dano, 26, 6, 0, 0, 10);
+        game::sc_ini_hit_mask_create(h.x, h.y, platform::no_kind, global.hero_sp_parado_arma, 1, 1, HeroState::levando_dano,
                                      26, 6, 0, 0, 10);
     });
     const double hp = global.hero_hp;
@@ -298,7 +300,7 @@ TEST(DamageRule, BoxesRequestTheirHitStop) {
         strike_every_frame(r, [&](int f) {
             if (f != 0) return;
             if (row.enemy_box)
-                enemy_box_at_hero(r, 10, 6, "levando_dano", 150);
+                enemy_box_at_hero(r, 10, 6, HeroState::levando_dano, 150);
             else
                 hero_box_at(enemy, 10, 0, 150);
         });

@@ -15,6 +15,8 @@
 #include "hero/pit_fall.hpp"
 #include "tests/support/test_world.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using game::global;
@@ -100,7 +102,7 @@ TEST(DeathRespawn, AFatalPitFallInTheSecondRegionGetsUpInItsCampWithPlayBack) {
     const auto* back = w.first<game::ob_hero>();
     // The second camp is wide enough for its respawn point: he stands where he got up, on its ground.
     EXPECT_EQ(back->x, 3112);
-    EXPECT_EQ(back->state, "move");
+    EXPECT_EQ(back->state, HeroState::move);
     EXPECT_EQ(global.cutscene, 0);
     EXPECT_EQ(global.menu_tela, 1);
     EXPECT_EQ(global.menu_layer, 0) << "the camp of the second region does not reset it itself";

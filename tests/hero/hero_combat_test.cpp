@@ -11,6 +11,8 @@
 #include "hero/hit_boxes.hpp"
 #include "tests/support/hero_test_room.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using game::global;
@@ -21,10 +23,10 @@ using platform::Key;
 
 // The states the hero passes through while `frames` frames run, each listed once per stay.
 std::vector<std::string> states_over(HeroRoom& r, int frames) {
-    std::vector<std::string> seen{r.hero().state};
+    std::vector<std::string> seen{std::string(platform::text_of(r.hero().state))};
     for (int i = 0; i < frames; ++i) {
         r.frame();
-        if (r.hero().state != seen.back()) seen.push_back(r.hero().state);
+        if (platform::text_of(r.hero().state) != seen.back()) seen.emplace_back(platform::text_of(r.hero().state));
     }
     return seen;
 }
@@ -58,7 +60,7 @@ TEST(HeroCombat, AFirstAttackLastsThirtyFiveFrames) {
     auto& h = r.spawn(500);
     r.frame();
     r.tap(Key::c);
-    EXPECT_EQ(r.frames_while_state("ataque_1"), 35);
+    EXPECT_EQ(r.frames_while_state(HeroState::ataque_1), 35);
     EXPECT_EQ(h.xvel, 0);
 }
 
@@ -69,10 +71,10 @@ TEST(HeroCombat, ThreeAirAttacksUntilLandingOrAnAirDash) {
     r.hold(Key::c);
     r.frames(90);
     EXPECT_EQ(h.hit_aerio, 3);
-    EXPECT_EQ(h.state, "move");
+    EXPECT_EQ(h.state, HeroState::move);
     ASSERT_EQ(global.hero_noar, 1) << "still falling";
     r.tap(Key::z);
-    r.frames_while_state("dash");
+    r.frames_while_state(HeroState::dash);
     EXPECT_EQ(h.hit_aerio, 0);
     r.frames(70);
     EXPECT_EQ(h.hit_aerio, 3) << "an air dash allows three more";
@@ -82,14 +84,14 @@ TEST(HeroCombat, DownAndAttackInTheChainWindows) {
     struct Row {
         const char* name;
         double start_y;
-        const char* attack;  // where down is added
-        const char* next;
+        HeroState attack;  // where down is added
+        HeroState next;
     };
     const Row rows[] = {
-        {"first air attack", 100, "ataque_1", "ataque_down_aerio"},
-        {"second air attack", 100, "ataque_2", "ataque_3"},
-        {"first ground attack", floor_y, "ataque_1", "ataque_down"},
-        {"second ground attack", floor_y, "ataque_2", "ataque_down"},
+        {"first air attack", 100, HeroState::ataque_1, HeroState::ataque_down_aerio},
+        {"second air attack", 100, HeroState::ataque_2, HeroState::ataque_3},
+        {"first ground attack", floor_y, HeroState::ataque_1, HeroState::ataque_down},
+        {"second ground attack", floor_y, HeroState::ataque_2, HeroState::ataque_down},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -121,9 +123,9 @@ TEST(HeroCombat, FinisherBonusIsAShareOfTheAttackWithoutIt) {
         r.hold(Key::c);
         for (int i = 0; i < 200 && finisher_boxes.size() < 8; ++i) {
             game::recompute_hero_stats();  // what the game controller does before the hero's step
-            const bool in_finisher = h.state == "ataque_3";
+            const bool in_finisher = h.state == HeroState::ataque_3;
             r.frame();
-            if (!in_finisher || h.state != "ataque_3") continue;
+            if (!in_finisher || h.state != HeroState::ataque_3) continue;
             ++finisher_frames;
             EXPECT_EQ(global.skill_dano, row.bonus);
             // The first frame's boxes still carry the attack of the frame before the bonus.
@@ -171,19 +173,19 @@ TEST(HeroCombat, DashCutsAnAttackShort) {
     r.frame();
     r.tap(Key::c);
     r.frames(5);
-    ASSERT_EQ(h.state, "ataque_1");
+    ASSERT_EQ(h.state, HeroState::ataque_1);
     r.tap(Key::z);
-    EXPECT_EQ(h.state, "dash");
+    EXPECT_EQ(h.state, HeroState::dash);
 }
 
 TEST(HeroCombat, GroundDownAttackInTheAirGivesUpAndSkipsTheFrame) {
     HeroRoom r;
     auto& h = r.spawn(500, 300);
     r.frames(3);
-    h.state = "ataque_down";
+    h.state = HeroState::ataque_down;
     const double y = h.y;
     r.frame();
-    EXPECT_EQ(h.state, "move");
+    EXPECT_EQ(h.state, HeroState::move);
     EXPECT_EQ(h.y, y) << "no move on that frame";
     EXPECT_EQ(r.world().count(platform::kind<game::ob_hit_mask_hero>()), 0);
 }
@@ -194,23 +196,23 @@ TEST(HeroCombat, TheDivePlungesAndEndsOnTheGround) {
     r.frame();
     r.hold(Key::c);
     r.hold(Key::down);
-    r.frames_while_state("move");
-    r.frames_while_state("ataque_1");
-    ASSERT_EQ(h.state, "ataque_down_aerio");
+    r.frames_while_state(HeroState::move);
+    r.frames_while_state(HeroState::ataque_1);
+    ASSERT_EQ(h.state, HeroState::ataque_down_aerio);
     r.let_go(Key::c);
     r.let_go(Key::down);
     bool plunged = false;
-    for (int i = 0; i < 100 && h.state == "ataque_down_aerio"; ++i) {
+    for (int i = 0; i < 100 && h.state == HeroState::ataque_down_aerio; ++i) {
         r.frame();
         plunged = plunged || h.yvel == 30;
     }
     EXPECT_TRUE(plunged);
-    EXPECT_EQ(h.state, "move");
+    EXPECT_EQ(h.state, HeroState::move);
     EXPECT_NEAR(h.y, floor_y, 1);
 }
 
 // One enemy box at the hero, on the next frame.
-void strike_once(HeroRoom& r, double push, const std::string& hurt = "levando_dano") {
+void strike_once(HeroRoom& r, double push, HeroState hurt = HeroState::levando_dano) {
     hero_test::strike_every_frame(r, [&r, push, hurt](int frame) {
         if (frame == 0) hero_test::enemy_box_at_hero(r, 10, push, hurt);
     });
@@ -221,19 +223,19 @@ TEST(HeroCombat, ABlockedPushIsSpentWithoutCreepingForward) {
         SCOPED_TRACE(force);
         HeroRoom r;
         auto& h = r.spawn(500);
-        h.state = "bloqueio";
+        h.state = HeroState::bloqueio;
         r.frame();
         ASSERT_EQ(r.world().count(platform::kind<game::ob_hit_mask_hero_defese>()), 1);
         strike_once(r, force);
         r.frame();
-        ASSERT_EQ(h.state, "defesa_hit");
+        ASSERT_EQ(h.state, HeroState::defesa_hit);
         EXPECT_EQ(h.hit_forca_x, force / 2);
         const double facing = h.facing();
-        for (int i = 0; i < 100 && h.state == "defesa_hit"; ++i) {
+        for (int i = 0; i < 100 && h.state == HeroState::defesa_hit; ++i) {
             r.frame();
             ASSERT_LE(h.xvel * facing, 0) << "frame " << i;
         }
-        EXPECT_EQ(h.state, "bloqueio");
+        EXPECT_EQ(h.state, HeroState::bloqueio);
         EXPECT_EQ(h.hit_forca_x, 0);
     }
 }
@@ -241,9 +243,9 @@ TEST(HeroCombat, ABlockedPushIsSpentWithoutCreepingForward) {
 TEST(HeroCombat, TheGuardLastsAHundredFramesThenItsBoxesGo) {
     HeroRoom r;
     auto& h = r.spawn(500);
-    h.state = "bloqueio";
-    EXPECT_EQ(r.frames_while_state("bloqueio"), 100);
-    EXPECT_EQ(h.state, "move");
+    h.state = HeroState::bloqueio;
+    EXPECT_EQ(r.frames_while_state(HeroState::bloqueio), 100);
+    EXPECT_EQ(h.state, HeroState::move);
     r.frame();
     EXPECT_EQ(r.world().count(platform::kind<game::ob_hit_mask_hero_defese>()), 0);
 }
@@ -255,31 +257,31 @@ TEST(HeroCombat, AHurtFacesTheEnemyPushesBackAndEnds) {
     r.frame();
     strike_once(r, 10);
     r.frame();
-    ASSERT_EQ(h.state, "levando_dano");
+    ASSERT_EQ(h.state, HeroState::levando_dano);
     r.frame();
     EXPECT_EQ(h.facing(), -1);
     EXPECT_GT(h.xvel, 0) << "pushed away from the enemy";
-    const int frames = r.frames_while_state("levando_dano");
+    const int frames = r.frames_while_state(HeroState::levando_dano);
     EXPECT_GE(frames, 34);
     EXPECT_LE(frames, 37);
-    EXPECT_EQ(h.state, "move");
+    EXPECT_EQ(h.state, HeroState::move);
 }
 
 TEST(HeroCombat, AKnockDownLiesUntilThePushIsSpent) {
     HeroRoom r;
     auto& h = r.spawn(500);
     r.frame();
-    strike_once(r, 35, "levando_dano_forte");
+    strike_once(r, 35, HeroState::levando_dano_forte);
     r.frame();
-    ASSERT_EQ(h.state, "levando_dano_forte");
+    ASSERT_EQ(h.state, HeroState::levando_dano_forte);
     int lying = 0;  // frames on which the animation stood still
-    for (int i = 0; i < 200 && h.state == "levando_dano_forte"; ++i) {
+    for (int i = 0; i < 200 && h.state == HeroState::levando_dano_forte; ++i) {
         const double before = h.image_index;
         r.frame();
         if (h.image_index == before) ++lying;
     }
     EXPECT_GT(lying, 0);
-    EXPECT_EQ(h.state, "move");
+    EXPECT_EQ(h.state, HeroState::move);
     EXPECT_EQ(h.hit_forca_x, 0);
 }
 
@@ -296,7 +298,7 @@ TEST(HeroCombat, TheSpecialStartsOnlyWithAFullGaugeAndAnUltra) {
         global.hero_skill_ultra = row.ultra;
         r.frame();
         r.tap(Key::v);
-        EXPECT_EQ(h.state == "especial", row.starts);
+        EXPECT_EQ(h.state == HeroState::especial, row.starts);
         EXPECT_EQ(global.hero_especial, row.starts ? 1 : 0);
         EXPECT_EQ(global.hero_sp, row.starts ? 0 : row.gauge);
         EXPECT_EQ(global.menu_tela, row.starts ? 0 : 1);
@@ -311,9 +313,9 @@ TEST(HeroCombat, ASpecialWithoutItsRoutineHandsTheControlsBack) {
     global.skill[6].routine = game::sc_null;
     r.frame();
     r.tap(Key::v);
-    ASSERT_EQ(h.state, "especial");
+    ASSERT_EQ(h.state, HeroState::especial);
     r.frame();
-    EXPECT_EQ(h.state, "move");
+    EXPECT_EQ(h.state, HeroState::move);
     EXPECT_EQ(global.hero_especial, 0);
     EXPECT_EQ(global.menu_tela, 1);
 }

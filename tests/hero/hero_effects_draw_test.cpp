@@ -10,6 +10,8 @@
 #include "tests/support/effects_world.hpp"
 #include "tests/support/hero_test_room.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using effects_test::EffectsWorld;
@@ -126,7 +128,7 @@ TEST(HeroEffectsLook, TheSpecialsOpeningStandsBehindTheHeroAndInFrontOfTheWorld)
     global.skill[4].routine = [] {};  // an ultra that keeps running
     r.frame();
     r.tap(platform::Key::v);
-    ASSERT_EQ(h.state, "especial");
+    ASSERT_EQ(h.state, HeroState::especial);
 
     auto picture = [&](platform::SpriteId sprite) {
         const platform::TextureId tex = test_support::logged_texture(sprite);

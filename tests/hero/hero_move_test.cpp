@@ -11,6 +11,7 @@
 namespace {
 
 using game::global;
+using game::HeroState;
 using hero_test::Block;
 using hero_test::floor_y;
 using hero_test::HeroRoom;
@@ -183,8 +184,8 @@ TEST(HeroMove, DashCoversItsDistanceOnTheGroundAndKeepsItsSpeedInTheAir) {
         r.frame();
         const double start_x = h.x;
         r.tap(Key::z);
-        EXPECT_EQ(h.state, "dash");
-        const int frames = 1 + r.frames_while_state("dash");
+        EXPECT_EQ(h.state, HeroState::dash);
+        const int frames = 1 + r.frames_while_state(HeroState::dash);
         EXPECT_EQ(frames, 24);
         EXPECT_EQ(h.x - start_x, row.distance);
         EXPECT_EQ(h.xvel, row.end_xvel);
@@ -196,13 +197,13 @@ TEST(HeroMove, OneAirDashUntilLanding) {
     auto& h = r.spawn(500, 100);
     r.frame();
     r.tap(Key::z);
-    r.frames_while_state("dash");
+    r.frames_while_state(HeroState::dash);
     r.tap(Key::z);
-    EXPECT_EQ(h.state, "move");
+    EXPECT_EQ(h.state, HeroState::move);
     r.frames(200);
     ASSERT_EQ(global.hero_noar, 0);
     r.tap(Key::z);
-    EXPECT_EQ(h.state, "dash");
+    EXPECT_EQ(h.state, HeroState::dash);
 }
 
 TEST(HeroMove, TheOppositeDirectionEndsADashAtOnce) {
@@ -213,7 +214,7 @@ TEST(HeroMove, TheOppositeDirectionEndsADashAtOnce) {
     r.frames(3);
     r.hold(Key::left);
     r.frame();
-    EXPECT_EQ(h.state, "move");
+    EXPECT_EQ(h.state, HeroState::move);
     EXPECT_EQ(h.xvel, 0);
     EXPECT_EQ(h.facing(), -1);
 }
@@ -226,9 +227,9 @@ TEST(HeroMove, SlideOnceUnlocked) {
     r.hold(Key::down);
     r.tap(Key::x);
     r.let_go(Key::down);
-    EXPECT_EQ(h.state, "slide");
+    EXPECT_EQ(h.state, HeroState::slide);
     const double start_x = h.x;
-    EXPECT_EQ(r.frames_while_state("slide"), 25);
+    EXPECT_EQ(r.frames_while_state(HeroState::slide), 25);
     EXPECT_EQ(h.x - start_x, 25 * 20);
     EXPECT_EQ(h.mask_index, global.hero_sp_parado_arma) << "the standing body is back";
 }
@@ -285,7 +286,7 @@ TEST(HeroMove, AttackTalksToSomeoneNearOnlyStandingStillAndOncePerPress) {
         if (row.walking) r.hold(Key::right);
         r.hold(Key::c);
         r.frames(row.frames_held);
-        const std::string state = h.state;
+        const std::string state(platform::text_of(h.state));
         r.let_go(Key::c);
         r.frames(2);
         EXPECT_EQ(talker.talks, row.talks);
@@ -330,24 +331,27 @@ TEST(HeroMove, PauseStopsTheHeroAndReturnsToMove) {
     r.frames(3);
     global.pausa = 1;
     r.frame();
-    EXPECT_EQ(h.state, "pause");
+    EXPECT_EQ(h.state, HeroState::pause);
     const double x = h.x;
     r.frames(5);
     EXPECT_EQ(h.x, x);
     global.pausa = 0;
     r.frame();
-    EXPECT_EQ(h.state, "move");
+    EXPECT_EQ(h.state, HeroState::move);
     r.frame();
     EXPECT_GT(h.x, x);
 }
 
-TEST(HeroMove, AnUnknownStateBecomesMove) {
+// Data gives the state as its text: one that is no state is refused and he goes on moving.
+TEST(HeroMove, AStateTextThatIsNoStateIsRefused) {
     HeroRoom r;
     auto& h = r.spawn(500);
-    h.state = "no_such_state";
+    EXPECT_FALSE(h.set_field("state", std::string("no_such_state")));
+    EXPECT_FALSE(h.set_field("state", std::string("pausa")));  // the companion's and the enemies' pause, not his
+    EXPECT_EQ(h.text_field("state"), "move");
     r.hold(Key::right);
     r.frame();
-    EXPECT_EQ(h.state, "move");
+    EXPECT_EQ(h.state, HeroState::move);
     EXPECT_EQ(h.xvel, 7) << "move ran on the same frame";
 }
 
@@ -359,7 +363,7 @@ TEST(HeroMove, NoInputWhileThePlayScreenIsDown) {
     r.hold(Key::c);
     r.frames(5);
     EXPECT_EQ(h.x, 500);
-    EXPECT_EQ(h.state, "move");
+    EXPECT_EQ(h.state, HeroState::move);
 }
 
 TEST(HeroMove, APlainExitTakesTheHeroOnlyAfterThePrologueAndOutsideTheSpecial) {

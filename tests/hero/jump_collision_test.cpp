@@ -21,6 +21,8 @@
 #include "tests/support/test_world.hpp"
 #include "core/ground.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using game::global;
@@ -144,7 +146,7 @@ TEST(JumpCollision, TimedJumpsIntoAndOverAPit) {
             p.step();
             ASSERT_FALSE(p.ground.inside(*hero)) << "frame " << f << " at (" << hero->x << ", " << hero->y << ")";
             fell = p.w().exists<game::ob_hero_morte_absmo_control>();
-            const bool running_on_ground = global.hero_noar == 0 && hero->state == "move" && hero->x > 0 &&
+            const bool running_on_ground = global.hero_noar == 0 && hero->state == HeroState::move && hero->x > 0 &&
                                            hero->x < p.w().room_width();
             still_frames = running_on_ground && hero->x == last_x ? still_frames + 1 : 0;
             ASSERT_LT(still_frames, 3) << "runs on the spot at (" << hero->x << ", " << hero->y << ")";
@@ -233,7 +235,7 @@ TEST(JumpCollision, NoSecondJumpInTheAirAfterADashJump) {
     auto& h = r.spawn(500);
     r.frame();
     r.tap(Key::z);
-    ASSERT_EQ(h.state, "dash");
+    ASSERT_EQ(h.state, HeroState::dash);
     r.tap(Key::x);
     ASSERT_EQ(h.yvel, -17);
     ASSERT_EQ(h.pulo_dash, 1);

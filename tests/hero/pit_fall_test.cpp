@@ -15,6 +15,8 @@
 #include "tests/support/test_world.hpp"
 #include "world/placed_kinds.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using game::global;
@@ -68,7 +70,7 @@ TEST(PitFall, CostsAThirdOfMaxHpOnceFadesAndRestartsTheRoomFacingByTheFall) {
         ASSERT_NE(sequence(r), nullptr) << "the pit was never felt";
         const double fall_x = h.x;
         EXPECT_EQ(global.hero_hp, row.hp_after);
-        EXPECT_EQ(h.state, "morte");
+        EXPECT_EQ(h.state, HeroState::morte);
         EXPECT_EQ(global.cutscene, 1);
         EXPECT_EQ(global.menu_tela, 0);
         EXPECT_EQ(global.menu_layer, 1);
@@ -86,7 +88,7 @@ TEST(PitFall, CostsAThirdOfMaxHpOnceFadesAndRestartsTheRoomFacingByTheFall) {
         EXPECT_EQ(h.x, entry_x) << "back where he entered the room";
         EXPECT_EQ(h.y, floor_y);
         EXPECT_EQ(h.facing(), row.facing_after);
-        EXPECT_EQ(h.state, "move");
+        EXPECT_EQ(h.state, HeroState::move);
         EXPECT_EQ(global.cutscene, 0);
         EXPECT_EQ(global.menu_tela, 1);
         EXPECT_EQ(global.menu_layer, 0);

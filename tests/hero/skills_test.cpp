@@ -14,6 +14,8 @@
 #include "hero/special_effects.hpp"
 #include "tests/support/hero_test_room.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using game::global;
@@ -158,7 +160,7 @@ TEST(SkillInput, OnePressOneActionOneSpentCooldown) {
         }
         for (Key k : row.keys) r.hold(k);
         r.frame();
-        EXPECT_EQ(h.state, row.state);
+        EXPECT_EQ(platform::text_of(h.state), row.state);
         EXPECT_EQ(cooldowns(), row.cooldowns_after);
     }
 }
@@ -169,8 +171,8 @@ void press_skill_in_combo_window(HeroRoom& r, double skill) {
     slot_skills({skill, 0, 0});
     r.frame();
     r.hold(Key::c);
-    for (int i = 0; i < 60 && !(h.state == "ataque_1" && h.image_index >= 4); ++i) r.frame();
-    ASSERT_EQ(h.state, "ataque_1");
+    for (int i = 0; i < 60 && !(h.state == HeroState::ataque_1 && h.image_index >= 4); ++i) r.frame();
+    ASSERT_EQ(h.state, HeroState::ataque_1);
     r.hold(Key::a);
     r.frame();
 }
@@ -178,7 +180,7 @@ void press_skill_in_combo_window(HeroRoom& r, double skill) {
 TEST(SkillInput, ASkillButtonInAComboWindowBeatsTheNextAttack) {
     HeroRoom r;
     press_skill_in_combo_window(r, 8);
-    EXPECT_EQ(r.hero().state, "skill_1");
+    EXPECT_EQ(r.hero().state, HeroState::skill_1);
     EXPECT_EQ(global.hero_skill_1_time, 8);
 }
 
@@ -196,7 +198,7 @@ SkillRun run_slot_1(HeroRoom& r, double skill) {
     r.tap(Key::a);
     const double from = h.x;
     SkillRun run;
-    run.frames = r.frames_while_state("skill_1");
+    run.frames = r.frames_while_state(HeroState::skill_1);
     run.distance = h.x - from;
     return run;
 }
@@ -220,7 +222,7 @@ TEST(ActiveSkills, LengthAndReachOfTheLunges) {
         EXPECT_LE(run.frames, row.frames_high);
         EXPECT_GE(run.distance, row.distance_low);
         EXPECT_LE(run.distance, row.distance_high);
-        EXPECT_EQ(r.hero().state, "move");
+        EXPECT_EQ(r.hero().state, HeroState::move);
     }
 }
 
@@ -239,7 +241,7 @@ TEST(ActiveSkills, TheWindBlastMakesOneProjectileWithTheSkillsDamage) {
         r.tap(Key::a);
         int most = 0;
         double speed = 0, damage = 0;
-        for (int i = 0; i < 80 && h.state == "skill_1"; ++i) {
+        for (int i = 0; i < 80 && h.state == HeroState::skill_1; ++i) {
             r.frame();
             most = std::max(most, r.world().count(platform::kind<game::ob_hero_magia>()));
             if (auto* m = r.world().first<game::ob_hero_magia>()) {
@@ -247,7 +249,7 @@ TEST(ActiveSkills, TheWindBlastMakesOneProjectileWithTheSkillsDamage) {
                 damage = m->dano;
             }
         }
-        EXPECT_EQ(h.state, "move");
+        EXPECT_EQ(h.state, HeroState::move);
         EXPECT_EQ(most, 1);
         EXPECT_EQ(speed, row.speed);
         EXPECT_EQ(damage, 12);
@@ -258,9 +260,9 @@ TEST(ActiveSkills, TheWindBlastMakesOneProjectileWithTheSkillsDamage) {
 TEST(ActiveSkills, AttackHeldAsTheSpinStartsGivesItUpForTheFirstAttack) {
     HeroRoom r;
     press_skill_in_combo_window(r, 3);
-    ASSERT_EQ(r.hero().state, "skill_1");
+    ASSERT_EQ(r.hero().state, HeroState::skill_1);
     r.frame();
-    EXPECT_EQ(r.hero().state, "ataque_1");
+    EXPECT_EQ(r.hero().state, HeroState::ataque_1);
     EXPECT_EQ(global.hero_skill_1_time, 8) << "the cooldown stays spent";
 }
 
@@ -271,8 +273,8 @@ TEST(ActiveSkills, TheGuardSkillRaisesTheGuard) {
     r.frame();
     r.tap(Key::a);
     r.frame();
-    EXPECT_EQ(h.state, "bloqueio");
-    EXPECT_EQ(r.frames_while_state("bloqueio"), 100);
+    EXPECT_EQ(h.state, HeroState::bloqueio);
+    EXPECT_EQ(r.frames_while_state(HeroState::bloqueio), 100);
 }
 
 // ---------------------------------------------------------------- the ultras
@@ -295,9 +297,9 @@ TEST(Ultras, EachEndsAfterItsFramesAndGivesTheControlsBack) {
         HeroRoom r;
         auto& h = r.spawn(500);
         start_ultra(r, row.ultra);
-        ASSERT_EQ(h.state, "especial");
-        EXPECT_EQ(r.frames_while_state("especial"), row.frames);
-        EXPECT_EQ(h.state, "move");
+        ASSERT_EQ(h.state, HeroState::especial);
+        EXPECT_EQ(r.frames_while_state(HeroState::especial), row.frames);
+        EXPECT_EQ(h.state, HeroState::move);
         EXPECT_EQ(global.hero_especial, 0);
         EXPECT_EQ(global.menu_tela, 1);
         EXPECT_EQ(r.world().count(platform::kind<game::ob_hero_especial_corte>()), 0) << "no wave outlives it";
@@ -311,7 +313,7 @@ struct UltraFrame {
 };
 std::vector<UltraFrame> ultra_frames(HeroRoom& r) {
     std::vector<UltraFrame> seen;
-    while (r.hero().state == "especial" && seen.size() < 400) {
+    while (r.hero().state == HeroState::especial && seen.size() < 400) {
         r.frame();
         seen.push_back({r.hero().skill_time, r.hero().xvel, r.hero().y,
                         r.world().count(platform::kind<game::ob_hit_mask_hero>())});
@@ -363,7 +365,7 @@ TEST(Ultras, TheGroundWaveCarriesTheUltrasDamage) {
     global.hero_tec = 0;
     start_ultra(r, 6);  // level 1: 100 + 4
     double damage = 0;
-    for (int i = 0; i < 240 && r.hero().state == "especial"; ++i) {
+    for (int i = 0; i < 240 && r.hero().state == HeroState::especial; ++i) {
         r.frame();
         if (auto* w = r.world().first<game::ob_hero_especial_corte>()) damage = w->dano;
         EXPECT_LE(r.world().count(platform::kind<game::ob_hero_especial_corte>()), 1);
@@ -399,7 +401,7 @@ TEST(SkillsOnADummy, TheBoxesCarryTheSkillsDamage) {
         std::vector<double> hits;
         std::string last_state = d.state;
         double last_damage = d.dano;
-        for (int i = 0; i < 120 && h.state == "skill_1"; ++i) {
+        for (int i = 0; i < 120 && h.state == HeroState::skill_1; ++i) {
             r.frame();
             if (d.state == "levando_dano" && (last_state != "levando_dano" || d.dano != last_damage))
                 hits.push_back(d.dano);

@@ -16,6 +16,8 @@
 #include "tests/support/play_test_kinds.hpp"
 #include "tests/support/test_world.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using game::global;
@@ -78,7 +80,7 @@ TEST_F(CampArrival, HoldsEverythingFor90FramesThenHandsBackAndSaves) {
     global.bgm_stage_1_modo = 2;
     arrive();  // the play controller is made here too: still one arrival controller
     EXPECT_EQ(global.bgm_stage_1_modo, 1);
-    w.first<TestHero>()->state = "cutscene";
+    w.first<TestHero>()->state = HeroState::cutscene;
     tw.frames(ob_mainmenu_control::hold_frames - 1);
     EXPECT_EQ(controllers(), 1);
     EXPECT_EQ(global.menu_tela, 0);
@@ -90,7 +92,7 @@ TEST_F(CampArrival, HoldsEverythingFor90FramesThenHandsBackAndSaves) {
     EXPECT_EQ(global.menu_layer, 0);
     EXPECT_EQ(global.menu_tela, 1);
     EXPECT_EQ(global.cutscene, 0);
-    EXPECT_EQ(w.first<TestHero>()->state, "move");
+    EXPECT_EQ(w.first<TestHero>()->state, HeroState::move);
     EXPECT_EQ(global.camera_alvo.kind, platform::kind<TestHero>());
     EXPECT_EQ(game::play_control()->alarm[game::ob_partida_control::timer_touch_controls], 5);
 }

@@ -20,6 +20,8 @@
 #include "tests/support/play_test_kinds.hpp"
 #include "tests/support/test_world.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using game::global;
@@ -266,7 +268,7 @@ TEST_F(PlayControl, ABeatenHeroInThePrologueRestartsTheFightOnce) {
     EXPECT_EQ(count("ob_inimigo_parent"), 0);
     EXPECT_EQ(count("ob_cena_intro_tela_preta"), 1);
     EXPECT_EQ(global.cutscene, 1);
-    EXPECT_EQ(w.first<TestHero>()->state, "cutscene");
+    EXPECT_EQ(w.first<TestHero>()->state, HeroState::cutscene);
 
     w.create(w.kinds().find("test_enemy"), 900, 800, "Instances");
     global.hero_hp = 0;  // while the black screen runs nothing more happens

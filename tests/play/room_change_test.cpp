@@ -17,6 +17,8 @@
 #include "story/cutscene_kit.hpp"
 #include "tests/support/test_world.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using game::global;
@@ -171,7 +173,7 @@ TEST_F(RoomChange, EachExitLandsAtItsArrivalPointWithItsFacing) {
         EXPECT_EQ(mover->xvel, 0);
         EXPECT_EQ(global.cutscene, 0);
         EXPECT_EQ(global.cutscene_warp_load, 0);
-        EXPECT_EQ(mover->state, "move");
+        EXPECT_EQ(mover->state, HeroState::move);
     }
 }
 

@@ -19,6 +19,8 @@
 #include "story/cutscene_kit.hpp"
 #include "tests/support/test_world.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using game::global;
@@ -168,7 +170,7 @@ TEST_F(CutsceneKit, StartTakesPlayAwayAndEndGivesItBack) {
     EXPECT_EQ(global.menu_layer, 1);
     EXPECT_EQ(global.hero_especial, 0);
     EXPECT_EQ(hero->xvel, 0);
-    EXPECT_EQ(hero->state, "cutscene");
+    EXPECT_EQ(hero->state, HeroState::cutscene);
 
     Instance* play = tw.world->create(game::kind_named("ob_partida_control"), 0, 0, "HUD");
     ASSERT_NE(play, nullptr);
@@ -180,7 +182,7 @@ TEST_F(CutsceneKit, StartTakesPlayAwayAndEndGivesItBack) {
     EXPECT_EQ(global.cutscene, 0);
     EXPECT_EQ(global.menu_tela, 1);
     EXPECT_EQ(global.menu_layer, 0);
-    EXPECT_EQ(hero->state, "move");
+    EXPECT_EQ(hero->state, HeroState::move);
     EXPECT_EQ(hero->xvel, 3);
     EXPECT_EQ(global.camera_alvo.kind, global.hero);
     EXPECT_EQ(global.camera_alvo.instance, platform::noone);
@@ -194,14 +196,14 @@ TEST_F(CutsceneKit, WalkOutStartLeavesLayerSpecialAndSpeedAlone) {
     global.menu_layer = 4;
     global.hero_especial = 1;
     hero->xvel = 16;
-    hero->state = "dash";
+    hero->state = HeroState::dash;
     game::sc_cutscene_start_warp_load();
     EXPECT_EQ(global.cutscene, 1);
     EXPECT_EQ(global.menu_tela, 0);
     EXPECT_EQ(global.menu_layer, 4);
     EXPECT_EQ(global.hero_especial, 1);
     EXPECT_EQ(hero->xvel, 16);
-    EXPECT_EQ(hero->state, "move");
+    EXPECT_EQ(hero->state, HeroState::move);
 }
 
 TEST_F(CutsceneKit, SwitchesWorkWithoutAHero) {

@@ -119,7 +119,7 @@ public:
         for (int i = 0; i < n; ++i) frame();
     }
     // Frames until the hero's state changes (at most `limit`); how many were run.
-    int frames_while_state(const std::string& state, int limit = 600) {
+    int frames_while_state(game::HeroState state, int limit = 600) {
         int n = 0;
         while (hero().state == state && n < limit) {
             frame();
@@ -149,7 +149,7 @@ inline void strike_every_frame(HeroRoom& r, std::function<void(int)> make) {
 }
 
 // An enemy box over the hero's body.
-inline void enemy_box_at_hero(HeroRoom& r, double damage, double push = 6, const std::string& hurt = "levando_dano",
+inline void enemy_box_at_hero(HeroRoom& r, double damage, double push = 6, game::HeroState hurt = game::HeroState::levando_dano,
                               double efreeze = 0, double dano_time = 26) {
     game::sc_ini_hit_mask_create(r.hero().x, r.hero().y, platform::kind<game::ob_hit_mask_ini>(),
                                  game::global.hero_sp_parado_arma, 1, 1, hurt, dano_time, push, 0, efreeze, damage);

@@ -34,7 +34,7 @@ TEST(ThornBushes, TheHeroWhoTouchesABushIsSentAHurtBoxOfAFifthOfHisHp) {
     EXPECT_EQ(box->dano_time, 26);
     EXPECT_EQ(box->hit_forca_x, 5);
     EXPECT_EQ(box->hit_forca_y, 0);
-    EXPECT_EQ(box->tipo_dano, "levando_dano");
+    EXPECT_EQ(box->tipo_dano, game::HeroState::levando_dano);
 }
 
 TEST(ThornBushes, AnEnemyThatTouchesABushDiesAsInAPit) {

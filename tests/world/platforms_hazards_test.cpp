@@ -11,6 +11,8 @@
 #include "tests/support/hero_test_room.hpp"
 #include "world/platforms_hazards.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using game::global;
@@ -33,7 +35,7 @@ TEST(Spikes, StrikeTheHeroForAThirdOfHisHealthOnceUntilHisGuardTimeEnds) {
     EXPECT_LE(first, game::por(global.hero_hp_max, game::ob_stage_2_espinhos::damage_percent));
     r.frames(20);
     EXPECT_EQ(full - global.hero_hp, first) << "his invulnerability spaces the blows";
-    EXPECT_EQ(h.state == "levando_dano" || h.state == "move", true) << h.state;
+    EXPECT_EQ(h.state == HeroState::levando_dano || h.state == HeroState::move, true) << h.state;
 }
 
 TEST(Spikes, KillAnyEnemyThatTouchesThemWhateverItsHealth) {

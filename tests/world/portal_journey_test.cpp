@@ -18,6 +18,8 @@
 #include "world/portal_journey.hpp"
 #include "world/portal_table.hpp"
 
+using game::HeroState;
+
 namespace {
 
 using game::global;
@@ -76,7 +78,7 @@ TEST(PortalJourney, FromTheFirstRegionToPortal7ThroughItsLoadingRoomFrameByFrame
     EXPECT_LT(hero->xvel, 0) << "runs left toward the portal";
     ASSERT_TRUE(run.until([&] { return w.exists<game::ob_menu_portalsave_janela>(); }, 60));
     EXPECT_EQ(global.cutscene, 0);
-    EXPECT_EQ(hero->state, "cutscene") << "frozen while the window is open";
+    EXPECT_EQ(hero->state, HeroState::cutscene) << "frozen while the window is open";
     EXPECT_LE(hero->x, portal->x);
     EXPECT_GT(hero->x, portal->x - 10) << "stopped at the portal";
 
@@ -126,7 +128,7 @@ TEST(PortalJourney, FromTheFirstRegionToPortal7ThroughItsLoadingRoomFrameByFrame
     EXPECT_EQ(global.map_stage, 2);
     hero = game::the_hero();
     ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(hero->state, "move");
+    EXPECT_EQ(hero->state, HeroState::move);
     const auto* arrival_portal = w.first<game::ob_portal_save>();
     ASSERT_NE(arrival_portal, nullptr);
     EXPECT_NEAR(hero->x, 1022, 1);
