@@ -21,9 +21,16 @@ namespace game {
 // or a hazard, which grants nothing.
 // ini_pisca, ini_pisca_color: the hit flash; mostra_barra: 1 once hit, the health bar shows; draw_hp: its
 // trailing bar. ini_alvo: 1 when it counts for a collect gate.
+// What the kind's step runs: the states every enemy shares, then the kinds' own attacks and skills.
+#define ENEMY_STATES(S)                                                                                        \
+    S(espera) S(seguir) S(ataque_1) S(ataque_2) S(levando_dano) S(morrendo) S(pausa) S(ataque) S(barrigada)    \
+        S(carregando) S(dash) S(especial) S(pulo_giratorio) S(skill_ataque_correndo) S(skill_furia)            \
+            S(skill_voadora) S(skill_voadora_perto) S(voadora)
+GAME_ENUM(EnemyState, ENEMY_STATES)
+
 #define OB_INIMIGO_PARENT_FIELDS(F)     \
     F(int, map_id, 0)                   \
-    F(std::string, state, "espera")     \
+    F(EnemyState, state, EnemyState::espera) \
     F(double, xvel, 0)                  \
     F(double, yvel, 0)                  \
     F(double, yplus, 0)                 \
@@ -32,7 +39,7 @@ namespace game {
     F(double, pular_parede, 1)          \
     F(double, distancia_segue, 700)     \
     F(double, distancia_ataque, 50)     \
-    PAUSE_STORE_FIELDS(F, std::string)  \
+    PAUSE_STORE_FIELDS(F, EnemyState)   \
     F(double, levando_dano, 0)          \
     F(double, pode_atacar, 1)           \
     F(double, dano, 0)                  \

@@ -47,8 +47,8 @@ void ob_ini_04::on_create() {
 void ob_ini_04::on_alarm(int n) {
     if (n == wing_timer) {
         image_index = image_index < 1 ? 1 : 0;  // one wing beat
-    } else if (n == timer_kind && state == "carregando") {
-        state = "seguir";
+    } else if (n == timer_kind && state == EnemyState::carregando) {
+        state = EnemyState::seguir;
     } else {
         enemy_body::on_alarm(n);
     }
@@ -56,19 +56,19 @@ void ob_ini_04::on_alarm(int n) {
 
 void ob_ini_04::end_hurt() {
     ini_pisca = 0;
-    state = "seguir";
+    state = EnemyState::seguir;
 }
 
 void ob_ini_04::run_state() {
     static constexpr std::array<StateRow<ob_ini_04>, 6> states{{
-        {"espera", &ob_ini_04::state_espera},
-        {"seguir", &ob_ini_04::state_seguir},
-        {"carregando", &ob_ini_04::state_carregando},
-        {"levando_dano", &ob_ini_04::sc_ini_state_levando_dano},
-        {"morrendo", &ob_ini_04::sc_ini_state_morrendo},
-        {"pausa", &ob_ini_04::sc_ini_state_pause},
+        {EnemyState::espera, &ob_ini_04::state_espera},
+        {EnemyState::seguir, &ob_ini_04::state_seguir},
+        {EnemyState::carregando, &ob_ini_04::state_carregando},
+        {EnemyState::levando_dano, &ob_ini_04::sc_ini_state_levando_dano},
+        {EnemyState::morrendo, &ob_ini_04::sc_ini_state_morrendo},
+        {EnemyState::pausa, &ob_ini_04::sc_ini_state_pause},
     }};
-    if (!run_named_state(*this, states)) state = "seguir";
+    if (!run_named_state(*this, states)) state = EnemyState::seguir;
 }
 
 void ob_ini_04::state_espera() {
@@ -81,7 +81,7 @@ void ob_ini_04::state_espera() {
     pode_atacar = 1;
     if (gap_to_hero() <= notice_gap) {
         image_index = 0;
-        state = "seguir";
+        state = EnemyState::seguir;
     }
 }
 
@@ -116,7 +116,7 @@ void ob_ini_04::dive() {
     jumpInDirection(*this, dive_speed, dir);
     leave_afterimage(*this, depth - 1);
     attack_box(fx::sprite("sp_ini_04_mask_mergulho"), HeroState::levando_dano, 26, 5, 0, 0, atk);
-    if (skill_time > dive_end) state = "carregando";
+    if (skill_time > dive_end) state = EnemyState::carregando;
 }
 
 // Recovering, it drifts slowly the way it faces, toward the hero it turns to.

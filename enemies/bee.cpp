@@ -45,26 +45,26 @@ void ob_ini_10::on_create() {
 void ob_ini_08::on_alarm(int n) {
     if (n != launch_timer) return enemy_body::on_alarm(n);
     launch_xvel = launch_yvel = 0;
-    state = "seguir";
+    state = EnemyState::seguir;
 }
 
 void ob_ini_08::on_room_end() { stop_buzz(); }
 
 void ob_ini_08::on_animation_end() {
-    if (state == "ataque" && sprite_index == sp_ataque) {
+    if (state == EnemyState::ataque && sprite_index == sp_ataque) {
         image_index = 0;
-        state = "seguir";
+        state = EnemyState::seguir;
     }
 }
 
 void ob_ini_08::run_state() {
     static constexpr std::array<StateRow<ob_ini_08>, 6> states{{
-        {"espera", &ob_ini_08::state_espera},
-        {"seguir", &ob_ini_08::state_seguir},
-        {"ataque", &ob_ini_08::state_ataque},
-        {"levando_dano", &ob_ini_08::sc_ini_state_levando_dano},
-        {"morrendo", &ob_ini_08::state_morrendo},
-        {"pausa", &ob_ini_08::sc_ini_state_pause},
+        {EnemyState::espera, &ob_ini_08::state_espera},
+        {EnemyState::seguir, &ob_ini_08::state_seguir},
+        {EnemyState::ataque, &ob_ini_08::state_ataque},
+        {EnemyState::levando_dano, &ob_ini_08::sc_ini_state_levando_dano},
+        {EnemyState::morrendo, &ob_ini_08::state_morrendo},
+        {EnemyState::pausa, &ob_ini_08::sc_ini_state_pause},
     }};
     run_named_state(*this, states);
 }
@@ -85,7 +85,7 @@ void ob_ini_08::state_seguir() {
     face(x <= hero->x ? 1 : -1);
     if (gap_to_hero() < contact_gap) {
         image_index = 0;
-        state = "ataque";
+        state = EnemyState::ataque;
     }
 }
 

@@ -40,7 +40,7 @@ void ob_ini_12::on_create() {
 
 void ob_ini_12::on_alarm(int n) {
     if (n == shock_timer) {
-        if (state == "espera" && chance(shock_percent))
+        if (state == EnemyState::espera && chance(shock_percent))
             if (auto* s = world().create_depth<ob_ini_12_effect_shock>(x, y - shock_above, depth - 1))
                 s->image_xscale = facing();
         set_timer(shock_timer, shock_frames);
@@ -57,34 +57,34 @@ void ob_ini_12::end_hurt() {
     ini_pisca = 0;
     vel = 0;
     dir = 0;
-    state = "espera";
+    state = EnemyState::espera;
 }
 
 // It holds the last two frames of its attack; a dash that runs its course ends in the attack wherever it is.
 void ob_ini_12::on_animation_end() {
     if (sprite_index == sp_ataque) {
         image_index = 6;
-    } else if (sprite_index == sp_dash && state == "dash") {
+    } else if (sprite_index == sp_dash && state == EnemyState::dash) {
         image_index = 0;
-        state = "ataque";
+        state = EnemyState::ataque;
     }
 }
 
 void ob_ini_12::run_state() {
     static constexpr std::array<StateRow<ob_ini_12>, 6> states{{
-        {"espera", &ob_ini_12::state_espera},
-        {"dash", &ob_ini_12::state_dash},
-        {"ataque", &ob_ini_12::state_ataque},
-        {"levando_dano", &ob_ini_12::state_levando_dano},
-        {"morrendo", &ob_ini_12::sc_ini_state_morrendo},
-        {"pausa", &ob_ini_12::sc_ini_state_pause},
+        {EnemyState::espera, &ob_ini_12::state_espera},
+        {EnemyState::dash, &ob_ini_12::state_dash},
+        {EnemyState::ataque, &ob_ini_12::state_ataque},
+        {EnemyState::levando_dano, &ob_ini_12::state_levando_dano},
+        {EnemyState::morrendo, &ob_ini_12::sc_ini_state_morrendo},
+        {EnemyState::pausa, &ob_ini_12::sc_ini_state_pause},
     }};
-    if (!run_named_state(*this, states)) state = "espera";
+    if (!run_named_state(*this, states)) state = EnemyState::espera;
 }
 
 void ob_ini_12::strike() {
     image_index = 0;
-    state = "ataque";
+    state = EnemyState::ataque;
 }
 
 void ob_ini_12::state_espera() {
@@ -103,7 +103,7 @@ void ob_ini_12::state_espera() {
     if (gap < strike_gap)
         strike();
     else if (gap >= dash_gap)
-        sc_ini_skill("dash", skill_chance);
+        sc_ini_skill(EnemyState::dash, skill_chance);
 }
 
 void ob_ini_12::state_dash() {
@@ -145,7 +145,7 @@ void ob_ini_12::state_ataque() {
     y += wave(-0.5, 0.5, 0.4, 0);
     if (ataque_time >= attack_frames) {
         image_index = 0;
-        state = "espera";
+        state = EnemyState::espera;
     }
 }
 

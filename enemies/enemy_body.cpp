@@ -122,16 +122,16 @@ void enemy_body::on_alarm(int n) {
         pode_atacar = 1;
         ini_pisca = 0;
     } else if (n == timer_kind) {
-        if (state == "levando_dano")
+        if (state == EnemyState::levando_dano)
             end_hurt();
-        else if (state == "morrendo")
+        else if (state == EnemyState::morrendo)
             sc_ini_morrendo_fim(*this);
     }
 }
 
 void enemy_body::end_hurt() {
     ini_pisca = 0;
-    state = "espera";
+    state = EnemyState::espera;
 }
 
 void enemy_body::face_hero() {
@@ -149,7 +149,7 @@ void enemy_body::sc_ini_pause() {
         yvel_pause = yvel;
     }
     state_get = 1;
-    state = "pausa";
+    state = EnemyState::pausa;
     hold_timers();
 }
 
@@ -184,12 +184,12 @@ void enemy_body::sc_ini_state_seguir() {
         // While a spawn light stands the charge keeps growing, so the attack comes the frame the light goes.
         if (atk_time >= charge_full && !world().first<ob_cria_ini_luz>()) {
             image_index = 0;
-            state = world().random().integer(1) == 0 ? "ataque_1" : "ataque_2";
+            state = world().random().integer(1) == 0 ? EnemyState::ataque_1 : EnemyState::ataque_2;
         }
     }
     if (d > distancia_segue) {
         image_index = 0;
-        state = "espera";
+        state = EnemyState::espera;
     }
 }
 
@@ -267,7 +267,7 @@ void enemy_body::sc_ini_state_morrendo() {
 
 // ---------------------------------------------------------------- rolls, clamps, attacks
 
-void enemy_body::sc_ini_skill(const std::string& skill_state, double percent) {
+void enemy_body::sc_ini_skill(EnemyState skill_state, double percent) {
     skill_time += 1;
     if (skill_time < skill_roll_period) return;
     skill_time = 0;
@@ -297,7 +297,7 @@ void enemy_body::attack_box(platform::SpriteId shape, HeroState tipo_dano, doubl
 
 void enemy_body::on_collision(Instance& other) {
     if (!other.is<ob_inimigo_parent>()) return;
-    if (state == "levando_dano" || sprite_index == sp_dano_chao) return;
+    if (state == EnemyState::levando_dano || sprite_index == sp_dano_chao) return;
     const double away = sign(x - other.x);
     if (!ground_at(*this, x + xvel, y))
         x += away;
@@ -324,9 +324,9 @@ void enemy_body::draw_health_bar() {
 
 void enemy_body::on_draw() {
     draw_shadow(*this);
-    const bool hurt = state == "levando_dano";
+    const bool hurt = state == EnemyState::levando_dano;
     if (!hurt) draw_body(0);
-    if (world().room() != "ro_skill" && mostra_barra == 1 && state != "morrendo") draw_health_bar();
+    if (world().room() != "ro_skill" && mostra_barra == 1 && state != EnemyState::morrendo) draw_health_bar();
     const double shake = hurt ? wave(-2, 2, 0.1, 0) : 0;
     if (hurt) draw_body(shake);
     if (ini_pisca == 1)

@@ -82,7 +82,7 @@ public:
     void sc_ini_state_levando_dano();
     void sc_ini_state_morrendo();
     // Every 60th call, a roll of percent in 100 that restarts the animation in skill_state.
-    void sc_ini_skill(const std::string& skill_state, double percent);
+    void sc_ini_skill(EnemyState skill_state, double percent);
     void sc_ini_limit_x_room();
     // A one-frame enemy box of the shape at the enemy's place and facing; freeze_ms is the hit-stop in
     // milliseconds, the unit the hero's boxes use too.

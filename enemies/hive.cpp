@@ -81,15 +81,15 @@ void ob_comeia::drop_fragment() {
 
 // The hive has no pause of its own: it only holds its countdown while the world is frozen.
 void ob_comeia::on_step() {
-    if (state == "espera") {
+    if (state == EnemyState::espera) {
         if (global.cutscene == 0 && global.gate_batle == 0 && global.pausa == 0) state_espera();
-    } else if (state == "levando_dano") {
+    } else if (state == EnemyState::levando_dano) {
         sc_ini_state_levando_dano();
-    } else if (state == "morrendo") {
+    } else if (state == EnemyState::morrendo) {
         drop_fragment();
         sc_ini_state_morrendo();
     }
-    if (global.hero_especial == 0 && hp <= 0) state = "morrendo";
+    if (global.hero_especial == 0 && hp <= 0) state = EnemyState::morrendo;
     if (hp <= 1) hp = 0;
     if (image_alpha < 1) image_alpha += 0.005;
 }

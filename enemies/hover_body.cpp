@@ -25,7 +25,7 @@ void hover_body::on_step() {
     sc_ini_pause();
     if (hero) {
         run_state();
-        if (global.hero_especial == 0 && hp <= 0) state = "morrendo";
+        if (global.hero_especial == 0 && hp <= 0) state = EnemyState::morrendo;
         if (hp <= 1) hp = 0;  // left at 1 HP it dies on the next frame
     }
     move();

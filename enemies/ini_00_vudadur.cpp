@@ -20,29 +20,29 @@ protected:
 
     void run_state() override {
         static constexpr std::array<StateRow<ob_ini_00>, 8> states{{
-            {"pausa", &ob_ini_00::sc_ini_state_pause},
-            {"espera", &ob_ini_00::state_espera},
-            {"seguir", &ob_ini_00::follow},
-            {"ataque_1", &ob_ini_00::swing},
-            {"ataque_2", &ob_ini_00::second_swing},
-            {"skill_ataque_correndo", &ob_ini_00::charge},
-            {"levando_dano", &ob_ini_00::sc_ini_state_levando_dano},
-            {"morrendo", &ob_ini_00::sc_ini_state_morrendo},
+            {EnemyState::pausa, &ob_ini_00::sc_ini_state_pause},
+            {EnemyState::espera, &ob_ini_00::state_espera},
+            {EnemyState::seguir, &ob_ini_00::follow},
+            {EnemyState::ataque_1, &ob_ini_00::swing},
+            {EnemyState::ataque_2, &ob_ini_00::second_swing},
+            {EnemyState::skill_ataque_correndo, &ob_ini_00::charge},
+            {EnemyState::levando_dano, &ob_ini_00::sc_ini_state_levando_dano},
+            {EnemyState::morrendo, &ob_ini_00::sc_ini_state_morrendo},
         }};
-        if (!run_named_state(*this, states)) state = "seguir";
+        if (!run_named_state(*this, states)) state = EnemyState::seguir;
     }
 
     void animation_ended() override {
-        if (state == "ataque_1" || state == "ataque_2") state = "espera";
+        if (state == EnemyState::ataque_1 || state == EnemyState::ataque_2) state = EnemyState::espera;
         // The charge holds its rush picture until it lands.
-        if (state == "skill_ataque_correndo") hold_frame(8);
+        if (state == EnemyState::skill_ataque_correndo) hold_frame(8);
     }
 
 private:
     void follow() {
         image_speed = 0.5;
         sc_ini_state_seguir();
-        if (gap_to_hero() >= 150 && on_ground()) sc_ini_skill("skill_ataque_correndo", skill_chance);
+        if (gap_to_hero() >= 150 && on_ground()) sc_ini_skill(EnemyState::skill_ataque_correndo, skill_chance);
     }
 
     void swing() {
@@ -71,7 +71,7 @@ private:
             xvel = 7 * facing();
             if (on_ground()) {
                 skill = 0;
-                state = "espera";
+                state = EnemyState::espera;
             }
         }
         attack_box(fx::sprite("sp_ini_mask_investida"), HeroState::levando_dano_forte, 26, 30, 0, 100, atk);

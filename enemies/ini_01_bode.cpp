@@ -22,8 +22,8 @@ constexpr platform::Color fury_red = platform::make_color_rgb(255, 0, 0);
 class ob_ini_01 : public walker {
 public:
     void on_alarm(int n) override {
-        if (n == timer_kind && state == "skill_furia") {
-            state = "espera";
+        if (n == timer_kind && state == EnemyState::skill_furia) {
+            state = EnemyState::espera;
             return;
         }
         walker::on_alarm(n);
@@ -45,19 +45,19 @@ protected:
     // A state set from outside that it does not know is left as it is.
     void run_state() override {
         static constexpr std::array<StateRow<ob_ini_01>, 7> states{{
-            {"espera", &ob_ini_01::state_espera},
-            {"seguir", &ob_ini_01::follow},
-            {"ataque_1", &ob_ini_01::butt},
-            {"ataque_2", &ob_ini_01::toss},
-            {"skill_furia", &ob_ini_01::fury},
-            {"levando_dano", &ob_ini_01::sc_ini_state_levando_dano},
-            {"morrendo", &ob_ini_01::sc_ini_state_morrendo},
+            {EnemyState::espera, &ob_ini_01::state_espera},
+            {EnemyState::seguir, &ob_ini_01::follow},
+            {EnemyState::ataque_1, &ob_ini_01::butt},
+            {EnemyState::ataque_2, &ob_ini_01::toss},
+            {EnemyState::skill_furia, &ob_ini_01::fury},
+            {EnemyState::levando_dano, &ob_ini_01::sc_ini_state_levando_dano},
+            {EnemyState::morrendo, &ob_ini_01::sc_ini_state_morrendo},
         }};
         run_named_state(*this, states);
     }
 
     void animation_ended() override {
-        if (state == "ataque_1" || state == "ataque_2") state = "espera";
+        if (state == EnemyState::ataque_1 || state == EnemyState::ataque_2) state = EnemyState::espera;
     }
 
 private:
@@ -66,7 +66,7 @@ private:
     void follow() {
         image_speed = 0.3;
         sc_ini_state_seguir();
-        sc_ini_skill("skill_furia", skill_chance);
+        sc_ini_skill(EnemyState::skill_furia, skill_chance);
         if (xvel != 0 && on_ground() && window(3, 4)) dust_pair();
     }
 

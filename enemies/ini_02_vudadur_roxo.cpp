@@ -25,27 +25,27 @@ protected:
 
     void run_state() override {
         static constexpr std::array<StateRow<ob_ini_02>, 8> states{{
-            {"pausa", &ob_ini_02::sc_ini_state_pause},
-            {"espera", &ob_ini_02::state_espera},
-            {"seguir", &ob_ini_02::follow},
-            {"ataque_1", &ob_ini_02::swing},
-            {"ataque_2", &ob_ini_02::lunge},
-            {"skill_ataque_correndo", &ob_ini_02::pollen_cloud},
-            {"levando_dano", &ob_ini_02::hurt},
-            {"morrendo", &ob_ini_02::sc_ini_state_morrendo},
+            {EnemyState::pausa, &ob_ini_02::sc_ini_state_pause},
+            {EnemyState::espera, &ob_ini_02::state_espera},
+            {EnemyState::seguir, &ob_ini_02::follow},
+            {EnemyState::ataque_1, &ob_ini_02::swing},
+            {EnemyState::ataque_2, &ob_ini_02::lunge},
+            {EnemyState::skill_ataque_correndo, &ob_ini_02::pollen_cloud},
+            {EnemyState::levando_dano, &ob_ini_02::hurt},
+            {EnemyState::morrendo, &ob_ini_02::sc_ini_state_morrendo},
         }};
-        if (!run_named_state(*this, states)) state = "seguir";
+        if (!run_named_state(*this, states)) state = EnemyState::seguir;
     }
 
     void animation_ended() override {
-        if (state == "ataque_1" || state == "ataque_2" || state == "skill_ataque_correndo") state = "espera";
+        if (state == EnemyState::ataque_1 || state == EnemyState::ataque_2 || state == EnemyState::skill_ataque_correndo) state = EnemyState::espera;
     }
 
 private:
     void follow() {
         image_speed = 0.5;
         sc_ini_state_seguir();
-        sc_ini_skill("skill_ataque_correndo", skill_chance);
+        sc_ini_skill(EnemyState::skill_ataque_correndo, skill_chance);
         if (xvel != 0 && on_ground() && window(3, 4)) dust_pair();
     }
 

@@ -20,26 +20,26 @@ protected:
 
     double gravity() const override {
         const EnemyKindRow* row = kind_row();
-        if (state == "barrigada" && row && row->gravity_special) return *row->gravity_special;
+        if (state == EnemyState::barrigada && row && row->gravity_special) return *row->gravity_special;
         return walker::gravity();
     }
 
     void run_state() override {
         static constexpr std::array<StateRow<ob_ini_03>, 8> states{{
-            {"pausa", &ob_ini_03::sc_ini_state_pause},
-            {"espera", &ob_ini_03::wait},
-            {"seguir", &ob_ini_03::follow},
-            {"ataque_1", &ob_ini_03::bite},
-            {"ataque_2", &ob_ini_03::quick_bite},
-            {"barrigada", &ob_ini_03::belly_slam},
-            {"levando_dano", &ob_ini_03::hurt},
-            {"morrendo", &ob_ini_03::sc_ini_state_morrendo},
+            {EnemyState::pausa, &ob_ini_03::sc_ini_state_pause},
+            {EnemyState::espera, &ob_ini_03::wait},
+            {EnemyState::seguir, &ob_ini_03::follow},
+            {EnemyState::ataque_1, &ob_ini_03::bite},
+            {EnemyState::ataque_2, &ob_ini_03::quick_bite},
+            {EnemyState::barrigada, &ob_ini_03::belly_slam},
+            {EnemyState::levando_dano, &ob_ini_03::hurt},
+            {EnemyState::morrendo, &ob_ini_03::sc_ini_state_morrendo},
         }};
-        if (!run_named_state(*this, states)) state = "seguir";
+        if (!run_named_state(*this, states)) state = EnemyState::seguir;
     }
 
     void animation_ended() override {
-        if (state == "ataque_1" || state == "ataque_2" || state == "barrigada") state = "espera";
+        if (state == EnemyState::ataque_1 || state == EnemyState::ataque_2 || state == EnemyState::barrigada) state = EnemyState::espera;
     }
 
 private:
@@ -53,7 +53,7 @@ private:
     void follow() {
         image_speed = 0.2;
         sc_ini_state_seguir();
-        if (on_ground()) sc_ini_skill("barrigada", skill_chance);
+        if (on_ground()) sc_ini_skill(EnemyState::barrigada, skill_chance);
         if (xvel != 0 && on_ground() && window(3, 4)) dust_pair();
     }
 
@@ -92,7 +92,7 @@ private:
     }
 
     void hurt() {
-        if (on_ground()) sc_ini_skill("barrigada", skill_chance);
+        if (on_ground()) sc_ini_skill(EnemyState::barrigada, skill_chance);
         sc_ini_state_levando_dano();
     }
 };

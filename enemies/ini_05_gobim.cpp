@@ -32,30 +32,30 @@ protected:
 
     void run_state() override {
         static constexpr std::array<StateRow<ob_ini_05>, 8> states{{
-            {"pausa", &ob_ini_05::sc_ini_state_pause},
-            {"espera", &ob_ini_05::state_espera},
-            {"seguir", &ob_ini_05::follow},
-            {"ataque_1", &ob_ini_05::stab},
-            {"ataque_2", &ob_ini_05::slash},
-            {"skill_ataque_correndo", &ob_ini_05::dash},
-            {"levando_dano", &ob_ini_05::sc_ini_state_levando_dano},
-            {"morrendo", &ob_ini_05::sc_ini_state_morrendo},
+            {EnemyState::pausa, &ob_ini_05::sc_ini_state_pause},
+            {EnemyState::espera, &ob_ini_05::state_espera},
+            {EnemyState::seguir, &ob_ini_05::follow},
+            {EnemyState::ataque_1, &ob_ini_05::stab},
+            {EnemyState::ataque_2, &ob_ini_05::slash},
+            {EnemyState::skill_ataque_correndo, &ob_ini_05::dash},
+            {EnemyState::levando_dano, &ob_ini_05::sc_ini_state_levando_dano},
+            {EnemyState::morrendo, &ob_ini_05::sc_ini_state_morrendo},
         }};
-        if (!run_named_state(*this, states)) state = "seguir";
+        if (!run_named_state(*this, states)) state = EnemyState::seguir;
     }
 
     void end_hurt() override {
         walker::end_hurt();
-        state = "seguir";
+        state = EnemyState::seguir;
     }
 
     void met_ground() override {
-        if (state == "skill_ataque_correndo") state = "espera";
+        if (state == EnemyState::skill_ataque_correndo) state = EnemyState::espera;
     }
 
     void animation_ended() override {
-        if (state == "ataque_1" || state == "ataque_2") state = "espera";
-        if (state == "skill_ataque_correndo") hold_frame(6);
+        if (state == EnemyState::ataque_1 || state == EnemyState::ataque_2) state = EnemyState::espera;
+        if (state == EnemyState::skill_ataque_correndo) hold_frame(6);
     }
 
 private:
@@ -69,10 +69,10 @@ private:
     }
 
     void roll_dash() {
-        if (state == "levando_dano" || state == "morrendo" || global.hero_especial != 0 || !on_ground()) return;
+        if (state == EnemyState::levando_dano || state == EnemyState::morrendo || global.hero_especial != 0 || !on_ground()) return;
         if (world().random().integer(1) == 0) {
             image_index = 0;
-            state = "skill_ataque_correndo";
+            state = EnemyState::skill_ataque_correndo;
         }
     }
 

@@ -30,27 +30,27 @@ protected:
 
     void run_state() override {
         static constexpr std::array<StateRow<ob_ini_06>, 9> states{{
-            {"pausa", &ob_ini_06::sc_ini_state_pause},
-            {"espera", &ob_ini_06::wait},
-            {"seguir", &ob_ini_06::chase},
-            {"ataque_1", &ob_ini_06::strike},
-            {"skill_voadora", &ob_ini_06::flying_kick},
-            {"skill_voadora_perto", &ob_ini_06::close_kick},
-            {"especial", &ob_ini_06::stomp_charge},
-            {"levando_dano", &ob_ini_06::hurt},
-            {"morrendo", &ob_ini_06::sc_ini_state_morrendo},
+            {EnemyState::pausa, &ob_ini_06::sc_ini_state_pause},
+            {EnemyState::espera, &ob_ini_06::wait},
+            {EnemyState::seguir, &ob_ini_06::chase},
+            {EnemyState::ataque_1, &ob_ini_06::strike},
+            {EnemyState::skill_voadora, &ob_ini_06::flying_kick},
+            {EnemyState::skill_voadora_perto, &ob_ini_06::close_kick},
+            {EnemyState::especial, &ob_ini_06::stomp_charge},
+            {EnemyState::levando_dano, &ob_ini_06::hurt},
+            {EnemyState::morrendo, &ob_ini_06::sc_ini_state_morrendo},
         }};
         if (!run_named_state(*this, states)) {
             xvel = 0;
-            state = "seguir";
+            state = EnemyState::seguir;
         }
     }
 
     void animation_ended() override {
-        if (state == "ataque_1") state = "espera";
-        if (state == "skill_voadora" || state == "skill_voadora_perto") hold_frame(kick_end_frame);
+        if (state == EnemyState::ataque_1) state = EnemyState::espera;
+        if (state == EnemyState::skill_voadora || state == EnemyState::skill_voadora_perto) hold_frame(kick_end_frame);
         // The charge goes back to frame 7 and its dash-and-strike part repeats until it ends.
-        if (state == "especial") hold_frame(stomp_loop_frame);
+        if (state == EnemyState::especial) hold_frame(stomp_loop_frame);
     }
 
 private:
@@ -86,24 +86,24 @@ private:
             if (atk_time >= vel_atk) {
                 image_index = 0;
                 skill_time = 0;
-                state = on_ground() ? pick({"ataque_1", "especial", "skill_voadora_perto"})
-                                    : pick({"ataque_1", "skill_voadora_perto"});
+                state = on_ground() ? pick({EnemyState::ataque_1, EnemyState::especial, EnemyState::skill_voadora_perto})
+                                    : pick({EnemyState::ataque_1, EnemyState::skill_voadora_perto});
                 return;
             }
         }
         if (gap >= distancia_segue) {
             image_index = 0;
-            state = "espera";
+            state = EnemyState::espera;
             return;
         }
         if (gap >= far_gap && on_ground()) {
             if (skill_time >= kick_after && chance(40)) {
-                begin_skill("skill_voadora");
+                begin_skill(EnemyState::skill_voadora);
                 skill_time = 0;
                 return;
             }
             if (skill_time >= stomp_after && chance(50)) {
-                begin_skill("especial");
+                begin_skill(EnemyState::especial);
                 return;
             }
             if (xvel != 0 && window(1, 2)) dust_pair();
@@ -114,12 +114,12 @@ private:
             sprite_index = yvel < 0 ? sp_pulo : sp_cair;
     }
 
-    const char* pick(std::initializer_list<const char*> states) {
+    EnemyState pick(std::initializer_list<EnemyState> states) {
         const auto n = static_cast<std::int64_t>(states.size()) - 1;
         return *(states.begin() + random().integer(n));
     }
 
-    void begin_skill(const char* skill_state) {
+    void begin_skill(EnemyState skill_state) {
         xvel = 0;
         image_index = 0;
         state = skill_state;
@@ -163,7 +163,7 @@ private:
         kick_strike();
         if (image_index >= kick_end_frame && on_ground()) {
             xvel = 0;
-            state = "espera";
+            state = EnemyState::espera;
         }
     }
 
@@ -178,7 +178,7 @@ private:
         kick_strike();
         if (image_index >= kick_end_frame) {
             xvel = 0;
-            state = "espera";
+            state = EnemyState::espera;
         }
     }
 
@@ -223,11 +223,11 @@ private:
         if (skill_time > stomp_strikes_after) {
             attack_box(stomp, HeroState::levando_dano_forte, 26, 35, 0, 200, atk);
             fx::play(global.sfx_ini_06_effect_4);
-            if (skill_time >= stomp_end) state = coin() ? "espera" : "skill_voadora";
+            if (skill_time >= stomp_end) state = coin() ? EnemyState::espera : EnemyState::skill_voadora;
         }
         if (!on_ground()) {
             image_index = 0;
-            state = coin() ? "skill_voadora_perto" : "skill_voadora";
+            state = coin() ? EnemyState::skill_voadora_perto : EnemyState::skill_voadora;
         }
     }
 
@@ -238,7 +238,7 @@ private:
         if (skill_time > hurt_frames_before_stomp && !showing(sp_dano_chao) && chance(50)) {
             image_index = 0;
             skill_time = 0;
-            state = "especial";
+            state = EnemyState::especial;
         }
     }
 };

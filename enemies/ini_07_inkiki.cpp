@@ -26,14 +26,14 @@ protected:
     // A state set from outside that it does not know is left as it is; it has no end-of-animation rule.
     void run_state() override {
         static constexpr std::array<StateRow<ob_ini_07>, 8> states{{
-            {"pausa", &ob_ini_07::sc_ini_state_pause},
-            {"espera", &ob_ini_07::state_espera},
-            {"seguir", &ob_ini_07::follow},
-            {"ataque_1", &ob_ini_07::thrust},
-            {"ataque_2", &ob_ini_07::thrust},
-            {"pulo_giratorio", &ob_ini_07::spinning_leap},
-            {"levando_dano", &ob_ini_07::sc_ini_state_levando_dano},
-            {"morrendo", &ob_ini_07::sc_ini_state_morrendo},
+            {EnemyState::pausa, &ob_ini_07::sc_ini_state_pause},
+            {EnemyState::espera, &ob_ini_07::state_espera},
+            {EnemyState::seguir, &ob_ini_07::follow},
+            {EnemyState::ataque_1, &ob_ini_07::thrust},
+            {EnemyState::ataque_2, &ob_ini_07::thrust},
+            {EnemyState::pulo_giratorio, &ob_ini_07::spinning_leap},
+            {EnemyState::levando_dano, &ob_ini_07::sc_ini_state_levando_dano},
+            {EnemyState::morrendo, &ob_ini_07::sc_ini_state_morrendo},
         }};
         run_named_state(*this, states);
     }
@@ -50,7 +50,7 @@ private:
             fx::play_one_of({global.sfx_ini_07_move, global.sfx_ini_07_move_2});
         air_picture();
         sc_ini_state_seguir();
-        if (gap_to_hero() >= far_gap && on_ground()) sc_ini_skill("pulo_giratorio", skill_chance);
+        if (gap_to_hero() >= far_gap && on_ground()) sc_ini_skill(EnemyState::pulo_giratorio, skill_chance);
         if (showing(sp_correndo) && on_ground() && window(1, 2)) dust_pair();
         // Against a wall it touches it hops lower than the shared hop.
         const EnemyKindRow* row = kind_row();
@@ -65,7 +65,7 @@ private:
             fx::play_one_of({global.sfx_ini_07_ataque_1, global.sfx_ini_07_ataque_2, global.sfx_ini_07_ataque_3});
             attack_box(fx::sprite("sp_ini_07_mask_lanca"), HeroState::levando_dano, 20, 12, 0, 0, atk);
         }
-        if (image_index > thrust_frame) state = "espera";
+        if (image_index > thrust_frame) state = EnemyState::espera;
     }
 
     void spinning_leap() {
@@ -78,7 +78,7 @@ private:
         }
         xvel = leap_speed * facing();
         leave_afterimage(*this, depth + 1);
-        if (on_ground() && skill_time > leap_min_frames) state = "espera";
+        if (on_ground() && skill_time > leap_min_frames) state = EnemyState::espera;
     }
 };
 

@@ -50,21 +50,21 @@ void ob_ini_11::on_alarm(int n) {
 void ob_ini_11::on_animation_end() {
     if (sprite_index == sp_ataque)
         image_index = 6;
-    else if (sprite_index == sp_parado && (state == "espera" || state == "seguir"))
-        state = "ataque";
+    else if (sprite_index == sp_parado && (state == EnemyState::espera || state == EnemyState::seguir))
+        state = EnemyState::ataque;
 }
 
 void ob_ini_11::run_state() {
     static constexpr std::array<StateRow<ob_ini_11>, 7> states{{
-        {"espera", &ob_ini_11::state_espera},
-        {"seguir", &ob_ini_11::state_seguir},
-        {"ataque", &ob_ini_11::state_ataque},
-        {"voadora", &ob_ini_11::state_voadora},
-        {"levando_dano", &ob_ini_11::sc_ini_state_levando_dano},
-        {"morrendo", &ob_ini_11::sc_ini_state_morrendo},
-        {"pausa", &ob_ini_11::sc_ini_state_pause},
+        {EnemyState::espera, &ob_ini_11::state_espera},
+        {EnemyState::seguir, &ob_ini_11::state_seguir},
+        {EnemyState::ataque, &ob_ini_11::state_ataque},
+        {EnemyState::voadora, &ob_ini_11::state_voadora},
+        {EnemyState::levando_dano, &ob_ini_11::sc_ini_state_levando_dano},
+        {EnemyState::morrendo, &ob_ini_11::sc_ini_state_morrendo},
+        {EnemyState::pausa, &ob_ini_11::sc_ini_state_pause},
     }};
-    if (!run_named_state(*this, states)) state = "espera";
+    if (!run_named_state(*this, states)) state = EnemyState::espera;
 }
 
 void ob_ini_11::state_espera() {
@@ -74,7 +74,7 @@ void ob_ini_11::state_espera() {
     if (!timer_running(fish_bubble_timer)) set_timer(fish_bubble_timer, fish_bubble_frames);
     if (gap_to_hero() <= notice_gap) {
         image_index = 0;
-        state = "seguir";
+        state = EnemyState::seguir;
     }
 }
 
@@ -84,12 +84,12 @@ void ob_ini_11::state_seguir() {
     const double gap = gap_to_hero();
     if (gap > notice_gap) {
         image_index = 0;
-        state = "espera";
+        state = EnemyState::espera;
     }
     face(x <= hero->x ? 1 : -1);
     if (gap < contact_gap) {
         image_index = 0;
-        state = "ataque";
+        state = EnemyState::ataque;
     }
 }
 
@@ -106,7 +106,7 @@ void ob_ini_11::state_ataque() {
     dir = 0;
     if (image_index > 18) {
         image_index = 0;
-        state = "espera";
+        state = EnemyState::espera;
     }
     if (window(9, 17)) bite_box();
     // The jaws close fast, then hold and shiver.
@@ -129,7 +129,7 @@ void ob_ini_11::state_voadora() {
     xvel = leap_forward * facing();
     image_index = std::min(image_index, 5.0);
     bite_box();
-    if (yvel <= 0) state = "espera";
+    if (yvel <= 0) state = EnemyState::espera;
 }
 
 // Out of the water it heads back to where it started, leaping and falling; in it, it floats.
@@ -138,7 +138,7 @@ void ob_ini_11::move() {
     y += yvel;
     if (!in_water(*this)) {
         jumpInDirection(*this, mov, fx::point_direction(x, y, xstart, ystart));
-        if (state != "morrendo") state = "voadora";
+        if (state != EnemyState::morrendo) state = EnemyState::voadora;
         yvel += fall;
     } else {
         xvel = 0;

@@ -48,13 +48,13 @@ void ob_ini_09::on_create() {
 
 void ob_ini_09::run_state() {
     static constexpr std::array<StateRow<ob_ini_09>, 7> states{{
-        {"espera", &ob_ini_09::state_espera},
-        {"seguir", &ob_ini_09::state_seguir},
-        {"ataque_1", &ob_ini_09::state_ataque_1},
-        {"ataque_2", &ob_ini_09::state_ataque_2},
-        {"levando_dano", &ob_ini_09::sc_ini_state_levando_dano},
-        {"morrendo", &ob_ini_09::sc_ini_state_morrendo},
-        {"pausa", &ob_ini_09::sc_ini_state_pause},
+        {EnemyState::espera, &ob_ini_09::state_espera},
+        {EnemyState::seguir, &ob_ini_09::state_seguir},
+        {EnemyState::ataque_1, &ob_ini_09::state_ataque_1},
+        {EnemyState::ataque_2, &ob_ini_09::state_ataque_2},
+        {EnemyState::levando_dano, &ob_ini_09::sc_ini_state_levando_dano},
+        {EnemyState::morrendo, &ob_ini_09::sc_ini_state_morrendo},
+        {EnemyState::pausa, &ob_ini_09::sc_ini_state_pause},
     }};
     run_named_state(*this, states);
 }
@@ -71,7 +71,7 @@ void ob_ini_09::state_espera() {
     cuspiu = 0;
     distancia_segue = notice_gap;
     show(sp_parado, 0.15);
-    if (gap_to_hero() <= distancia_segue) state = "seguir";
+    if (gap_to_hero() <= distancia_segue) state = EnemyState::seguir;
 }
 
 // Charging keeps the idle picture and no longer looks at the distance.
@@ -79,7 +79,7 @@ void ob_ini_09::state_seguir() {
     atk_time += vel_atk;
     if (atk_time < charge_full) return;
     image_index = 0;
-    state = chance(skill_chance) ? "ataque_2" : "ataque_1";
+    state = chance(skill_chance) ? EnemyState::ataque_2 : EnemyState::ataque_1;
 }
 
 void ob_ini_09::state_ataque_1() {
@@ -96,7 +96,7 @@ void ob_ini_09::state_ataque_1() {
     }
     if (image_index > 9) {
         image_index = 0;
-        state = "espera";
+        state = EnemyState::espera;
     }
 }
 
@@ -117,7 +117,7 @@ void ob_ini_09::state_ataque_2() {
     }
     if (image_index > 7) {
         image_index = 0;
-        state = "espera";
+        state = EnemyState::espera;
     }
 }
 

@@ -2,22 +2,23 @@
 // A kind's states as data: each row names a state and the member that runs one frame of it.
 #include <array>
 #include <cstddef>
-#include <string_view>
+
+#include "core/enemy_base.hpp"
 
 namespace game {
 
-// One state of a kind: its name and the member that runs a frame of it.
+// One state of a kind and the member that runs a frame of it.
 template <class Kind>
 struct StateRow {
-    std::string_view name;
+    EnemyState state;
     void (Kind::*run)();
 };
 
-// Runs a frame of the row that names the kind's state; false when no row names it.
+// Runs a frame of the row of the kind's state; false when no row has it.
 template <class Kind, std::size_t N>
 bool run_named_state(Kind& self, const std::array<StateRow<Kind>, N>& rows) {
     for (const StateRow<Kind>& row : rows)
-        if (self.state == row.name) {
+        if (self.state == row.state) {
             (self.*row.run)();
             return true;
         }

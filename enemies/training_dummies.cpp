@@ -49,7 +49,7 @@ void crystal_pickup(double x, double y, double depth) {
 
 void training_dummy::on_create() {
     xvel = yvel = 0;
-    state = "espera";
+    state = EnemyState::espera;
     ini_pisca = 0;
     levando_dano = 0;
     dano = 0;
@@ -96,28 +96,28 @@ void training_dummy::on_step() {
         state_get = 0;
     }
     if (hero) {
-        if (state == "espera") {
+        if (state == EnemyState::espera) {
             sprite_index = sp_parado;
             image_speed = 0.15;
             ini_pisca = 0;
             levando_dano = 0;
             hit_time = 16;
-        } else if (state == "levando_dano") {
+        } else if (state == EnemyState::levando_dano) {
             face_hero();
             sc_ini_state_levando_dano();
             xvel = yvel = 0;  // a dummy stands where it stands
-        } else if (state == "morrendo") {
+        } else if (state == EnemyState::morrendo) {
             hp = hp_max;
-            state = "espera";
+            state = EnemyState::espera;
         }
-        if (global.hero_especial == 0 && hp <= 0) state = "morrendo";
+        if (global.hero_especial == 0 && hp <= 0) state = EnemyState::morrendo;
         if (hp <= 1) hp = 0;
     }
     after_step();
 }
 
 void training_dummy::on_end_step() {
-    if (state == "levando_dano" || state == "morrendo") return;
+    if (state == EnemyState::levando_dano || state == EnemyState::morrendo) return;
     auto* box = static_cast<ob_hit_mask_hero*>(
         world().place_meeting(*this, x, y, platform::kind<ob_hit_mask_hero>()));
     if (!box) return;
@@ -125,7 +125,7 @@ void training_dummy::on_end_step() {
     ini_pisca = 1;
     ini_pisca_color = platform::c_white;
     image_index = 0;
-    state = "levando_dano";
+    state = EnemyState::levando_dano;
     mostra_barra = 1;
     throw_debris(4, debris_y());
     on_counted_hit();

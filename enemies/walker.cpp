@@ -69,7 +69,7 @@ void walker::on_step() {
     }
     if (hero) {
         run_state();
-        if (global.hero_especial == 0 && hp <= 0) state = "morrendo";
+        if (global.hero_especial == 0 && hp <= 0) state = EnemyState::morrendo;
         if (hp <= 1) hp = 0;  // a kind left at 1 HP dies on the next frame
     }
     move_on_ground();
@@ -114,7 +114,7 @@ void walker::state_espera() {
     pode_atacar = 1;
     if (!floating && notices(gap_to_hero())) {
         image_index = 0;
-        state = "seguir";
+        state = EnemyState::seguir;
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The player character. Everything it does hangs on the text field `state`: each frame it reads its input,
+// The player character. Everything it does hangs on its `state` (a HeroState): each frame it reads its input,
 // runs the handler of its state and then moves against the ground. Facing is image_xscale (+1 right, -1 left);
 // every rule is mirrored by it.
 #include <string>

@@ -78,7 +78,7 @@ void reduced_damage_number(const Instance& hero, double rise, double value) {
 // The hero box meets one common enemy.
 void strike_enemy(const ob_hit_mask_hero& box, ob_inimigo_parent& enemy) {
     if (enemy.imune == 0) {
-        if (enemy.state != "morrendo" && enemy.pode_atacar == 1) {
+        if (enemy.state != EnemyState::morrendo && enemy.pode_atacar == 1) {
             const bool critical = chance(box.crit_rate);
             enemy.dano = hero_hit_damage(box.dano, enemy.def, critical);
             enemy.dano_tipo = critical ? "critico" : "normal";
@@ -90,7 +90,7 @@ void strike_enemy(const ob_hit_mask_hero& box, ob_inimigo_parent& enemy) {
             enemy.image_index = 0;
             enemy.levando_dano = 0;
             enemy.pode_atacar = 0;
-            enemy.state = "levando_dano";
+            enemy.state = EnemyState::levando_dano;
             enemy.mostra_barra = 1;
         }
     } else {

@@ -39,7 +39,7 @@ const PropKind kinds[] = {
 bool knocked_enemy_touches(const platform::Instance& self) {
     for (platform::Instance* e :
          self.world().place_list(self, self.x, self.y, platform::kind<ob_inimigo_parent>()))
-        if (static_cast<ob_inimigo_parent*>(e)->state == "levando_dano") return true;
+        if (static_cast<ob_inimigo_parent*>(e)->state == EnemyState::levando_dano) return true;
     return false;
 }
 

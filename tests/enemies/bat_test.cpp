@@ -10,6 +10,8 @@
 #include "hero/hit_boxes.hpp"
 #include "tests/enemies/flyer_room.hpp"
 
+using game::EnemyState;
+
 using game::HeroState;
 
 namespace {
@@ -23,18 +25,18 @@ TEST(Bat, HangsUntilTheHeroIsNearThenDivesAtHimLeavingAfterimages) {
     auto& hero = r.spawn_hero(1000);
     auto& bat = r.place<ob_ini_04>(1500, 500);
     r.frames(60);
-    EXPECT_EQ(bat.state, "espera") << "the hero is beyond 300 px";
+    EXPECT_EQ(bat.state, EnemyState::espera) << "the hero is beyond 300 px";
     EXPECT_EQ(bat.image_speed, 0);
 
     bat.x = 1150;
     bat.y = 600;
     r.frame();
-    ASSERT_EQ(bat.state, "seguir");
+    ASSERT_EQ(bat.state, EnemyState::seguir);
     ASSERT_EQ(r.frames_until([&] { return bat.skill_time == ob_ini_04::aim_frame; }, 80) < 80, true);
     int afterimages = 0;
     double longest_step = 0, prev_x = bat.x, prev_y = bat.y;
     bool hit = false;
-    while (bat.state == "seguir") {
+    while (bat.state == EnemyState::seguir) {
         r.frame();
         longest_step = std::max(longest_step, std::hypot(bat.x - prev_x, bat.y - prev_y));
         prev_x = bat.x;
@@ -42,7 +44,7 @@ TEST(Bat, HangsUntilTheHeroIsNearThenDivesAtHimLeavingAfterimages) {
         afterimages = std::max(afterimages, r.world().count(platform::kind<game::ob_ini_04_rastro>()));
         hit = hit || global.hero_hp < global.hero_hp_max;
     }
-    EXPECT_EQ(bat.state, "carregando");
+    EXPECT_EQ(bat.state, EnemyState::carregando);
     EXPECT_NEAR(longest_step, ob_ini_04::dive_speed, 1e-6);
     EXPECT_GE(afterimages, 30) << "one per dive frame, each lasting 40 frames";
     EXPECT_TRUE(hit) << "the dive passes through the hero";
@@ -63,7 +65,7 @@ TEST(Bat, RecoveryDriftsOnePixelAFrameTheWayItFaces) {
         r.spawn_hero(c.hero_x);
         auto& bat = r.place<ob_ini_04>(c.bat_x, 500);
         r.frame();
-        bat.state = "carregando";
+        bat.state = EnemyState::carregando;
         bat.skill_carregando = 40;
         r.frame();
         const double x = bat.x, y = bat.y;
@@ -71,7 +73,7 @@ TEST(Bat, RecoveryDriftsOnePixelAFrameTheWayItFaces) {
         EXPECT_DOUBLE_EQ(bat.x - x, 20 * c.drift) << "hero at " << c.hero_x;
         EXPECT_DOUBLE_EQ(bat.y, y);
         r.frames(25);
-        EXPECT_EQ(bat.state, "seguir") << "its recovery time ends in the next approach";
+        EXPECT_EQ(bat.state, EnemyState::seguir) << "its recovery time ends in the next approach";
     }
 }
 

@@ -14,6 +14,8 @@
 #include "platform/runtime/world.hpp"
 #include "tests/support/test_world.hpp"
 
+using game::EnemyState;
+
 namespace enemy_test {
 
 constexpr double floor_y = 800;
@@ -34,13 +36,13 @@ struct Probe : game::enemy_body {
     }
     void on_step() override {
         sc_ini_pause();
-        if (state == "pausa")
+        if (state == EnemyState::pausa)
             sc_ini_state_pause();
-        else if (state == "seguir")
+        else if (state == EnemyState::seguir)
             sc_ini_state_seguir();
-        else if (state == "levando_dano")
+        else if (state == EnemyState::levando_dano)
             sc_ini_state_levando_dano();
-        else if (state == "morrendo")
+        else if (state == EnemyState::morrendo)
             sc_ini_state_morrendo();
     }
 };

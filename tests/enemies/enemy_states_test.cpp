@@ -12,6 +12,8 @@
 #include "hero/damage_numbers.hpp"
 #include "tests/enemies/enemy_room.hpp"
 
+using game::EnemyState;
+
 using game::HeroState;
 
 namespace {
@@ -58,7 +60,7 @@ TEST(EnemyBase, AHitIsAppliedOnceAndTakesAtLeastOnePoint) {
         r.frames(30);  // the whole hurt: 20 frames
         EXPECT_EQ(p.hp, 500 - c.lost);
         EXPECT_EQ(p.hit_cont, 1);
-        EXPECT_EQ(p.state, "espera");
+        EXPECT_EQ(p.state, EnemyState::espera);
         const auto* shown = r.world().first<game::ob_dano_draw_hero>();
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->dano_tela, c.lost);
@@ -108,7 +110,7 @@ TEST(EnemyBase, APauseHoldsEveryTimerAndGivesBackTheState) {
     EnemyRoom r;
     r.spawn_hero(300);
     Probe& p = r.probe(600);
-    p.state = "ataque_1";
+    p.state = EnemyState::ataque_1;
     p.image_speed = 0.3;
     p.xvel = 2.5;
     p.yvel = -1;
@@ -117,13 +119,13 @@ TEST(EnemyBase, APauseHoldsEveryTimerAndGivesBackTheState) {
     const auto before = p.alarm;
     global.pausa = 1;
     r.frames(25);
-    EXPECT_EQ(p.state, "pausa");
+    EXPECT_EQ(p.state, EnemyState::pausa);
     EXPECT_EQ(p.xvel, 0);
     EXPECT_EQ(p.image_speed, 0);
     EXPECT_EQ(p.alarm, before);
     global.pausa = 0;
     r.frame();
-    EXPECT_EQ(p.state, "ataque_1");
+    EXPECT_EQ(p.state, EnemyState::ataque_1);
     EXPECT_EQ(p.image_speed, 0.3);
     EXPECT_EQ(p.xvel, 2.5);
     EXPECT_EQ(p.yvel, -1);
@@ -156,15 +158,15 @@ TEST(EnemyBase, FollowRunsChargesAndGivesUp) {
         EnemyRoom r("ro_enemy_test", wall);
         r.spawn_hero(1000 + c.hero_dx);
         Probe& p = r.probe(1000);
-        p.state = "seguir";
+        p.state = EnemyState::seguir;
         p.mov = 3;
         p.vel_atk = 60;
         p.atk_time = 950;
         r.frames(2);
         if (std::string(c.state_after) == "attack")
-            EXPECT_TRUE(p.state == "ataque_1" || p.state == "ataque_2") << p.state;
+            EXPECT_TRUE(p.state == EnemyState::ataque_1 || p.state == EnemyState::ataque_2) << p.state;
         else
-            EXPECT_EQ(p.state, c.state_after);
+            EXPECT_EQ(platform::text_of(p.state), c.state_after);
         EXPECT_EQ(p.xvel, c.xvel);
         EXPECT_EQ(p.yvel, c.yvel);
         if (c.xvel != 0) {
@@ -185,9 +187,9 @@ TEST(EnemyBase, SkillRollEverySixtiethCall) {
         Probe& p = r.probe(600);
         std::vector<int> got;
         for (int call = 1; call <= 180; ++call) {
-            p.state = "seguir";
-            p.sc_ini_skill("skill", c.percent);
-            if (p.state == "skill") got.push_back(call);
+            p.state = EnemyState::seguir;
+            p.sc_ini_skill(EnemyState::skill_furia, c.percent);
+            if (p.state == EnemyState::skill_furia) got.push_back(call);
         }
         EXPECT_EQ(got, c.successes);
     }
@@ -222,7 +224,7 @@ TEST(EnemyBase, TouchingEnemiesMoveApartUnlessHurtOrDown) {
     EXPECT_LT(a.x, 600);
     EXPECT_GT(b.x, 610);
     const double ax = a.x;
-    a.state = "levando_dano";
+    a.state = EnemyState::levando_dano;
     a.hit_time = 100;
     a.levando_dano = 1;
     r.frame();
@@ -235,7 +237,7 @@ TEST(EnemyBase, DyingWithAHurtPendingFlingsUpward) {
         EnemyRoom r;
         Probe& p = r.probe(600);
         if (pending) p.set_timer(game::enemy_body::timer_kind, 3);
-        p.state = "morrendo";
+        p.state = EnemyState::morrendo;
         r.frame();
         EXPECT_EQ(p.morto, 1);
         const double speed = std::hypot(p.xvel, p.yvel);

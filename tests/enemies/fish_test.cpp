@@ -13,6 +13,8 @@
 #include "hero/hit_boxes.hpp"
 #include "tests/enemies/flyer_room.hpp"
 
+using game::EnemyState;
+
 namespace {
 
 using flyer_test::FlyerRoom;
@@ -36,12 +38,12 @@ TEST(Piranha, SwimsUpToTheHeroAndBitesHim) {
     auto& fish = r.place<ob_ini_11>(1300, 600);
     bool bit = false;
     r.frames_until([&] {
-        bit = bit || fish.state == "ataque";
+        bit = bit || fish.state == EnemyState::ataque;
         return global.hero_hp < global.hero_hp_max;
     }, 200);
     EXPECT_TRUE(bit);
     EXPECT_DOUBLE_EQ(global.hero_hp_max - global.hero_hp, game::enemy_hit_damage(fish.atk, global.hero_def, false));
-    EXPECT_NE(fish.state, "voadora") << "it stays in the water";
+    EXPECT_NE(fish.state, EnemyState::voadora) << "it stays in the water";
 }
 
 // One loop of its idle picture (17 frames at 0.4, begun with the bite's last step) after each bite, the next bite
@@ -53,11 +55,11 @@ TEST(Piranha, BitesAgainAfterOneLoopOfItsIdlePictureWhileWaitingFarFromTheHero) 
     std::vector<int> waits;
     int waiting = -1;
     for (int i = 0; i < 430; ++i) {
-        const std::string before = fish.state;
+        const EnemyState before = fish.state;
         r.frame();
-        if (before == "ataque" && fish.state == "espera") waiting = 0;
-        if (fish.state == "espera" && waiting >= 0) ++waiting;
-        if (before == "espera" && fish.state == "ataque" && waiting >= 0) {
+        if (before == EnemyState::ataque && fish.state == EnemyState::espera) waiting = 0;
+        if (fish.state == EnemyState::espera && waiting >= 0) ++waiting;
+        if (before == EnemyState::espera && fish.state == EnemyState::ataque && waiting >= 0) {
             waits.push_back(waiting);
             waiting = -1;
         }
@@ -77,14 +79,14 @@ TEST(ElectricFish, ReleasesAnOrbOfItsStrengthStaysImmuneAndTheOrbStrikes) {
     r.frames_until([&] { return r.world().exists<ob_ini_12_esfera>(); }, 60);
     auto* orb = r.world().first<ob_ini_12_esfera>();
     ASSERT_NE(orb, nullptr);
-    EXPECT_EQ(fish.state, "ataque");
+    EXPECT_EQ(fish.state, EnemyState::ataque);
     EXPECT_DOUBLE_EQ(orb->atk, fish.atk);
     EXPECT_EQ(fish.imune, 1) << "immune from the release on";
     EXPECT_EQ(r.world().count(platform::kind<ob_ini_12_effect_atk>()), 1) << "the orb lit its glow";
     r.frames_until([&] { return global.hero_hp < global.hero_hp_max; }, 30);
     EXPECT_DOUBLE_EQ(global.hero_hp_max - global.hero_hp, game::enemy_hit_damage(fish.atk, global.hero_def, false));
-    r.frames_until([&] { return fish.state != "ataque"; }, 200);
-    EXPECT_EQ(fish.state, "espera") << "the attack lasts 160 frames";
+    r.frames_until([&] { return fish.state != EnemyState::ataque; }, 200);
+    EXPECT_EQ(fish.state, EnemyState::espera) << "the attack lasts 160 frames";
     r.frame();
     EXPECT_EQ(fish.imune, 0);
     r.frames_until([&] { return !r.world().exists<ob_ini_12_esfera>(); }, 100);
@@ -97,7 +99,7 @@ TEST(ElectricFish, ADashThatEndsFarFromTheHeroStillReleasesItsOrbThere) {
     pool(r, 1600);
     auto& fish = r.place<ob_ini_12>(500, 600);
     r.frame();
-    fish.state = "dash";
+    fish.state = EnemyState::dash;
     fish.image_index = 0;
     r.frames_until([&] { return r.world().exists<ob_ini_12_esfera>(); }, 80);
     ASSERT_TRUE(r.world().exists<ob_ini_12_esfera>());

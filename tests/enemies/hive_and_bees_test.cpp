@@ -10,6 +10,8 @@
 #include "hero/hit_boxes.hpp"
 #include "tests/enemies/flyer_room.hpp"
 
+using game::EnemyState;
+
 using game::HeroState;
 
 namespace {
@@ -93,23 +95,23 @@ TEST(Bee, DriftsWhileItFadesInThenChasesAndStings) {
     auto& hero = r.spawn_hero(1000);
     auto& bee = r.place<ob_ini_08>(1300, 500, [](ob_ini_08& b) { b.launch_yvel = 0.5; });
     r.frames(199);
-    EXPECT_EQ(bee.state, "espera");
+    EXPECT_EQ(bee.state, EnemyState::espera);
     EXPECT_LT(bee.image_alpha, 1);
     EXPECT_EQ(global.hero_hp, global.hero_hp_max) << "a drifting bee does not chase";
     r.frame();
-    EXPECT_EQ(bee.state, "seguir");
+    EXPECT_EQ(bee.state, EnemyState::seguir);
     EXPECT_EQ(bee.launch_yvel, 0);
 
     bool stung_state = false;
     r.frames_until([&] {
-        stung_state = stung_state || bee.state == "ataque";
+        stung_state = stung_state || bee.state == EnemyState::ataque;
         return global.hero_hp < global.hero_hp_max;
     }, 300);
     EXPECT_TRUE(stung_state);
     EXPECT_DOUBLE_EQ(global.hero_hp_max - global.hero_hp, game::enemy_hit_damage(bee.atk, global.hero_def, false));
     EXPECT_EQ(hero.state, HeroState::levando_dano);
-    r.frames_until([&] { return bee.state != "ataque"; }, 60);
-    EXPECT_EQ(bee.state, "seguir") << "one play of the sting, then the chase again";
+    r.frames_until([&] { return bee.state != EnemyState::ataque; }, 60);
+    EXPECT_EQ(bee.state, EnemyState::seguir) << "one play of the sting, then the chase again";
 }
 
 TEST(Bee, HoldsItsChaseWhileTheHeroIsInDeepWater) {
@@ -119,7 +121,7 @@ TEST(Bee, HoldsItsChaseWhileTheHeroIsInDeepWater) {
         r.water(0, 0, 4096, floor_y, deep);
         auto& bee = r.place<ob_ini_08>(1400, 400);
         r.frames(200);
-        ASSERT_EQ(bee.state, "seguir");
+        ASSERT_EQ(bee.state, EnemyState::seguir);
         const double x = bee.x, y = bee.y, xvel = bee.xvel, yvel = bee.yvel;
         r.frames(10);
         if (deep) {

@@ -12,6 +12,8 @@
 #include "hero/status_effects.hpp"
 #include "tests/enemies/flyer_room.hpp"
 
+using game::EnemyState;
+
 using game::HeroState;
 
 namespace {
@@ -26,7 +28,7 @@ using game::ob_ini_09_cuspe2;
 bool poisoned(FlyerRoom& r) { return r.world().count(platform::kind<game::ob_effect_status_veneno>()) > 0; }
 
 // The plant ordered into an attack from its first frame, as a scene orders it.
-ob_ini_09& attacking_plant(FlyerRoom& r, const char* attack) {
+ob_ini_09& attacking_plant(FlyerRoom& r, EnemyState attack) {
     auto& plant = r.place<ob_ini_09>(1400, floor_y);
     r.frame();
     plant.state = attack;
@@ -37,7 +39,7 @@ ob_ini_09& attacking_plant(FlyerRoom& r, const char* attack) {
 TEST(PoisonPlant, SpitsFromItsMouthAndTheSpitStrikesForNinetyThreeWhateverThePlantsStrength) {
     FlyerRoom r;
     r.spawn_hero(1000);
-    auto& plant = attacking_plant(r, "ataque_1");
+    auto& plant = attacking_plant(r, EnemyState::ataque_1);
     plant.atk = 500;
     r.frames_until([&] { return r.world().exists<ob_ini_09_cuspe>(); }, 30);
     auto* spit = r.world().first<ob_ini_09_cuspe>();
@@ -55,7 +57,7 @@ TEST(PoisonPlant, SpitsFromItsMouthAndTheSpitStrikesForNinetyThreeWhateverThePla
 TEST(PoisonPlant, LobsThreeBlobsFromItsMouthAtDrawnHeights) {
     FlyerRoom r;
     r.spawn_hero(1000);
-    auto& plant = attacking_plant(r, "ataque_2");
+    auto& plant = attacking_plant(r, EnemyState::ataque_2);
     r.frames_until([&] { return r.world().exists<ob_ini_09_cuspe2>(); }, 30);
     int blobs = 0;
     r.world().for_each<ob_ini_09_cuspe2>([&](ob_ini_09_cuspe2& b) {

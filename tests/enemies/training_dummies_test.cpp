@@ -9,6 +9,8 @@
 #include "items/pickups.hpp"
 #include "tests/enemies/enemy_room.hpp"
 
+using game::EnemyState;
+
 namespace {
 
 using enemy_test::EnemyRoom;
@@ -96,7 +98,7 @@ TEST(TrainingDummies, ThePlainDummyRefillsAndGivesNothing) {
     EXPECT_LE(d->hp, 0);
     r.frames(2);
     EXPECT_EQ(d->hp, 999);
-    EXPECT_EQ(d->state, "espera");
+    EXPECT_EQ(d->state, EnemyState::espera);
     r.frames(20);
     r.strike_next_frame(*d, 40);
     r.frames(3);
@@ -115,7 +117,7 @@ TEST(TrainingDummies, AFreezeLetsAHitInButHoldsTheBreak) {
     r.strike_next_frame(*d, 10);
     r.frames(30);
     ASSERT_EQ(dummy_in(r), d);
-    EXPECT_EQ(d->state, "levando_dano");
+    EXPECT_EQ(d->state, EnemyState::levando_dano);
     EXPECT_EQ(d->cont, 4);
     global.pausa = 0;
     r.frame();

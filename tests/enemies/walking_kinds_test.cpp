@@ -16,6 +16,8 @@
 #include "hero/hit_boxes.hpp"
 #include "tests/support/hero_test_room.hpp"
 
+using game::EnemyState;
+
 namespace {
 
 using game::global;
@@ -36,7 +38,7 @@ struct Fight {
     }
 
     // Puts the enemy into a state from its first frame, as a scene does.
-    void order(const char* state) {
+    void order(EnemyState state) {
         enemy->state = state;
         enemy->image_index = 0;
     }
@@ -46,7 +48,7 @@ struct Fight {
         hero_states.emplace(platform::text_of(hero->state));
     }
     // Frames while the enemy stays in `state` (at most `limit`), `each` after every one; how many ran.
-    int frames_in(const std::string& state, int limit, const std::function<void()>& each = {}) {
+    int frames_in(EnemyState state, int limit, const std::function<void()>& each = {}) {
         int n = 0;
         while (enemy->state == state && n < limit) {
             frame();
@@ -72,11 +74,11 @@ void strike_enemy_every_frame(Fight& f, double damage) {
 
 TEST(WalkingKinds, TheVudadursChargeHopsRushesAndEndsWhereItLands) {
     Fight f("ob_ini_00", 700, 900);
-    f.order("skill_ataque_correndo");
+    f.order(EnemyState::skill_ataque_correndo);
     double highest = floor_y;
-    const int frames = f.frames_in("skill_ataque_correndo", 300, [&] { highest = std::min(highest, f.enemy->y); });
+    const int frames = f.frames_in(EnemyState::skill_ataque_correndo, 300, [&] { highest = std::min(highest, f.enemy->y); });
     EXPECT_LT(frames, 300);
-    EXPECT_EQ(f.enemy->state, "espera");
+    EXPECT_EQ(f.enemy->state, EnemyState::espera);
     EXPECT_LT(highest, floor_y - 20) << "it hops";
     EXPECT_EQ(f.enemy->noar, 0) << "and ends on the ground";
     EXPECT_NEAR(f.enemy->y, floor_y, 1);
@@ -87,7 +89,7 @@ TEST(WalkingKinds, TheVudadursChargeHopsRushesAndEndsWhereItLands) {
 
 TEST(WalkingKinds, TheBodesFuryChasesForFourHundredFortyFramesAndGoresForTwiceItsAttack) {
     Fight f("ob_ini_01", 500, 800);
-    f.order("skill_furia");
+    f.order(EnemyState::skill_furia);
     f.frame();
     EXPECT_EQ(f.enemy->ini_pisca, 1);
     EXPECT_EQ(static_cast<platform::Color>(f.enemy->ini_pisca_color), platform::make_color_rgb(255, 0, 0));
@@ -96,11 +98,11 @@ TEST(WalkingKinds, TheBodesFuryChasesForFourHundredFortyFramesAndGoresForTwiceIt
     EXPECT_NEAR(f.enemy->x - start_x, 40, 0.001) << "4 px per frame toward the hero";
 
     double first_cost = 0;
-    const int frames = 11 + f.frames_in("skill_furia", 600, [&] {
+    const int frames = 11 + f.frames_in(EnemyState::skill_furia, 600, [&] {
         if (first_cost == 0) first_cost = 100000 - global.hero_hp;
     });
     EXPECT_EQ(frames, 441) << "440 frames of fury, ended by the timer on the next";
-    EXPECT_EQ(f.enemy->state, "seguir") << "back to waiting, it sees the hero and follows at once";
+    EXPECT_EQ(f.enemy->state, EnemyState::seguir) << "back to waiting, it sees the hero and follows at once";
     EXPECT_EQ(first_cost, Fight::hit_cost(std::round(2 * f.enemy->atk)));
 }
 
@@ -108,7 +110,7 @@ TEST(WalkingKinds, ThePurpleVudadurBlowsFiftyPollenMotesUpAndAheadOnce) {
     for (const double facing : {1.0, -1.0}) {
         Fight f("ob_ini_02", 700, facing > 0 ? 1000 : 400);
         f.enemy->image_xscale = facing;
-        f.order("skill_ataque_correndo");
+        f.order(EnemyState::skill_ataque_correndo);
         f.frame();
         int motes = 0;
         f.room.world().for_each<game::ob_ini_02_polem>([&](game::ob_ini_02_polem& m) {
@@ -127,27 +129,27 @@ TEST(WalkingKinds, ThePurpleVudadurBlowsFiftyPollenMotesUpAndAheadOnce) {
 TEST(WalkingKinds, TheBigPigsBellySlamLeavesItUntouchableUntilItNextWaits) {
     Fight f("ob_ini_03", 700, 800);
     const double hp = f.enemy->hp;
-    f.order("barrigada");
+    f.order(EnemyState::barrigada);
     f.frame();
     strike_enemy_every_frame(f, 50);
-    f.frames_in("barrigada", 100);
+    f.frames_in(EnemyState::barrigada, 100);
     EXPECT_EQ(f.enemy->hp, hp) << "no hit landed during the slam";
     EXPECT_TRUE(f.hero_states.count("levando_dano_forte")) << "the slam knocks the hero down";
     // Back to waiting, it can be hurt again.
-    f.frames_in("espera", 5);
+    f.frames_in(EnemyState::espera, 5);
     for (int i = 0; i < 3 && f.enemy->hp == hp; ++i) f.frame();
     EXPECT_LT(f.enemy->hp, hp);
 }
 
 TEST(WalkingKinds, TheGobimsLeapingDashRushesAndEndsWhereItLands) {
     Fight f("ob_ini_05", 700, 880);
-    f.order("skill_ataque_correndo");
+    f.order(EnemyState::skill_ataque_correndo);
     f.frame();
     EXPECT_EQ(f.enemy->ini_pisca, 1) << "it flashes as it crouches";
     double highest = floor_y;
-    const int frames = f.frames_in("skill_ataque_correndo", 300, [&] { highest = std::min(highest, f.enemy->y); });
+    const int frames = f.frames_in(EnemyState::skill_ataque_correndo, 300, [&] { highest = std::min(highest, f.enemy->y); });
     EXPECT_LT(frames, 300);
-    EXPECT_EQ(f.enemy->state, "espera");
+    EXPECT_EQ(f.enemy->state, EnemyState::espera);
     EXPECT_LT(highest, floor_y - 20);
     EXPECT_GT(f.enemy->x, 700 + 50);
     EXPECT_TRUE(f.hero_states.count("levando_dano_forte"));
@@ -156,10 +158,10 @@ TEST(WalkingKinds, TheGobimsLeapingDashRushesAndEndsWhereItLands) {
 TEST(WalkingKinds, TheVudadurFortesStompChargeDoublesItsAttackAndStrikesEverySecondFrame) {
     Fight f("ob_ini_06", 700, 1150);  // beyond its first notice distance: it waits
     f.frame();
-    EXPECT_EQ(f.enemy->state, "espera");
+    EXPECT_EQ(f.enemy->state, EnemyState::espera);
     EXPECT_EQ(f.enemy->atk, 84) << "from its first frame of waiting";
     f.hero->x = 760;
-    f.order("especial");
+    f.order(EnemyState::especial);
     f.frame();
     EXPECT_EQ(f.enemy->atk, 168);
     EXPECT_EQ(f.enemy->imune, 1);
@@ -170,27 +172,28 @@ TEST(WalkingKinds, TheVudadurFortesStompChargeDoublesItsAttackAndStrikesEverySec
     int hits = 0;
     bool first_dash_over = false;
     double last_hp = global.hero_hp;
-    const int frames = 1 + f.frames_in("especial", 200, [&] {
+    const int frames = 1 + f.frames_in(EnemyState::especial, 200, [&] {
         if (!first_dash_over && global.hero_hp < last_hp) ++hits;
         first_dash_over = first_dash_over || f.enemy->image_index >= 13;
         last_hp = global.hero_hp;
     });
     EXPECT_EQ(hits, 2) << "every second frame";
     EXPECT_EQ(frames, 110) << "the charge ends at its 110th frame";
-    EXPECT_TRUE(f.enemy->state == "espera" || f.enemy->state == "skill_voadora") << f.enemy->state;
+    EXPECT_TRUE(f.enemy->state == EnemyState::espera || f.enemy->state == EnemyState::skill_voadora) << f.enemy->state;
     EXPECT_EQ(f.enemy->hp, hp) << "untouchable throughout";
 }
 
 TEST(WalkingKinds, TheInkikisThrustStrikesOnceAndItsLeapNever) {
     struct Row {
-        const char* state;
+        EnemyState state;
         int boxes;
     };
-    for (const Row row : {Row{"ataque_1", 1}, Row{"ataque_2", 1}, Row{"pulo_giratorio", 0}}) {
+    for (const Row row :
+         {Row{EnemyState::ataque_1, 1}, Row{EnemyState::ataque_2, 1}, Row{EnemyState::pulo_giratorio, 0}}) {
         Fight f("ob_ini_07", 700, 820);  // within the spear's 150 px
         f.order(row.state);
         f.frames_in(row.state, 200);
-        EXPECT_EQ(f.enemy->state, "espera") << row.state;
+        EXPECT_EQ(f.enemy->state, EnemyState::espera) << row.state;
         EXPECT_EQ(f.boxes_made, row.boxes) << row.state;
         if (row.boxes > 0) {
             EXPECT_EQ(global.hero_hp, 100000 - Fight::hit_cost(f.enemy->atk)) << row.state;
@@ -200,9 +203,9 @@ TEST(WalkingKinds, TheInkikisThrustStrikesOnceAndItsLeapNever) {
 
 TEST(WalkingKinds, TheSpinningLeapLeavesAfterimagesAndCoversGround) {
     Fight f("ob_ini_07", 700, 1100);
-    f.order("pulo_giratorio");
+    f.order(EnemyState::pulo_giratorio);
     int afterimages = 0;
-    f.frames_in("pulo_giratorio", 200,
+    f.frames_in(EnemyState::pulo_giratorio, 200,
                 [&] { afterimages = std::max(afterimages, f.room.world().count(platform::kind<game::ob_ini_04_rastro>())); });
     EXPECT_GT(afterimages, 10);
     EXPECT_GT(f.enemy->x, 700 + 150) << "15 px per frame in its facing";
@@ -224,7 +227,7 @@ TEST(WalkingKinds, EveryKindWalksUpFightsBackAndDies) {
         EXPECT_LT(global.hero_hp, 100000) << kind << " hurts the hero";
 
         f.enemy->imune = 0;
-        f.order("espera");
+        f.order(EnemyState::espera);
         const platform::InstanceId id = f.enemy->id();
         strike_enemy_every_frame(f, 1000000);
         for (int i = 0; i < 40 && f.room.world().exists(id); ++i) f.room.frame();

@@ -12,6 +12,8 @@
 #include "hero/hit_boxes.hpp"
 #include "tests/support/hero_test_room.hpp"
 
+using game::EnemyState;
+
 using game::HeroState;
 
 namespace {
@@ -183,17 +185,17 @@ TEST(DamageRule, WhatAHeroBoxWritesIntoAnEnemy) {
     struct Row {
         const char* name;
         double crit, imune, pode_atacar;
-        std::string state;
+        EnemyState state;
         double dano;
         const char* dano_tipo;
-        const char* state_after;
+        EnemyState state_after;
     };
     const Row rows[] = {
-        {"normal", 0, 0, 1, "seguir", 10, "normal", "levando_dano"},
-        {"critical", 100, 0, 1, "seguir", 12, "critico", "levando_dano"},
-        {"not ready", 0, 0, 0, "levando_dano", 0, "normal", "levando_dano"},
-        {"dying", 0, 0, 1, "morrendo", 0, "normal", "morrendo"},
-        {"immune", 0, 1, 1, "seguir", 0, "normal", "seguir"},
+        {"normal", 0, 0, 1, EnemyState::seguir, 10, "normal", EnemyState::levando_dano},
+        {"critical", 100, 0, 1, EnemyState::seguir, 12, "critico", EnemyState::levando_dano},
+        {"not ready", 0, 0, 0, EnemyState::levando_dano, 0, "normal", EnemyState::levando_dano},
+        {"dying", 0, 0, 1, EnemyState::morrendo, 0, "normal", EnemyState::morrendo},
+        {"immune", 0, 1, 1, EnemyState::seguir, 0, "normal", EnemyState::seguir},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -240,7 +242,7 @@ TEST(DamageRule, AHeroBoxHurtsAPlacedEnemy) {
     const double hp = enemy.hp;
     r.frame();
     EXPECT_EQ(enemy.dano, 10);
-    EXPECT_EQ(enemy.state, "levando_dano");
+    EXPECT_EQ(enemy.state, EnemyState::levando_dano);
     EXPECT_EQ(enemy.pode_atacar, 0);
     EXPECT_EQ(enemy.hp, hp) << "the hurt state applies the damage, not the box";
 }
@@ -296,7 +298,7 @@ TEST(DamageRule, BoxesRequestTheirHitStop) {
         HeroRoom r;
         r.spawn(300);
         auto& enemy = static_cast<TestEnemy&>(r.place(hero_test::test_kinds.enemy, 700, floor_y));
-        enemy.state = "morrendo";
+        enemy.state = EnemyState::morrendo;
         strike_every_frame(r, [&](int f) {
             if (f != 0) return;
             if (row.enemy_box)

@@ -11,6 +11,8 @@
 #include "hero/hit_boxes.hpp"
 #include "tests/support/hero_test_room.hpp"
 
+using game::EnemyState;
+
 using game::HeroState;
 
 namespace {
@@ -163,7 +165,7 @@ TEST(HeroCombat, TheSlashReachesWhatItIsDrawnOver) {
         r.frame();
         r.tap(Key::c);
         r.frames(40);
-        EXPECT_EQ(enemy.state == "levando_dano", row.hit);
+        EXPECT_EQ(enemy.state == EnemyState::levando_dano, row.hit);
     }
 }
 

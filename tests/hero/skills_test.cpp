@@ -14,6 +14,8 @@
 #include "hero/special_effects.hpp"
 #include "tests/support/hero_test_room.hpp"
 
+using game::EnemyState;
+
 using game::HeroState;
 
 namespace {
@@ -399,11 +401,11 @@ TEST(SkillsOnADummy, TheBoxesCarryTheSkillsDamage) {
         r.tap(Key::a);
         // A hit puts the dummy into its hurt state, or keeps it there with new damage.
         std::vector<double> hits;
-        std::string last_state = d.state;
+        EnemyState last_state = d.state;
         double last_damage = d.dano;
         for (int i = 0; i < 120 && h.state == HeroState::skill_1; ++i) {
             r.frame();
-            if (d.state == "levando_dano" && (last_state != "levando_dano" || d.dano != last_damage))
+            if (d.state == EnemyState::levando_dano && (last_state != EnemyState::levando_dano || d.dano != last_damage))
                 hits.push_back(d.dano);
             last_state = d.state;
             last_damage = d.dano;

@@ -10,6 +10,8 @@
 #include "items/pickups.hpp"
 #include "tests/enemies/enemy_room.hpp"
 
+using game::EnemyState;
+
 namespace {
 
 using enemy_test::EnemyRoom;
@@ -35,7 +37,7 @@ void strike_all(EnemyRoom& r, const std::vector<platform::Instance*>& props) {
 
 // A knocked-back enemy over each prop.
 void knock_into_all(EnemyRoom& r, const std::vector<platform::Instance*>& props) {
-    for (const platform::Instance* p : props) r.probe(p->x, p->y).state = "levando_dano";
+    for (const platform::Instance* p : props) r.probe(p->x, p->y).state = EnemyState::levando_dano;
 }
 
 int bursts(EnemyRoom& r) { return r.world().count(platform::kind<game::ob_item_cristal_colect>()); }
@@ -82,7 +84,7 @@ TEST(BreakableProps, EachPropBreaksAtOneBlowIntoItsBursts) {
 TEST(BreakableProps, AnEnemyThatIsNotKnockedBackLeavesABarrelStanding) {
     EnemyRoom r;
     platform::Instance* barrel = place(r, "ob_barril", 1500);
-    r.probe(barrel->x, barrel->y).state = "seguir";
+    r.probe(barrel->x, barrel->y).state = EnemyState::seguir;
     r.frames(3);
     EXPECT_TRUE(r.world().exists(barrel->id()));
 }
