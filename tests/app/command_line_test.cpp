@@ -162,6 +162,12 @@ TEST(InstanceDump, ValuesOfTheFirstInstanceInTheirOwnTypes) {
     EXPECT_EQ(json_of("ob_warp.one_way"), true);
     EXPECT_EQ(json_of("ob_warp.visible"), false);
     EXPECT_TRUE(json_of("ob_warp_y.x").is_null());  // no instance of that kind
+    // A state prints as its text.
+    platform::Instance* hero = tw.world->create(tw.kinds.find("ob_hero"), 100, 100, "Instances");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(json_of("ob_hero.state"), "move");
+    ASSERT_TRUE(hero->set_field("state", std::string("ataque_down_aerio")));
+    EXPECT_EQ(json_of("ob_hero.state"), "ataque_down_aerio");
 }
 
 }  // namespace
