@@ -70,7 +70,12 @@ std::string joined(const std::vector<std::string>& parts) {
 
 bool keep_damaged_copy(const platform::FileFolder& folder, const char* name, const char* stem) {
     const auto copy = [stem](int n) {
-        return std::string(stem) + (n == 0 ? "" : "_" + std::to_string(n)) + ".dat";
+        std::string file = stem;
+        if (n > 0) {
+            file += '_';
+            file += std::to_string(n);
+        }
+        return file + ".dat";
     };
     if (!folder.exists(name)) return false;
     (void)folder.remove(copy(damaged_copies_kept - 1));
