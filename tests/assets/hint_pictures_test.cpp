@@ -15,6 +15,7 @@
 #include "core/input_hints.hpp"
 #include "frontend/options_screen.hpp"
 #include "hero/hero.hpp"
+#include "hero/touch_controls.hpp"
 #include "menus/menu_layers.hpp"
 #include "play/game_control.hpp"
 #include "tests/support/effects_world.hpp"
@@ -66,7 +67,7 @@ void play_setup() {
 bool hero_reads(const Press& p, double game::ob_hero::*field) {
     EffectsWorld fx;
     play_setup();
-    auto* hero = static_cast<game::ob_hero*>(fx.make("ob_hero"));
+    auto* hero = fx.make<game::ob_hero>();
     push(fx.w, p, true);
     fx.w.input().begin_frame();
     hero->read_input();
@@ -85,11 +86,11 @@ bool confirm_or_cancel(const Press& p, double game::Globals::*flag) {
 bool item_shortcut(const Press& p) {
     EffectsWorld fx;
     play_setup();
-    platform::Instance* button = fx.make("ob_botao_item_atalho");
+    auto* button = fx.make<game::ob_botao_item_atalho>();
     fx.frames(1);
     push(fx.w, p, true);
     fx.frames(1);
-    return EffectsWorld::field(*button, "botao") == 1;
+    return button->botao == 1;
 }
 
 game::ob_menubag* open_bag(EffectsWorld& fx) {

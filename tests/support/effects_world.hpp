@@ -65,6 +65,11 @@ struct EffectsWorld {
     platform::Instance* make(std::string_view name, double x = 500, double y = 500, double depth = 0) {
         return w.create_depth(kind(name), x, y, depth);
     }
+    // A kind the game registers with its class.
+    template <class T>
+    T* make(double x = 500, double y = 500, double depth = 0) {
+        return static_cast<T*>(w.create_depth(platform::kind<T>(), x, y, depth));
+    }
     template <class T>
     T* make_as(std::string_view name, double x = 500, double y = 500, double depth = 0) {
         return static_cast<T*>(make(name, x, y, depth));
