@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes every room of the world into data/rooms as Tiled JSON maps. Run by hand after changing the tables in
-world_data.py or the layout rules; the maps it writes are what the game reads and what tools/room_check proves.
+"""Writes every room of the world into data/rooms as Tiled JSON maps. Run by hand after changing the world's facts
+(data/world, data/gates/gates.json) or the layout rules; the maps it writes are what the game reads and what
+tools/room_check proves.
 
     python3 tools/room_author/author_rooms.py [rooms directory]
 """

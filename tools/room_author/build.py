@@ -495,8 +495,8 @@ class RoomBuild:
             self.late.append(Obj("ob_ini_barreira", right, f - 240, props={"image_xscale": -1}))
         cx = PROLOGUE_CRYSTAL_X
         self.late.append(Obj("ob_cristal_base_colect", cx - 120, f - 240))
-        self.late.append(Obj("ob_cristal_gate_colect", cx - 46, f - 206, props={"cristal_id": 6}))
-        self.late.append(Obj("ob_cristal_gate_quicktime", cx - 46, f - 330, after={"cristal_id": 6}))
+        self.late.append(Obj("ob_cristal_gate_colect", cx - 46, f - 206, props={"cristal_id": wd.PROLOGUE_GATE}))
+        self.late.append(Obj("ob_cristal_gate_quicktime", cx - 46, f - 330, after={"cristal_id": wd.PROLOGUE_GATE}))
 
     def boss_floor_gap(self):
         """The stretch of the boss room's floor that gives way is made of its masks, not of plain ground."""
