@@ -22,6 +22,7 @@
 #include "save/save_data.hpp"
 #include "story/cutscene_kit.hpp"
 #include "world/platforms_cave_music.hpp"
+#include "world/portal_table.hpp"
 #include "world/rain_director.hpp"
 
 namespace game {
@@ -76,15 +77,6 @@ constexpr const char* parallax_front = "sp_parallax_frente";
 constexpr double Globals::*region_1_areas[] = {GLOBALS_REGION_1_AREAS(PLAY_AREA_FLAG)};
 constexpr double Globals::*region_2_areas[] = {GLOBALS_REGION_2_AREAS(PLAY_AREA_FLAG)};
 #undef PLAY_AREA_FLAG
-
-struct PortalRoom {
-    const char* room;
-    int portal;
-};
-constexpr PortalRoom portal_rooms[] = {
-    {"ro_stage_1_lobby", 1}, {"ro_stage_1_16", 2}, {"ro_stage_1_20", 3}, {"ro_stage_1_19", 4}, {"ro_stage_1_22", 5},
-    {"ro_stage_2_lobby", 6}, {"ro_stage_2_7", 7},  {"ro_stage_2_12", 8}, {"ro_stage_2_20", 9},
-};
 
 struct FlagOf {
     double Globals::*flag;
@@ -184,8 +176,7 @@ Discovery discovery_of(const std::string& room) {
         d.flag = &(global.*(it->second.flag));
         d.count = &(global.*(it->second.count));
     }
-    for (const PortalRoom& p : portal_rooms)
-        if (room == p.room) d.portal = p.portal;
+    if (const PortalRow* p = portal_row_of_room(room)) d.portal = p->portal;
     return d;
 }
 

@@ -1,15 +1,16 @@
 #pragma once
-// The ten save portals: where each one's marker sits on its region map, the room a journey to it goes to, the
-// loading room on the way and where the hero lands. Which loading room a journey needs depends on where it
-// starts: a journey to a camp, from a camp, from the third region or into another region passes through one; a
-// journey between two stage rooms of one region does not.
-#include <array>
+// The save portals, data/world/portals.json: where each one's marker sits on its region map, the room a journey
+// to it goes to, the loading room on the way and where the hero lands. Which loading room a journey needs depends
+// on where it starts: a journey to a camp, from a camp, from the third region or into another region passes
+// through one; a journey between two stage rooms of one region does not.
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game {
 
-inline constexpr int portal_count = 10;
+inline constexpr int portal_count = 10;  // the entries of global.map_portalsave
 
 enum class PortalLoading {
     fixed,         // always the row's own loading room
@@ -18,17 +19,26 @@ enum class PortalLoading {
 };
 
 struct PortalRow {
-    int portal;  // 1..10, its entry in global.map_portalsave
-    int region;
-    double marker_x, marker_y;  // offset from the region map window's origin
-    std::string_view room;
-    PortalLoading loading;
-    std::string_view loading_room;  // for fixed rows
-    double arrival_x, arrival_y;
+    int portal = 0;  // 1..portal_count, its entry in global.map_portalsave
+    int region = 0;
+    double marker_x = 0, marker_y = 0;  // offset from the region map window's origin
+    std::string room;
+    PortalLoading loading = PortalLoading::fixed;
+    std::string loading_room;  // for fixed rows
+    double arrival_x = 0, arrival_y = 0;
 };
 
-const std::array<PortalRow, portal_count>& portal_rows();
-// The row of portal 1..10, or null.
+struct PortalTable {
+    std::vector<PortalRow> rows;
+};
+
+std::optional<PortalTable> parse_portal_table(std::string_view json_text, const std::string& path,
+                                              std::string& error);
+// Reads <data_dir>/world/portals.json; false with "<file>: portals row N: <why>" in `error`.
+bool load_portal_table(const std::string& data_dir, std::string& error);
+
+const std::vector<PortalRow>& portal_rows();
+// The row of portal 1..portal_count, or null.
 const PortalRow* portal_row(int portal);
 // The row whose room is `room`, or null.
 const PortalRow* portal_row_of_room(std::string_view room);

@@ -37,7 +37,9 @@
 #include "play/play_kinds.hpp"
 #include "play/travel_kinds.hpp"
 #include "story/story_kinds.hpp"
+#include "world/portal_table.hpp"
 #include "world/room_creation.hpp"
+#include "world/world_facts.hpp"
 #include "world/world_kinds.hpp"
 
 namespace game {
@@ -128,7 +130,8 @@ Game::Game(platform::Backends backends, GameOptions options) : options_(std::mov
     if (!load_effect_row_table(options_.data_dir, table_error) ||
         !load_staged_load_table(options_.data_dir, table_error) || !load_release_table(options_.data_dir, table_error) ||
         !load_enemy_table(options_.data_dir, table_error) || !load_gate_tables(options_.data_dir, table_error) ||
-        !load_item_data(options_.data_dir, table_error))
+        !load_item_data(options_.data_dir, table_error) || !load_portal_table(options_.data_dir, table_error) ||
+        !load_world_facts(options_.data_dir, table_error))
         start_error_ = table_error;
     register_all_kinds(kinds_);
     kinds_.finalize();

@@ -1,4 +1,5 @@
-// The tables read from data/ at start: the staged loaders' steps, the release steps and the effects' rows. The
+// The tables read from data/ at start: the staged loaders' steps, the release steps, the effects' rows, the save
+// portals and the world's facts. The
 // shipped files read cleanly and name only what the manifest and the kind registry hold; a damaged file is
 // refused whole with its file and row named, and the game does not start on it.
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@
 #include "core/effect_row_table.hpp"
 #include "platform/runtime/kinds.hpp"
 #include "tests/support/test_world.hpp"
+#include "world/portal_table.hpp"
+#include "world/world_facts.hpp"
 
 namespace {
 
@@ -44,6 +47,12 @@ bool read_release(const std::string& text, const std::string& path, std::string&
 bool read_effects(const std::string& text, const std::string& path, std::string& error) {
     return game::parse_effect_row_table(text, path, error).has_value();
 }
+bool read_portals(const std::string& text, const std::string& path, std::string& error) {
+    return game::parse_portal_table(text, path, error).has_value();
+}
+bool read_world_facts(const std::string& text, const std::string& path, std::string& error) {
+    return game::parse_world_facts(text, path, error).has_value();
+}
 
 struct Table {
     const char* file;
@@ -52,6 +61,9 @@ struct Table {
 const Table staged_loads{"assets/staged_loads.json", read_staged_loads};
 const Table release{"assets/release_steps.json", read_release};
 const Table effects{"effects/effects.json", read_effects};
+const Table portals{"world/portals.json", read_portals};
+const Table world_facts{"world/world.json", read_world_facts};
+const Table all_tables[] = {staged_loads, release, effects, portals, world_facts};
 
 // One fault put into a shipped table, and what the error says of it.
 struct Damage {
@@ -61,7 +73,7 @@ struct Damage {
 };
 
 TEST(DataTables, ShippedTablesReadCleanly) {
-    for (const Table& t : {staged_loads, release, effects}) {
+    for (const Table& t : all_tables) {
         std::string error;
         EXPECT_TRUE(t.read(shipped(t.file).dump(), t.file, error)) << error;
     }
@@ -116,6 +128,29 @@ TEST(DataTables, DamagedTableIsRefusedWithItsFileAndRow) {
         {effects, [](json& j) { j["effects"][0].erase("sprite"); }, "effects row 1: has no sprite"},
         {effects, [](json& j) { j["effects"][0]["alpha_step"] = "-0.01"; },
          "effects row 1: alpha_step is not a number, a list of 1 to 8 numbers"},
+        {portals, [](json& j) { j["portals"][1]["loading"] = "region_3_way"; },
+         "portals row 2: loading 'region_3_way' is not one of the known names"},
+        {portals, [](json& j) { j["portals"][0].erase("loading_room"); }, "portals row 1: has no loading_room"},
+        {portals, [](json& j) { j["portals"][2]["loading_room"] = "ro_load_stage_1"; },
+         "portals row 3: loading_room is only for a fixed loading"},
+        {portals, [](json& j) { j["portals"][4]["portal"] = 2; }, "portals row 5: portal 2 has a row already"},
+        {portals, [](json& j) { j["portals"][3]["room"] = "ro_stage_1_16"; },
+         "portals row 4: room ro_stage_1_16 has a portal already"},
+        {portals, [](json& j) { j["portals"][9]["portal"] = 11; }, "portals row 10: portal is above 10"},
+        {portals, [](json& j) { j["portals"][6]["region"] = 1; },
+         "portals row 7: room ro_stage_2_7 is not in region 1"},
+        {portals, [](json& j) { j["portals"][0]["arrival_x"] = "2378"; }, "portals row 1: arrival_x is not a number"},
+        {portals, [](json& j) { j["portals"][0]["arival_y"] = 669; }, "portals row 1: 'arival_y' is not a key"},
+        {world_facts, [](json& j) { j["regions"][1]["camp"] = "ro_stage_1_lobby"; },
+         "regions row 2: camp ro_stage_1_lobby is not one of its rooms"},
+        {world_facts, [](json& j) { j["regions"][0]["rooms"].push_back("ro_stage_2_3"); },
+         "regions row 1: room ro_stage_2_3 is not named for this region"},
+        {world_facts, [](json& j) { j["regions"][2]["rooms"].push_back("ro_stage_3"); },
+         "regions row 3: room ro_stage_3 is listed twice"},
+        {world_facts, [](json& j) { j["regions"][2]["region"] = 2; }, "regions row 3: region 2 has a row already"},
+        {world_facts, [](json& j) { j["spots"][0]["room"] = "ro_skill"; },
+         "spots row 1: room ro_skill is in no region"},
+        {world_facts, [](json& j) { j.erase("spots"); }, "spots is missing or has no rows"},
     };
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.said);
@@ -125,7 +160,7 @@ TEST(DataTables, DamagedTableIsRefusedWithItsFileAndRow) {
         EXPECT_FALSE(c.table.read(j.dump(), c.table.file, error));
         EXPECT_EQ(error.rfind(std::string(c.table.file) + ": " + c.said, 0), 0u) << error;
     }
-    for (const Table& t : {staged_loads, release, effects}) {
+    for (const Table& t : all_tables) {
         std::string error;
         EXPECT_FALSE(t.read("{\"steps\": [", t.file, error));
         EXPECT_EQ(error, std::string(t.file) + ": it is not well-formed JSON");
@@ -160,6 +195,9 @@ TEST(DataTables, GameRefusesToStartOnADamagedTable) {
          "assets/staged_loads.json: steps row 1: to 'stage_9' is not one of the known names"},
         {release, [](json& j) { j["steps"] = json::array(); },
          "assets/release_steps.json: steps is missing or has no rows"},
+        {portals, [](json& j) { j["portals"][5]["loading"] = "far"; },
+         "world/portals.json: portals row 6: loading 'far' is not one of the known names"},
+        {world_facts, [](json& j) { j["regions"][0].erase("rooms"); }, "world/world.json: regions row 1: has no rooms"},
     };
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.said);
@@ -187,6 +225,8 @@ TEST(DataTables, GameRefusesToStartOnADamagedTable) {
         ASSERT_TRUE(game::load_effect_row_table(GAME_DATA_DIR, error)) << error;
         ASSERT_TRUE(game::load_staged_load_table(GAME_DATA_DIR, error)) << error;
         ASSERT_TRUE(game::load_release_table(GAME_DATA_DIR, error)) << error;
+        ASSERT_TRUE(game::load_portal_table(GAME_DATA_DIR, error)) << error;
+        ASSERT_TRUE(game::load_world_facts(GAME_DATA_DIR, error)) << error;
     }
 }
 

@@ -1,8 +1,9 @@
-// Every map against the world's tables (tests/data/room_tables): each exit's target and arrival, each enemy,
-// dummy and breakable id, each gate with its arena or defeat count, each chest's id, content and quantity. Values
-// count as the game applies them: the map's instance values, then its creation code, else the kind's declared
-// default. What the rooms choose themselves is not in the tables: the y a horizontal exit keeps and the x a
-// vertical one keeps (our floors and shafts), which chest is a gold chest, which kind each enemy is.
+// Every map against the world's facts (data/world/world.json, the wave gates of data/gates/gates.json): each
+// exit's target and arrival, each enemy, dummy and breakable id, each gate with its arena or defeat count, each
+// chest's id, content and quantity. Values count as the game applies them: the map's instance values, then its
+// creation code, else the kind's declared default. What the rooms choose themselves is not in the facts: the y a
+// horizontal exit keeps and the x a vertical one keeps (our floors and shafts), which chest is a gold chest, which
+// kind each enemy is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,14 +17,15 @@
 #include <vector>
 
 #include "app/game/game.hpp"
+#include "core/data_table.hpp"
 #include "enemies/gate_battle_table.hpp"
-#include "platform/io/csv.hpp"
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
 #include "platform/runtime/room.hpp"
 #include "tests/support/game_kinds.hpp"
 #include "tests/support/test_world.hpp"
 #include "tools/room_check/room_checks.hpp"
+#include "world/world_facts.hpp"
 
 namespace {
 
@@ -32,7 +34,7 @@ using platform::Instance;
 using platform::PlacedInstance;
 using Records = std::multiset<std::string>;
 
-// What one room holds, by what the tables list: one record per exit, id, gate or chest.
+// What one room holds, by what the facts list: one record per exit, id, gate or chest.
 struct RoomRecords {
     Records exits, enemies, dummies, breakables, gates, chests;
     std::map<std::string, std::string> chest_defaults;  // by chest id: the declared quantity of the map's chest
@@ -56,30 +58,45 @@ std::string join(std::initializer_list<std::string> parts) {
     return out;
 }
 
-// ---- the tables ----
+// ---- the facts ----
 
-std::vector<std::map<std::string, std::string>> read_table(const std::string& file) {
-    const platform::CsvResult csv = platform::read_csv_file(std::string(GAME_TEST_DIR) + "/data/room_tables/" + file);
-    EXPECT_TRUE(csv.ok && !csv.rows.empty()) << file << ": " << csv.error;
-    std::vector<std::map<std::string, std::string>> rows;
-    for (size_t r = 1; r < csv.rows.size(); ++r) {
-        EXPECT_EQ(csv.rows[r].size(), csv.rows[0].size()) << file << " row " << r;
-        std::map<std::string, std::string> row;
-        for (size_t c = 0; c < csv.rows[0].size() && c < csv.rows[r].size(); ++c) row[csv.rows[0][c]] = csv.rows[r][c];
-        rows.push_back(row);
-    }
-    return rows;
+std::string whole(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
 }
 
-// "60-68 75 84" -> 60, ..., 68, 75, 84
-std::vector<int> id_list(const std::string& text) {
+namespace data = game::data;
+using data::Json;
+
+const Json& facts_file() {
+    static const Json file = [] {
+        std::string error;
+        std::optional<Json> j = data::read_json_file(std::string(GAME_DATA_DIR) + "/world/world.json", error);
+        EXPECT_TRUE(j.has_value()) << error;
+        return j.value_or(Json::object());
+    }();
+    return file;
+}
+
+// Calls read(row) on each row of one table of the world's facts; a fault fails the test with its row.
+template <class Read>
+void read_facts(const char* table, Read&& read) {
+    std::string error;
+    EXPECT_TRUE(data::read_rows(facts_file(), table, "world.json", error, read)) << error;
+}
+
+std::string number_or_empty(const Json& row, const char* key) {
+    return row.contains(key) ? whole(data::number(row, key)) : "";
+}
+
+// [60, 68], 75, 84 -> 60, ..., 68, 75, 84
+std::vector<int> id_list(const Json& row, const char* key) {
     std::vector<int> ids;
-    std::istringstream in(text);
-    std::string part;
-    while (in >> part) {
-        const size_t dash = part.find('-');
-        const int first = std::stoi(part.substr(0, dash));
-        const int last = dash == std::string::npos ? first : std::stoi(part.substr(dash + 1));
+    if (!row.contains(key)) return ids;
+    for (const Json& part : row.at(key)) {
+        const int first = part.is_array() ? part.at(0).get<int>() : part.get<int>();
+        const int last = part.is_array() ? part.at(1).get<int>() : first;
         for (int id = first; id <= last; ++id) ids.push_back(id);
     }
     return ids;
@@ -100,44 +117,61 @@ std::string chest_record(const std::string& id, const std::string& content, cons
     return "id " + id + " " + content + " x " + quantity;
 }
 
-// A chest whose quantity the table leaves open holds its kind's declared default; which kind each chest is, is
+std::string wave_gate_record(const std::string& gate, const std::string& left, const std::string& right) {
+    return join({"wave gate", gate, "arena", left, "to", right});
+}
+
+std::string crystal_record(const std::string& gate, const std::string& defeats) {
+    return join({"gate crystal", gate, "defeats", defeats});
+}
+
+// A chest whose quantity the facts leave open holds its kind's declared default; which kind each chest is, is
 // the map's choice, so the map's chest of that id tells the default.
 WorldRecords expected_records(const WorldRecords& maps) {
     WorldRecords w;
-    for (auto& row : read_table("exits.csv"))
-        w[row["room"]].exits.insert(exit_record(row["kind"], row["target"], row["x"], row["y"], row["facing"],
-                                                row["loading_room"], row["one_way"] == "yes"));
-    for (auto& row : read_table("placements.csv")) {
-        RoomRecords& r = w[row["room"]];
-        for (int id : id_list(row["enemies"])) r.enemies.insert(std::to_string(id));
-        for (int id : id_list(row["dummies"])) r.dummies.insert(std::to_string(id));
-        for (int id : id_list(row["breakables"])) r.breakables.insert(std::to_string(id));
-    }
-    for (auto& row : read_table("gates.csv")) {
-        const bool wave = row["kind"] == "wave";
-        w[row["room"]].gates.insert(wave ? join({"wave gate", row["gate"], "arena", row["arena_left"], "to",
-                                                 row["arena_right"]})
-                                         : join({"gate crystal", row["gate"], "defeats", row["defeats"]}));
-    }
-    for (auto& row : read_table("chests.csv")) {
-        std::string quantity = row["quantity"];
-        if (quantity.empty()) {
-            const auto room = maps.find(row["room"]);
-            const auto chest = room == maps.end() ? nullptr : &room->second.chest_defaults;
-            quantity = chest && chest->count(row["id"]) ? chest->at(row["id"]) : "its default";
+    read_facts("exits", [&](const Json& row) {
+        const std::string loading_room = row.contains("loading_room") ? data::text(row, "loading_room") : "";
+        const std::string record =
+            exit_record(data::text(row, "kind"), data::text(row, "target"), number_or_empty(row, "x"),
+                        number_or_empty(row, "y"), number_or_empty(row, "facing"), loading_room,
+                        data::flag(row, "one_way"));
+        const int count = row.contains("count") ? data::whole(row, "count", 1) : 1;
+        for (int n = 0; n < count; ++n) w[data::text(row, "room")].exits.insert(record);
+    });
+    read_facts("placements", [&](const Json& row) {
+        RoomRecords& r = w[data::text(row, "room")];
+        for (int id : id_list(row, "enemies")) r.enemies.insert(std::to_string(id));
+        for (int id : id_list(row, "dummies")) r.dummies.insert(std::to_string(id));
+        if (row.contains("breakables"))
+            for (const Json& b : row.at("breakables")) r.breakables.insert(std::to_string(data::whole(b, "id", 1)));
+    });
+    for (const game::GateRow& g : game::gate_table().rows)
+        w[g.room].gates.insert(wave_gate_record(std::to_string(g.gate), whole(g.arena_left), whole(g.arena_right)));
+    read_facts("collect_gates", [&](const Json& row) {
+        const std::string gate = std::to_string(data::whole(row, "gate", 1));
+        RoomRecords& r = w[data::text(row, "room")];
+        // The prologue's crystal counts its own default of one defeat, and its quick-time crystal carries its id.
+        if (data::flag(row, "quick_time")) {
+            r.gates.insert(crystal_record(gate, "1"));
+            r.gates.insert(crystal_record(gate, "1"));
+        } else {
+            r.gates.insert(crystal_record(gate, std::to_string(data::whole(row, "defeats", 1))));
         }
-        w[row["room"]].chests.insert(chest_record(row["id"], row["content"], quantity));
-    }
+    });
+    read_facts("chests", [&](const Json& row) {
+        const std::string room = data::text(row, "room"), id = std::to_string(data::whole(row, "id", 0));
+        std::string quantity = number_or_empty(row, "quantity");
+        if (quantity.empty()) {
+            const auto in_map = maps.find(room);
+            const auto chest = in_map == maps.end() ? nullptr : &in_map->second.chest_defaults;
+            quantity = chest && chest->count(id) ? chest->at(id) : "its default";
+        }
+        w[room].chests.insert(chest_record(id, data::text(row, "content"), quantity));
+    });
     return w;
 }
 
 // ---- the maps ----
-
-std::string whole(double v) {
-    std::ostringstream s;
-    s << v;
-    return s.str();
-}
 
 // The fields of one instance, with its kind's listed defaults beside them.
 class Fields {
@@ -176,11 +210,10 @@ void record(const std::string& k, const Fields& a, RoomRecords& r) {
         r.breakables.insert(a.number("map_event_id"));  // the pieces of one breakable share its id
     // A collect gate's base carries no id of its own: its crystal does.
     if (a.declares("Cristal_id") && a.number("Cristal_id") != "0")
-        r.gates.insert(join({"wave gate", a.number("Cristal_id"), "arena", a.number("batle_limit_x"), "to",
-                             a.number("batle_limit_x2")}));
+        r.gates.insert(wave_gate_record(a.number("Cristal_id"), a.number("batle_limit_x"), a.number("batle_limit_x2")));
     // A crystal that counts no defeats has the declared default of one that does.
     if (a.declares("cristal_id"))
-        r.gates.insert(join({"gate crystal", a.number("cristal_id"), "defeats", a.number("ini_cont_max", 1)}));
+        r.gates.insert(crystal_record(a.number("cristal_id"), a.number("ini_cont_max", 1)));
     if (a.declares("drop_item")) {
         r.chests.insert(chest_record(a.number("map_item_id"), a.text("drop_item"), a.number("drop_quant")));
         r.chest_defaults[a.number("map_item_id")] = a.declared_default("drop_quant");
@@ -215,7 +248,7 @@ std::string listed(const Records& records) {
     return out;
 }
 
-// One line per room and category that differ, with what the maps lack and what they hold beyond the tables.
+// One line per room and category that differ, with what the maps lack and what they hold beyond the facts.
 std::vector<std::string> differences(const WorldRecords& expected, const WorldRecords& maps) {
     std::set<std::string> rooms;
     for (const auto& [name, r] : expected) rooms.insert(name);
@@ -258,10 +291,21 @@ const game::RoomSet& world_rooms() {
     return rooms;
 }
 
+// The maps of the regions are the rooms the facts list, each in its region.
+TEST(RoomTables, TheRegionsListEveryStageMap) {
+    std::set<std::pair<int, std::string>> maps, listed;
+    for (const auto& [name, data] : world_rooms())
+        if (game::room_region(name) != 0) maps.insert({game::room_region(name), name});
+    for (const game::WorldRegion& r : game::world_facts().regions)
+        for (const std::string& room : r.rooms) listed.insert({r.region, room});
+    EXPECT_EQ(listed, maps);
+    EXPECT_EQ(game::world_facts().camps(), (std::vector<std::string>{"ro_stage_1_lobby", "ro_stage_2_lobby"}));
+}
+
 TEST(RoomTables, EveryMapHoldsTheTablesValues) {
     const WorldRecords maps = map_records(world_rooms());
     const WorldRecords expected = expected_records(maps);
-    // The tables as transcribed: every exit, chest and gate of the world.
+    // The facts as transcribed: every exit, chest and gate of the world.
     size_t exits = 0, chests = 0, gates = 0;
     for (const auto& [room, r] : expected) {
         exits += r.exits.size();

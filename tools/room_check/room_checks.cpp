@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "world/named_kind.hpp"
+#include "world/portal_table.hpp"
 #include "world/room_shapes.hpp"
+#include "world/world_facts.hpp"
 
 namespace game {
 namespace {
@@ -456,27 +458,13 @@ RoomExpectations world_expectations() {
     e.regions[3] = {0, 0, 0};
     e.stage_exits = 114;
     // Where a save-portal journey puts the hero; each of these rooms holds one portal.
-    const HeroSpot portal_arrivals[] = {
-        {"ro_stage_1_lobby", 2378, 669}, {"ro_stage_1_16", 1026, 4925}, {"ro_stage_1_20", 1100, 2701},
-        {"ro_stage_1_19", 928, 992},     {"ro_stage_1_22", 707, 1183},  {"ro_stage_2_lobby", 733, 785},
-        {"ro_stage_2_7", 1022, 1880},    {"ro_stage_2_12", 773, 3549},  {"ro_stage_2_20", 879, 6403},
-        {"ro_stage_3", 384, 1536},
-    };
-    for (const HeroSpot& s : portal_arrivals) {
-        e.spots.push_back(s);
-        e.portal_rooms.push_back(s.room);
+    for (const PortalRow& p : portal_rows()) {
+        e.spots.push_back({p.room, p.arrival_x, p.arrival_y});
+        e.portal_rooms.push_back(p.room);
     }
-    const HeroSpot others[] = {
-        // the title's new game and the camp respawn, the end of the prologue, the skill room's way back
-        {"ro_stage_1_boss", 382, 832}, {"ro_stage_1_lobby", 382, 832}, {"ro_stage_1_lobby", 1708, 832},
-        {"ro_stage_1_lobby", 3045, 832},
-        // the first boss's fight starts with the hero moved to x 1600
-        {"ro_stage_1_boss", 1600, 832},
-        // the second region's story scenes
-        {"ro_stage_2_3", 1215, 1372}, {"ro_stage_2_2", 2222, 2040}, {"ro_stage_2_16", 1410, 2885},
-    };
-    e.spots.insert(e.spots.end(), std::begin(others), std::end(others));
-    e.camps = {"ro_stage_1_lobby", "ro_stage_2_lobby"};
+    const std::vector<HeroSpot>& others = world_facts().spots;
+    e.spots.insert(e.spots.end(), others.begin(), others.end());
+    e.camps = world_facts().camps();
     e.enemy_clearance = 640;
     return e;
 }

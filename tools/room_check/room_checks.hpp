@@ -12,6 +12,7 @@
 #include "platform/runtime/kinds.hpp"
 #include "platform/runtime/room.hpp"
 #include "world/room_set.hpp"
+#include "world/world_facts.hpp"
 
 namespace game {
 
@@ -20,11 +21,6 @@ struct RegionCounts {
     int chest_ids = -1;  // distinct chest ids; -1: not checked
     int dummies = -1;    // crystal training dummies placed
     int gates = -1;      // distinct crystal gate ids
-};
-
-struct HeroSpot {
-    std::string room;
-    double x = 0, y = 0;
 };
 
 struct RoomExpectations {
