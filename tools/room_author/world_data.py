@@ -99,7 +99,7 @@ THORN_PASSAGE_ROOM = "ro_stage_1_9"
 # The storage chest of each camp: room -> x, standing on the camp's floor.
 STORAGE_CHESTS = {"ro_stage_1_lobby": 704, "ro_stage_2_lobby": 1504}
 
-# Floors a room must have whatever its exits: under the spots above, the portals, the boss arenas, the first
+# Floors a room must have whatever its exits: under the hero's spots, the portals, the boss arenas, the first
 # boss's breaking floor (which drops onto the floor below it).
 FIXED_FLOORS = {
     "ro_stage_1_lobby": [832], "ro_stage_1_boss": [832, 1216], "ro_stage_2_lobby": [830], "ro_stage_2": [830],
