@@ -1,14 +1,11 @@
 #include "bag/menubag.hpp"
 
 #include <algorithm>
-#include <optional>
+#include <span>
 
-#include "bag/hero_menubag.hpp"
-#include "bag/items_tab.hpp"
-#include "bag/status_tab.hpp"
+#include "bag/bag_tabs.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/kinds_above.hpp"
 #include "core/ui_sound.hpp"
 #include "menus/menu_cursor.hpp"
@@ -16,7 +13,6 @@
 #include "menus/menu_transition.hpp"
 #include "menus/reward_window.hpp"
 #include "platform/runtime/world.hpp"
-#include "world/exploration_map.hpp"
 
 namespace game {
 
@@ -24,42 +20,10 @@ using platform::World;
 
 namespace {
 
-// The contents that come with other parts of the game are known by name until their classes exist: the store.
-struct TabRow {
-    BagTab tab;
-    int ob_menubag::*flag;
-    double content_x, content_y;
-    const char* content_name;  // nullptr: a kind known by its class (content_kind)
-};
-constexpr std::array<TabRow, 5> tab_rows{{
-    {BagTab::status, &ob_menubag::aba_status, 0, 52, nullptr},
-    {BagTab::itens, &ob_menubag::aba_inventorio, 94, 74, nullptr},
-    {BagTab::mapa, &ob_menubag::aba_mapa, 100, 105, nullptr},
-    {BagTab::missao, &ob_menubag::aba_missao, 29, 70, nullptr},
-    {BagTab::loja, &ob_menubag::aba_loja, 0, 52, "ob_menubag_aba_loja"},
-}};
-// The build looks for the shown content in this order.
-constexpr std::array<BagTab, 5> build_order{BagTab::itens, BagTab::mapa, BagTab::status, BagTab::loja,
-                                            BagTab::missao};
-// The tab buttons of the row, by shoulder position.
-constexpr std::array<BagTab, 4> row_tabs{BagTab::status, BagTab::itens, BagTab::mapa, BagTab::missao};
-constexpr double tab_button_x[4] = {130, 240, 350, 460};
-const platform::SpriteName tab_button_pictures[4] = {
-    platform::SpriteName{"sp_menubag_botao_status"}, platform::SpriteName{"sp_menubag_botao_inventario"},
-    platform::SpriteName{"sp_menubag_botao_mapa"}, platform::SpriteName{"sp_menubag_botao_missao"}};
-
 constexpr double close_x = 10, close_y = 8, options_x = 894, options_y = 8;
 constexpr int shoulder_delay = 4;
 
-const TabRow& row_of(BagTab tab) { return tab_rows[static_cast<std::size_t>(tab)]; }
-
-platform::KindId content_kind(BagTab tab) {
-    if (tab == BagTab::itens) return platform::kind<ob_menubag_aba_itens>();
-    if (tab == BagTab::missao) return platform::kind<ob_menubag_aba_missao>();
-    if (tab == BagTab::status) return platform::kind<ob_menubag_aba_status>();
-    if (tab == BagTab::mapa) return platform::kind<ob_menu_mapa>();
-    return kind_named(row_of(tab).content_name);
-}
+constexpr BagTab opening_tab = BagTab::mapa;  // whoever opened it
 
 void destroy_family(platform::KindId k) {
     if (k != platform::no_kind) World::current().destroy_all(k);
@@ -73,10 +37,10 @@ void destroy_every_cursor() { World::current().destroy_all(platform::kind<ob_cur
 ob_menubag::ob_menubag()
     : menu_window(Opening{.stack = Stack::top, .layer = menu_layer::top, .pauses = true, .takes_layer = false}) {}
 
-bool ob_menubag::shows(BagTab tab) const { return this->*row_of(tab).flag == 1; }
+bool ob_menubag::shows(BagTab tab) const { return this->*bag_tab_row(tab).flag == 1; }
 
 void ob_menubag::show_only(BagTab tab) {
-    for (const TabRow& r : tab_rows) this->*r.flag = r.tab == tab ? 1 : 0;
+    for (const BagTabRow& r : bag_tab_rows()) this->*r.flag = r.tab == tab ? 1 : 0;
 }
 
 void ob_menubag::on_create() {
@@ -86,29 +50,31 @@ void ob_menubag::on_create() {
     static const platform::SpriteName panel{"sp_menubag_fundo"};
     if (auto* f = world().create_depth<ob_loja_fundo>(x, y, depth + fundo_depth_offset))
         f->sprite_index = panel.find(world().sprites()), fundo = f->id();
-    show_only(BagTab::mapa);  // whoever opened it
-    gamepad_aba_pos = 2;
+    show_only(opening_tab);
+    gamepad_aba_pos = bag_row_position(opening_tab);
 }
 
 void ob_menubag::build() {
     World& w = world();
     if (!w.exists<ob_menubag_botoes_principal>())
-        for (std::size_t i = 0; i < row_tabs.size(); ++i)
-            w.create_depth<ob_menubag_botoes_principal>(x + tab_button_x[i], y, depth - 1, [&](platform::Instance& b) {
+        for (const BagTabRow& r : bag_tab_rows()) {
+            if (!r.button) continue;
+            w.create_depth<ob_menubag_botoes_principal>(x + r.button->x, y, depth - 1, [&](platform::Instance& b) {
                 auto& button = static_cast<ob_menubag_botoes_principal&>(b);
-                button.aba_id = row_tabs[i];
+                button.aba_id = r.tab;
                 button.has_tab = true;
-                button.sprite_index = tab_button_pictures[i].find(w.sprites());
+                button.sprite_index = r.button->picture.find(w.sprites());
             });
+        }
     if (!w.exists<ob_menubag_botao_fechar>())
         w.create_depth<ob_menubag_botao_fechar>(x + close_x, y + close_y, depth - 1);
     if (!w.exists<ob_menubag_botao_options>())
         w.create_depth<ob_menubag_botao_options>(x + options_x, y + options_y, depth - 1);
-    for (BagTab tab : build_order) {
-        if (!shows(tab)) continue;
-        const platform::KindId k = content_kind(tab);
+    for (const BagTabRow& r : bag_tab_rows()) {
+        if (!shows(r.tab)) continue;
+        const platform::KindId k = r.content();
         // Until its kind exists a content shows nothing.
-        if (k != platform::no_kind) w.create_depth(k, x + row_of(tab).content_x, y + row_of(tab).content_y, depth - 1);
+        if (k != platform::no_kind) w.create_depth(k, x + r.content_x, y + r.content_y, depth - 1);
         break;
     }
 }
@@ -116,16 +82,14 @@ void ob_menubag::build() {
 void ob_menubag::remove_content() {
     texto = 0;
     destroy_every_cursor();
-    World& w = world();
-    if (shows(BagTab::itens)) {
-        destroy_family(platform::kind<ob_hero_menubag>());
-        destroy_family(platform::kind<ob_menubag_itens>());
-        destroy_family(platform::kind<ob_menubag_missoes>());
-        w.for_each<ob_menubag_aba_itens>([](ob_menubag_aba_itens& tab) { tab.clear_and_close(); });
+    for (const BagTabRow& r : bag_tab_rows()) {
+        if (!shows(r.tab)) continue;
+        if (r.remove)
+            r.remove();
+        else
+            destroy_family(r.content());
         return;
     }
-    for (const TabRow& r : tab_rows)
-        if (shows(r.tab) && r.tab != BagTab::itens) destroy_family(content_kind(r.tab));
 }
 
 void ob_menubag::unbuild() {
@@ -155,6 +119,7 @@ void ob_menubag::shoulder_input() {
     const bool left = in.pad_pressed(pad, platform::PadButton::shoulder_l) || in.key_pressed(platform::Key::q);
     if (!right && !left) return;
     gamepad_aba_pos += (right ? 1 : 0) - (left ? 1 : 0);
+    const std::span<const BagTab> row_tabs = bag_row_tabs();
     if (gamepad_aba_pos >= 0 && gamepad_aba_pos < static_cast<int>(row_tabs.size())) {
         const BagTab tab = row_tabs[static_cast<std::size_t>(gamepad_aba_pos)];
         if (!shows(tab)) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "bag/bag_drawing.hpp"
+#include "bag/bag_tabs.hpp"
 #include "bag/menubag.hpp"
 #include "core/draw_text_sprites.hpp"
 #include "core/globals.hpp"
@@ -25,17 +26,6 @@ constexpr std::array<Hint, 3> hints{{{554, HintAction::confirm, "Selecionar"},
 constexpr double hint_label_dx = 36;
 constexpr double shoulder_left_x = 90, shoulder_right_x = 573, shoulder_y = 16;
 
-struct TabLabel {
-    BagTab tab;
-    const char* label;
-    bool (*notice)();
-};
-const std::array<TabLabel, 4> tab_labels{{
-    {BagTab::status, "Status", [] { return global.hero_status_point > 0; }},
-    {BagTab::itens, "Itens", [] { return false; }},
-    {BagTab::mapa, "Mapa", [] { return false; }},
-    {BagTab::missao, "Manual", [] { return false; }},
-}};
 constexpr double label_x = 55, label_y = 30, dot_x = 19, dot_y = 13;
 
 const platform::SpriteName crystal_icon{"sp_menu_cristal_icon"}, gold_icon{"sp_menu_gold_icon"};
@@ -73,14 +63,14 @@ void ob_menubag::on_draw() {
 
 void ob_menubag_botoes_principal::on_draw() {
     draw_self();
-    for (const TabLabel& t : tab_labels) {
-        if (!has_tab || t.tab != aba_id) continue;
-        const BagText look{.font = global.font_medium, .halign = platform::HAlign::center,
-                           .valign = platform::VAlign::middle, .colour = platform::c_white,
-                           .outline = platform::c_black, .outline_size = 1};
-        bag_draw_text(x + label_x, y + label_y, text(t.label), look);
-        if (t.notice()) draw_notification_icon(x + dot_x, y + dot_y);
-    }
+    if (!has_tab) return;
+    const std::optional<BagTabButton>& button = bag_tab_row(aba_id).button;
+    if (!button) return;
+    const BagText look{.font = global.font_medium, .halign = platform::HAlign::center,
+                       .valign = platform::VAlign::middle, .colour = platform::c_white,
+                       .outline = platform::c_black, .outline_size = 1};
+    bag_draw_text(x + label_x, y + label_y, text(button->label), look);
+    if (button->notice()) draw_notification_icon(x + dot_x, y + dot_y);
 }
 
 }  // namespace game

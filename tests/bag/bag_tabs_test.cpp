@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "bag/menubag.hpp"
+#include "bag/status_tab.hpp"
+#include "world/exploration_map.hpp"
 #include "tests/bag/bag_fixture.hpp"
 
 namespace {
@@ -50,6 +52,43 @@ TEST_F(BagTabs, TheShouldersWalkTheTabRowAndStopAtItsEnds) {
         EXPECT_EQ(shown(), s.shown) << platform::key_name(s.key);
     }
     EXPECT_TRUE(w.exists<game::ob_menubag_aba_itens>());
+}
+
+// Each tab's button builds that tab's content at its place below the tab row and takes the shown one down.
+TEST_F(BagTabs, EachTabBuildsItsContentAtItsPlaceAndTakesThePreviousDown) {
+    struct Case {
+        BagTab tab;
+        platform::KindId content;
+        double x, y;
+    };
+    const Case cases[] = {
+        {BagTab::status, platform::kind<game::ob_menubag_aba_status>(), 0, 52},
+        {BagTab::itens, platform::kind<game::ob_menubag_aba_itens>(), 94, 74},
+        {BagTab::missao, platform::kind<game::ob_menubag_aba_missao>(), 29, 70},
+        {BagTab::mapa, platform::kind<game::ob_menu_mapa>(), 100, 105},
+    };
+    // The items tab closes itself over a few frames once told to.
+    const auto open_contents = [&](platform::KindId k) {
+        int n = 0;
+        w.for_each(k, [&](platform::Instance& i) {
+            auto* items = dynamic_cast<game::ob_menubag_aba_itens*>(&i);
+            n += items && items->fechar != 0 ? 0 : 1;
+        });
+        return n;
+    };
+    platform::KindId before = platform::kind<game::ob_menu_mapa>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.tab));
+        game::bag_tab_button(c.tab)->on_left_pressed();
+        frames(8);
+        ASSERT_TRUE(bag->shows(c.tab));
+        EXPECT_EQ(open_contents(before), 0);
+        ASSERT_EQ(open_contents(c.content), 1);
+        const platform::Instance* content = w.first(c.content);
+        EXPECT_EQ(content->x, bag->x + c.x);
+        EXPECT_EQ(content->y, bag->y + c.y);
+        before = c.content;
+    }
 }
 
 TEST_F(BagTabs, APressOnATabLeavesTheShoulderWhereItWas) {
