@@ -11,7 +11,8 @@ struct DropKind {
     int rank = 1;       // the rank added; 0 rolls the piece's rank at creation
 };
 
-// Every drop kind, in registration order.
+// Every drop kind, in registration order: the numbered consumables and materials, then the equipment drops of
+// data/items/drops.json. Made once, on first use.
 const std::vector<DropKind>& drop_kinds();
 
 // The definition of a piece at a rank: the rank-1 definition itself, "..._icon3" for rank 3.

@@ -1,7 +1,5 @@
 #include "items/equipment_rules.hpp"
 
-#include <cstdio>
-
 #include "core/globals.hpp"
 #include "core/rounding.hpp"
 
@@ -9,9 +7,7 @@ namespace game {
 namespace {
 
 std::string definition_name(const EquipmentRow& piece, int rank) {
-    char name[64];
-    std::snprintf(name, sizeof name, "ob_item_%s_%02d_icon", piece.kind.c_str(), piece.number);
-    return rank == 1 ? name : name + std::to_string(rank);
+    return piece_definition_name(first_rank_name(piece), rank);
 }
 
 // Rank t carries the first t - 1 modifiers of rank 5, unless the row gives that rank a list of its own.

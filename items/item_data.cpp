@@ -252,6 +252,27 @@ bool read_missions(const Json& file, const std::string& path, ItemData& out, std
     return true;
 }
 
+// The equipment is read first: every drop carries one of its pieces.
+std::string equipment_piece(const ItemData& d, const Json& row) {
+    const std::string piece = data::text(row, "piece");
+    for (const EquipmentRow& e : d.equipment)
+        if (piece == first_rank_name(e)) return piece;
+    throw RowFault{"piece '" + piece + "' is not an equipment piece"};
+}
+
+bool read_drops(const Json& file, const std::string& path, ItemData& out, std::string& error) {
+    std::set<std::string> seen;
+    return data::read_rows(file, "equipment_drops", path, error, [&](const Json& row) {
+        data::only_keys(row, {"kind", "piece", "rank"});
+        DropKind d;
+        d.kind = data::text(row, "kind");
+        if (!seen.insert(d.kind).second) throw RowFault{d.kind + " has a row already"};
+        d.piece = equipment_piece(out, row);
+        d.rank = whole_in(row, "rank", 0, 5);
+        out.equipment_drops.push_back(std::move(d));
+    });
+}
+
 struct ItemFile {
     const char* file;
     Reader read;
@@ -259,6 +280,7 @@ struct ItemFile {
 constexpr ItemFile item_files[] = {
     {"consumables.json", read_consumables}, {"materials.json", read_materials}, {"recipes.json", read_recipes},
     {"equipment.json", read_equipment},     {"names.json", read_names},         {"missions.json", read_missions},
+    {"drops.json", read_drops},
 };
 
 std::optional<ItemData>& loaded() {
@@ -272,6 +294,12 @@ bool is_equipment_kind(std::string_view type) {
     for (const char* k : equipment_kinds)
         if (type == k) return true;
     return false;
+}
+
+std::string first_rank_name(const EquipmentRow& piece) {
+    char name[64];
+    std::snprintf(name, sizeof name, "ob_item_%s_%02d_icon", piece.kind.c_str(), piece.number);
+    return name;
 }
 
 bool read_item_data(const std::string& data_dir, ItemData& out, std::string& error) {

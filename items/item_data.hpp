@@ -1,12 +1,13 @@
 #pragma once
 // The item tables as data/items/ holds them, read once at start: the rows the catalogue is built from, the
-// name and description tables and the mission table. Names of kinds, attributes and scripts are checked against
+// name and description tables, the mission table and the equipment drops. Names of kinds, attributes and scripts are checked against
 // fixed tables while reading, so that a misspelt one stops the start with its file and row.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "core/globals_types.hpp"
+#include "items/drops_table.hpp"
 #include "items/item_definition.hpp"
 
 namespace game {
@@ -76,6 +77,7 @@ struct ItemData {
     std::array<std::string, 6> rank_words{};                    // indexed by rank 1..5
     std::vector<MissionRow> missions;                           // entries 1..16 in order
     std::vector<MissionDefinitionRow> mission_definitions;
+    std::vector<DropKind> equipment_drops;  // the equipment pieces that drop, in registration order
 };
 
 // Reads every item table from data_dir/items; false, with "<file>: <table> row N: <why>" in error, on the
@@ -89,5 +91,7 @@ bool read_item_data(const std::string& data_dir, ItemData& out, std::string& err
 // The equipment kinds in catalogue order, and whether a text is one of them.
 inline constexpr std::array<const char*, 6> equipment_kinds{"arma", "elmo", "armadura", "luva", "ace", "bota"};
 bool is_equipment_kind(std::string_view type);
+// The rank-1 definition's name of a piece: "ob_item_arma_06_icon".
+std::string first_rank_name(const EquipmentRow& piece);
 
 }  // namespace game

@@ -566,6 +566,15 @@ TEST_F(BrokenItemData, IsRefusedWithItsFileAndRow) {
         {"missions.json", [](auto& j) { j["missions"].erase(2); }, "row 3: entries are not 1, 2, 3"},
         {"missions.json", [](auto& j) { j["definitions"][0]["entry"] = 17; }, "definitions row 1: entry is above 16"},
         {"missions.json", [](auto& j) { j.erase("definitions"); }, "definitions is missing or has no rows"},
+        {"drops.json", [](auto& j) { j["equipment_drops"][4]["piece"] = "ob_item_arma_99_icon"; },
+         "drops.json: equipment_drops row 5: piece 'ob_item_arma_99_icon' is not an equipment piece"},
+        {"drops.json", [](auto& j) { j["equipment_drops"][3]["piece"] = "ob_item_mate_01_icon"; },
+         "row 4: piece 'ob_item_mate_01_icon' is not an equipment piece"},
+        {"drops.json", [](auto& j) { j["equipment_drops"][1]["rank"] = 6; }, "equipment_drops row 2: rank is above 5"},
+        {"drops.json", [](auto& j) { j["equipment_drops"][2]["kind"] = "ob_item_arma_06"; },
+         "row 3: ob_item_arma_06 has a row already"},
+        {"drops.json", [](auto& j) { j["equipment_drops"][0].erase("rank"); }, "row 1: has no rank"},
+        {"drops.json", [](auto& j) { j["equipment_drops"][0]["rnak"] = 1; }, "row 1: 'rnak' is not a key"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);

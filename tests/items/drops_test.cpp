@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "items/catalogue.hpp"
 #include "items/drops.hpp"
@@ -27,6 +28,34 @@ void expect_odds(const std::array<int, N>& counts, const std::array<double, N>& 
         const double p = percent[i] / 100;
         const double spread = 4 * std::sqrt(n * p * (1 - p));
         EXPECT_NEAR(counts[i], n * p, spread) << what << " outcome " << i;
+    }
+}
+
+// The equipment drops of data/items/drops.json follow the numbered drops, in the order the game registers them.
+TEST(DropTable, HoldsTheGamesEquipmentDrops) {
+    const std::vector<game::DropKind>& drops = game::drop_kinds();
+    ASSERT_EQ(drops.size(), 83u);
+    struct Row {
+        std::size_t at;
+        const char* kind;
+        const char* piece;
+        int rank;
+    };
+    const Row rows[] = {
+        {0, "ob_item_use_01", "ob_item_use_01_icon", 1},  // first 9 consumables, then 47 + 1 materials
+        {56, "ob_item_mate_66", "ob_item_mate_66_icon", 1},
+        {57, "ob_item_arma_06", "ob_item_arma_06_icon", 0},
+        {58, "ob_item_arma_06r5", "ob_item_arma_06_icon", 5},
+        {76, "ob_item_ace_02", "ob_item_ace_06_icon", 0},  // carries accessory 06
+        {77, "ob_item_ace_03r3", "ob_item_ace_03_icon", 3},
+        {82, "ob_item_bota_09r5", "ob_item_bota_09_icon", 5},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        const game::DropKind& d = drops[r.at];
+        EXPECT_EQ(d.kind, r.kind);
+        EXPECT_EQ(d.piece, r.piece);
+        EXPECT_EQ(d.rank, r.rank);
     }
 }
 
