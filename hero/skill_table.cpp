@@ -1,5 +1,6 @@
 #include "hero/skill_table.hpp"
 
+#include "core/data_table.hpp"
 #include "core/null_values.hpp"
 #include "core/rounding.hpp"
 #include "hero/skills.hpp"
@@ -7,26 +8,54 @@
 namespace game {
 namespace {
 
-// clang-format off
-const std::array<SkillDefinition, skill_count> definitions{{
-    {1, SkillKind::active, 12, sc_hero_skill_1, "Impulso cortante",
-     "Ataca os inimigos com um rápido corte."},
-    {2, SkillKind::active, 6, sc_hero_skill_2, "Vento cortante",
-     "Uma rajada de energia que corta os inimigos a distancia."},
-    {3, SkillKind::active, 16, sc_hero_skill_3, "Giro cortante",
-     "Um poderoso ataque giratorio que devasta os inimigos ao redor."},
-    {4, SkillKind::ultra, 48, sc_hero_skill_4_ultra, "Tempestade cortante!",
-     "Usa toda sua energia para concentrar uma poderosa sequência de ataques."},
-    {5, SkillKind::ultra, 64, sc_hero_skill_5_ultra, "Super corte elevado",
-     "Uma poderosa ventania que levanta e corta todos os inimigos em volta."},
-    {6, SkillKind::ultra, 100, sc_hero_skill_6_ultra, "Onda cortante",
-     "Uma poderosa energia acumulada que corta tudo pela frente!"},
-    {7, SkillKind::active, 5, sc_hero_skill_7, "Bloquear",
-     "Uma postura de defesa para se proteger contra ataques frontais."},
-    {8, SkillKind::active, 24, sc_hero_skill_8, "Investida Zevozo",
-     "Concentra energia em sua lamina gerando um calor cortante que causa grandes danos."},
-}};
-// clang-format on
+using data::Json;
+using data::RowFault;
+using SkillTable = std::array<SkillDefinition, skill_count>;
+
+constexpr std::pair<std::string_view, SkillKind> kinds[] = {{"active", SkillKind::active}, {"ultra", SkillKind::ultra}};
+constexpr std::pair<std::string_view, Script> routines[] = {
+    {"sc_hero_skill_1", sc_hero_skill_1},
+    {"sc_hero_skill_2", sc_hero_skill_2},
+    {"sc_hero_skill_3", sc_hero_skill_3},
+    {"sc_hero_skill_4_ultra", sc_hero_skill_4_ultra},
+    {"sc_hero_skill_5_ultra", sc_hero_skill_5_ultra},
+    {"sc_hero_skill_6_ultra", sc_hero_skill_6_ultra},
+    {"sc_hero_skill_7", sc_hero_skill_7},
+    {"sc_hero_skill_8", sc_hero_skill_8},
+};
+
+std::optional<SkillTable> read_table(const Json& file, const std::string& path, std::string& error) {
+    SkillTable t{};
+    std::size_t n = 0;
+    const bool ok = data::read_rows(file, "skills", path, error, [&](const Json& row) {
+        data::only_keys(row, {"id", "kind", "base", "routine", "name", "description"});
+        if (n == t.size()) throw RowFault{"is past skill " + std::to_string(skill_count)};
+        SkillDefinition& d = t[n];
+        d.id = data::whole(row, "id", 1);
+        if (d.id != static_cast<int>(n) + 1) throw RowFault{"id is not " + std::to_string(n + 1) + ", the next one"};
+        d.kind = data::named(kinds, data::text(row, "kind"), "kind");
+        d.base = data::whole(row, "base", 1);
+        const std::string routine = data::text(row, "routine");
+        d.routine = data::named(routines, routine, "routine");
+        for (std::size_t i = 0; i < n; ++i)
+            if (t[i].routine == d.routine)
+                throw RowFault{"routine " + routine + " is skill " + std::to_string(i + 1) + "'s already"};
+        d.name = data::text(row, "name");
+        d.description = data::text(row, "description");
+        ++n;
+    });
+    if (!ok) return std::nullopt;
+    if (n != t.size()) {
+        error = path + ": skills holds " + std::to_string(n) + " skills, not " + std::to_string(skill_count);
+        return std::nullopt;
+    }
+    return t;
+}
+
+data::TableSlot<SkillTable>& slot() {
+    static data::TableSlot<SkillTable> table("skills/skills.json", read_table);
+    return table;
+}
 
 bool of_kind(double id, SkillKind kind) {
     const SkillDefinition* d = skill_definition(id);
@@ -39,22 +68,31 @@ SkillRecord* record(double id) {
 
 }  // namespace
 
-const std::array<SkillDefinition, skill_count>& skill_definitions() { return definitions; }
+bool load_skill_table(const std::string& data_dir, std::string& error) { return slot().load(data_dir, error); }
+
+std::optional<SkillTable> parse_skill_table(std::string_view json_text, const std::string& path, std::string& error) {
+    std::optional<Json> j = data::parse_json(json_text, path, error);
+    return j ? read_table(*j, path, error) : std::nullopt;
+}
+
+const SkillTable& skill_definitions() { return slot().get(); }
 
 const SkillDefinition* skill_definition(double id) {
     // Whole ids only: a slot read from an edited save may hold anything.
-    for (const SkillDefinition& d : definitions)
-        if (d.id == id) return &d;
+    // A table that failed to read holds rows of id 0, which define nothing.
+    for (const SkillDefinition& d : skill_definitions())
+        if (d.id >= 1 && d.id == id) return &d;
     return nullptr;
 }
 
 void sc_hero_skill_info() {
     global.skill[0] = SkillRecord{sc_hero_skill_null, 0, 0, 0, 0};
-    for (const SkillDefinition& d : definitions) {
+    for (const SkillDefinition& d : skill_definitions()) {
+        if (d.id < 1) continue;
         const auto i = static_cast<std::size_t>(d.id);
         global.skill[i] = SkillRecord{d.routine, 0, static_cast<double>(d.id), d.base, 0};
-        global.skill_name[i] = std::string(d.name);
-        global.skill_desc[i] = std::string(d.description);
+        global.skill_name[i] = d.name;
+        global.skill_desc[i] = d.description;
     }
 }
 

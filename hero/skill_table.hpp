@@ -2,9 +2,12 @@
 // The hero's eight skills: five active ones (1, 2, 3, 7, 8) that sit in the three slots global.hero_skill_1..3,
 // and three ultras (4, 5, 6), one of which sits in global.hero_skill_ultra and runs as the special.
 // global.skill[id] holds each skill's routine, level, icon frame, base damage and xp; entry 0 is the empty
-// skill. Names and descriptions are Portuguese sources, shown through text().
+// skill. The skills are read once from data/skills/skills.json; their names and descriptions are Portuguese
+// sources, shown through text().
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/globals.hpp"
@@ -19,14 +22,20 @@ enum class SkillKind { active, ultra };
 
 // One skill as the game defines it; global.skill[id] is its changing part (level, xp).
 struct SkillDefinition {
-    int id;
-    SkillKind kind;
-    double base;  // base damage
-    Script routine;
-    std::string_view name, description;  // Portuguese sources
+    int id = 0;
+    SkillKind kind = SkillKind::active;
+    double base = 0;  // base damage
+    Script routine = nullptr;
+    std::string name, description;  // Portuguese sources
 };
 
-// Ids 1..8 in order.
+// Reads data_dir/skills/skills.json; false, with "<file>: skills row N: <why>" in error, on the first fault, and
+// then the table is left empty.
+bool load_skill_table(const std::string& data_dir, std::string& error);
+// The table of the file's text, or nothing with the fault in `error` (`path` only names it).
+std::optional<std::array<SkillDefinition, skill_count>> parse_skill_table(std::string_view json_text,
+                                                                          const std::string& path, std::string& error);
+// Ids 1..8 in order: the table loaded, or else read on first use from the built-in data folder.
 const std::array<SkillDefinition, skill_count>& skill_definitions();
 // The definition of an id, null for 0 and anything outside 1..8.
 const SkillDefinition* skill_definition(double id);

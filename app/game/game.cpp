@@ -27,6 +27,7 @@
 #include "frontend/frontend_kinds.hpp"
 #include "hero/hero_extra_kinds.hpp"
 #include "hero/hero_kinds.hpp"
+#include "hero/skill_table.hpp"
 #include "items/catalogue.hpp"
 #include "items/drops.hpp"
 #include "items/item_data.hpp"
@@ -131,7 +132,8 @@ Game::Game(platform::Backends backends, GameOptions options) : options_(std::mov
         !load_staged_load_table(options_.data_dir, table_error) || !load_release_table(options_.data_dir, table_error) ||
         !load_enemy_table(options_.data_dir, table_error) || !load_gate_tables(options_.data_dir, table_error) ||
         !load_item_data(options_.data_dir, table_error) || !load_portal_table(options_.data_dir, table_error) ||
-        !load_world_facts(options_.data_dir, table_error))
+        !load_world_facts(options_.data_dir, table_error) ||
+        !load_skill_table(options_.data_dir, table_error))
         start_error_ = table_error;
     register_all_kinds(kinds_);
     kinds_.finalize();

@@ -19,6 +19,7 @@
 #include "assets/staged_load_table.hpp"
 #include "core/data_table.hpp"
 #include "core/effect_row_table.hpp"
+#include "hero/skill_table.hpp"
 #include "platform/runtime/kinds.hpp"
 #include "tests/support/test_world.hpp"
 #include "world/portal_table.hpp"
@@ -63,7 +64,11 @@ const Table release{"assets/release_steps.json", read_release};
 const Table effects{"effects/effects.json", read_effects};
 const Table portals{"world/portals.json", read_portals};
 const Table world_facts{"world/world.json", read_world_facts};
-const Table all_tables[] = {staged_loads, release, effects, portals, world_facts};
+bool read_skills(const std::string& text, const std::string& path, std::string& error) {
+    return game::parse_skill_table(text, path, error).has_value();
+}
+const Table skills{"skills/skills.json", read_skills};
+const Table all_tables[] = {staged_loads, release, effects, portals, world_facts, skills};
 
 // One fault put into a shipped table, and what the error says of it.
 struct Damage {
@@ -198,6 +203,7 @@ TEST(DataTables, GameRefusesToStartOnADamagedTable) {
         {portals, [](json& j) { j["portals"][5]["loading"] = "far"; },
          "world/portals.json: portals row 6: loading 'far' is not one of the known names"},
         {world_facts, [](json& j) { j["regions"][0].erase("rooms"); }, "world/world.json: regions row 1: has no rooms"},
+        {skills, [](json& j) { j["skills"][0].erase("routine"); }, "skills/skills.json: skills row 1: has no routine"},
     };
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.said);
@@ -227,6 +233,7 @@ TEST(DataTables, GameRefusesToStartOnADamagedTable) {
         ASSERT_TRUE(game::load_release_table(GAME_DATA_DIR, error)) << error;
         ASSERT_TRUE(game::load_portal_table(GAME_DATA_DIR, error)) << error;
         ASSERT_TRUE(game::load_world_facts(GAME_DATA_DIR, error)) << error;
+        ASSERT_TRUE(game::load_skill_table(GAME_DATA_DIR, error)) << error;
     }
 }
 
