@@ -10,7 +10,7 @@
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
 #include "core/ui_sound.hpp"
-#include "items/item_icon_select.hpp"
+#include "bag/item_icon_select.hpp"
 #include "menus/menu_cursor.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/reward_window.hpp"

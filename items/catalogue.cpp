@@ -1,6 +1,7 @@
 #include "items/catalogue.hpp"
 
 #include <memory>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "items/equipment_rules.hpp"
@@ -96,15 +97,16 @@ Catalogue& catalogue() {
 
 }  // namespace
 
-void register_item_kinds(platform::KindRegistry& reg) {
+void register_item_kinds(platform::KindRegistry& reg, const ItemIconClasses& classes) {
+    if (!classes.item || !classes.mission) throw std::logic_error("the item icons' classes are not given");
     reg.add<ob_item_icon_parent, ob_render>("ob_item_icon_parent");
     const platform::KindId parent = platform::kind<ob_item_icon_parent>();
     Catalogue& c = catalogue();
     for (ItemDefinition& d : c.definitions) {
         if (d.type == "missao")
-            d.key = reg.add_raw(d.name, parent, [] { return std::make_unique<ob_item_missao_icon>(); });
+            d.key = reg.add_raw(d.name, parent, [make = classes.mission] { return make(); });
         else
-            d.key = reg.add_raw(d.name, parent, [] { return std::make_unique<ob_item_icon_parent>(); });
+            d.key = reg.add_raw(d.name, parent, [make = classes.item] { return make(); });
     }
     for (const RecipeAt& r : c.recipes) {
         ItemRecipe& recipe = c.definitions[r.first].recipe;

@@ -1,7 +1,9 @@
 #pragma once
-// The base of every item definition, and the widget through which every menu shows an item: a menu that shows
-// an item makes an instance of its definition, and that instance is the icon. What all copies share is read
-// from the definition (def()); the fields below are this copy's and this icon's.
+// The base of every item definition: a menu that shows an item makes an instance of its definition, and that
+// instance is the icon. What all copies share is read from the definition (def()); the fields below are this
+// copy's and this icon's. Here is what an icon is and does by itself (its sparkle, its removal, its timers that
+// run the inventory's rules); how the menus draw it and open it is the widget's, a class below this one that
+// the catalogue makes every definition's icon as (bag/item_icon_widget.hpp).
 #include "core/base_kinds.hpp"
 #include "items/item_definition.hpp"
 #include "platform/runtime/instance.hpp"
@@ -42,7 +44,7 @@ public:
     const ItemDefinition& def() const { return *definition_; }
     platform::InstanceId alvo = platform::noone;  // the window that made the icon
 
-    // The timers through which the menus act on an icon.
+    // The timers through which the menus act on an icon; the widget runs the selection and the claim.
     static constexpr int timer_use = 2;          // runs the definition's use script as the icon
     static constexpr int timer_sparkle = 6;      // one sparkle
     static constexpr int timer_select = 7;       // selection by keys or gamepad
@@ -53,9 +55,7 @@ public:
     void on_create() override;
     void on_step() override;
     void on_alarm(int n) override;
-    void on_left_pressed() override;
     void on_draw_begin() override;
-    void on_draw() override;
 
 protected:
     // For a kind that brings its own definition instead of the catalogue's (the reward pseudo-items).

@@ -1,5 +1,7 @@
 #include "items/pickups_hooks.hpp"
 
+#include "items/unset_hook.hpp"
+
 namespace game {
 
 PickupHooks& pickup_hooks() {
@@ -9,10 +11,11 @@ PickupHooks& pickup_hooks() {
 
 void count_into_gain_toast(Currency currency, double amount, int hold, double x, double y) {
     const PickupHooks& h = pickup_hooks();
-    if (h.gain_toast_live && h.gain_toast_live(currency)) {
-        if (h.gain_toast_add) h.gain_toast_add(currency, amount, hold);
-    } else if (h.gain_toast_new) {
-        h.gain_toast_new(currency, x, y, amount);
+    auto* live = filled(h.gain_toast_live, "gain_toast_live");
+    if (live && live(currency)) {
+        if (auto* add = filled(h.gain_toast_add, "gain_toast_add")) add(currency, amount, hold);
+    } else if (auto* made = filled(h.gain_toast_new, "gain_toast_new")) {
+        made(currency, x, y, amount);
     }
 }
 

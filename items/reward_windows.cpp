@@ -9,6 +9,7 @@
 #include "items/catalogue.hpp"
 #include "items/icon_creators.hpp"
 #include "items/pickups_rewards.hpp"
+#include "items/unset_hook.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -17,7 +18,7 @@ namespace {
 using platform::KindId;
 
 void quick_toast(const std::string& text) {
-    if (item_services().quick_toast) item_services().quick_toast(text);
+    if (auto* toast = filled(item_services().quick_toast, "quick_toast")) toast(text);
 }
 
 bool needs_room(const RewardEntry& e) { return item_definition(e.item) != nullptr; }
@@ -53,7 +54,8 @@ SideRoom storage_room() {
     return r;
 }
 
-// Without the menus: every entry stored at once, pseudo-items only shown (there is no window to show them).
+// Without the reward window: every entry stored at once, so that what the player was given is never lost;
+// pseudo-items grant nothing without their icons.
 void store_at_once(std::span<const RewardEntry> entries) {
     bool lost = false;
     for (const RewardEntry& e : entries) lost = store_reward_entry(e) == RewardPlace::none || lost;
@@ -104,8 +106,8 @@ ob_item_icon_parent* create_reward_icon(double x, double y, const RewardEntry& e
 }
 
 void janela_create_recompensa(platform::Instance& source, std::span<const RewardEntry> entries) {
-    if (item_services().open_reward) {
-        item_services().open_reward(source, entries);
+    if (auto* open = filled(item_services().open_reward, "open_reward")) {
+        open(source, entries);
         return;
     }
     store_at_once(entries);
@@ -113,17 +115,6 @@ void janela_create_recompensa(platform::Instance& source, std::span<const Reward
         global.menu_layer = 1;
         sc_inv_organiza_item();
     }
-}
-
-void janela_create_recompensa_missao(const std::array<RewardEntry, 4>& entries) {
-    if (item_services().open_mission_reward) {
-        item_services().open_mission_reward(entries);
-        return;
-    }
-    sc_inv_remove_missao(global.item_select);
-    store_at_once(entries);
-    global.menu_layer = 1;
-    sc_inv_organiza_item();
 }
 
 }  // namespace game

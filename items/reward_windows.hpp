@@ -1,9 +1,8 @@
 #pragma once
-// The reward windows the items open, and the pieces of them that are the inventory's: where each reward goes,
-// its icon, and storing it. The windows themselves are the menus' (item_services().open_reward and
-// open_mission_reward); in a world without the menus the entries are stored at once, as the window would
-// store them on its first frame, and the menu layer is left where the closed window would leave it.
-#include <array>
+// The reward window the items open, and the pieces of the reward windows that are the inventory's: where each
+// reward goes, its icon, and storing it. The windows themselves are the menus' (item_services().open_reward);
+// with that hook unset the fault is reported and the entries are stored at once, as the window would store them
+// on its first frame, and the menu layer is left where the closed window would leave it.
 #include <span>
 #include <vector>
 
@@ -16,8 +15,6 @@ namespace game {
 
 // The opener is source: its kind chooses what happens when the window closes.
 void janela_create_recompensa(platform::Instance& source, std::span<const RewardEntry> entries);
-// Also takes global.item_select out of the mission bag.
-void janela_create_recompensa_missao(const std::array<RewardEntry, 4>& entries);
 
 // True for a reward pseudo-item (gold, crystals, experience, ad coins, a bag position): granted by its icon,
 // never stored.

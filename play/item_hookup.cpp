@@ -10,11 +10,8 @@
 #include "items/pickups_hooks.hpp"
 #include "menus/collect_toast.hpp"
 #include "menus/gain_toasts.hpp"
-#include "menus/menu_cursor.hpp"
-#include "menus/mission_hud.hpp"
 #include "menus/quick_toast.hpp"
 #include "menus/reward_window.hpp"
-#include "platform/runtime/world.hpp"
 
 namespace game {
 namespace {
@@ -29,13 +26,6 @@ void use_flash(UseFlash flash, double x, double y, double depth, double amount) 
                    shows_amount ? std::to_string(static_cast<long long>(amount)) : std::string());
 }
 
-bool cursor_over(const platform::Instance& inst) {
-    bool marked = false;
-    platform::World::current().for_each<ob_cursor>(
-        [&](ob_cursor& c) { marked = marked || cursor_marks(c, inst); });
-    return marked;
-}
-
 }  // namespace
 
 void connect_item_services() {
@@ -43,14 +33,9 @@ void connect_item_services() {
     s.quick_toast = [](const std::string& text) { janela_create_aviso_rapido(text); };
     s.poison_hero = sc_envenenar;
     s.use_flash = use_flash;
-    s.cursor_over = cursor_over;
-    s.open_description = open_item_window;
     s.destroy_descriptions = destroy_item_windows;
-    s.window_open = icon_window_open;
     set_inventory_windows(&bag_inventory_windows());
     s.open_reward = open_reward_window;
-    s.open_mission_reward = open_mission_reward_window;
-    s.remove_mission_hud = remove_mission_hud;
     PickupHooks& p = pickup_hooks();
     p.collect_popup = [](const platform::Instance&, const std::string& name, platform::SpriteId icon, double rank,
                          double quant, const std::string& type) {

@@ -2,9 +2,9 @@
 
 namespace game {
 
-// Fills the items' hooks (items/item_services.hpp) with what this layer can reach: the hero's poison and item
-// flashes, the menus' quick toast, cursor and windows, the pickups' popups and toasts. The new-missions notice
-// and the achievements, which nothing brings yet, stay unset.
+// Fills the items' hooks (items/item_services.hpp, items/pickups_hooks.hpp) with what this layer can reach: the
+// hero's poison and item flashes, the menus' quick toast, item windows and reward window, the pickups' popups
+// and toasts; and gives the inventory the bag's windows.
 void connect_item_services();
 
 }  // namespace game

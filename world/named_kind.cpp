@@ -13,6 +13,7 @@ const char* const single_to_come[] = {
     "ob_botao_premio_ad", "ob_cena_intro", "ob_cena_intro_tela_preta",
     "ob_npc_03", "ob_npc_03_icon", "ob_presente_vidio_recompensa",
     "ob_botao_loja_atalho",  // the shop shortcut, which the skill menu removes as it closes
+    "ob_menu_loja_parent", "ob_menubag_aba_loja",  // the shops an item icon looks for
     // The reward windows' openers and what their closing reaches.
     "ob_bau_ani_parent", "ob_bau_lendario_ani", "ob_bau_normal_ani", "ob_botao_item_vendido", "ob_cena_intro_3",
     "ob_janela_tutorial_vidio", "ob_menu_loja_equip_ani",

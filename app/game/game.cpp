@@ -12,6 +12,7 @@
 #include "assets/release_table.hpp"
 #include "assets/staged_load_table.hpp"
 #include "bag/bag_kinds.hpp"
+#include "bag/item_icon_widget.hpp"
 #include "core/base_kinds.hpp"
 #include "core/effect_kinds.hpp"
 #include "core/effect_row_table.hpp"
@@ -47,7 +48,7 @@ namespace game {
 
 void register_all_kinds(platform::KindRegistry& reg) {
     register_base_kinds(reg);
-    register_item_kinds(reg);
+    register_item_kinds(reg, item_icon_widget_classes());
     register_drop_and_pickup_kinds(reg);
     register_game_control_kinds(reg);
     register_core_helper_kinds(reg);

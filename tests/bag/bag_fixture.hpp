@@ -13,7 +13,7 @@
 #include "core/globals.hpp"
 #include "items/bag_icons.hpp"
 #include "items/equipment_slots.hpp"
-#include "items/item_icon_select.hpp"
+#include "bag/item_icon_select.hpp"
 #include "menus/menu_layers.hpp"
 #include "platform/runtime/world.hpp"
 #include "tests/items/inventory_fixture.hpp"

@@ -15,7 +15,7 @@
 #include "core/globals.hpp"
 #include "core/translation.hpp"
 #include "items/bag_icons.hpp"
-#include "items/item_icon_select.hpp"
+#include "bag/item_icon_select.hpp"
 #include "menus/menu_window.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"

@@ -240,4 +240,25 @@ TEST_F(DropTest, AFullBagLeavesTheDropUntilThereIsRoom) {
     EXPECT_EQ(recorded.popups[0].name, "Túnica antiga");
 }
 
+// With the menus' hooks unset the pickup still works as without them: the drop waits while the bag is full and
+// is taken once there is room; each unset hook writes its one line.
+TEST_F(DropTest, UnsetPopupAndToastHooksAreReportedAndThePickupStillWorks) {
+    game::item_services().quick_toast = nullptr;
+    game::pickup_hooks().collect_popup = nullptr;
+    inventory_test::fill_bag(inventory_test::repeated({"ob_item_arma_01_icon", 1}, 20));
+    ob_item_drop_parent* d = drop("ob_item_armadura_01r3", 500, 500);
+    ASSERT_TRUE(settle(*d));
+    testing::internal::CaptureStderr();
+    hero_at(d->x, floor_y);
+    frames(3);
+    game::global.item[7] = {game::empty_item_key(), 0, 1, 0, 7};
+    game::global.item_slot -= 1;
+    frames(1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "items: the hook quick_toast is unset, so its call is lost\n"
+              "items: the hook collect_popup is unset, so its call is lost\n");
+    EXPECT_EQ(d->sumir, 1);
+    EXPECT_EQ(game::global.item[7].item, game::item_key_named("ob_item_armadura_01_icon3"));
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
-// Claiming a hunt's reward through its icon's timer 9: refused while the third reward finds no room, else the
-// rewards are granted, the kill counter starts again, the fifth claim renews the board, the HUD goes and the
-// achievement is asked for.
+// Claiming a hunt's reward through its icon's timer 9: refused with the quick toast while the third reward finds
+// no room, else the mission reward window grants the rewards, the kill counter starts again, the fifth claim
+// renews the board and the hunt's HUD panel goes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,13 +10,15 @@
 #include "items/bag.hpp"
 #include "items/item_mission.hpp"
 #include "items/item_mission_fields.hpp"
+#include "menus/mission_hud.hpp"
+#include "menus/quick_toast.hpp"
+#include "menus/reward_window.hpp"
 #include "tests/items/icon_fixture.hpp"
 
 namespace {
 
 using game::global;
 using game::ob_item_icon_parent;
-using icon_test::asked;
 using icon_test::IconFixture;
 using inventory_test::bag_entries;
 using inventory_test::Entry;
@@ -43,6 +45,17 @@ struct HuntClaim : IconFixture {
         i->set_timer(ob_item_icon_parent::timer_claim_hunt, 1);
         frames(1);
     }
+    std::vector<std::string> toasts() const {
+        std::vector<std::string> out;
+        w.for_each<game::ob_janela_aviso_rapido>([&](game::ob_janela_aviso_rapido& t) { out.push_back(t.texto); });
+        return out;
+    }
+    bool hud_of_hunt() const {
+        bool found = false;
+        w.for_each<game::ob_janela_missao_hud>(
+            [&](game::ob_janela_missao_hud& h) { found = found || h.missao_id == hunt_entry; });
+        return found;
+    }
 };
 
 TEST_F(HuntClaim, ABagWithoutRoomForTheThirdRewardRefusesAndChangesNothing) {
@@ -53,26 +66,26 @@ TEST_F(HuntClaim, ABagWithoutRoomForTheThirdRewardRefusesAndChangesNothing) {
     global.item_missao_hunt.assign(16, 0);
     global.item_missao_hunt[hunt_entry] = 30;
     global.loja_missao_complete = 4;
+    game::open_mission_hud(hunt_entry);
     claim(icon_of_hunt());
-    EXPECT_EQ(asked.toasts, std::vector<std::string>{"Mochila cheia."});
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Mochila cheia."});
+    EXPECT_FALSE(w.exists<game::ob_janela_recompensa_missao>());
+    EXPECT_TRUE(hud_of_hunt());
     EXPECT_EQ(global.item_missao_hunt[hunt_entry], 30);
     EXPECT_EQ(global.loja_missao_complete, 4);
     EXPECT_EQ(global.loja_missao_renew, 0);
     EXPECT_EQ(global.item_missao[1], key(hunt));
-    EXPECT_TRUE(asked.achievements.empty());
 }
 
 struct ClaimCase {
     double complete_before;
     double renew_after;
-    int announced;
 };
 
 TEST_F(HuntClaim, AClaimGrantsTheRewardsAndTheFifthRenewsTheBoard) {
-    const ClaimCase cases[] = {{0, 0, 0}, {3, 0, 0}, {4, 1, 1}, {7, 1, 1}};
+    const ClaimCase cases[] = {{0, 0}, {3, 0}, {4, 1}, {7, 1}};
     for (const ClaimCase& c : cases) {
         SCOPED_TRACE(c.complete_before);
-        asked = {};
         fill_bag({});
         global.item_missao[1] = key(hunt);
         global.item_missao_slot = 1;
@@ -81,20 +94,23 @@ TEST_F(HuntClaim, AClaimGrantsTheRewardsAndTheFifthRenewsTheBoard) {
         global.item_missao_hunt[hunt_entry] = 30;
         global.loja_missao_complete = c.complete_before;
         global.loja_missao_renew = 0;
+        game::open_mission_hud(hunt_entry);
         ob_item_icon_parent* i = icon_of_hunt();
         const platform::InstanceId id = i->id();
         claim(i);  // the mission leaving the bag may take its icon with it
-        EXPECT_TRUE(asked.toasts.empty());
+        EXPECT_TRUE(w.exists<game::ob_janela_recompensa_missao>());
+        frames(1);  // the window stores on its first frame
+        EXPECT_TRUE(toasts().empty());
         EXPECT_EQ(global.item_missao_hunt[hunt_entry], 0);
         EXPECT_EQ(global.loja_missao_complete, c.complete_before + 1);
         EXPECT_EQ(global.loja_missao_renew, c.renew_after);
-        EXPECT_EQ(asked.new_missions, c.announced);
-        EXPECT_EQ(asked.huds_removed, std::vector<int>{hunt_entry});
-        EXPECT_EQ(asked.achievements, std::vector<game::Achievement>{game::Achievement::safe_kingdom});
+        EXPECT_FALSE(hud_of_hunt());
         EXPECT_EQ(global.item_missao_slot, 0) << "the mission leaves the mission bag";
         EXPECT_EQ(bag_entries(), (std::vector<Entry>{{tooth, 3}, {potion, 2}, {sword, 1}}))
             << "the gold is shown, never put in the bag";
         if (w.exists(id)) w.destroy(id);
+        w.destroy_all(platform::kind<game::ob_janela_recompensa_parent>());
+        w.destroy_all(platform::kind<game::ob_janela_aviso_rapido>());
         frames(1);
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -97,7 +98,10 @@ inline std::vector<Entry> repeated(const Entry& e, std::size_t n) { return std::
 struct InventoryFixture : ::testing::Test {
     test_support::TestWorld tw;
     RecordingWindows windows;
-    InventoryFixture() { game::set_inventory_windows(&windows); }
+    // extra: test kinds, as TestWorld takes them.
+    explicit InventoryFixture(const std::function<void(platform::KindRegistry&)>& extra = {}) : tw(extra) {
+        game::set_inventory_windows(&windows);
+    }
     ~InventoryFixture() override { game::set_inventory_windows(nullptr); }
 
     // An icon of the definition in an empty room, as a window would make it.

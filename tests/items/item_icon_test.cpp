@@ -4,21 +4,24 @@
 
 #include <functional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "bag/item_window.hpp"
 #include "core/globals.hpp"
 #include "hero/status_effects.hpp"
 #include "items/bag.hpp"
 #include "items/item_icon_rules.hpp"
 #include "items/item_mission.hpp"
+#include "menus/menu_cursor.hpp"
+#include "menus/reward_window.hpp"
 #include "tests/items/icon_fixture.hpp"
 
 namespace {
 
 using game::global;
 using game::ob_item_icon_parent;
-using icon_test::asked;
 using icon_test::IconFixture;
 using inventory_test::bag_entries;
 using inventory_test::Entry;
@@ -232,37 +235,40 @@ TEST_F(ItemIcon, TheCombineHintFollowsTheBagWhileTheBagTabShows) {
     EXPECT_EQ(m->combinar_aviso, 0) << "not looked at with the bag tab closed";
 }
 
+// The windows a selection case opens before the press: a reward window, the daily offer.
+enum class Over { nothing, reward, daily_offer };
+
 struct SelectCase {
     const char* what;
     bool by_keys;  // timer 7 rather than a press
     double global_layer, icon_layer;
-    std::vector<game::IconWindow> open;
+    Over over;
     bool storage, stored;
     bool opens;
     double x, y;  // from the view's corner
 };
 
 TEST_F(ItemIcon, SelectionOpensTheDescriptionOnTheIconsLayerAtItsPlace) {
-    using W = game::IconWindow;
     const SelectCase cases[] = {
-        {"a press", false, 1, 1, {}, false, false, true, 0, 0},
-        {"a press on another layer", false, 10, 1, {}, false, false, false, 0, 0},
-        {"a press under a reward window", false, 1, 1, {W::reward}, false, false, false, 0, 0},
-        {"a press under the daily offer", false, 1, 1, {W::shop_offer}, false, false, false, 0, 0},
-        {"keys under a reward window", true, 1, 1, {W::reward}, false, false, true, 0, 0},
-        {"keys on another layer", true, 10, 1, {}, false, false, false, 0, 0},
-        {"a bag icon in the storage window", false, 1, 1, {}, true, false, true, 437, 48},
-        {"a stored icon in the storage window", false, 1, 1, {}, true, true, true, 64, 48},
-        {"keys on a stored icon", true, 1, 1, {}, true, true, true, 64, 48},
+        {"a press", false, 1, 1, Over::nothing, false, false, true, 0, 0},
+        {"a press on another layer", false, 10, 1, Over::nothing, false, false, false, 0, 0},
+        {"a press under a reward window", false, 1, 1, Over::reward, false, false, false, 0, 0},
+        {"a press under the daily offer", false, 1, 1, Over::daily_offer, false, false, false, 0, 0},
+        {"keys under a reward window", true, 1, 1, Over::reward, false, false, true, 0, 0},
+        {"keys on another layer", true, 10, 1, Over::nothing, false, false, false, 0, 0},
+        {"a bag icon in the storage window", false, 1, 1, Over::nothing, true, false, true, 437, 48},
+        {"a stored icon in the storage window", false, 1, 1, Over::nothing, true, true, true, 64, 48},
+        {"keys on a stored icon", true, 1, 1, Over::nothing, true, true, true, 64, 48},
     };
     w.view().x = 1000;
     w.view().y = 500;
+    const game::RewardEntry reward{key(potion), 1, "use"};
     for (const SelectCase& c : cases) {
         SCOPED_TRACE(c.what);
-        asked.descriptions.clear();
-        asked.windows_open = c.open;
         windows.shown.clear();
         if (c.storage) windows.shown.insert(game::InventoryWindow::storage);
+        if (c.over == Over::reward) game::open_reward_window(*owner, std::span(&reward, 1));
+        if (c.over == Over::daily_offer) open_shop_window(icon_test::daily_offer);
         global.item_select = platform::no_kind;
         ob_item_icon_parent* i =
             c.stored ? game::item_create_icon_armazem(0, 0, key(sword), 1, 2, 0, *owner, 5) : icon(sword, 1, 2, 0, 4);
@@ -274,30 +280,48 @@ TEST_F(ItemIcon, SelectionOpensTheDescriptionOnTheIconsLayerAtItsPlace) {
         } else {
             i->on_left_pressed();
         }
-        ASSERT_EQ(asked.descriptions.size(), c.opens ? 1u : 0u);
+        const game::ob_janela_item_desc* opened = w.first<game::ob_janela_item_desc>();
+        ASSERT_EQ(w.count(platform::kind<game::ob_janela_item_desc>()), c.opens ? 1 : 0);
         if (c.opens) {
-            EXPECT_EQ(asked.descriptions[0].icon, i->id());
-            EXPECT_EQ(asked.descriptions[0].x, 1000 + c.x);
-            EXPECT_EQ(asked.descriptions[0].y, 500 + c.y);
+            EXPECT_EQ(opened->item_select, i->id());
+            EXPECT_EQ(opened->xstart, 1000 + c.x);
+            EXPECT_EQ(opened->ystart, 500 + c.y);
             EXPECT_EQ(global.item_select, key(sword));
         }
+        for (const char* gone : {"ob_janela_item_desc", "ob_janela_recompensa_parent", "ob_menubag_loja_oferta"})
+            w.destroy_all(w.kinds().find(gone));
         w.destroy(*i);
         frames(1);
     }
 }
 
+// Only under the real cursor of an open shop, and only when a direction is pressed.
 TEST_F(ItemIcon, InAShopTheIconUnderTheMovingCursorOpens) {
-    asked.windows_open = {game::IconWindow::shop};
-    asked.cursor_over = true;
     global.mostrar_botoes = 2;
     global.menu_layer = 0;
     ob_item_icon_parent* offer = icon(sword);
+    ob_item_icon_parent* beside = game::item_create_icon(300, 20, key(sword), 1, 1, 0, *owner, 0);
+    open_shop_window(icon_test::any_shop);
     frames(1);
-    EXPECT_TRUE(asked.descriptions.empty()) << "no direction pressed";
+    game::sc_cursor_create(offer->x, offer->y, offer->depth - 1, 30, 30, owner->id());
+    frames(1);
+    EXPECT_EQ(w.count(platform::kind<game::ob_janela_item_desc>()), 0) << "no direction pressed";
     w.input().push({.type = platform::InputEvent::Type::key_down, .key = platform::Key::right});
     frames(2);
-    EXPECT_EQ(asked.descriptions.size(), 1u);
-    EXPECT_EQ(asked.descriptions.empty() ? platform::noone : asked.descriptions[0].icon, offer->id());
+    ASSERT_EQ(w.count(platform::kind<game::ob_janela_item_desc>()), 1);
+    EXPECT_EQ(w.first<game::ob_janela_item_desc>()->item_select, offer->id()) << "not the icon beside it";
+    EXPECT_TRUE(w.exists(beside->id()));
+}
+
+TEST_F(ItemIcon, OutsideAShopTheCursorOpensNothing) {
+    global.mostrar_botoes = 2;
+    global.menu_layer = 0;
+    ob_item_icon_parent* i = icon(sword);
+    frames(1);
+    game::sc_cursor_create(i->x, i->y, i->depth - 1, 30, 30, owner->id());
+    w.input().push({.type = platform::InputEvent::Type::key_down, .key = platform::Key::right});
+    frames(2);
+    EXPECT_EQ(w.count(platform::kind<game::ob_janela_item_desc>()), 0);
 }
 
 }  // namespace

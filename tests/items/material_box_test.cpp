@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "bag/bag_hookup.hpp"
+#include "bag/item_window.hpp"
 #include "core/globals.hpp"
+#include "menus/reward_window.hpp"
 #include "items/material_box.hpp"
 #include "items/use_script_bodies.hpp"
 #include "tests/items/icon_fixture.hpp"
@@ -15,7 +18,6 @@ namespace {
 
 using game::global;
 using game::ob_item_manual_sordido_animacao;
-using icon_test::asked;
 using icon_test::IconFixture;
 using icon_test::use_as;
 using inventory_test::bag_entries;
@@ -39,10 +41,13 @@ bool in_box(game::MaterialBox b, const std::string& name) {
 
 TEST_F(MaterialBox, TheBoxGoesFirstAndTheWindowsClose) {
     fill_bag({{box, 2}});
+    game::ob_item_icon_parent* shown = icon(box, 2);
+    game::open_item_window(*shown, 0, 0);
+    ASSERT_TRUE(w.exists<game::ob_janela_item_desc>());
     global.menu_layer = 10;
     use_as(w, game::sc_item_use_10, box);
     EXPECT_EQ(bag_entries(), (std::vector<Entry>{{box, 1}})) << "one of the two is left";
-    EXPECT_EQ(asked.descriptions_destroyed, 1) << "the item window closes even with one box left";
+    EXPECT_FALSE(w.exists<game::ob_janela_item_desc>()) << "the item window closes even with one box left";
     ob_item_manual_sordido_animacao* a = animation(w);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(global.menu_layer, 12);
@@ -52,7 +57,7 @@ TEST_F(MaterialBox, TheBoxGoesFirstAndTheWindowsClose) {
 }
 
 // Ten pictures, one every six frames from the first; scale and overlay grow by 0.01 a frame; at frame 60 the
-// animation gives way to the material.
+// animation gives way to the reward window of the material.
 TEST_F(MaterialBox, TheAnimationRunsSixtyFramesAndGrantsTheDrawnMaterial) {
     fill_bag({{box, 1}});
     windows.shown.insert(game::InventoryWindow::bag_tab);
@@ -79,6 +84,13 @@ TEST_F(MaterialBox, TheAnimationRunsSixtyFramesAndGrantsTheDrawnMaterial) {
     }
     EXPECT_EQ(frame, 60);
     EXPECT_EQ(picture_frames, (std::vector<int>{1, 7, 13, 19, 25, 31, 37, 43, 49, 55}));
+    ASSERT_TRUE(w.exists<game::ob_janela_recompensa>()) << "the reward window hands the material out";
+    frames(61);  // until it may be closed
+    global.b_hud_confirm = 1;
+    frames(1);
+    global.b_hud_confirm = 0;
+    frames(1);
+    EXPECT_FALSE(w.exists<game::ob_janela_recompensa>());
     EXPECT_EQ(bag_entries(), (std::vector<Entry>{{drawn, 1}}));
     EXPECT_EQ(global.menu_layer, 1) << "back to the bag tab's layer";
 }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "bag/bag_hookup.hpp"
+#include "bag/item_icon_widget.hpp"
 #include "core/compare_colours.hpp"
 #include "core/draw_text_outline.hpp"
 #include "core/draw_text_sprites.hpp"
@@ -17,7 +19,6 @@
 #include "items/item_icon.hpp"
 #include "items/item_icon_rules.hpp"
 #include "items/item_mission.hpp"
-#include "items/item_services.hpp"
 
 namespace game {
 namespace {
@@ -39,7 +40,6 @@ constexpr std::array<std::array<double, 5>, 4> star_x{{
 }};
 constexpr double star_y = 27;
 
-bool window_open(IconWindow w) { return item_services().window_open && item_services().window_open(w); }
 bool bag_tab_open() { return inventory_window_open(InventoryWindow::bag_tab); }
 
 void draw_at(std::string_view sprite, double x, double y, platform::Color colour = platform::c_white,
@@ -112,17 +112,17 @@ void draw_quantity(ob_item_icon_parent& icon) {
 }
 
 bool unaffordable(const ItemDefinition& def) {
-    if (window_open(IconWindow::bag_shop_tab)) return def.item_compra_vidio > global.ad_coin;
+    if (icon_window_open(IconWindow::bag_shop_tab)) return def.item_compra_vidio > global.ad_coin;
     return def.item_compra > global.gold;
 }
 
 void draw_shading(const ob_item_icon_parent& icon) {
-    if (window_open(IconWindow::reward)) return;
+    if (icon_window_open(IconWindow::reward)) return;
     if (icon.comprado == 1) {
         draw_at("sp_item_icon_vendido", icon.x, icon.y);
         return;
     }
-    if (window_open(IconWindow::shop) && !window_open(IconWindow::shop_offer) && unaffordable(icon.def()))
+    if (icon_window_open(IconWindow::shop) && !icon_window_open(IconWindow::shop_offer) && unaffordable(icon.def()))
         draw_at("sp_item_icon_fundo_r1", icon.x, icon.y, platform::c_black, shade_alpha);
 }
 
@@ -137,18 +137,18 @@ void draw_hunt_bar(const ob_item_icon_parent& icon) {
 
 }  // namespace
 
-void ob_item_icon_parent::on_draw() {
-    draw_frame(*this);
-    draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle, image_blend,
-                    image_alpha);
-    draw_level(*this);
-    draw_compare_arrow(*this);
-    draw_upgrade_hint(*this);
-    draw_stars(*this);
-    draw_quantity(*this);
-    draw_shading(*this);
-    if (combinar_aviso == 1) draw_hint(x, y);
-    draw_hunt_bar(*this);
+void icon_widget_draw(ob_item_icon_parent& icon) {
+    draw_frame(icon);
+    draw_sprite_ext(icon.sprite_index, icon.image_index, icon.x, icon.y, icon.image_xscale, icon.image_yscale,
+                    icon.image_angle, icon.image_blend, icon.image_alpha);
+    draw_level(icon);
+    draw_compare_arrow(icon);
+    draw_upgrade_hint(icon);
+    draw_stars(icon);
+    draw_quantity(icon);
+    draw_shading(icon);
+    if (icon.combinar_aviso == 1) draw_hint(icon.x, icon.y);
+    draw_hunt_bar(icon);
 }
 
 }  // namespace game
