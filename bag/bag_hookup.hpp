@@ -1,6 +1,6 @@
 #pragma once
 // What the bag answers to the items: whether its windows are open, the requests the inventory leaves on them,
-// and the item window an icon opens.
+// and the item window an icon opens; and, for the icon's widget, which other windows are open.
 #include "items/bag_windows.hpp"
 #include "items/item_icon.hpp"
 
