@@ -13,12 +13,13 @@
 #include "bag/sell_window.hpp"
 #include "bag/status_tab.hpp"
 #include "bag/upgrade_window.hpp"
+#include "menus/menu_kinds_above.hpp"
 
 namespace game {
 
 void register_bag_kinds(platform::KindRegistry& reg) {
     reg.add<ob_menubag_botao, ob_render>("ob_menubag_botao");
-    reg.add<ob_menubag, ob_render>("ob_menubag");
+    menu_kinds_above().bag = reg.add<ob_menubag, ob_render>("ob_menubag").id();
     reg.add<ob_menubag_botoes_principal, ob_render>("ob_menubag_botoes_principal");
     reg.add<ob_menubag_botao_fechar, ob_render>("ob_menubag_botao_fechar");
     reg.add<ob_menubag_botao_options, ob_render>("ob_menubag_botao_options");
@@ -28,7 +29,7 @@ void register_bag_kinds(platform::KindRegistry& reg) {
     reg.add<items_subtab_button, ob_render>("items_subtab_button").not_nameable();
     reg.add<ob_menubag_itens, items_subtab_button>("ob_menubag_itens");
     reg.add<ob_menubag_missoes, items_subtab_button>("ob_menubag_missoes");
-    reg.add<ob_janela_item_desc, ob_render>("ob_janela_item_desc");
+    menu_kinds_above().item_window = reg.add<ob_janela_item_desc, ob_render>("ob_janela_item_desc").id();
     register_item_button_kinds(reg);
     register_storage_window_kinds(reg);
     register_storage_chest_kinds(reg);

@@ -8,6 +8,7 @@
 #include "core/globals.hpp"
 #include "core/kinds_above.hpp"
 #include "core/ui_sound.hpp"
+#include "menus/exploration_map.hpp"
 #include "menus/menu_cursor.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/menu_transition.hpp"

@@ -1,20 +1,20 @@
 # The game's layers: each folder and the folders it may use. This one table drives both the libraries' links
 # (CMakeLists.txt) and the checker (check_layers.cmake), so the two cannot disagree. A folder joins the table when
 # its first code arrives; the table may hold no circle.
-set(GAME_LAYERS core world story items assets menus hero enemies save bag frontend play app/game)
+set(GAME_LAYERS core world story items assets hero save menus enemies bag frontend play app/game)
 # The engine: open to every folder, and it uses none of them.
 set(GAME_ENGINE_LAYER platform)
 
 set(GAME_LAYER_USES_core      "")
-set(GAME_LAYER_USES_world     core items story menus)
+set(GAME_LAYER_USES_world     core items story)
 set(GAME_LAYER_USES_story     core)
-set(GAME_LAYER_USES_hero      core world story items assets menus)
+set(GAME_LAYER_USES_hero      core world story items assets)
 set(GAME_LAYER_USES_items     core)
 set(GAME_LAYER_USES_enemies   core world story hero items assets menus save)
 set(GAME_LAYER_USES_save      core items)
 set(GAME_LAYER_USES_assets    core)
 set(GAME_LAYER_USES_frontend  core assets save menus)
-set(GAME_LAYER_USES_menus     core items assets)
+set(GAME_LAYER_USES_menus     core items assets world story hero save)
 set(GAME_LAYER_USES_bag       core world story hero items assets menus save)
 set(GAME_LAYER_USES_play      core world story hero items enemies save assets menus bag)
 set(GAME_LAYER_USES_app/game  core world story hero items enemies save assets frontend menus bag play)

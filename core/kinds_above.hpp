@@ -12,7 +12,6 @@ struct KindsAbove {
     platform::KindId scenes = platform::no_kind;         // story: every cutscene
     platform::KindId dying_hero = platform::no_kind;     // hero: the death body
     platform::KindId camp_arrival = platform::no_kind;   // play: the camp arrival's controller
-    platform::KindId save_icon = platform::no_kind;      // save: the saving icon, which writes the save
     platform::KindId options_screen = platform::no_kind; // frontend: the options screen
     platform::KindId crystal_aura = platform::no_kind;   // enemies: the gate crystal's aura
     platform::KindId gate_crystal = platform::no_kind;   // enemies: the gate crystal the companion drains

@@ -5,6 +5,7 @@
 #include "assets/asset_manifest.hpp"
 #include "assets/pack_settings.hpp"
 #include "core/globals.hpp"
+#include "menus/menu_kinds_above.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/ini.hpp"
 #include "platform/runtime/world.hpp"
@@ -52,7 +53,8 @@ void ob_update_check::on_alarm(int n) {
 }
 
 void register_pack_install_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_update_check, ob_render>("ob_update_check").sprite("sp_update_icon");
+    menu_kinds_above().update_check =
+        reg.add<ob_update_check, ob_render>("ob_update_check").sprite("sp_update_icon").id();
 }
 
 }  // namespace game

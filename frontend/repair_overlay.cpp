@@ -5,6 +5,7 @@
 #include "core/later_timer.hpp"
 #include "frontend/data_overlay_draw.hpp"
 #include "frontend/own_language_text.hpp"
+#include "menus/menu_kinds_above.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -37,7 +38,8 @@ void ob_reparando_dados::on_alarm(int n) {
 void ob_reparando_dados::on_draw() { draw_data_overlay(*this, own_language_text(repairing)); }
 
 void register_repair_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_reparando_dados, ob_render>("ob_reparando_dados").sprite("sp_load_icon");
+    menu_kinds_above().repair =
+        reg.add<ob_reparando_dados, ob_render>("ob_reparando_dados").sprite("sp_load_icon").id();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "frontend/data_overlay_draw.hpp"
 #include "frontend/title.hpp"
 #include "frontend/title_data_loading.hpp"
+#include "menus/menu_kinds_above.hpp"
 #include "menus/notice_dialog.hpp"
 #include "platform/runtime/world.hpp"
 #include "save/save_data.hpp"
@@ -60,7 +61,7 @@ void ob_reset_save::on_alarm(int n) {
 void ob_reset_save::on_draw() { draw_data_overlay(*this, text("Deletando dados,  por favor aguarde...")); }
 
 void register_reset_save_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_reset_save, ob_render>("ob_reset_save").sprite("sp_load_icon");
+    menu_kinds_above().reset_save = reg.add<ob_reset_save, ob_render>("ob_reset_save").sprite("sp_load_icon").id();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "core/kind_lookup.hpp"
 #include "frontend/start_options.hpp"
 #include "frontend/updater_texts.hpp"
+#include "menus/menu_kinds_above.hpp"
 #include "menus/notice_dialog.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/ini.hpp"
@@ -327,7 +328,7 @@ void ob_update_download::fail_download() {
 }
 
 void register_updater_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_update_download, ob_update_check>("ob_update_download");
+    menu_kinds_above().update_download = reg.add<ob_update_download, ob_update_check>("ob_update_download").id();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "core/base_kinds.hpp"
 #include "core/hero_body.hpp"
+#include "core/required_hook.hpp"
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
 
@@ -112,6 +113,13 @@ public:
     void on_animation_end() override;
     void on_draw() override;
 };
+
+// The game-over screen belongs to the menus above; they fill this as they register their kinds.
+struct DeathHooks {
+    // Opens the screen with its corner at (x, y).
+    RequiredHook<void(double x, double y)> open_game_over{"death: open_game_over"};
+};
+DeathHooks& death_hooks();
 
 void register_death_kinds(platform::KindRegistry& reg);
 

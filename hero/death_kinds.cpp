@@ -1,7 +1,7 @@
-// The kinds of the death, the get-up and the game-over screen.
+// The kinds of the death, the get-up and the death's rising lights.
 #include "hero/death.hpp"
 #include "core/kinds_above.hpp"
-#include "hero/game_over.hpp"
+#include "hero/death_lights.hpp"
 #include "platform/runtime/world.hpp"
 #include "world/water_oxygen.hpp"
 
@@ -12,10 +12,6 @@ void register_death_kinds(platform::KindRegistry& reg) {
     reg.add<ob_hero_morte_levantando, ob_render>("ob_hero_morte_levantando");
     reg.add<ob_hero_morte_control, ob_render>("ob_hero_morte_control").not_nameable();
     reg.add<ob_hero_morte_transition, ob_render>("ob_hero_morte_transition").not_nameable();
-    reg.add<ob_menu_gameover, ob_render>("ob_menu_gameover").not_nameable();
-    reg.add<ob_botao_gameover_parent, ob_render>("ob_botao_gameover_parent").not_nameable();
-    reg.add<ob_gameover_botao_continue, ob_botao_gameover_parent>("ob_gameover_botao_continue").not_nameable();
-    reg.add<ob_gameover_botao_quit, ob_botao_gameover_parent>("ob_gameover_botao_quit").not_nameable();
     reg.add<ob_effect_gameover, ob_render>("ob_effect_gameover").not_nameable();
     // The oxygen bar hides while the death body lies in the room.
     water_hero_hooks().dead_body_lies = [] {

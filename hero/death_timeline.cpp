@@ -1,4 +1,4 @@
-// The death veil, the death timeline with its game-over screen, and the respawn request.
+// The death veil, the death timeline that opens the game-over screen, and the respawn request.
 #include <array>
 
 #include "core/effects_support.hpp"
@@ -6,7 +6,7 @@
 #include "core/room_change_hooks.hpp"
 #include "core/view_fill.hpp"
 #include "hero/death.hpp"
-#include "hero/game_over.hpp"
+#include "hero/death_lights.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -28,6 +28,11 @@ std::optional<RespawnRow> respawn_row(double map_stage) {
     for (const RespawnRow& row : respawn_table)
         if (row.map_stage == map_stage) return row;
     return std::nullopt;
+}
+
+DeathHooks& death_hooks() {
+    static DeathHooks hooks;
+    return hooks;
 }
 
 void arm_respawn_request() {
@@ -86,7 +91,7 @@ void ob_hero_morte_transition::on_alarm(int n) {
     if (n == timer_particles) {
         efeito = 1;
     } else if (n == timer_game_over) {
-        world().create<ob_menu_gameover>(v.x, v.y, "MENU_3");
+        death_hooks().open_game_over(v.x, v.y);
     } else if (n == timer_respawn) {
         request_respawn();
     }

@@ -2,7 +2,6 @@
 
 #include "hero/companion.hpp"
 #include "hero/damage_numbers.hpp"
-#include "hero/skill_menu.hpp"
 #include "hero/special_effects.hpp"
 #include "hero/status_effects.hpp"
 #include "hero/touch_controls.hpp"
@@ -15,7 +14,6 @@ void register_hero_extra_kinds(platform::KindRegistry& reg) {
     register_special_effect_kinds(reg);
     register_touch_control_kinds(reg);
     register_companion_kinds(reg);
-    register_skill_menu_kinds(reg);
 }
 
 }  // namespace game

@@ -44,8 +44,8 @@ public:
     int load_pronto = 0;
 };
 
-// The menu's kind name ("ob_menubag", "ob_menu_loja_skill").
-const char* menu_kind_name(MenuName menu);
+// The menu's kind (the bag's, the skill menu's); no_kind while the bag's slot is empty.
+platform::KindId menu_kind(MenuName menu);
 
 void register_menu_transition_kinds(platform::KindRegistry& reg);
 

@@ -5,11 +5,12 @@
 
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/later_timer.hpp"
+#include "menus/menu_kinds_above.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/menu_load_transitions.hpp"
 #include "menus/menu_pack_swap.hpp"
+#include "menus/skill_menu.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -19,13 +20,16 @@ using platform::World;
 
 struct MenuEntry {
     MenuName menu;
-    const char* kind;
+    const char* what;  // for the message when it cannot open
+    platform::KindId (*kind)();
     void (*bind)(platform::Instance& caller);
     void (*release)(platform::Instance& caller);
 };
+// The bag sits above the menus: its kind comes from its slot.
 constexpr MenuEntry menus[] = {
-    {MenuName::menubag, "ob_menubag", menu_load_menubag, menu_null_menubag},
-    {MenuName::menuskill, "ob_menu_loja_skill", menu_load_menuskill, menu_null_menuskill},
+    {MenuName::menubag, "bag", [] { return menu_kinds_above().bag; }, menu_load_menubag, menu_null_menubag},
+    {MenuName::menuskill, "skill menu", [] { return platform::kind<ob_menu_loja_skill>(); }, menu_load_menuskill,
+     menu_null_menuskill},
 };
 
 const MenuEntry& entry_of(MenuName menu) {
@@ -53,7 +57,7 @@ void start_transition(MenuName menu) {
 
 }  // namespace
 
-const char* menu_kind_name(MenuName menu) { return entry_of(menu).kind; }
+platform::KindId menu_kind(MenuName menu) { return entry_of(menu).kind(); }
 
 void menu_open(MenuName menu) { start_transition<ob_menu_load_open>(menu); }
 void menu_close(MenuName menu) { start_transition<ob_menu_load_close>(menu); }
@@ -76,8 +80,9 @@ void ob_menu_load_open::on_alarm(int n) {
         e.bind(*this);
     } else if (n == timer_make) {
         const platform::View& v = world().view();
-        if (create_named(e.kind, v.x, v.y, "MENU") == nullptr) {
-            std::fprintf(stderr, "menus: there is no %s to open\n", e.kind);
+        const platform::KindId kind = e.kind();
+        if (kind == platform::no_kind || world().create(kind, v.x, v.y, "MENU") == nullptr) {
+            std::fprintf(stderr, "menus: there is no %s to open\n", e.what);
             menu_missing = true;
         }
         arm_later_timer(*this, timer_fade, fade_delay);
@@ -119,7 +124,7 @@ void ob_menu_load_close::on_alarm(int n) {
     } else if (n == timer_hero) {
         menu_close_file_load(*this);
     } else if (n == timer_tell) {
-        platform::Instance* open = world().first(kind_named(entry_of(menu).kind));
+        platform::Instance* open = world().first(entry_of(menu).kind());
         if (open != nullptr)
             open->set_timer(1, 1);
         else

@@ -8,11 +8,16 @@
 #include "core/draw_text_state.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
+#include "core/kinds_above.hpp"
+#include "core/play_controller.hpp"
+#include "core/room_change_hooks.hpp"
 #include "core/translation.hpp"
 #include "core/ui_sound.hpp"
 #include "menus/menu_cursor.hpp"
+#include "menus/menu_kinds_above.hpp"
 #include "menus/quick_toast.hpp"
 #include "platform/runtime/world.hpp"
+#include "world/rain_pollen.hpp"
 
 namespace game {
 
@@ -53,38 +58,28 @@ constexpr double text_wrap = 467, text_sep = 20;
 constexpr double one_button_x = 434, two_buttons_x[2] = {323, 545};
 const char* const interface_layer = "MENU_3";
 
-platform::Instance* first_named(std::string_view kind) {
-    const platform::KindId k = kind_named(kind);
-    return k == platform::no_kind ? nullptr : World::current().first(k);
+// The kinds above come from their owners' slots; a slot left empty (a world without that owner) means none exists.
+void arm_first(platform::KindId kind, int timer, int frames) {
+    if (platform::Instance* i = World::current().first(kind)) i->set_timer(timer, frames);
 }
 
-void arm_first(std::string_view kind, int timer, int frames) {
-    if (platform::Instance* i = first_named(kind)) i->set_timer(timer, frames);
-}
-
-void create_at_view_centre(std::string_view kind) {
-    const platform::KindId k = kind_named(kind);
-    if (k == platform::no_kind) return;
+void create_at_view_centre(platform::KindId kind) {
+    if (kind == platform::no_kind) return;
     World& w = World::current();
-    w.create(k, w.view().x + w.view().w / 2, w.view().y + w.view().h / 2, interface_layer);
-}
-
-void destroy_all_named(std::string_view kind) {
-    const platform::KindId k = kind_named(kind);
-    if (k != platform::no_kind) World::current().destroy_all(k);
+    w.create(kind, w.view().x + w.view().w / 2, w.view().y + w.view().h / 2, interface_layer);
 }
 
 // ---- Actions ----
 
 void act_nothing(notice_button&) {}
 
-void act_retry(notice_button&) { arm_first("ob_update_check", 1, 30); }
+void act_retry(notice_button&) { arm_first(menu_kinds_above().update_check, 1, 30); }
 
-void act_download(notice_button&) { arm_first("ob_update_download", 4, 10); }
+void act_download(notice_button&) { arm_first(menu_kinds_above().update_download, 4, 10); }
 
-void act_download_cancel(notice_button&) { arm_first("ob_title", 0, 10); }
+void act_download_cancel(notice_button&) { arm_first(menu_kinds_above().title, 0, 10); }
 
-void act_repair(notice_button&) { create_at_view_centre("ob_reparando_dados"); }
+void act_repair(notice_button&) { create_at_view_centre(menu_kinds_above().repair); }
 
 void act_open_store_page(notice_button&) {
     World::current().device().open_url(store_page_address());
@@ -93,9 +88,9 @@ void act_open_store_page(notice_button&) {
 
 // The delete-save sequence closes the notice itself.
 void act_reset_save(notice_button&) {
-    arm_first("ob_menu_options_control", 1, 1);
+    arm_first(kinds_above().options_screen, 1, 1);
     global.menu_layer = 5;
-    create_at_view_centre("ob_reset_save");
+    create_at_view_centre(menu_kinds_above().reset_save);
 }
 
 void act_end_chapter_2(notice_button&) {
@@ -106,9 +101,7 @@ void act_end_chapter_2(notice_button&) {
     global.load_room_end = "ro_stage_1_lobby";
     global.hero_pos_x = 382;
     global.hero_pos_y = 832;
-    const platform::KindId fade = kind_named("ob_trans_room_in");
-    World& w = World::current();
-    if (fade != platform::no_kind) w.create(fade, w.view().x, w.view().y, interface_layer);
+    start_room_change_fade();
 }
 
 void act_menu_title(notice_button&) {
@@ -117,9 +110,10 @@ void act_menu_title(notice_button&) {
     global.menu_tela = 1;
     global.menu_layer = 0;
     global.load_room_end = "ro_title";
-    destroy_all_named("ob_partida_control");
-    destroy_all_named("ob_particle_stage_1");
-    World::current().goto_room("ro_load_title");
+    World& w = World::current();
+    if (PlayController* play = play_controller()) w.destroy(*play);
+    w.destroy_all(platform::kind<ob_particle_stage_1>());
+    w.goto_room("ro_load_title");
 }
 
 void act_quit(notice_button&) { World::current().device().end_game(); }
@@ -127,7 +121,7 @@ void act_quit(notice_button&) { World::current().device().end_game(); }
 void act_gift_confirm(notice_button&) {
     global.menu_tela = 0;
     global.pausa = 1;
-    create_at_view_centre("ob_presente_vidio_recompensa");
+    create_at_view_centre(kind_named("ob_presente_vidio_recompensa"));  // still to come
 }
 
 void act_gift_cancel(notice_button& b) {
@@ -297,8 +291,7 @@ bool ob_janela_aviso::button_pending() const {
 
 void ob_janela_aviso::close() {
     World& w = world();
-    const platform::KindId options = kind_named("ob_menu_options_control");
-    const bool options_open = options != platform::no_kind && w.exists(options);
+    const bool options_open = w.exists(kinds_above().options_screen);
     if (w.room() == "ro_title") global.menu_layer = options_open ? 2 : 1;
     else if (options_open) global.menu_layer = 2;
     texto = 0;

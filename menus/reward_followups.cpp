@@ -6,11 +6,14 @@
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
+#include "hero/death.hpp"
 #include "items/icon_creators.hpp"
 #include "items/item_icon.hpp"
 #include "menus/menu_cursor.hpp"
+#include "menus/menu_kinds_above.hpp"
 #include "menus/menu_window.hpp"
 #include "platform/runtime/world.hpp"
+#include "save/save_overlay.hpp"
 
 namespace game {
 namespace {
@@ -24,7 +27,7 @@ struct Opener {
     RewardFollowup followup;
 };
 // Two openers of one kind of reward share its follow-up.
-constexpr std::array<Opener, 13> openers{{
+constexpr std::array<Opener, 12> openers{{
     {"ob_npc_01", RewardFollowup::tutorial_video},
     {"ob_npc_02", RewardFollowup::npc_talk_end},
     {"ob_npc_00", RewardFollowup::npc_talk_end},
@@ -37,11 +40,9 @@ constexpr std::array<Opener, 13> openers{{
     {"ob_menubag_special_pack", RewardFollowup::featured_pack},
     {"ob_menu_loja_missoes_ofertas", RewardFollowup::mission_board},
     {"ob_menu_loja_equip_ani", RewardFollowup::finished_craft},
-    {"ob_janela_item_desc", RewardFollowup::item_window},
 }};
 
 constexpr const char* interface_layer = "MENU_3";
-constexpr int death_return_delay = 4;
 constexpr double crafts_per_restock = 5;
 
 void destroy_all_named(std::string_view kind) {
@@ -54,9 +55,9 @@ Instance* create_at(std::string_view kind, double x, double y) {
     return k == platform::no_kind ? nullptr : World::current().create(k, x, y, interface_layer);
 }
 
-Instance* create_at_view_centre(std::string_view kind) {
-    const platform::View& v = World::current().view();
-    return create_at(kind, v.x + v.w / 2, v.y + v.h / 2);
+void create_save_icon() {
+    World& w = World::current();
+    w.create<ob_save>(w.view().x + w.view().w / 2, w.view().y + w.view().h / 2, interface_layer);
 }
 
 Instance* create_in_front(std::string_view kind, const Instance& window, double x, double y) {
@@ -81,14 +82,11 @@ void npc_talk_end(const Instance&, KindId) {
     if (reward_followup_hooks().end_npc_talk) reward_followup_hooks().end_npc_talk();
 }
 
-void death_present(const Instance&, KindId) {
-    const KindId k = kind_named("ob_hero_morte_transition");
-    if (Instance* t = k == platform::no_kind ? nullptr : World::current().first(k)) t->set_timer(0, death_return_delay);
-}
+void death_present(const Instance&, KindId) { arm_respawn_request(); }
 
 void crystal_pack(const Instance&, KindId) {
     global.menu_layer = 1;
-    create_at_view_centre("ob_save");
+    create_save_icon();
 }
 
 void daily_offer(const Instance&, KindId first_reward) {
@@ -117,7 +115,7 @@ void featured_pack(const Instance&, KindId) {
             c->set_field("_id", p.chest);
             c->set_field("bau_open_quant", chests_per_pack);
         }
-        create_at_view_centre("ob_save");
+        create_save_icon();
     }
 }
 
@@ -132,7 +130,7 @@ void finished_craft(const Instance& window, KindId) {
     global.craft_missao_complete += 1;
     if (global.craft_missao_complete < crafts_per_restock) return;
     World& w = World::current();
-    destroy_all_named("ob_janela_item_desc");
+    w.destroy_all(menu_kinds_above().item_window);
     w.destroy_all(platform::kind<ob_item_icon_parent>());
     fx::world().destroy_all(platform::kind<ob_aba_title_botao_fechar>());
     w.destroy_all(platform::kind<ob_cursor>());
@@ -143,8 +141,7 @@ void finished_craft(const Instance& window, KindId) {
 }
 
 void item_window(const Instance&, KindId) {
-    const KindId k = kind_named("ob_janela_item_desc");
-    if (Instance* d = k == platform::no_kind ? nullptr : World::current().first(k)) d->set_timer(1, 1);
+    if (Instance* d = World::current().first(menu_kinds_above().item_window)) d->set_timer(1, 1);
 }
 
 using Action = void (*)(const Instance& window, KindId first_reward);
@@ -158,6 +155,7 @@ constexpr std::array<Action, 11> actions{
 
 RewardFollowup reward_followup_of(const platform::KindRegistry& kinds, KindId opener) {
     if (!kinds.valid(opener)) return RewardFollowup::none;
+    if (opener == menu_kinds_above().item_window) return RewardFollowup::item_window;
     const std::string& name = kinds.name(opener);
     for (const Opener& o : openers)
         if (o.kind == name) return o.followup;

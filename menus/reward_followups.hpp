@@ -1,8 +1,8 @@
 #pragma once
 // What a reward window does when it closes, chosen by the kind of object that opened it: an NPC's talk ends, a
-// shop restocks, the game saves, a chest sequence goes on. The openers live in layers above the menus, so
-// their kinds are known here by name through one fixed table; an opener that is not in it (the camp arrival
-// talk, the box-opening roulette) has no follow-up.
+// shop restocks, the game saves, a chest sequence goes on. The openers live in layers above the menus: the item
+// window through its slot of menus/menu_kinds_above.hpp, those still to come by name through one fixed table;
+// an opener that is in neither (the camp arrival talk, the box-opening roulette) has no follow-up.
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
 

@@ -12,8 +12,10 @@
 #include "items/bag.hpp"
 #include "items/bag_windows.hpp"
 #include "items/reward_windows.hpp"
+#include "menus/menu_kinds_above.hpp"
 #include "menus/quick_toast.hpp"
 #include "platform/runtime/world.hpp"
+#include "save/save_overlay.hpp"
 
 namespace game {
 namespace {
@@ -48,9 +50,7 @@ void end_camp_arrival(Instance& talk) {
 // The video gift's reward: back to play, saved.
 void end_video_gift(Instance& marker) {
     World& w = World::current();
-    const platform::KindId save = kinds_above().save_icon;
-    if (save != platform::no_kind && !w.exists(save))
-        w.create(save, w.view().x + w.view().w / 2, w.view().y + w.view().h / 2, "MENU_3");
+    if (!w.exists<ob_save>()) w.create<ob_save>(w.view().x + w.view().w / 2, w.view().y + w.view().h / 2, "MENU_3");
     global.pausa = 0;
     global.menu_tela = 1;
     global.menu_layer = 0;
@@ -131,8 +131,8 @@ void ob_janela_recompensa_parent::on_step() {
     if (closes_on_input() && global.b_hud_confirm == 1) ask_close();
     rot += rot_step;
     if (brilho_tela > 0) brilho_tela -= flash_step;
-    if (closes_on_input() && in.key_pressed(platform::Key::backspace) && !exists_named("ob_janela_item_desc") &&
-        !in.touch_held(0))
+    if (closes_on_input() && in.key_pressed(platform::Key::backspace) &&
+        !world().exists(menu_kinds_above().item_window) && !in.touch_held(0))
         ask_close();
 }
 

@@ -15,7 +15,7 @@
 #include "core/null_values.hpp"
 #include "hero/companion.hpp"
 #include "hero/death.hpp"
-#include "hero/game_over.hpp"
+#include "menus/game_over.hpp"
 #include "platform/runtime/world.hpp"
 #include "play/camp_arrival.hpp"
 #include "play/hud.hpp"

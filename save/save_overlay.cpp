@@ -3,7 +3,6 @@
 #include "core/draw_text_outline.hpp"
 #include "core/draw_text_state.hpp"
 #include "core/globals.hpp"
-#include "core/kinds_above.hpp"
 #include "core/translation.hpp"
 #include "platform/runtime/world.hpp"
 #include "save/save_data.hpp"
@@ -48,7 +47,7 @@ void ob_save::on_draw() {
 }
 
 void register_save_kinds(platform::KindRegistry& reg) {
-    kinds_above().save_icon = reg.add<ob_save, ob_render>("ob_save").not_nameable().sprite("sp_load_icon").id();
+    reg.add<ob_save, ob_render>("ob_save").not_nameable().sprite("sp_load_icon");
 }
 
 }  // namespace game

@@ -15,7 +15,6 @@
 #include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
 #include "story/cutscene_kit.hpp"
-#include "world/chapters_window.hpp"
 #include "world/portal_journey.hpp"
 
 namespace game {
@@ -104,7 +103,7 @@ void ob_portal_save::on_alarm(int n) {
         case timer_interact: return interact();
         case timer_chapters:
             global.cutscene = 0;
-            open_chapters_window();
+            portal_hooks().open_chapters_window();
             return;
         case timer_departure_1:
             sc_camera_alvo(kind(), camera_dx, 0);

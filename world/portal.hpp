@@ -6,6 +6,7 @@
 
 #include "core/base_kinds.hpp"
 #include "core/interactive_base.hpp"
+#include "core/required_hook.hpp"
 #include "platform/runtime/kinds.hpp"
 
 namespace game {
@@ -70,6 +71,12 @@ private:
     void walk_in_stop();
     void float_hero();
 };
+
+// The chapters window belongs to the menus above; they fill this as they register their kinds.
+struct PortalHooks {
+    RequiredHook<void()> open_chapters_window{"portal: open_chapters_window"};
+};
+PortalHooks& portal_hooks();
 
 void register_portal_kinds(platform::KindRegistry& reg);
 

@@ -33,6 +33,8 @@
 #include "items/drops.hpp"
 #include "items/item_data.hpp"
 #include "menus/dialog_kinds.hpp"
+#include "menus/exploration_map.hpp"
+#include "menus/menu_screen_kinds.hpp"
 #include "menus/reward_window_kinds.hpp"
 #include "platform/services/frame_locked_downloads.hpp"
 #include "play/game_control.hpp"
@@ -65,6 +67,7 @@ void register_all_kinds(platform::KindRegistry& reg) {
     register_reward_window_kinds(reg);
     register_hero_kinds(reg);
     register_hero_extra_kinds(reg);
+    register_menu_screen_kinds(reg);
     register_frontend_kinds(reg);
     register_bag_kinds(reg);
 }
@@ -134,7 +137,8 @@ Game::Game(platform::Backends backends, GameOptions options) : options_(std::mov
         !load_enemy_table(options_.data_dir, table_error) || !load_gate_tables(options_.data_dir, table_error) ||
         !load_item_data(options_.data_dir, table_error) || !load_portal_table(options_.data_dir, table_error) ||
         !load_world_facts(options_.data_dir, table_error) ||
-        !load_skill_table(options_.data_dir, table_error))
+        !load_skill_table(options_.data_dir, table_error) ||
+        !load_map_area_table(options_.data_dir, table_error))
         start_error_ = table_error;
     register_all_kinds(kinds_);
     kinds_.finalize();

@@ -10,9 +10,9 @@
 #include "core/globals.hpp"
 #include "core/rounding.hpp"
 #include "hero/death.hpp"
-#include "hero/game_over.hpp"
 #include "hero/hero.hpp"
 #include "hero/pit_fall.hpp"
+#include "menus/game_over.hpp"
 #include "tests/support/test_world.hpp"
 
 using game::HeroState;

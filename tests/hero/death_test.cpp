@@ -8,8 +8,9 @@
 
 #include "core/globals.hpp"
 #include "hero/death.hpp"
-#include "hero/game_over.hpp"
+#include "hero/death_lights.hpp"
 #include "hero/pit_fall.hpp"
+#include "menus/game_over.hpp"
 #include "menus/menu_cursor.hpp"
 #include "play/load_room.hpp"
 #include "play/play_control.hpp"

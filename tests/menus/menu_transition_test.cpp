@@ -65,7 +65,7 @@ public:
     void TearDown() override { game::sc_load_file_delete_all(); }
 
     platform::World& w() { return *tw.world; }
-    platform::Instance* menu(MenuName m) { return w().first(game::kind_named(game::menu_kind_name(m))); }
+    platform::Instance* menu(MenuName m) { return w().first(game::menu_kind(m)); }
     int count_of(platform::KindId k) { return w().count(k); }
     bool bound(const std::string& sprite) { return tw.sprites.info(tw.sprites.find(sprite)).bound; }
     const game::PictureRecord& picture(const char* pack, const char* file) {
@@ -218,7 +218,7 @@ TEST(MenuTransitionWithoutTheMenu, AMenuThatCannotBeMadeIsSaidAndGivesPlayBack) 
     game::menu_open(MenuName::menuskill);
     for (int f = 0; f < 40; ++f) w.step_frame();
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("ob_menu_loja_skill"), std::string::npos) << said;
+    EXPECT_NE(said.find("menus: there is no skill menu to open\n"), std::string::npos) << said;
     EXPECT_EQ(game::global.menu_layer, layer::play);
     EXPECT_EQ(game::global.pausa, 0);
     EXPECT_EQ(game::global.menu_tela, 1);

@@ -7,11 +7,11 @@
 #include "assets/pack_binding.hpp"
 #include "core/globals.hpp"
 #include "core/translation.hpp"
+#include "menus/chapters_window.hpp"
+#include "menus/exploration_map.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "tests/support/test_world.hpp"
-#include "world/chapters_window.hpp"
-#include "world/exploration_map.hpp"
 #include "world/portal.hpp"
 
 namespace {

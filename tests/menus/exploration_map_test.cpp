@@ -1,16 +1,21 @@
 // The exploration map: the completion each visited count shows, the colour every kind of area takes as it is
-// visited or stood in, the hidden areas, the counters against the rooms' own dummies, and what the map draws.
+// visited or stood in, the hidden areas, the areas' data file and its faults, the counters against the rooms'
+// own dummies, and what the map draws.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "app/game/game.hpp"
+#include "core/data_table.hpp"
 #include "core/globals.hpp"
+#include "menus/exploration_map.hpp"
 #include "platform/runtime/world.hpp"
 #include "tests/support/test_world.hpp"
-#include "world/exploration_map.hpp"
-#include "app/game/game.hpp"
 
 namespace {
 
@@ -97,6 +102,39 @@ TEST(ExplorationMap, TheAreaTableCoversEveryRoomOfBothRegionsOnceWithItsHiddenRo
         EXPECT_FALSE(game::map_area_shown(a)) << room;
         global.*a.flag = 1;
         EXPECT_TRUE(game::map_area_shown(a)) << room;
+    }
+}
+
+// A fault in one row refuses the whole table and names the file, the row and the fault.
+TEST(ExplorationMap, AMalformedAreaRowIsRefusedWithItsFileAndRow) {
+    using nlohmann::json;
+    const std::string file = "menus/exploration_map.json";
+    std::string error;
+    const std::optional<json> shipped = game::data::read_json_file(std::string(GAME_DATA_DIR) + "/" + file, error);
+    ASSERT_TRUE(shipped) << error;
+    ASSERT_TRUE(game::parse_map_area_table(shipped->dump(), file, error)) << error;
+    struct Case {
+        std::function<void(json& areas)> damage;
+        std::string said;
+    };
+    const Case cases[] = {
+        {[](json& a) { a[4]["flag"] = "map_s1_a99"; }, "areas row 5: flag 'map_s1_a99' is not one of the known names"},
+        {[](json& a) { a[0]["look"] = "castle"; }, "areas row 1: look 'castle' is not one of the known names"},
+        {[](json& a) { a[2]["x2"] = a[2]["x1"]; }, "areas row 3: x1 is not left of x2"},
+        {[](json& a) { a[2]["y1"] = 500; }, "areas row 3: y1 is not above y2"},
+        {[](json& a) { a[8].erase("y2"); }, "areas row 9: has no y2"},
+        {[](json& a) { a[1]["room"] = a[0]["room"]; }, "areas row 2: room ro_stage_1_lobby has a row already"},
+        {[](json& a) { a[3]["flag"] = a[0]["flag"]; }, "areas row 4: flag map_s1_lobby has a row already"},
+        {[](json& a) { a[6]["region"] = 3; }, "areas row 7: region 3 is no region of the map"},
+        {[](json& a) { a[6]["hiden"] = true; }, "areas row 7: 'hiden' is not a key of this table"},
+        {[](json& a) { a = json::array(); }, "areas is missing or has no rows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        json j = *shipped;
+        c.damage(j["areas"]);
+        EXPECT_FALSE(game::parse_map_area_table(j.dump(), file, error));
+        EXPECT_EQ(error, file + ": " + c.said);
     }
 }
 

@@ -1,74 +1,80 @@
-#include "world/exploration_map.hpp"
+#include "menus/exploration_map.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/data_table.hpp"
 #include "core/draw_text_outline.hpp"
 #include "core/draw_text_sprites.hpp"
 #include "core/draw_text_state.hpp"
 #include "core/effects_support.hpp"
 #include "core/helpers_math.hpp"
 #include "core/translation.hpp"
+#include "menus/chapters_window.hpp"
 #include "platform/runtime/world.hpp"
-#include "world/chapters_window.hpp"
 
 namespace game {
 namespace {
 
 using platform::Color;
 
-constexpr MapArea areas[] = {
-    {1, "ro_stage_1_lobby", &Globals::map_s1_lobby, 23, 83, 81, 121, AreaLook::camp, false},
-    {1, "ro_stage_1", &Globals::map_s1_a1, 83, 83, 141, 121, AreaLook::plain, false},
-    {1, "ro_stage_1_2", &Globals::map_s1_a2, 143, 83, 221, 121, AreaLook::plain, false},
-    {1, "ro_stage_1_3", &Globals::map_s1_a3, 223, 83, 281, 241, AreaLook::plain, false},
-    {1, "ro_stage_1_4", &Globals::map_s1_a4, 323, 143, 381, 181, AreaLook::plain, false},
-    {1, "ro_stage_1_5", &Globals::map_s1_a5, 283, 83, 341, 121, AreaLook::plain, false},
-    {1, "ro_stage_1_6", &Globals::map_s1_a6, 183, 142, 221, 181, AreaLook::plain, true},
-    {1, "ro_stage_1_7", &Globals::map_s1_a7, 343, 83, 421, 121, AreaLook::plain, false},
-    {1, "ro_stage_1_8", &Globals::map_s1_a8, 423, 83, 501, 121, AreaLook::plain, false},
-    {1, "ro_stage_1_9", &Globals::map_s1_a9, 503, 83, 601, 161, AreaLook::plain, false},
-    {1, "ro_stage_1_10", &Globals::map_s1_a10, 163, 203, 221, 241, AreaLook::plain, false},
-    {1, "ro_stage_1_11", &Globals::map_s1_a11, 103, 203, 161, 241, AreaLook::plain, false},
-    {1, "ro_stage_1_12", &Globals::map_s1_a12, 283, 203, 381, 241, AreaLook::plain, false},
-    {1, "ro_stage_1_13", &Globals::map_s1_a13, 383, 163, 461, 261, AreaLook::plain, false},
-    {1, "ro_stage_1_14", &Globals::map_s1_a14, 63, 203, 101, 322, AreaLook::plain, false},
-    {1, "ro_stage_1_15", &Globals::map_s1_a15, 463, 163, 501, 201, AreaLook::plain, true},
-    {1, "ro_stage_1_16", &Globals::map_s1_a16, 103, 283, 141, 322, AreaLook::portal, false},
-    {1, "ro_stage_1_17", &Globals::map_s1_a17, 603, 123, 701, 161, AreaLook::plain, false},
-    {1, "ro_stage_1_18", &Globals::map_s1_a18, 643, 83, 701, 121, AreaLook::plain, false},
-    {1, "ro_stage_1_19", &Globals::map_s1_a19, 603, 83, 641, 121, AreaLook::portal, false},
-    {1, "ro_stage_1_20", &Globals::map_s1_a20, 463, 203, 501, 241, AreaLook::portal, false},
-    {1, "ro_stage_1_21", &Globals::map_s1_a21, 463, 123, 501, 161, AreaLook::plain, true},
-    {1, "ro_stage_1_22", &Globals::map_s1_a22, 283, 143, 321, 181, AreaLook::portal, false},
-    {1, "ro_stage_1_boss", &Globals::map_s1_boss, 703, 83, 801, 161, AreaLook::boss, false},
-    {2, "ro_stage_2_lobby", &Globals::map_s2_lobby, 723, 123, 802, 162, AreaLook::camp, false},
-    {2, "ro_stage_2", &Globals::map_s2_a1, 643, 123, 722, 182, AreaLook::plain, false},
-    {2, "ro_stage_2_2", &Globals::map_s2_a2, 563, 123, 641, 162, AreaLook::plain, false},
-    {2, "ro_stage_2_3", &Globals::map_s2_a3, 443, 83, 561, 262, AreaLook::plain, false},
-    {2, "ro_stage_2_4", &Globals::map_s2_a4, 363, 223, 441, 262, AreaLook::plain, false},
-    {2, "ro_stage_2_5", &Globals::map_s2_a5, 223, 223, 302, 262, AreaLook::plain, false},
-    {2, "ro_stage_2_6", &Globals::map_s2_a6, 183, 183, 222, 262, AreaLook::plain, false},
-    {2, "ro_stage_2_7", &Globals::map_s2_a7, 224, 183, 262, 221, AreaLook::portal, false},
-    {2, "ro_stage_2_8", &Globals::map_s2_a8, 123, 183, 181, 221, AreaLook::plain, false},
-    {2, "ro_stage_2_9", &Globals::map_s2_a9, 563, 203, 682, 362, AreaLook::plain, false},
-    {2, "ro_stage_2_10", &Globals::map_s2_a10, 483, 323, 561, 362, AreaLook::plain, false},
-    {2, "ro_stage_2_11", &Globals::map_s2_a11, 443, 283, 482, 362, AreaLook::plain, false},
-    {2, "ro_stage_2_12", &Globals::map_s2_a12, 484, 283, 522, 321, AreaLook::portal, false},
-    {2, "ro_stage_2_13", &Globals::map_s2_a13, 383, 283, 441, 321, AreaLook::plain, false},
-    {2, "ro_stage_2_14", &Globals::map_s2_a14, 303, 223, 362, 262, AreaLook::plain, false},
-    {2, "ro_stage_2_15", &Globals::map_s2_a15, 63, 163, 121, 242, AreaLook::boss, false},
-    {2, "ro_stage_2_16", &Globals::map_s2_a16, 23, 183, 61, 222, AreaLook::plain, true},
-    {2, "ro_stage_2_17", &Globals::map_s2_a17, 143, 223, 181, 322, AreaLook::plain, false},
-    {2, "ro_stage_2_18", &Globals::map_s2_a18, 183, 283, 241, 322, AreaLook::plain, false},
-    {2, "ro_stage_2_19", &Globals::map_s2_a19, 243, 283, 322, 362, AreaLook::plain, false},
-    {2, "ro_stage_2_20", &Globals::map_s2_a20, 203, 324, 241, 362, AreaLook::portal, false},
-    {2, "ro_stage_2_21", &Globals::map_s2_a21, 363, 103, 441, 142, AreaLook::plain, false},
-    {2, "ro_stage_2_22", &Globals::map_s2_a22, 283, 103, 361, 162, AreaLook::plain, false},
-    {2, "ro_stage_2_23", &Globals::map_s2_a23, 684, 263, 761, 302, AreaLook::plain, false},
-    {2, "ro_stage_2_24", &Globals::map_s2_a24, 603, 164, 641, 201, AreaLook::plain, true},
+using data::Json;
+using data::RowFault;
+
+// The globals a row may name as its visit record.
+#define MAP_AREA_FLAG(kind, name, value) {#name, &Globals::name},
+const std::pair<std::string_view, double Globals::*> area_flags[] = {
+    {"map_s1_lobby", &Globals::map_s1_lobby},
+    {"map_s1_boss", &Globals::map_s1_boss},
+    {"map_s2_lobby", &Globals::map_s2_lobby},
+    GLOBALS_REGION_1_AREAS(MAP_AREA_FLAG) GLOBALS_REGION_2_AREAS(MAP_AREA_FLAG)};
+#undef MAP_AREA_FLAG
+
+const std::pair<std::string_view, AreaLook> area_looks[] = {
+    {"plain", AreaLook::plain},
+    {"camp", AreaLook::camp},
+    {"portal", AreaLook::portal},
+    {"boss", AreaLook::boss},
 };
+
+constexpr int region_count = 2;
+
+std::optional<std::vector<MapArea>> read_table(const Json& file, const std::string& path, std::string& error) {
+    std::vector<MapArea> areas;
+    const bool ok = data::read_rows(file, "areas", path, error, [&](const Json& row) {
+        data::only_keys(row, {"region", "room", "flag", "x1", "y1", "x2", "y2", "look", "hidden"});
+        MapArea a;
+        a.region = data::whole(row, "region", 1);
+        if (a.region > region_count) throw RowFault{"region " + std::to_string(a.region) + " is no region of the map"};
+        a.room = data::text(row, "room");
+        const std::string flag = data::text(row, "flag");
+        a.flag = data::named(area_flags, flag, "flag");
+        a.x1 = data::number(row, "x1");
+        a.y1 = data::number(row, "y1");
+        a.x2 = data::number(row, "x2");
+        a.y2 = data::number(row, "y2");
+        if (!(a.x1 < a.x2)) throw RowFault{"x1 is not left of x2"};
+        if (!(a.y1 < a.y2)) throw RowFault{"y1 is not above y2"};
+        a.look = data::named(area_looks, data::text(row, "look"), "look");
+        a.hidden = data::flag(row, "hidden");
+        for (const MapArea& o : areas) {
+            if (o.room == a.room) throw RowFault{"room " + a.room + " has a row already"};
+            if (o.flag == a.flag) throw RowFault{"flag " + flag + " has a row already"};
+        }
+        areas.push_back(std::move(a));
+    });
+    if (!ok) return std::nullopt;
+    return areas;
+}
+
+data::TableSlot<std::vector<MapArea>>& slot() {
+    static data::TableSlot<std::vector<MapArea>> table("menus/exploration_map.json", read_table);
+    return table;
+}
 
 struct RegionFacts {
     std::string_view name;  // source text
@@ -118,7 +124,15 @@ void award_full_exploration(int) {}
 
 }  // namespace
 
-std::span<const MapArea> map_areas() { return areas; }
+std::span<const MapArea> map_areas() { return slot().get(); }
+
+std::optional<std::vector<MapArea>> parse_map_area_table(std::string_view json_text, const std::string& path,
+                                                         std::string& error) {
+    std::optional<Json> j = data::parse_json(json_text, path, error);
+    return j ? read_table(*j, path, error) : std::nullopt;
+}
+
+bool load_map_area_table(const std::string& data_dir, std::string& error) { return slot().load(data_dir, error); }
 
 Color map_area_colour(const MapArea& a, std::string_view current_room, Color here) {
     if (a.room == current_room) return here;
@@ -195,7 +209,7 @@ void ob_menu_mapa::on_draw() {
 
     const std::string& room = world().room();
     draw_set_alpha(areas_alpha);
-    for (const MapArea& a : areas) {
+    for (const MapArea& a : map_areas()) {
         if (a.region != map_id || !map_area_shown(a)) continue;
         draw_rectangle_outiline(ox + a.x1, oy + a.y1, ox + a.x2, oy + a.y2, map_area_colour(a, room, c_map_on),
                                 map_colour::outline);

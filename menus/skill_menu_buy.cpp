@@ -10,9 +10,9 @@
 #include "core/text_format.hpp"
 #include "core/translation.hpp"
 #include "core/ui_sound.hpp"
-#include "hero/skill_menu_parts.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/quick_toast.hpp"
+#include "menus/skill_menu_parts.hpp"
 
 namespace game {
 

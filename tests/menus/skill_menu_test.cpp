@@ -8,12 +8,12 @@
 
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
-#include "hero/skill_menu.hpp"
 #include "items/bag.hpp"
 #include "menus/menu_cursor.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/menu_load_transitions.hpp"
 #include "menus/quick_toast.hpp"
+#include "menus/skill_menu.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "hero/skill_menu.hpp"
+#include "menus/skill_menu.hpp"
 #include "platform/gfx/renderer.hpp"
 #include "platform/runtime/world.hpp"
 

@@ -10,9 +10,9 @@
 #include "core/helpers_math.hpp"
 #include "core/translation.hpp"
 #include "core/ui_sound.hpp"
-#include "hero/skill_menu_parts.hpp"
 #include "hero/skill_table.hpp"
 #include "menus/menu_layers.hpp"
+#include "menus/skill_menu_parts.hpp"
 
 namespace game {
 

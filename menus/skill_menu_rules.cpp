@@ -1,4 +1,4 @@
-#include "hero/skill_menu_rules.hpp"
+#include "menus/skill_menu_rules.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -13,10 +13,10 @@
 #include "core/text_format.hpp"
 #include "core/translation.hpp"
 #include "core/ui_sound.hpp"
-#include "hero/skill_menu_parts.hpp"
 #include "hero/skill_table.hpp"
 #include "items/bag.hpp"
 #include "menus/menu_layers.hpp"
+#include "menus/skill_menu_parts.hpp"
 
 namespace game {
 

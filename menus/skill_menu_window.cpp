@@ -11,10 +11,10 @@
 #include "core/text_format.hpp"
 #include "core/translation.hpp"
 #include "core/ui_sound.hpp"
-#include "hero/skill_menu_parts.hpp"
 #include "menus/menu_cursor.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/menu_transition.hpp"
+#include "menus/skill_menu_parts.hpp"
 
 namespace game {
 

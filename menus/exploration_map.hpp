@@ -4,8 +4,11 @@
 // the save portals discovered. The bag's map tab and the save portal's region map show it. It only reads the
 // world progress, so every opening shows the progress as it is.
 #include <array>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base_kinds.hpp"
 #include "core/globals.hpp"
@@ -21,13 +24,14 @@ enum class AreaLook {
     boss,    // pink until visited, then teal
 };
 
+// One row of data/menus/exploration_map.json.
 struct MapArea {
-    int region;
-    std::string_view room;
-    double Globals::*flag;
-    double x1, y1, x2, y2;  // corners, offsets from the map's origin
-    AreaLook look;
-    bool hidden;  // not drawn until visited
+    int region = 0;
+    std::string room;
+    double Globals::*flag = nullptr;  // the visit record, named in the row through a fixed table
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // corners, offsets from the map's origin
+    AreaLook look = AreaLook::plain;
+    bool hidden = false;  // not drawn until visited
 };
 
 namespace map_colour {
@@ -43,6 +47,11 @@ inline constexpr platform::Color portal = platform::make_color_rgb(239, 237, 37)
 
 // Every room of both regions, region 1 first, in drawing order.
 std::span<const MapArea> map_areas();
+// The areas' table from its text; nothing, with "<path>: areas row N: <why>" in `error`, on the first fault.
+std::optional<std::vector<MapArea>> parse_map_area_table(std::string_view json_text, const std::string& path,
+                                                         std::string& error);
+// Reads <data_dir>/menus/exploration_map.json once, at start; false with the fault in `error`.
+bool load_map_area_table(const std::string& data_dir, std::string& error);
 // The area's colour now; `here` is the blinking colour used when the hero stands in its room.
 platform::Color map_area_colour(const MapArea& area, std::string_view current_room, platform::Color here);
 // False for a hidden area not yet visited.

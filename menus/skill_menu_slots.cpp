@@ -6,13 +6,13 @@
 #include "core/draw_text_sprites.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
-#include "core/input_hints.hpp"
 #include "core/helpers_math.hpp"
+#include "core/input_hints.hpp"
 #include "core/translation.hpp"
 #include "core/ui_sound.hpp"
-#include "hero/skill_menu_parts.hpp"
 #include "hero/skill_table.hpp"
 #include "menus/menu_layers.hpp"
+#include "menus/skill_menu_parts.hpp"
 
 namespace game {
 

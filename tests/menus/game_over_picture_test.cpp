@@ -8,7 +8,7 @@
 #include "core/globals.hpp"
 #include "core/translation.hpp"
 #include "hero/death.hpp"
-#include "hero/game_over.hpp"
+#include "menus/game_over.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "tests/support/hero_test_room.hpp"

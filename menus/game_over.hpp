@@ -1,8 +1,8 @@
 #pragma once
 // The game-over screen, opened by the death timeline 300 frames after the death: it saves, freezes the world,
 // plays the game-over music, shows "FIM DE JOGO" and, 60 frames later, two buttons: back to the region's camp
-// or to the title. Only the first accepted press of either button acts. Rising light particles fill the
-// screen from frame 200 of the death.
+// or to the title. Only the first accepted press of either button acts. The death's rising lights
+// (hero/death_lights.hpp) stay just in front of it.
 #include <string_view>
 
 #include "core/base_kinds.hpp"
@@ -83,20 +83,7 @@ class ob_gameover_botao_quit : public ob_botao_gameover_parent {
     void act() override;
 };
 
-// A rising light of the death sequence; it keeps rising while the world is frozen.
-#define OB_EFFECT_GAMEOVER_FIELDS(F) \
-    F(double, start_scala, 1)        \
-    F(double, scala, 0)              \
-    F(double, life, 0)               \
-    F(double, movx, 0)               \
-    F(double, w, 120)                \
-    F(double, rise, 1)
-class ob_effect_gameover : public ob_render {
-public:
-    void on_create() override;
-    void on_step() override;
-    void on_draw() override;
-    GAME_FIELDS(ob_effect_gameover, ob_render, OB_EFFECT_GAMEOVER_FIELDS)
-};
+// Registers the screen and its buttons, and fills the death's hook that opens the screen.
+void register_game_over_kinds(platform::KindRegistry& reg);
 
 }  // namespace game

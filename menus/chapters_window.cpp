@@ -1,4 +1,4 @@
-#include "world/chapters_window.hpp"
+#include "menus/chapters_window.hpp"
 
 #include <array>
 #include <string_view>
@@ -212,5 +212,19 @@ void ob_portalmap_stage_2::act() {
 
 void ob_portalmap_stage_3::act() { image_index = 1; }
 void ob_portalmap_stage_4::act() { image_index = 1; }
+
+void register_chapters_window_kinds(platform::KindRegistry& reg) {
+    reg.add<ob_menu_portalsave_janela, ob_render>("ob_menu_portalsave_janela").sprite("sp_menu_portalsave_janela");
+    reg.add<ob_portalsave_sair, ob_render>("ob_portalsave_sair").sprite("sp_portalsave_sair");
+    reg.add<ob_portalmap_stage_parent, ob_render>("ob_portalmap_stage_parent").not_nameable();
+    reg.add<ob_portalmap_stage_1, ob_portalmap_stage_parent>("ob_portalmap_stage_1").sprite("sp_portalmap_stage");
+    reg.add<ob_portalmap_stage_2, ob_portalmap_stage_parent>("ob_portalmap_stage_2").sprite("sp_portalmap_stage");
+    reg.add<ob_portalmap_stage_3, ob_portalmap_stage_parent>("ob_portalmap_stage_3").sprite("sp_portalmap_stage");
+    reg.add<ob_portalmap_stage_4, ob_portalmap_stage_parent>("ob_portalmap_stage_4").sprite("sp_portalmap_stage");
+    reg.add<ob_portalmap_menu_regiao_map, ob_render>("ob_portalmap_menu_regiao_map")
+        .sprite("sp_portalmap_menu_regiao_map");
+    reg.add<ob_portalmap_regiao_portais, ob_render>("ob_portalmap_regiao_portais").sprite("sp_portalmap_icon");
+    portal_hooks().open_chapters_window.set(open_chapters_window);
+}
 
 }  // namespace game

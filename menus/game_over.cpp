@@ -1,5 +1,5 @@
-// The game-over screen, its two buttons and the rising lights.
-#include "hero/game_over.hpp"
+// The game-over screen and its two buttons.
+#include "menus/game_over.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -9,17 +9,16 @@
 #include "core/draw_text_outline.hpp"
 #include "core/draw_text_sprites.hpp"
 #include "core/draw_text_state.hpp"
-#include "core/effects_support.hpp"
 #include "core/globals.hpp"
-#include "core/helpers_math.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/play_controller.hpp"
 #include "core/translation.hpp"
 #include "core/ui_sound.hpp"
 #include "hero/death.hpp"
+#include "hero/death_lights.hpp"
 #include "menus/menu_cursor.hpp"
 #include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
+#include "world/rain_pollen.hpp"
 
 namespace game {
 
@@ -31,7 +30,6 @@ using platform::World;
 constexpr const char* music_file = "bgm_gameover.ogg";
 constexpr const char* title_room = "ro_title";
 constexpr const char* title_loading_room = "ro_load_title";
-constexpr const char* stage_particles = "ob_particle_stage_1";
 
 constexpr platform::Color title_outline_top = make_color_rgb(255, 204, 64);  // golden
 constexpr platform::Color title_outline_bottom = make_color_rgb(96, 0, 0);   // dark red
@@ -39,11 +37,9 @@ constexpr platform::Color title_fill_top = make_color_rgb(255, 150, 30);     // 
 constexpr platform::Color title_fill_red = make_color_rgb(220, 30, 20);
 constexpr platform::Color title_fill_dark_red = make_color_rgb(120, 0, 0);
 constexpr platform::Color label_grey = make_color_rgb(68, 68, 68);
-constexpr platform::Color particle_yellow = make_color_rgb(255, 255, 0);
 
 const platform::SpriteName panel_picture{"sp_menu_gameover"};
 const platform::SpriteName button_picture{"sp_gameover_botao"};
-const platform::SpriteName particle_picture{"sp_effect_gameover"};
 
 bool cursor_layout() { return global.mostrar_botoes == 0 || global.mostrar_botoes == 2; }
 
@@ -184,42 +180,20 @@ void ob_gameover_botao_quit::act() {
     global.cutscene = 0;
     global.load_room_end = title_room;
     if (PlayController* play = play_controller()) w.destroy(*play);
-    w.destroy_all(kind_named(stage_particles));
+    w.destroy_all(platform::kind<ob_particle_stage_1>());
     w.destroy_all(platform::kind<ob_hero_morte_transition>());
     w.goto_room(title_loading_room);
 }
 
-// ---------------------------------------------------------------- the lights
+// ---------------------------------------------------------------- the kinds
 
-void ob_effect_gameover::on_create() {
-    start_scala = fx::pick(fx::any(0.1, 0.5, 1));
-    image_xscale = image_yscale = start_scala;
-    scala = fx::uniform(0.002, 0.005);
-    image_alpha = fx::uniform(0.2, 0.8);
-    life = fx::uniform(0.006, 0.025);
-    rise = fx::uniform(1, 2);
-    movx = fx::uniform(0, 6);
-    w = 120;
-    image_blend = chance(50) ? platform::c_white : particle_yellow;
-    sprite_index = particle_picture.get(world().sprites());
-    image_speed = 0;
-}
-
-// All lights drift sideways together on the clock's slow wave.
-void ob_effect_gameover::on_step() {
-    image_xscale += scala;
-    image_yscale += scala;
-    image_alpha -= life;
-    y -= rise;
-    x += wave(-movx, movx, w, 0);
-    if (image_alpha < 0) world().destroy(*this);
-}
-
-void ob_effect_gameover::on_draw() {
-    platform::Renderer& r = world().renderer();
-    r.set_blend_mode(platform::BlendMode::additive);
-    draw_sprite_ext(sprite_index, 0, x, y, image_xscale, image_yscale, 0, image_blend, image_alpha);
-    r.set_blend_mode(platform::BlendMode::normal);
+void register_game_over_kinds(platform::KindRegistry& reg) {
+    reg.add<ob_menu_gameover, ob_render>("ob_menu_gameover").not_nameable();
+    reg.add<ob_botao_gameover_parent, ob_render>("ob_botao_gameover_parent").not_nameable();
+    reg.add<ob_gameover_botao_continue, ob_botao_gameover_parent>("ob_gameover_botao_continue").not_nameable();
+    reg.add<ob_gameover_botao_quit, ob_botao_gameover_parent>("ob_gameover_botao_quit").not_nameable();
+    death_hooks().open_game_over.set(
+        [](double x, double y) { World::current().create<ob_menu_gameover>(x, y, "MENU_3"); });
 }
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "bag/menubag.hpp"
+#include "menus/exploration_map.hpp"
 #include "tests/bag/bag_fixture.hpp"
-#include "world/exploration_map.hpp"
 
 namespace {
 

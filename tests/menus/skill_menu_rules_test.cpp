@@ -5,7 +5,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "hero/skill_menu_rules.hpp"
+#include "menus/skill_menu_rules.hpp"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "core/globals.hpp"
-#include "hero/skill_menu.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/menu_transition.hpp"
+#include "menus/skill_menu.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "hero/skill_menu_parts.hpp"
+#include "menus/skill_menu_parts.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -9,10 +9,10 @@
 
 #include "app/game/game.hpp"
 #include "core/globals.hpp"
+#include "menus/chapters_window.hpp"
+#include "menus/exploration_map.hpp"
 #include "platform/runtime/world.hpp"
 #include "tests/support/test_world.hpp"
-#include "world/chapters_window.hpp"
-#include "world/exploration_map.hpp"
 #include "world/portal.hpp"
 #include "world/portal_table.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The skill menu's rules, apart from its windows: the tiles of the unlock tree with their prices, what may be
 // bought, placing a skill in a slot, the level rule, the price of skill books and where the shared cursor stands
-// in each input mode. The menu's kinds (hero/skill_menu.hpp) only call these.
+// in each input mode. The menu's kinds (menus/skill_menu.hpp) only call these.
 #include <array>
 #include <string_view>
 

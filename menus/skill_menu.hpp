@@ -10,9 +10,9 @@
 
 #include "core/base_kinds.hpp"
 #include "core/interactive_base.hpp"
-#include "hero/skill_menu_rules.hpp"
 #include "menus/menu_button.hpp"
 #include "menus/menu_window.hpp"
+#include "menus/skill_menu_rules.hpp"
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
 

@@ -1,0 +1,21 @@
+#pragma once
+// Kinds of the layers above the menus that the menus' notices and reward windows meet: each owner fills its slot
+// as it registers the kind (core/kinds_above.hpp does the same for the layers below the menus). A slot stays
+// no_kind in a registry without that owner; the menus treat that as "none exists".
+#include "platform/runtime/kinds.hpp"
+
+namespace game {
+
+struct MenuKindsAbove {
+    platform::KindId update_check = platform::no_kind;     // frontend: the update check, which a retry re-arms
+    platform::KindId update_download = platform::no_kind;  // frontend: the pack download
+    platform::KindId title = platform::no_kind;            // frontend: the title screen
+    platform::KindId repair = platform::no_kind;           // frontend: the save repair overlay
+    platform::KindId reset_save = platform::no_kind;       // frontend: the delete-save overlay
+    platform::KindId bag = platform::no_kind;              // bag: the bag's menu, which the menu transition opens
+    platform::KindId item_window = platform::no_kind;      // bag: the item description window
+};
+
+MenuKindsAbove& menu_kinds_above();
+
+}  // namespace game
