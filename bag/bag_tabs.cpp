@@ -8,7 +8,7 @@
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
 #include "platform/runtime/world.hpp"
-#include "world/exploration_map.hpp"
+#include "menus/exploration_map.hpp"
 
 namespace game {
 namespace {

@@ -1,14 +1,21 @@
 #pragma once
 // A hook that a layer above fills as it registers its kinds, for code below that must reach it. An unset hook
-// is a fault of the registration, not a choice: calling it says so on the error stream, every time, and gives
-// the result's default instead of doing nothing silently.
+// is a fault of the registration, not a choice: its first call says so on the error stream (later calls stay
+// quiet, so a hook called every frame does not flood it), and gives the result's default.
 #include <type_traits>
 #include <utility>
 
 namespace game {
 
-// Writes "<name>: ... unset ..." to the error stream.
+// Writes "<name>: the hook is unset ..." to the error stream, the first time only for each name.
 void report_unset_hook(const char* name);
+
+// A plain function-pointer hook: itself, or nullptr once its absence has been reported.
+template <class Fn>
+Fn* filled(Fn* hook, const char* name) {
+    if (!hook) report_unset_hook(name);
+    return hook;
+}
 
 template <class Signature>
 class RequiredHook;

@@ -15,7 +15,7 @@
 #include "items/item_pictures.hpp"
 #include "items/item_services.hpp"
 #include "items/pickups_hooks.hpp"
-#include "items/unset_hook.hpp"
+#include "core/required_hook.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -168,11 +168,11 @@ void ob_item_drop_parent::on_end_step() {
     platform::World& w = world();
     if (!w.place_meeting(*this, x, y, global.hero)) return;
     if (inv_cheio == 1) {
-        if (auto* toast = filled(item_services().quick_toast, "quick_toast")) toast("Mochila cheia.");
+        if (auto* toast = filled(item_services().quick_toast, "items: quick_toast")) toast("Mochila cheia.");
         return;
     }
     if (!sc_inv_add_item(item_drop, quant, item_lv, item_xp)) return;
-    if (auto* popup = filled(pickup_hooks().collect_popup, "collect_popup"))
+    if (auto* popup = filled(pickup_hooks().collect_popup, "items: collect_popup"))
         popup(*this, item_name, sprite_index, rank, quant, type);
     sc_effect_ring(*this);
     sumir = 1;

@@ -1,7 +1,7 @@
 #pragma once
 // What the items' own callers ask of the layers above them: the hero's poison and item flashes after a use
 // script, the menus' toast and item windows, the reward window of a material box. The top fills these as it
-// registers its kinds; an unset one is reported (items/unset_hook.hpp). The icon's widget needs none of them: it
+// registers its kinds; an unset one is reported (core/required_hook.hpp). The icon's widget needs none of them: it
 // lives with the bag (bag/item_icon_widget.hpp).
 #include <span>
 #include <string>

@@ -12,7 +12,7 @@
 #include "items/catalogue.hpp"
 #include "items/item_services.hpp"
 #include "items/reward_windows.hpp"
-#include "items/unset_hook.hpp"
+#include "core/required_hook.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -50,7 +50,7 @@ const Contents& material_box_contents(MaterialBox box) { return box_contents[sta
 
 void open_material_box(MaterialBox box) {
     sc_inv_remove_item(script_item(), 1);
-    if (auto* destroy = filled(item_services().destroy_descriptions, "destroy_descriptions")) destroy();
+    if (auto* destroy = filled(item_services().destroy_descriptions, "items: destroy_descriptions")) destroy();
     platform::World& w = platform::World::current();
     const platform::Instance* self = script_caller();
     const platform::KindId drawn = item_key_named(material_box_contents(box)[one_in_six()]);

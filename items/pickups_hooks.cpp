@@ -1,6 +1,6 @@
 #include "items/pickups_hooks.hpp"
 
-#include "items/unset_hook.hpp"
+#include "core/required_hook.hpp"
 
 namespace game {
 
@@ -11,10 +11,10 @@ PickupHooks& pickup_hooks() {
 
 void count_into_gain_toast(Currency currency, double amount, int hold, double x, double y) {
     const PickupHooks& h = pickup_hooks();
-    auto* live = filled(h.gain_toast_live, "gain_toast_live");
+    auto* live = filled(h.gain_toast_live, "items: gain_toast_live");
     if (live && live(currency)) {
-        if (auto* add = filled(h.gain_toast_add, "gain_toast_add")) add(currency, amount, hold);
-    } else if (auto* made = filled(h.gain_toast_new, "gain_toast_new")) {
+        if (auto* add = filled(h.gain_toast_add, "items: gain_toast_add")) add(currency, amount, hold);
+    } else if (auto* made = filled(h.gain_toast_new, "items: gain_toast_new")) {
         made(currency, x, y, amount);
     }
 }

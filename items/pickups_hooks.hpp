@@ -1,7 +1,7 @@
 #pragma once
 // The popups and toasts that drops and pickups show belong to the menus: the collect popup and the gold and
 // crystal gain toasts. The top fills these as it registers its kinds; an unset one is reported
-// (items/unset_hook.hpp), and the gain it would have shown is still counted.
+// (core/required_hook.hpp), and the gain it would have shown is still counted.
 #include <string>
 
 #include "items/pickups.hpp"

@@ -11,7 +11,7 @@
 #include "core/text_format.hpp"
 #include "items/bag.hpp"
 #include "items/pickups_hooks.hpp"
-#include "items/unset_hook.hpp"
+#include "core/required_hook.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -56,7 +56,7 @@ void add_reward(platform::KindRegistry& reg, std::size_t i) {
 }
 
 void gain_toast(Currency c, const platform::Instance& at, double amount) {
-    if (auto* made = filled(pickup_hooks().gain_toast_new, "gain_toast_new")) made(c, at.x, at.y, amount);
+    if (auto* made = filled(pickup_hooks().gain_toast_new, "items: gain_toast_new")) made(c, at.x, at.y, amount);
 }
 
 }  // namespace

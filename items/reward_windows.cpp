@@ -9,7 +9,7 @@
 #include "items/catalogue.hpp"
 #include "items/icon_creators.hpp"
 #include "items/pickups_rewards.hpp"
-#include "items/unset_hook.hpp"
+#include "core/required_hook.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -18,7 +18,7 @@ namespace {
 using platform::KindId;
 
 void quick_toast(const std::string& text) {
-    if (auto* toast = filled(item_services().quick_toast, "quick_toast")) toast(text);
+    if (auto* toast = filled(item_services().quick_toast, "items: quick_toast")) toast(text);
 }
 
 bool needs_room(const RewardEntry& e) { return item_definition(e.item) != nullptr; }
@@ -106,7 +106,7 @@ ob_item_icon_parent* create_reward_icon(double x, double y, const RewardEntry& e
 }
 
 void janela_create_recompensa(platform::Instance& source, std::span<const RewardEntry> entries) {
-    if (auto* open = filled(item_services().open_reward, "open_reward")) {
+    if (auto* open = filled(item_services().open_reward, "items: open_reward")) {
         open(source, entries);
         return;
     }

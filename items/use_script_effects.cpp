@@ -8,7 +8,7 @@
 #include "items/bag.hpp"
 #include "items/item_services.hpp"
 #include "items/material_box.hpp"
-#include "items/unset_hook.hpp"
+#include "core/required_hook.hpp"
 #include "items/use_script_bodies.hpp"
 
 namespace game {
@@ -25,7 +25,7 @@ Place caller_place() {
 
 void flash(UseFlash kind, double amount) {
     const Place at = caller_place();
-    if (auto* f = filled(item_services().use_flash, "use_flash")) f(kind, at.x, at.y, at.depth, amount);
+    if (auto* f = filled(item_services().use_flash, "items: use_flash")) f(kind, at.x, at.y, at.depth, amount);
 }
 
 void remove_one() { sc_inv_remove_item(script_item(), 1); }
@@ -68,7 +68,7 @@ void sc_item_use_04() {
 }
 
 void sc_item_use_09() {
-    if (auto* poison = filled(item_services().poison_hero, "poison_hero")) poison(1);
+    if (auto* poison = filled(item_services().poison_hero, "items: poison_hero")) poison(1);
     remove_one();
 }
 

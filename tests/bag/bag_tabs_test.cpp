@@ -4,7 +4,7 @@
 
 #include "bag/menubag.hpp"
 #include "bag/status_tab.hpp"
-#include "world/exploration_map.hpp"
+#include "menus/exploration_map.hpp"
 #include "tests/bag/bag_fixture.hpp"
 
 namespace {

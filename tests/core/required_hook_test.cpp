@@ -1,4 +1,4 @@
-// The hooks that code below fills from a layer above: an unset one says so every time it is called, and the
+// The hooks that code below fills from a layer above: an unset one says so the first time it is called, and the
 // game's registration fills the ones the death and the portal open their menus through.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-TEST(RequiredHook, AnUnsetHookSaysItsNameOnEveryCallAndGivesTheDefault) {
+TEST(RequiredHook, AnUnsetHookSaysItsNameOnceAndGivesTheDefault) {
     const game::RequiredHook<int(int)> hook{"test: twice"};
     EXPECT_FALSE(hook.is_set());
     testing::internal::CaptureStderr();
@@ -20,8 +20,8 @@ TEST(RequiredHook, AnUnsetHookSaysItsNameOnEveryCallAndGivesTheDefault) {
     EXPECT_EQ(hook(4), 0);
     const std::string said = testing::internal::GetCapturedStderr();
     const std::string line = "test: twice: the hook is unset (the layer that fills it registered no kinds), so "
-                             "nothing happens\n";
-    EXPECT_EQ(said, line + line);
+                             "its call is lost\n";
+    EXPECT_EQ(said, line) << "once, however often it is called";
 }
 
 TEST(RequiredHook, ASetHookIsCalledWithItsArgumentsAndSaysNothing) {

@@ -255,8 +255,8 @@ TEST_F(DropTest, UnsetPopupAndToastHooksAreReportedAndThePickupStillWorks) {
     game::global.item_slot -= 1;
     frames(1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "items: the hook quick_toast is unset, so its call is lost\n"
-              "items: the hook collect_popup is unset, so its call is lost\n");
+              "items: quick_toast: the hook is unset (the layer that fills it registered no kinds), so its call is lost\n"
+              "items: collect_popup: the hook is unset (the layer that fills it registered no kinds), so its call is lost\n");
     EXPECT_EQ(d->sumir, 1);
     EXPECT_EQ(game::global.item[7].item, game::item_key_named("ob_item_armadura_01_icon3"));
 }

@@ -93,7 +93,7 @@ TEST_F(UnsetHook, AnUnsetHookIsReportedOnceAndItsCallersOwnWorkIsDone) {
         c.still(*this);
         c.call(*this);
         const std::string err = testing::internal::GetCapturedStderr();
-        const std::string line = std::string("items: the hook ") + c.hook + " is unset, so its call is lost\n";
+        const std::string line = std::string("items: ") + c.hook + ": the hook is unset (the layer that fills it registered no kinds), so its call is lost\n";
         EXPECT_EQ(err, line) << "one line, however often it is called";
         game::item_services() = services;
         game::pickup_hooks() = pickups;
