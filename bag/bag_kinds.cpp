@@ -13,6 +13,7 @@
 #include "bag/sell_window.hpp"
 #include "bag/status_tab.hpp"
 #include "bag/upgrade_window.hpp"
+#include "core/kinds_above.hpp"
 #include "menus/menu_kinds_above.hpp"
 
 namespace game {
@@ -24,7 +25,7 @@ void register_bag_kinds(platform::KindRegistry& reg) {
     reg.add<ob_menubag_botao_fechar, ob_render>("ob_menubag_botao_fechar");
     reg.add<ob_menubag_botao_options, ob_render>("ob_menubag_botao_options");
     reg.add<ob_menubag_aba_missao, ob_render>("ob_menubag_aba_missao");
-    reg.add<ob_hero_menubag, ob_render>("ob_hero_menubag");
+    kinds_above().bag_portrait = reg.add<ob_hero_menubag, ob_render>("ob_hero_menubag").id();
     reg.add<ob_menubag_aba_itens, ob_render>("ob_menubag_aba_itens");
     reg.add<items_subtab_button, ob_render>("items_subtab_button").not_nameable();
     reg.add<ob_menubag_itens, items_subtab_button>("ob_menubag_itens");

@@ -49,21 +49,21 @@ foreach(start ${GAME_LAYERS})
   endif()
 endforeach()
 
-# Who owns each kind: the folder that registers it, and whether it is registered with its class (add<T>), so
-# that platform::kind<T>() reaches it.
+# Who owns each kind: the folder that registers it, and whether it is registered with its class (add<T>, or an
+# effect row's effect_class<T>), so that platform::kind<T>() reaches it.
 set(checked ${GAME_LAYERS} ${GAME_ENGINE_LAYER})
 foreach(folder ${checked})
   file(GLOB_RECURSE sources_${folder} RELATIVE ${ROOT} ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.hpp)
 endforeach()
 foreach(folder ${GAME_LAYERS})
   foreach(source ${sources_${folder}})
-    file(STRINGS ${ROOT}/${source} lines REGEX "add(<[^>]*>|_raw)\\(\"[a-z0-9_]+\"")
+    file(STRINGS ${ROOT}/${source} lines REGEX "(add|effect_class)(<[^>]*>|_raw)\\(\"[a-z0-9_]+\"")
     foreach(line ${lines})
-      string(REGEX MATCHALL "add(<[^>]*>|_raw)\\(\"[a-z0-9_]+\"" registrations "${line}")
+      string(REGEX MATCHALL "(add|effect_class)(<[^>]*>|_raw)\\(\"[a-z0-9_]+\"" registrations "${line}")
       foreach(registration ${registrations})
         string(REGEX REPLACE ".*\\(\"([a-z0-9_]+)\"" "\\1" kind "${registration}")
         set(owner_${kind} ${folder})
-        if(registration MATCHES "^add<")
+        if(registration MATCHES "^(add|effect_class)<")
           set(class_${kind} ${folder})
         endif()
       endforeach()

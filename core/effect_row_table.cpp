@@ -115,6 +115,7 @@ const EffectRowTable& effect_row_table() { return slot().get(); }
 void add_effect_row_kinds(platform::KindRegistry& reg, const EffectRowTable& table,
                           std::span<const EffectClass> classes) {
     for (const EffectClass& c : classes) {
+        *c.id = platform::no_kind;
         bool has_row = false;
         for (const auto& owned : table) has_row = has_row || owned->name == c.name;
         if (!has_row)
@@ -123,11 +124,14 @@ void add_effect_row_kinds(platform::KindRegistry& reg, const EffectRowTable& tab
     }
     for (const std::shared_ptr<const OwnedEffectRow>& owned : table) {
         auto make = &make_effect<TableEffect>;
+        const EffectClass* own = nullptr;
         for (const EffectClass& c : classes)
-            if (c.name == owned->name) make = c.make;
+            if (c.name == owned->name) own = &c;
+        if (own) make = own->make;
         // The kind keeps its row alive, so a table read again later leaves it whole.
         platform::KindId id = reg.add_raw(owned->name, platform::no_kind, [owned, make] { return make(owned->row); });
         platform::KindRegistry::Builder(reg, id).sprite(owned->sprite);
+        if (own) *own->id = id;
     }
 }
 

@@ -30,18 +30,19 @@ bool load_effect_row_table(const std::string& data_dir, std::string& error);
 // The effects' table, read from the game's own data folder on first use when nothing has loaded one.
 const EffectRowTable& effect_row_table();
 
-// The class of an effect kind with a rule of its own.
+// The class of an effect kind with a rule of its own; registering the kind makes platform::kind<T>() its id.
 struct EffectClass {
     std::string_view name;
     std::unique_ptr<platform::Instance> (*make)(const EffectRow&);
+    platform::KindId* id;
 };
 template <class T>
 constexpr EffectClass effect_class(std::string_view name) {
-    return EffectClass{name, &make_effect<T>};
+    return EffectClass{name, &make_effect<T>, &platform::kind_id_of<T>};
 }
 
 // Registers one kind per row of `table`, made by its class in `classes` or else as a TableEffect. A class whose
-// kind has no row is said on stderr and left unregistered.
+// kind has no row is said on stderr and left unregistered (its kind<T>() stays no_kind).
 void add_effect_row_kinds(platform::KindRegistry& reg, const EffectRowTable& table,
                           std::span<const EffectClass> classes);
 

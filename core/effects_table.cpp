@@ -1,5 +1,6 @@
 #include "core/effects_table.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "core/kinds_above.hpp"
@@ -65,6 +66,10 @@ void add_effect_kinds(platform::KindRegistry& reg, std::span<const EffectKind> k
     for (const EffectKind& k : kinds) {
         platform::KindId id = reg.add_raw(std::string(k.row.name), parent, [&k] { return k.make(k.row); });
         if (!k.row.sprite.empty()) platform::KindRegistry::Builder(reg, id).sprite(std::string(k.row.sprite));
+        if (!k.id) continue;
+        const bool shared =
+            std::count_if(kinds.begin(), kinds.end(), [&k](const EffectKind& other) { return other.id == k.id; }) > 1;
+        *k.id = shared ? platform::no_kind : id;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <string_view>
 
 #include "core/effects_support.hpp"
@@ -88,10 +89,12 @@ private:
     const EffectRow& row_;
 };
 
-// A row with the class that makes its kind: TableEffect, or a kind deriving from it.
+// A row with the class that makes its kind: TableEffect, or a kind deriving from it, whose kind<T>() the
+// registration sets (id; null for TableEffect).
 struct EffectKind {
     EffectRow row;
     std::unique_ptr<platform::Instance> (*make)(const EffectRow&);
+    platform::KindId* id = nullptr;
 };
 template <class T = TableEffect>
 std::unique_ptr<platform::Instance> make_effect(const EffectRow& row) {
@@ -99,10 +102,14 @@ std::unique_ptr<platform::Instance> make_effect(const EffectRow& row) {
 }
 template <class T = TableEffect>
 constexpr EffectKind effect_kind(const EffectRow& row) {
-    return EffectKind{row, &make_effect<T>};
+    if constexpr (std::is_same_v<T, TableEffect>)
+        return EffectKind{row, &make_effect<T>};
+    else
+        return EffectKind{row, &make_effect<T>, &platform::kind_id_of<T>};
 }
 
-// Registers one kind per row under the row's name, with the row's sprite, below parent.
+// Registers one kind per row under the row's name, with the row's sprite, below parent. A class of its own on
+// one row makes platform::kind<T>() that row's kind; a class on several rows names none of them (no_kind).
 void add_effect_kinds(platform::KindRegistry& reg, std::span<const EffectKind> kinds,
                       platform::KindId parent = platform::no_kind);
 

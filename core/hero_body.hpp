@@ -28,6 +28,8 @@ struct HeroBodyFields {
 class HeroBody : public ob_render, public HeroBodyFields {
 public:
     GAME_FIELD_TABLE(HeroBody, ob_render, HERO_BODY_FIELDS)
+    // His running speed in px per frame; a body that does not run has none.
+    virtual double running_speed() const { return 0; }
 };
 
 // The hero in play: the first instance of global.hero; null while there is none or no world, or when that kind

@@ -11,11 +11,17 @@ struct KindsAbove {
     platform::KindId cave_music = platform::no_kind;     // world: the cave's music zone
     platform::KindId scenes = platform::no_kind;         // story: every cutscene
     platform::KindId dying_hero = platform::no_kind;     // hero: the death body
+    platform::KindId living_hero = platform::no_kind;    // hero: his own body, never the death body
+    platform::KindId hero_attack_box = platform::no_kind; // hero: his attack boxes, which break props
+    platform::KindId special_cut = platform::no_kind;    // hero: the finisher's cut, which clears thorns
+    platform::KindId companion = platform::no_kind;      // hero: the companion, which the portal waits for
+    platform::KindId bag_portrait = platform::no_kind;   // bag: the hero's figure in the open bag
     platform::KindId camp_arrival = platform::no_kind;   // play: the camp arrival's controller
     platform::KindId options_screen = platform::no_kind; // frontend: the options screen
     platform::KindId crystal_aura = platform::no_kind;   // enemies: the gate crystal's aura
     platform::KindId gate_crystal = platform::no_kind;   // enemies: the gate crystal the companion drains
     platform::KindId crystal_light = platform::no_kind;  // enemies: the light the companion draws from it
+    platform::KindId companion_actor = platform::no_kind; // enemies: the companion's scene actor at the portal
 };
 
 KindsAbove& kinds_above();

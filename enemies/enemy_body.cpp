@@ -9,6 +9,7 @@
 #include "core/draw_text_sprites.hpp"
 #include "core/draw_text_state.hpp"
 #include "core/effects.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/ground.hpp"
@@ -252,7 +253,7 @@ void enemy_body::sc_ini_state_morrendo() {
     platform::World& w = world();
     fx::play(global.sfx_hit_3);
     fx::create("ob_efeito_hit_final", x, y, depth - 1);
-    fx::create("ob_efeito_hit_dano", x, y, depth - 1);
+    fx::create(platform::kind<ob_efeito_hit_dano>(), x, y, depth - 1);
     fx::play(voice_morte);
     // Killed while the end of its hurt was pending: flung into the upper half at 20 to 21 px per frame.
     if (timer_running(timer_kind)) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/draw_text_outline.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/ground.hpp"
@@ -117,7 +118,7 @@ void sc_ini_morrendo_fim(enemy_body& self) {
     if (global.gate_batle == 1 && self.wave_made == 1) global.cristal_gate_ini -= 1;
     if (self.ini_alvo == 1 && global.gate_batle == 0)
         w.for_each<ob_cristal_gate_colect>([](ob_cristal_gate_colect& gate) { gate.ini_cont += 1; });
-    fx::create("ob_explosao_inimigo", self.x, self.y - 50, self.depth);
+    fx::create(platform::kind<ob_explosao_inimigo>(), self.x, self.y - 50, self.depth);
     const int map_id = self.map_id;
     w.destroy(self);
     if (PlayController* pc = play_controller(); pc && map_id != 0) pc->record_kill(map_id);

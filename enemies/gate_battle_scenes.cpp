@@ -168,7 +168,7 @@ void register_gate_battle_kinds(platform::KindRegistry& reg) {
     kinds_above().gate_crystal =
         reg.add<ob_cristal_gate_quicktime, ob_render>("ob_cristal_gate_quicktime").sprite("sp_gate_cristal_parado").id();
     reg.add<ob_cristal_gate_luzes, ob_render>("ob_cristal_gate_luzes");
-    reg.add<ob_riza_cena, ob_render>("ob_riza_cena");
+    kinds_above().companion_actor = reg.add<ob_riza_cena, ob_render>("ob_riza_cena").id();
     reg.add<ob_cristal_cena_fim, ob_render>("ob_cristal_cena_fim");
     reg.add<ob_cristal_gate_effect_shild, ob_render>("ob_cristal_gate_effect_shild");
     reg.add<ob_cena_cristal_quicktime, ob_render>("ob_cena_cristal_quicktime");

@@ -125,7 +125,7 @@ void ob_ini_11::state_voadora() {
         fx::create(platform::kind<ob_effect_water_splash>(), x, y, depth - 1);
         show(sp_ataque, 0.6);
     }
-    fx::create("ob_effect_water_splash_2", x, y, depth - 1);
+    fx::create(platform::kind<ob_effect_water_splash_2>(), x, y, depth - 1);
     xvel = leap_forward * facing();
     image_index = std::min(image_index, 5.0);
     bite_box();

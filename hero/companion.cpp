@@ -222,7 +222,7 @@ void ob_riza::on_draw() {
 }
 
 void register_companion_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_riza, ob_render>("ob_riza").sprite(std::string(sp_idle));
+    kinds_above().companion = reg.add<ob_riza, ob_render>("ob_riza").sprite(std::string(sp_idle)).id();
 }
 
 }  // namespace game

@@ -48,9 +48,11 @@ double away_from_hero(double x, double right, double left) {
     return hero && hero->x < x ? right : left;
 }
 
-platform::Instance* create_number(std::string_view kind, double x, double y, double depth) {
+platform::Instance* create_number(platform::KindId kind, double x, double y, double depth) {
     return fx::create(kind, x, y, depth - 1);
 }
+
+platform::KindId heal_popup = platform::no_kind, gauge_popup = platform::no_kind;
 
 }  // namespace
 
@@ -83,7 +85,7 @@ void ob_dano_draw_hero::on_alarm(int n) {
         const double front = depth - 5;
         world().create_depth<ob_effect_hit_tela_branca>(x, y, front);
         for (double turn : {0.0, 30.0, 50.0})
-            if (platform::Instance* b = fx::create("ob_effect_tela_hit_effect", x, y, front)) b->image_angle = turn;
+            if (platform::Instance* b = fx::create(platform::kind<ob_effect_tela_hit_effect>(), x, y, front)) b->image_angle = turn;
         fx::play(global.sfx_hit_crit);
     }
 }
@@ -124,7 +126,7 @@ void ob_dano_draw_inimigo::on_alarm(int n) {
 
 void ob_dano_draw_inimigo::on_step() {
     alpha -= 0.01;
-    if (fx::exists("ob_effect_tela_hit_effect")) scala = held_taken_scale;
+    if (world().exists<ob_effect_tela_hit_effect>()) scala = held_taken_scale;
     else scala = std::max(0.0, scala - 0.03);
     hspeed = away_from_hero(x, 3, -3);
     const double pull = fx::pick(fx::any(0.2, 0.3, 0.3, 0.4));
@@ -195,7 +197,7 @@ void ob_hero_levelup_draw::on_step() {
 // ---- Creators ----
 
 platform::Instance* show_hero_damage(double x, double y, double depth, double value, bool critical, bool reduced) {
-    auto* n = static_cast<ob_dano_draw_hero*>(create_number("ob_dano_draw_hero", x, y, depth));
+    auto* n = static_cast<ob_dano_draw_hero*>(create_number(platform::kind<ob_dano_draw_hero>(), x, y, depth));
     if (!n) return nullptr;
     n->dano_tela = value;
     n->critico = critical ? 1 : 0;
@@ -204,28 +206,33 @@ platform::Instance* show_hero_damage(double x, double y, double depth, double va
 }
 
 platform::Instance* show_damage_taken(double x, double y, double depth, double value) {
-    auto* n = static_cast<ob_dano_draw_inimigo*>(create_number("ob_dano_draw_inimigo", x, y, depth));
+    auto* n = static_cast<ob_dano_draw_inimigo*>(create_number(platform::kind<ob_dano_draw_inimigo>(), x, y, depth));
     if (n) n->dano_tela = value;
     return n;
 }
 
 platform::Instance* show_heal(double x, double y, double depth, std::string_view text) {
-    auto* n = static_cast<StatPopup*>(create_number("ob_hp_up_draw", x, y, depth));
+    auto* n = static_cast<StatPopup*>(create_number(heal_popup, x, y, depth));
     if (n) n->cura_tela = std::string(text);
     return n;
 }
 
 platform::Instance* show_gauge_gain(double x, double y, double depth, std::string_view text) {
-    auto* n = static_cast<StatPopup*>(create_number("ob_sp_up_draw", x, y, depth));
+    auto* n = static_cast<StatPopup*>(create_number(gauge_popup, x, y, depth));
     if (n) n->cura_tela = std::string(text);
     return n;
 }
 
+platform::KindId heal_popup_kind() { return heal_popup; }
+platform::KindId gauge_popup_kind() { return gauge_popup; }
+
 void register_damage_number_kinds(platform::KindRegistry& reg) {
     reg.add<ob_dano_draw_hero>("ob_dano_draw_hero");
     reg.add<ob_dano_draw_inimigo>("ob_dano_draw_inimigo");
-    reg.add_raw("ob_hp_up_draw", platform::no_kind, [] { return std::make_unique<StatPopup>(number_looks::healed); });
-    reg.add_raw("ob_sp_up_draw", platform::no_kind, [] { return std::make_unique<StatPopup>(number_looks::gauge); });
+    heal_popup =
+        reg.add_raw("ob_hp_up_draw", platform::no_kind, [] { return std::make_unique<StatPopup>(number_looks::healed); });
+    gauge_popup =
+        reg.add_raw("ob_sp_up_draw", platform::no_kind, [] { return std::make_unique<StatPopup>(number_looks::gauge); });
     reg.add<ob_dano_draw_hero_old>("ob_dano_draw_hero_old");
     reg.add<ob_hero_levelup_draw>("ob_hero_levelup_draw");
 }

@@ -127,6 +127,9 @@ platform::Instance* show_hero_damage(double x, double y, double depth, double va
 platform::Instance* show_damage_taken(double x, double y, double depth, double value);
 platform::Instance* show_heal(double x, double y, double depth, std::string_view text);
 platform::Instance* show_gauge_gain(double x, double y, double depth, std::string_view text);
+// The kinds of the healed and the gauge popups (one class, two looks); no_kind before they are registered.
+platform::KindId heal_popup_kind();
+platform::KindId gauge_popup_kind();
 
 void register_damage_number_kinds(platform::KindRegistry& reg);
 

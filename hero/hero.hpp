@@ -91,6 +91,7 @@ public:
     void on_room_start() override;
     void on_room_end() override;
     GAME_FIELD_TABLE(ob_hero, HeroBody, OB_HERO_FIELDS)
+    double running_speed() const override { return vel_run; }
 
     double facing() const { return image_xscale < 0 ? -1 : 1; }
     void face(double dir) { image_xscale = dir < 0 ? -1 : 1; }

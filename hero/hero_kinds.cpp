@@ -1,6 +1,7 @@
 #include "hero/hero_kinds.hpp"
 
 #include "core/ground.hpp"
+#include "core/kinds_above.hpp"
 #include "hero/death.hpp"
 #include "hero/hero.hpp"
 #include "hero/hit_boxes.hpp"
@@ -11,9 +12,10 @@
 namespace game {
 
 void register_hero_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_hero, ob_render>("ob_hero").sprite("sp_hero_parado_arma").collides_with<ob_abismo>();
+    kinds_above().living_hero =
+        reg.add<ob_hero, ob_render>("ob_hero").sprite("sp_hero_parado_arma").collides_with<ob_abismo>().id();
     reg.add<ob_hero_morte_absmo_control, ob_render>("ob_hero_morte_absmo_control").not_nameable();
-    reg.add<ob_hit_mask_hero>("ob_hit_mask_hero").not_nameable();
+    kinds_above().hero_attack_box = reg.add<ob_hit_mask_hero>("ob_hit_mask_hero").not_nameable().id();
     reg.add<ob_hit_mask_ini>("ob_hit_mask_ini").not_nameable();
     reg.add<ob_hit_mask_hero_defese>("ob_hit_mask_hero_defese").not_nameable();
     reg.add<ob_effect_hit_freeze>("ob_effect_hit_freeze").not_nameable();
@@ -31,6 +33,9 @@ void register_hero_kinds(platform::KindRegistry& reg) {
             hero->vel_run = vel_run;
             hero->dash_vel = dash_vel;
         }
+    };
+    hazard_hooks().silent_heal_flash = [](double x, double y, double depth) {
+        start_item_use(UseFlash::heal, x, y, depth, silent_amount);
     };
 }
 

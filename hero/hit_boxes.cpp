@@ -127,7 +127,7 @@ void taken_hit(const ob_hit_mask_ini& box, ob_hero& hero) {
     fx::play_one_of({global.sfx_voice_hero_dano, global.sfx_voice_hero_dano_2});
     sc_effect_tremor(8, 20);
     hero.world().create_depth<ob_effect_dano_hero>(hero.x, hero.y, hero.depth - 1);
-    fx::create("ob_efeito_hit_dano", hero.x, hero.y, hero.depth - 1);
+    fx::create(platform::kind<ob_efeito_hit_dano>(), hero.x, hero.y, hero.depth - 1);
     global.hero_hp -= hp_cost_of_hit(hero.dano_sofrido);
     if (global.hero_especial == 1) {
         global.menu_tela = 1;

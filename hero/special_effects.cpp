@@ -13,14 +13,11 @@
 #include "core/helpers_math.hpp"
 #include "core/helpers_motion.hpp"
 #include "core/hero_body.hpp"
+#include "core/kinds_above.hpp"
 #include "hero/hit_boxes.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
-
-namespace {
-constexpr std::string_view portrait_kind = "ob_hero_menubag";
-}  // namespace
 
 namespace {
 // A hero box of the effect's own picture and facing, pushing 12 px across.
@@ -259,7 +256,7 @@ void ob_effect_levelup::on_step() {
     alpha_brilho -= 0.01;
     pos_y += 1;
     const platform::Instance* hero = the_hero();
-    if (const platform::Instance* portrait = fx::first(portrait_kind)) {
+    if (const platform::Instance* portrait = world().first(kinds_above().bag_portrait)) {
         x = portrait->x + 50;
         y = portrait->y + 10;
         depth = portrait->depth - 1;
@@ -381,7 +378,8 @@ void register_special_effect_kinds(platform::KindRegistry& reg) {
            "ob_efeito_quebra_barra_especial_part_2")
         .sprite("sp_efeito_quebra_barra_especial");
     reg.add<ob_background_especial>("ob_background_especial").sprite("bac_especial");
-    reg.add<ob_hero_especial_corte>("ob_hero_especial_corte").sprite("sp_hero_especial_corte");
+    kinds_above().special_cut =
+        reg.add<ob_hero_especial_corte>("ob_hero_especial_corte").sprite("sp_hero_especial_corte").id();
     reg.add<ob_hero_magia>("ob_hero_magia").sprite(std::string(magic_blast_sprite));
     reg.add<ob_hero_effect_rastro>("ob_hero_effect_rastro");
     reg.add<ob_effect_levelup>("ob_effect_levelup").sprite("sp_effect_levelup");

@@ -1,5 +1,6 @@
 #include "hero/status_effects.hpp"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -8,6 +9,7 @@
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/hero_body.hpp"
+#include "core/kinds_above.hpp"
 #include "core/play_controller.hpp"
 #include "core/rounding.hpp"
 #include "hero/damage_numbers.hpp"
@@ -17,9 +19,7 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view poison_kind = "ob_effect_status_veneno";
-// Kinds and pictures used each frame, found once instead of by name every time.
-const platform::KindName portrait_kind{"ob_hero_menubag"};
+// Pictures used each frame, found once instead of by name every time.
 const platform::SpriteName bubble_picture{"sp_efeito_brilho_sp"};
 const platform::SpriteName screen_tint{"sp_efeito_dano_tela_hero"};
 const platform::SpriteName status_mark{"sp_status_negativo"};
@@ -30,10 +30,7 @@ constexpr int poison_red_frames = 20;
 enum PoisonTimer { tick = 0, bubble = 1, back_to_purple = 2 };
 
 // The bag's portrait of the hero while the bag is open.
-platform::Instance* bag_portrait() {
-    platform::World& w = fx::world();
-    return w.first(portrait_kind.in(w.kinds()));
-}
+platform::Instance* bag_portrait() { return fx::world().first(kinds_above().bag_portrait); }
 
 platform::SpriteId picture(const platform::SpriteName& name) { return name.get(fx::world().sprites()); }
 
@@ -71,11 +68,11 @@ double poison_tick_damage(double lv) { return std::pow(std::numbers::e, lv); }
 
 void sc_envenenar(double lv) {
     global.status_negativo = std::string(status_poisoned);
-    if (fx::exists(poison_kind)) return;
+    platform::World& w = fx::world();
+    if (w.exists<ob_effect_status_veneno>()) return;
     const platform::Instance* hero = the_hero();
     const double x = hero ? hero->x : global.hero_pos_x, y = hero ? hero->y : global.hero_pos_y;
-    if (platform::Instance* poison = fx::create(poison_kind, x, y, hero ? hero->depth - 1 : 0))
-        static_cast<ob_effect_status_veneno*>(poison)->lv = lv;
+    if (auto* poison = w.create_depth<ob_effect_status_veneno>(x, y, hero ? hero->depth - 1 : 0)) poison->lv = lv;
 }
 
 // ---- Poison ----
@@ -162,20 +159,25 @@ constexpr int sparkles_per_use = 12;
 constexpr double sparkle_rise = 100;
 constexpr double number_rise = 90;
 
+// In UseFlash order.
 const ItemUseRow item_use_rows[] = {
     {"ob_effect_item_use_01", platform::make_color_rgb(128, 128, 0), "sp_efeito_brilho_hp_up", 80, false,
-     "ob_hp_up_draw", ""},
-    {"ob_effect_item_use_02", platform::make_color_rgb(0, 255, 255), "sp_effect_sp_up", 80, true, "ob_sp_up_draw",
+     &heal_popup_kind, ""},
+    {"ob_effect_item_use_02", platform::make_color_rgb(0, 255, 255), "sp_effect_sp_up", 80, true, &gauge_popup_kind,
      "20"},
-    {"ob_effect_item_use_04", poison_purple, "sp_efeito_brilho", 50, false, "", ""},
+    {"ob_effect_item_use_04", poison_purple, "sp_efeito_brilho", 50, false, nullptr, ""},
 };
+
+std::array<platform::KindId, std::size(item_use_rows)> item_use_kinds{platform::no_kind, platform::no_kind,
+                                                                     platform::no_kind};
 
 }  // namespace
 
-platform::Instance* start_item_use(std::string_view kind, double x, double y, double depth, std::string_view amount) {
-    platform::Instance* flash = fx::create(kind, x, y, depth);
-    if (flash && !amount.empty() && flash->is_a(fx::kind("ob_effect_item_use_parent")))
-        static_cast<ob_effect_item_use_parent*>(flash)->cura_tela = std::string(amount);
+platform::KindId item_use_kind(UseFlash flash) { return item_use_kinds.at(static_cast<std::size_t>(flash)); }
+
+platform::Instance* start_item_use(UseFlash use, double x, double y, double depth, std::string_view amount) {
+    platform::Instance* flash = fx::create(item_use_kind(use), x, y, depth);
+    if (flash && !amount.empty()) static_cast<ob_effect_item_use_parent*>(flash)->cura_tela = std::string(amount);
     return flash;
 }
 
@@ -219,9 +221,9 @@ void ob_effect_item_use_parent::on_alarm(int n) {
         s->sprite_index = fx::sprite(row_.sparkle_sprite);
         if (row_.ring_per_sparkle) sc_effect_ring(*s);
     }
-    if (row_.number_kind.empty()) return;
+    if (!row_.number_kind) return;
     const std::string shown = row_.fixed_number.empty() ? cura_tela : std::string(row_.fixed_number);
-    if (platform::Instance* number = fx::create(row_.number_kind, x, y - number_rise, depth))
+    if (platform::Instance* number = fx::create(row_.number_kind(), x, y - number_rise, depth))
         static_cast<StatPopup*>(number)->cura_tela = shown;
 }
 
@@ -274,9 +276,11 @@ void ob_effect_status_ceguera::on_draw() {
 void register_status_effect_kinds(platform::KindRegistry& reg) {
     reg.add<ob_effect_status_veneno>("ob_effect_status_veneno");
     const platform::KindId parent = reg.add_raw("ob_effect_item_use_parent", platform::no_kind, {});
-    for (const ItemUseRow& row : item_use_rows)
-        reg.add_raw(std::string(row.name), parent,
-                    [&row] { return std::make_unique<ob_effect_item_use_parent>(row); });
+    for (std::size_t i = 0; i < std::size(item_use_rows); ++i) {
+        const ItemUseRow& row = item_use_rows[i];
+        item_use_kinds[i] = reg.add_raw(std::string(row.name), parent,
+                                        [&row] { return std::make_unique<ob_effect_item_use_parent>(row); });
+    }
     reg.add<ob_effect_status_ceguera>("ob_effect_status_ceguera");
 }
 

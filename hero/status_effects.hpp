@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "items/item_services.hpp"
 #include "platform/gfx/renderer.hpp"
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
@@ -50,7 +51,7 @@ struct ItemUseRow {
     std::string_view sparkle_sprite;
     double sparkle_half_width;  // sparkles from this far left to this far right of the reference point
     bool ring_per_sparkle;
-    std::string_view number_kind;  // empty: no number
+    platform::KindId (*number_kind)();  // null: no number
     std::string_view fixed_number;  // shown instead of cura_tela when not empty
 };
 
@@ -82,9 +83,10 @@ private:
 // The save portal's refill shows this blank amount and plays no sound.
 inline constexpr std::string_view silent_amount = " ";
 
-// Starts an item-use flash of that kind at (x, y) and, when given, sets the amount it shows in the same frame.
-platform::Instance* start_item_use(std::string_view kind, double x, double y, double depth,
-                                   std::string_view amount = {});
+// Starts the item-use flash of that use at (x, y) and, when given, sets the amount it shows in the same frame.
+platform::Instance* start_item_use(UseFlash flash, double x, double y, double depth, std::string_view amount = {});
+// The kind of that use's flash; no_kind before its kinds are registered.
+platform::KindId item_use_kind(UseFlash flash);
 
 // Darkens the view for 300 frames and fades out over 200; nothing makes it.
 class ob_effect_status_ceguera : public platform::Instance {

@@ -245,6 +245,8 @@ const SkillButtonRow skill_button_rows[] = {
     {"ob_botao_comando_skill_2", Control::skill_2, &Globals::hero_skill_2, &Globals::hero_skill_2_time, Key::s, HintAction::skill_2},
     {"ob_botao_comando_skill_3", Control::skill_3, &Globals::hero_skill_3, &Globals::hero_skill_3_time, Key::d, HintAction::skill_3},
 };
+std::array<platform::KindId, std::size(skill_button_rows)> skill_button_kinds{platform::no_kind, platform::no_kind,
+                                                                            platform::no_kind};
 constexpr std::string_view icon_sprite = "sp_botao_comando_skill_icon";
 constexpr std::string_view ring_sprite = "sp_botao_comando_skill_time";
 }  // namespace
@@ -342,12 +344,18 @@ void register_touch_control_kinds(platform::KindRegistry& reg) {
     reg.add<ob_botao_comando_analogico, ob_render>("ob_botao_comando_analogico");
     reg.add<ob_botao_item_atalho, ob_render>("ob_botao_item_atalho");
     const platform::KindId parent = reg.add_raw("ob_botao_comando_skill_parent", platform::kind<ob_render>(), {});
-    for (const SkillButtonRow& row : skill_button_rows) {
-        platform::KindId id = reg.add_raw(std::string(row.name), parent,
-                                          [&row] { return std::make_unique<ob_botao_comando_skill_parent>(row); });
-        platform::KindRegistry::Builder(reg, id).sprite(std::string(icon_sprite));
+    for (std::size_t i = 0; i < std::size(skill_button_rows); ++i) {
+        const SkillButtonRow& row = skill_button_rows[i];
+        skill_button_kinds[i] = reg.add_raw(std::string(row.name), parent,
+                                            [&row] { return std::make_unique<ob_botao_comando_skill_parent>(row); });
+        platform::KindRegistry::Builder(reg, skill_button_kinds[i]).sprite(std::string(icon_sprite));
     }
     reg.add<ob_botao_comando_skill_ultra, ob_render>("ob_botao_comando_skill_ultra").sprite(std::string(icon_sprite));
+}
+
+std::array<platform::KindId, 6> touch_control_kinds() {
+    return {platform::kind<ob_botao_comando_analogico>(), platform::kind<ob_botao_item_atalho>(), skill_button_kinds[0],
+            skill_button_kinds[1], skill_button_kinds[2], platform::kind<ob_botao_comando_skill_ultra>()};
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The on-screen combat controls: the touch stick (which also draws the attack, jump and dash buttons), the item
 // shortcut, the three skill buttons and the ultra button. They follow the layout global.mostrar_botoes
 // (0 gamepad, 1 touch, 2 keyboard) and draw over the screen at their places from the view's corner.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -135,5 +136,8 @@ std::string cooldown_text(double seconds);
 double skill_icon(double id);
 
 void register_touch_control_kinds(platform::KindRegistry& reg);
+// The kinds of the stick, the item shortcut, the three skill buttons and the ultra button, in that order; no_kind
+// for one not registered.
+std::array<platform::KindId, 6> touch_control_kinds();
 
 }  // namespace game

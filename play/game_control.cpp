@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "bag/hero_menubag.hpp"
+#include "core/effects_objects.hpp"
 #include "core/globals.hpp"
 #include "core/hero_body.hpp"
 #include "core/hero_stats.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/run_options.hpp"
 #include "hero/special_effects.hpp"
 #include "platform/runtime/world.hpp"
@@ -156,7 +156,7 @@ void ob_game_control::on_step() {
 void ob_game_control::on_global_left_pressed() {
     if (is_pc() || global.load != 0) return;
     const platform::Input& in = world().input();
-    create_named("ob_effect_tap", world().view().x + in.touch_x(0), world().view().y + in.touch_y(0), "HUD");
+    world().create<ob_effect_tap>(world().view().x + in.touch_x(0), world().view().y + in.touch_y(0), "HUD");
 }
 
 void ob_game_control::on_room_start() {

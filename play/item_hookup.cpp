@@ -1,8 +1,6 @@
 #include "play/item_hookup.hpp"
 
-#include <array>
 #include <string>
-#include <string_view>
 
 #include "bag/bag_hookup.hpp"
 #include "hero/status_effects.hpp"
@@ -16,14 +14,9 @@
 namespace game {
 namespace {
 
-// The hero's flash for each kind of use, in UseFlash order.
-constexpr std::array<std::string_view, 3> flash_kinds{"ob_effect_item_use_01", "ob_effect_item_use_02",
-                                                      "ob_effect_item_use_04"};
-
 void use_flash(UseFlash flash, double x, double y, double depth, double amount) {
     const bool shows_amount = flash == UseFlash::heal;
-    start_item_use(flash_kinds[static_cast<std::size_t>(flash)], x, y, depth,
-                   shows_amount ? std::to_string(static_cast<long long>(amount)) : std::string());
+    start_item_use(flash, x, y, depth, shows_amount ? std::to_string(static_cast<long long>(amount)) : std::string());
 }
 
 }  // namespace

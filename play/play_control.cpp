@@ -5,6 +5,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "bag/menubag_hud_button.hpp"
 #include "core/camera.hpp"
 #include "core/enemy_base.hpp"
 #include "core/globals.hpp"
@@ -15,6 +16,7 @@
 #include "core/null_values.hpp"
 #include "hero/companion.hpp"
 #include "hero/death.hpp"
+#include "hero/touch_controls.hpp"
 #include "menus/game_over.hpp"
 #include "platform/runtime/world.hpp"
 #include "play/camp_arrival.hpp"
@@ -54,14 +56,6 @@ constexpr int weather_first_frames = 12000;
 constexpr int weather_next_frames[] = {7000, 12000};
 constexpr double rain_percent = 25;
 constexpr double rain_sound_strength = 4;  // above it the rain drowns the ambience
-
-// Created by timer 5 when missing; they place themselves. The touch controls are rows of one table, so they are
-// known by name.
-constexpr const char* touch_controls[] = {
-    "ob_botao_comando_analogico", "ob_botao_item_atalho",        "ob_botao_comando_skill_1",
-    "ob_botao_comando_skill_2",   "ob_botao_comando_skill_3",    "ob_botao_comando_skill_ultra",
-    "ob_menubag_botao",
-};
 
 struct ParallaxLayer {
     const char* name;
@@ -262,8 +256,10 @@ void ob_partida_control::on_alarm(int n) {
     World& w = world();
     if (n == timer_touch_controls) {
         if (w.room() == skill_room || !prologue_done()) return;
-        for (const char* control : touch_controls)
-            if (!exists_named(control)) create_named(control, w.view().x, w.view().y, "HUD");
+        // Created by timer 5 when missing; they place themselves.
+        for (platform::KindId control : touch_control_kinds())
+            if (control != platform::no_kind && !w.exists(control)) w.create(control, w.view().x, w.view().y, "HUD");
+        if (!w.exists<ob_menubag_botao>()) w.create<ob_menubag_botao>(w.view().x, w.view().y, "HUD");
     } else if (n == timer_weather) {
         global.chuva = chance(rain_percent) ? 1 : 0;
         set_timer(timer_weather, weather_next_frames[chance(50) ? 0 : 1]);

@@ -6,9 +6,11 @@
 #include "core/enemy_base.hpp"
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
+#include "core/kinds_above.hpp"
 #include "platform/runtime/world.hpp"
 #include "world/breakable_walls.hpp"
 #include "world/breakables_effects.hpp"
+#include "world/platforms_hazard_hooks.hpp"
 
 namespace game {
 namespace {
@@ -22,17 +24,16 @@ constexpr breakables::Spread cut_spread{0, 436, 0, 247};
 
 // The hero's hurt box, made as an enemy's attack is: the hero's own hurt handling and invulnerability decide.
 void hurt_hero(const platform::Instance& bush, const platform::Instance& hero) {
-    platform::Instance* box = bush.world().create(fx::kind("ob_hit_mask_ini"), hero.x, hero.y, "Instances");
-    if (!box) return;
-    box->sprite_index = fx::sprite("sp_stage_1_arbusto_mask_dano");
-    box->image_xscale = bush.image_xscale;
-    box->image_yscale = 1;
-    box->set_field("tipo_dano", std::string("levando_dano"));
-    box->set_field("dano_time", static_cast<double>(hurt_frames));
-    box->set_field("hit_forca_x", hurt_push);
-    box->set_field("hit_forca_y", 0.0);
-    box->set_field("efreeze", 0.0);
-    box->set_field("dano", por(global.hero_hp_max, hurt_share));
+    HazardBlow blow;
+    blow.x = hero.x;
+    blow.y = hero.y;
+    blow.shape = fx::sprite("sp_stage_1_arbusto_mask_dano");
+    blow.xscale = bush.image_xscale;
+    blow.hurt_state = HeroState::levando_dano;
+    blow.dano_time = hurt_frames;
+    blow.push_x = hurt_push;
+    blow.damage = por(global.hero_hp_max, hurt_share);
+    hazard_blow(blow);
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void ob_stage_1_arbusto_quebra::on_create() { depth = -1; }
 
 void ob_stage_1_arbusto_quebra::on_step() {
     platform::World& w = world();
-    const platform::KindId hero_kind = fx::kind("ob_hero");
+    const platform::KindId hero_kind = kinds_above().living_hero;
     if (hero_kind != platform::no_kind)
         if (platform::Instance* hero = w.place_meeting(*this, x, y, hero_kind)) hurt_hero(*this, *hero);
     for (platform::Instance* e : w.place_list(*this, x, y, platform::kind<ob_inimigo_parent>())) {
@@ -52,7 +53,7 @@ void ob_stage_1_arbusto_quebra::on_step() {
 }
 
 void ob_stage_1_arbusto_quebra::on_end_step() {
-    const platform::KindId cut = fx::kind("ob_hero_especial_corte");
+    const platform::KindId cut = kinds_above().special_cut;
     if (cut == platform::no_kind || !world().place_meeting(*this, x, y, cut)) return;
     const platform::SpriteId chips = fx::sprite("sp_stage_1_arbusto_ped");
     for (int i = 0; i < cut_pieces; ++i) {

@@ -2,13 +2,14 @@
 
 #include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
+#include "core/kinds_above.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game::breakables {
 
 bool hero_attack_touches(const platform::Instance& self) {
-    // The attack box belongs to the hero, which builds on the world: it is found by its kind's name.
-    const platform::KindId attack = fx::kind("ob_hit_mask_hero");
+    // The attack box belongs to the hero, which builds on the world: he fills its slot.
+    const platform::KindId attack = kinds_above().hero_attack_box;
     return attack != platform::no_kind && self.world().place_meeting(self, self.x, self.y, attack);
 }
 

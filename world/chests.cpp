@@ -8,6 +8,7 @@
 #include "core/ground.hpp"
 #include "core/helpers_math.hpp"
 #include "core/hero_body.hpp"
+#include "items/drops.hpp"
 #include "items/pickups.hpp"
 #include "platform/runtime/world.hpp"
 #include "world/breakable_walls.hpp"
@@ -58,8 +59,12 @@ void chest_base::show_open() {
 void chest_base::release_content() {
     const platform::KindId content = drop_item.resolve(world().kinds());
     if (content == platform::no_kind) return;
-    if (platform::Instance* p = world().create(content, x, y + mouth_y, "Instances"))
-        p->set_field("quant", static_cast<double>(drop_quant));
+    // The contents that carry a quantity: an item drop and the gold burst.
+    platform::Instance* made = world().create(content, x, y + mouth_y, "Instances");
+    if (auto* drop = dynamic_cast<ob_item_drop_parent*>(made))
+        drop->quant = drop_quant;
+    else if (auto* gold = dynamic_cast<ob_gold_colect*>(made))
+        gold->quant = drop_quant;
 }
 
 // ---------------------------------------------------------------- the padlock chest

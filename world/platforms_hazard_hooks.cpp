@@ -19,4 +19,8 @@ void hazard_run_speeds(platform::Instance& hero, double vel_run, double dash_vel
     if (auto* fn = hazard_hooks().run_speeds) fn(hero, vel_run, dash_vel);
 }
 
+void hazard_silent_heal_flash(double x, double y, double depth) {
+    if (auto* fn = hazard_hooks().silent_heal_flash) fn(x, y, depth);
+}
+
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-// The hazards and the third region's wind reach the hero through the hero's own rules, which build on the world:
-// the hero fills these hooks as he registers his kinds. An unset hook does nothing.
+// The hazards, the third region's wind and the save portal's heal reach the hero through the hero's own rules,
+// which build on the world: the hero fills these hooks as he registers his kinds. An unset hook does nothing.
 #include "core/hero_body.hpp"
 #include "platform/gfx/sprites.hpp"
 #include "platform/runtime/instance.hpp"
@@ -21,6 +21,8 @@ struct HazardHooks {
     void (*poison)(double level) = nullptr;
     // The hero's running and dash speeds (px per frame); `hero` is any instance of the living hero's kind.
     void (*run_speeds)(platform::Instance& hero, double vel_run, double dash_vel) = nullptr;
+    // The heal flash over the hero that shows no amount and plays no sound.
+    void (*silent_heal_flash)(double x, double y, double depth) = nullptr;
 };
 
 HazardHooks& hazard_hooks();
@@ -28,5 +30,6 @@ HazardHooks& hazard_hooks();
 void hazard_blow(const HazardBlow& blow);
 void hazard_poison(double level);
 void hazard_run_speeds(platform::Instance& hero, double vel_run, double dash_vel);
+void hazard_silent_heal_flash(double x, double y, double depth);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
 #include "core/hero_body.hpp"
+#include "core/kinds_above.hpp"
 #include "platform/runtime/world.hpp"
 #include "world/breakables_effects.hpp"
 #include "world/platforms_hazard_hooks.hpp"
@@ -53,7 +54,7 @@ void ob_stage_2_espinhos::on_create() {
 void ob_stage_2_espinhos::on_step() {
     platform::World& w = world();
     // The living hero only: not his death body.
-    const platform::KindId hero = fx::kind("ob_hero");
+    const platform::KindId hero = kinds_above().living_hero;
     if (hero == platform::no_kind) return;
     platform::Instance* h = w.place_meeting(*this, x, y, hero);
     if (!h) return;

@@ -10,11 +10,12 @@
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
 #include "core/hero_body.hpp"
-#include "core/kind_lookup.hpp"
+#include "core/kinds_above.hpp"
 #include "core/later_timer.hpp"
 #include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
 #include "story/cutscene_kit.hpp"
+#include "world/platforms_hazard_hooks.hpp"
 #include "world/portal_journey.hpp"
 
 namespace game {
@@ -30,9 +31,6 @@ constexpr double glow_dy = -5, glow_front_dx = -2;
 constexpr double glow_period = 4, glow_front_period = 8;
 constexpr double glow_max = 0.5;
 constexpr const char* tremor_stream_file = "sfx_gate_tremor_open.ogg";
-
-// The hero's own values that the world knows only by name.
-double hero_value(Instance& hero, std::string_view name) { return hero.number_field(name); }
 
 void draw_glow(const Instance& at, std::string_view sprite, double dx, double period) {
     platform::Renderer& r = at.world().renderer();
@@ -53,7 +51,7 @@ void open_tremor_stream() {
 // The companion steps aside for its scene actor, where the actor exists in this game.
 void companion_to_actor() {
     World& w = World::current();
-    const platform::KindId companion = kind_named("ob_riza"), actor = kind_named("ob_riza_cena");
+    const platform::KindId companion = kinds_above().companion, actor = kinds_above().companion_actor;
     if (companion == platform::no_kind || actor == platform::no_kind) return;
     if (Instance* c = w.first(companion)) {
         w.create_depth(actor, c->x, c->y, c->depth);
@@ -132,7 +130,7 @@ void ob_portal_save::interact() {
     global.menu_tela = 0;
     sc_camera_alvo(kind(), camera_dx, 0);
     if (HeroBody* hero = the_hero()) {
-        const double run = hero_value(*hero, "vel_run");
+        const double run = hero->running_speed();
         const bool from_left = hero->x <= x;
         hero->image_xscale = from_left ? 1 : -1;
         hero->xvel = from_left ? run : -run;
@@ -140,8 +138,7 @@ void ob_portal_save::interact() {
     }
     global.hero_hp = global.hero_hp_max;
     global.status_negativo = "nenhum";
-    // The heal flash without a number shows no amount and plays no sound.
-    if (Instance* flash = fx::create("ob_effect_item_use_01", x, y, depth - 1)) flash->set_field("cura_tela", " ");
+    hazard_silent_heal_flash(x, y, depth - 1);
     fx::play(global.sfx_portal_save_open);
     set_timer(timer_chapters, chapters_frames);
 }
@@ -170,7 +167,7 @@ void ob_portal_save::float_hero() {
         hero->yvel -= float_per_frame;
         hero->sprite_index = global.hero_sp_pulo_arma;
     }
-    const platform::KindId actor = kind_named("ob_riza_cena");
+    const platform::KindId actor = kinds_above().companion_actor;
     if (actor == platform::no_kind) return;
     w.for_each(actor, [&](Instance& a) {
         const double tx = x + camera_dx, ty = a.y - companion_rise;

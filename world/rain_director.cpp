@@ -8,11 +8,13 @@
 #include "core/globals.hpp"
 #include "core/ground.hpp"
 #include "core/helpers_math.hpp"
+#include "core/kinds_above.hpp"
 #include "core/rounding.hpp"
 #include "core/view_fill.hpp"
 #include "platform/runtime/world.hpp"
 #include "world/rain_pollen.hpp"
 #include "world/rain_sound.hpp"
+#include "world/water_surface.hpp"
 
 namespace game {
 namespace {
@@ -24,10 +26,9 @@ constexpr int first_thunder = 200, flash_frames = 2, bolt_frames = 4;
 // A drop that passes these offsets from the view's corner is gone.
 constexpr double drop_right = 965, drop_bottom = 545;
 
-// What a drop splashes on: the kinds are looked up by name, as most of them belong to later layers.
-const platform::KindName splash_targets[] = {
-    platform::KindName("ob_hero"), platform::KindName("ob_npc_parent"), platform::KindName("ob_bos_01_especial_bola"),
-    platform::KindName("ob_riza"), platform::KindName("o_water")};
+// What a drop splashes on besides the ground, the enemies and the water: the kinds still to come, by name.
+const platform::KindName splash_targets_to_come[] = {platform::KindName("ob_npc_parent"),
+                                                     platform::KindName("ob_bos_01_especial_bola")};
 const platform::SpriteName streak_picture{"sp_effect_chuva_particle"}, splash_picture{"sp_stage_1_gota"};
 
 bool boss_forces_rain(const platform::World& w) {
@@ -115,8 +116,10 @@ bool ob_effect_chuva_gota::touches_something() const {
     platform::Rect box;  // read once for every kind it is tested against
     if (!w.bbox(*this, box)) return false;
     auto touches = [&](platform::KindId k) { return w.collision_rect(box, k, this) != nullptr; };
-    if (touches(platform::kind<ob_chao>()) || touches(platform::kind<ob_inimigo_parent>())) return true;
-    for (const platform::KindName& name : splash_targets) {
+    for (platform::KindId k : {platform::kind<ob_chao>(), platform::kind<ob_inimigo_parent>(), platform::kind<o_water>(),
+                               kinds_above().living_hero, kinds_above().companion})
+        if (k != platform::no_kind && touches(k)) return true;
+    for (const platform::KindName& name : splash_targets_to_come) {
         const platform::KindId k = name.in(w.kinds());
         if (k != platform::no_kind && touches(k)) return true;
     }

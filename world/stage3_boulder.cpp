@@ -6,6 +6,7 @@
 #include "core/globals.hpp"
 #include "core/ground.hpp"
 #include "core/helpers_motion.hpp"
+#include "core/kinds_above.hpp"
 #include "platform/runtime/world.hpp"
 #include "world/breakables_effects.hpp"
 
@@ -36,7 +37,7 @@ void ob_stage_3_pedra_rola::on_create() {
 void ob_stage_3_pedra_rola::on_step() {
     platform::World& w = world();
     if (!w.place_meeting(*this, x, y + 1, platform::kind<ob_chao>())) yvel += gravity;
-    if (platform::Instance* hero = fx::first("ob_hero"); hero && fx::box_gap(*this, *hero) < wake_gap)
+    if (platform::Instance* hero = w.first(kinds_above().living_hero); hero && fx::box_gap(*this, *hero) < wake_gap)
         state = BoulderState::rolar;
     if (state == BoulderState::rolar) {
         for (const Roll& r : rolls)

@@ -10,6 +10,7 @@
 #include "core/globals.hpp"
 #include "core/ground.hpp"
 #include "core/helpers_math.hpp"
+#include "core/kinds_above.hpp"
 #include "platform/runtime/world.hpp"
 #include "world/platforms_hazard_hooks.hpp"
 
@@ -35,7 +36,7 @@ void stop(platform::SoundId sound) {
 // Every living hero; his kind belongs to the hero, which builds on the world.
 template <class Fn>
 void for_each_hero(Fn fn) {
-    const platform::KindId hero = fx::kind("ob_hero");
+    const platform::KindId hero = kinds_above().living_hero;
     if (hero != platform::no_kind) platform::World::current().for_each(hero, fn);
 }
 

@@ -38,7 +38,7 @@ void ob_effect_water_splash::on_create() {
     scala = 0.05;
     if (first_surface_deep(w)) return;  // a deep hero's splashes are silent and ringless
     if (w.count(platform::kind<ob_effect_water_splash>()) < splash_sound_limit) fx::play(global.sfx_water_splash);
-    fx::create("ob_effect_water_splash_2", x, y, depth);  // a table effect: made by its name
+    fx::create(platform::kind<ob_effect_water_splash_2>(), x, y, depth);
 }
 
 void ob_effect_water_splash::on_step() {

@@ -90,18 +90,19 @@ TEST(HeroEffectsLook, PoisonTintsACopyOfTheHeroPurpleAndRedAfterEachTick) {
 
 TEST(HeroEffectsLook, ItemUseFlashesTintACopyOfTheHeroThatFadesInFiftyFrames) {
     struct Row {
+        game::UseFlash use;
         const char* kind;
         Color tint;
     };
     const Row rows[] = {
-        {"ob_effect_item_use_01", platform::make_color_rgb(128, 128, 0)},
-        {"ob_effect_item_use_02", platform::make_color_rgb(0, 255, 255)},
-        {"ob_effect_item_use_04", purple},
+        {game::UseFlash::heal, "ob_effect_item_use_01", platform::make_color_rgb(128, 128, 0)},
+        {game::UseFlash::gauge, "ob_effect_item_use_02", platform::make_color_rgb(0, 255, 255)},
+        {game::UseFlash::cure, "ob_effect_item_use_04", purple},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.kind);
         LoggedEffects l;
-        ASSERT_NE(game::start_item_use(row.kind, 500, 580, -2), nullptr);
+        ASSERT_NE(game::start_item_use(row.use, 500, 580, -2), nullptr);
         l.fx->frames(1);
         expect_copy_over_the_hero(l, row.tint, 0.98);
         l.fx->frames(9);

@@ -127,6 +127,7 @@ TEST(Poison, FrozenFramesAndFramesWithoutAHeroDoNotCount) {
 
 TEST(ItemUse, EachFlashMakesItsSparklesAndNumberOneFrameLater) {
     struct Case {
+        game::UseFlash use;
         const char* kind;
         const char* amount;
         const char* sparkle;
@@ -136,20 +137,21 @@ TEST(ItemUse, EachFlashMakesItsSparklesAndNumberOneFrameLater) {
         platform::Color tint;
     };
     const Case cases[] = {
-        {"ob_effect_item_use_01", "35", "sp_efeito_brilho_hp_up", 0, "ob_hp_up_draw", "35",
+        {game::UseFlash::heal, "ob_effect_item_use_01", "35", "sp_efeito_brilho_hp_up", 0, "ob_hp_up_draw", "35",
          platform::make_color_rgb(128, 128, 0)},
-        {"ob_effect_item_use_01", " ", "sp_efeito_brilho_hp_up", 0, "ob_hp_up_draw", " ",
+        {game::UseFlash::heal, "ob_effect_item_use_01", " ", "sp_efeito_brilho_hp_up", 0, "ob_hp_up_draw", " ",
          platform::make_color_rgb(128, 128, 0)},
-        {"ob_effect_item_use_02", "", "sp_effect_sp_up", 12, "ob_sp_up_draw", "20",
+        {game::UseFlash::gauge, "ob_effect_item_use_02", "", "sp_effect_sp_up", 12, "ob_sp_up_draw", "20",
          platform::make_color_rgb(0, 255, 255)},
-        {"ob_effect_item_use_04", "", "sp_efeito_brilho", 0, nullptr, nullptr, platform::make_color_rgb(128, 0, 128)},
+        {game::UseFlash::cure, "ob_effect_item_use_04", "", "sp_efeito_brilho", 0, nullptr, nullptr, platform::make_color_rgb(128, 0, 128)},
     };
     for (const Case& c : cases) {
         EffectsWorld fx;
         fx.hero(500, 600);
         // Made where the hero's flash point is, as the frame's drawing pass would put it.
-        auto* flash = static_cast<game::ob_effect_item_use_parent*>(game::start_item_use(c.kind, 500, 580, -1, c.amount));
+        auto* flash = static_cast<game::ob_effect_item_use_parent*>(game::start_item_use(c.use, 500, 580, -1, c.amount));
         ASSERT_NE(flash, nullptr) << c.kind;
+        EXPECT_EQ(fx.w.kinds().name(flash->kind()), c.kind);
         EXPECT_EQ(fx.count("ob_efeito_brilho"), 0);
         fx.frames(1);
         EXPECT_EQ(flash->color, c.tint) << c.kind;
@@ -174,7 +176,7 @@ TEST(ItemUse, EachFlashMakesItsSparklesAndNumberOneFrameLater) {
 TEST(ItemUse, FlashFollowsTheHeroTwentyPixelsAboveHisFeet) {
     EffectsWorld fx;
     effects_test::TestHero* hero = fx.hero(500, 600);
-    platform::Instance* flash = game::start_item_use("ob_effect_item_use_04", 500, 600, 0);
+    platform::Instance* flash = game::start_item_use(game::UseFlash::cure, 500, 600, 0);
     hero->x = 640;
     fx.frames(1);
     EXPECT_EQ(flash->x, 640);
