@@ -19,6 +19,7 @@
 #include "assets/staged_load_table.hpp"
 #include "core/data_table.hpp"
 #include "core/effect_row_table.hpp"
+#include "core/effects_objects.hpp"
 #include "hero/skill_table.hpp"
 #include "platform/runtime/kinds.hpp"
 #include "tests/support/test_world.hpp"
@@ -190,6 +191,30 @@ TEST(DataTables, EffectRowsNameManifestSpritesAndBecomeKinds) {
         ASSERT_NE(kind, platform::no_kind);
         EXPECT_EQ(reg.info(kind).sprite, owned->sprite);
     }
+    EXPECT_EQ(platform::kind<game::ob_efeito_hit_dano>(), reg.find("ob_efeito_hit_dano")) << "made by its class";
+    EXPECT_EQ(platform::kind<game::ob_effect_tap>(), reg.find("ob_effect_tap"));
+}
+
+struct OwnEffect : game::TableEffect {
+    using TableEffect::TableEffect;
+};
+struct SharedEffect : game::TableEffect {
+    using TableEffect::TableEffect;
+};
+
+// An effect row in code with a class of its own gives that class its kind; a class on two rows names neither.
+TEST(DataTables, AnEffectClassOnOneRowNamesItsKindAndOneOnTwoRowsNone) {
+    const game::EffectKind kinds[] = {
+        game::effect_kind<OwnEffect>({.name = "test_own_effect", .sprite = ""}),
+        game::effect_kind<SharedEffect>({.name = "test_shared_left", .sprite = ""}),
+        game::effect_kind<SharedEffect>({.name = "test_shared_right", .sprite = ""}),
+        game::effect_kind({.name = "test_plain_effect", .sprite = ""}),
+    };
+    platform::KindRegistry reg;
+    game::add_effect_kinds(reg, kinds);
+    EXPECT_EQ(platform::kind<OwnEffect>(), reg.find("test_own_effect"));
+    EXPECT_NE(platform::kind<OwnEffect>(), platform::no_kind);
+    EXPECT_EQ(platform::kind<SharedEffect>(), platform::no_kind);
 }
 
 // The game with one of its tables damaged does not start, and says which file and row.

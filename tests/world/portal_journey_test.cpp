@@ -11,6 +11,8 @@
 #include "app/game/game.hpp"
 #include "core/globals.hpp"
 #include "core/hero_body.hpp"
+#include "hero/hero.hpp"
+#include "hero/status_effects.hpp"
 #include "menus/chapters_window.hpp"
 #include "play/load_room.hpp"
 #include "tests/support/test_world.hpp"
@@ -76,6 +78,11 @@ TEST(PortalJourney, FromTheFirstRegionToPortal7ThroughItsLoadingRoomFrameByFrame
     EXPECT_EQ(global.hero_hp, global.hero_hp_max);
     EXPECT_EQ(global.cutscene, 1);
     EXPECT_LT(hero->xvel, 0) << "runs left toward the portal";
+    EXPECT_EQ(hero->xvel, -static_cast<game::ob_hero*>(hero)->vel_run) << "at his running speed";
+    auto* flash =
+        static_cast<game::ob_effect_item_use_parent*>(w.first(game::item_use_kind(game::UseFlash::heal)));
+    ASSERT_NE(flash, nullptr) << "the heal flash";
+    EXPECT_EQ(flash->cura_tela, game::silent_amount) << "shows no amount";
     ASSERT_TRUE(run.until([&] { return w.exists<game::ob_menu_portalsave_janela>(); }, 60));
     EXPECT_EQ(global.cutscene, 0);
     EXPECT_EQ(hero->state, HeroState::cutscene) << "frozen while the window is open";
