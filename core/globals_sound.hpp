@@ -158,47 +158,9 @@
     X(Sound, sfx_npc_03_voice_atack_2, platform::no_sound) \
     /* Enemies */ \
     X(Sound, sfx_ini_explosao, platform::no_sound) \
-    X(Sound, sfx_ini_00_dano, platform::no_sound) \
-    X(Sound, sfx_ini_00_dano_2, platform::no_sound) \
-    X(Sound, sfx_ini_00_dano_3, platform::no_sound) \
-    X(Sound, sfx_ini_00_morte, platform::no_sound) \
-    X(Sound, sfx_ini_01_dano, platform::no_sound) \
-    X(Sound, sfx_ini_01_dano_2, platform::no_sound) \
-    X(Sound, sfx_ini_01_dano_3, platform::no_sound) \
-    X(Sound, sfx_ini_01_morte, platform::no_sound) \
-    X(Sound, sfx_ini_03_dano, platform::no_sound) \
-    X(Sound, sfx_ini_03_dano_2, platform::no_sound) \
-    X(Sound, sfx_ini_03_dano_3, platform::no_sound) \
-    X(Sound, sfx_ini_03_morte, platform::no_sound) \
     X(Sound, sfx_ini_04_ataque, platform::no_sound) \
     X(Sound, sfx_ini_04_ataque_2, platform::no_sound) \
     X(Sound, sfx_ini_04_morte, platform::no_sound) \
-    X(Sound, sfx_ini_05_dano, platform::no_sound) \
-    X(Sound, sfx_ini_05_dano_2, platform::no_sound) \
-    X(Sound, sfx_ini_05_dano_3, platform::no_sound) \
-    X(Sound, sfx_ini_05_morte, platform::no_sound) \
-    X(Sound, sfx_ini_05_ataque, platform::no_sound) \
-    X(Sound, sfx_ini_05_ataque_2, platform::no_sound) \
-    X(Sound, sfx_ini_06_dano, platform::no_sound) \
-    X(Sound, sfx_ini_06_dano_2, platform::no_sound) \
-    X(Sound, sfx_ini_06_dano_3, platform::no_sound) \
-    X(Sound, sfx_ini_06_morte, platform::no_sound) \
-    X(Sound, sfx_ini_06_effect_1, platform::no_sound) \
-    X(Sound, sfx_ini_06_effect_2, platform::no_sound) \
-    X(Sound, sfx_ini_06_effect_3, platform::no_sound) \
-    X(Sound, sfx_ini_06_effect_4, platform::no_sound) \
-    X(Sound, sfx_ini_07_ataque_1, platform::no_sound) \
-    X(Sound, sfx_ini_07_ataque_2, platform::no_sound) \
-    X(Sound, sfx_ini_07_ataque_3, platform::no_sound) \
-    X(Sound, sfx_ini_07_dano, platform::no_sound) \
-    X(Sound, sfx_ini_07_dano_2, platform::no_sound) \
-    X(Sound, sfx_ini_07_dano_3, platform::no_sound) \
-    X(Sound, sfx_ini_07_morte, platform::no_sound) \
-    X(Sound, sfx_ini_07_move, platform::no_sound) \
-    X(Sound, sfx_ini_07_move_2, platform::no_sound) \
-    X(Sound, sfx_ini_07_salto, platform::no_sound) \
-    X(Sound, sfx_ini_07_salto_2, platform::no_sound) \
-    X(Sound, sfx_ini_07_salto_3, platform::no_sound) \
     X(Sound, sfx_ini_08_voando, platform::no_sound) \
     X(Sound, sfx_ini_08_ataque, platform::no_sound) \
     X(Sound, sfx_ini_08_morte, platform::no_sound) \

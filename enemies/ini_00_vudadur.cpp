@@ -1,7 +1,6 @@
 // "Vudadur": the first region's common walker. Two swings at close range and, from afar, a running charge that
 // hops and rushes at the hero until it lands.
 #include "core/effects_support.hpp"
-#include "enemies/enemy_kinds.hpp"
 #include "enemies/walker.hpp"
 #include "enemies/walking_kinds.hpp"
 
@@ -11,8 +10,7 @@ namespace {
 constexpr WalkerLook vudadur_look{
     "sp_ini_00_parado",  "sp_ini_00_correndo", "sp_ini_00_dano",     "sp_ini_00_dano_2",      "sp_ini_00_dano_chao",
     "sp_ini_00_ataque",  "sp_ini_00_ataque_2", "sp_ini_00_ataque_3", "",                      "",
-    "",                  &Globals::sfx_ini_00_dano, &Globals::sfx_ini_00_dano_2, &Globals::sfx_ini_00_dano_3,
-    &Globals::sfx_ini_00_morte};
+    ""};
 
 class ob_ini_00 : public walker {
 protected:
@@ -79,8 +77,8 @@ private:
     }
 };
 
-}  // namespace
+const WalkingKind<ob_ini_00> walking{"ob_ini_00"};
 
-void register_ob_ini_00(platform::KindRegistry& reg) { add_enemy_kind<ob_ini_00>(reg, "ob_ini_00"); }
+}  // namespace
 
 }  // namespace game

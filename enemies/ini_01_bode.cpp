@@ -2,7 +2,6 @@
 // red it bounds after the hero for 440 frames, its horns striking for twice its attack.
 #include "core/effects_support.hpp"
 #include "core/rounding.hpp"
-#include "enemies/enemy_kinds.hpp"
 #include "enemies/walker.hpp"
 #include "enemies/walking_kinds.hpp"
 #include "hero/special_effects.hpp"
@@ -13,8 +12,7 @@ namespace {
 
 constexpr WalkerLook bode_look{
     "sp_ini_01_parado", "sp_ini_01_correndo", "sp_ini_01_dano", "sp_ini_01_dano_2", "sp_ini_01_dano_chao",
-    "sp_ini_01_ataque_correndo", "sp_ini_01_ataque_2", "", "", "", "",
-    &Globals::sfx_ini_01_dano, &Globals::sfx_ini_01_dano_2, &Globals::sfx_ini_01_dano_3, &Globals::sfx_ini_01_morte};
+    "sp_ini_01_ataque_correndo", "sp_ini_01_ataque_2", "", "", "", ""};
 
 constexpr double fury_frames = 440;
 constexpr platform::Color fury_red = platform::make_color_rgb(255, 0, 0);
@@ -104,8 +102,8 @@ private:
     }
 };
 
-}  // namespace
+const WalkingKind<ob_ini_01> walking{"ob_ini_01"};
 
-void register_ob_ini_01(platform::KindRegistry& reg) { add_enemy_kind<ob_ini_01>(reg, "ob_ini_01"); }
+}  // namespace
 
 }  // namespace game

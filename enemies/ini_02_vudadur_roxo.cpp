@@ -1,7 +1,6 @@
 // "Vudadur roxo": the purple walker. Two slow swings at close range and, at any distance, a cloud of fifty
 // poison pollen motes blown up and ahead of it.
 #include "core/effects_support.hpp"
-#include "enemies/enemy_kinds.hpp"
 #include "enemies/pollen_mote.hpp"
 #include "enemies/walker.hpp"
 #include "enemies/walking_kinds.hpp"
@@ -12,8 +11,7 @@ namespace {
 
 constexpr WalkerLook purple_look{
     "sp_ini_02_parado", "sp_ini_02_correndo", "sp_ini_02_dano", "sp_ini_02_dano_2", "sp_ini_02_dano_chao",
-    "sp_ini_02_ataque", "sp_ini_02_ataque_2", "", "", "", "",
-    &Globals::sfx_ini_00_dano, &Globals::sfx_ini_00_dano_2, &Globals::sfx_ini_00_dano_3, &Globals::sfx_ini_00_morte};
+    "sp_ini_02_ataque", "sp_ini_02_ataque_2", "", "", "", ""};
 
 constexpr int pollen_motes = 50;
 constexpr double pollen_ahead = 56;
@@ -83,8 +81,8 @@ private:
     }
 };
 
-}  // namespace
+const WalkingKind<ob_ini_02> walking{"ob_ini_02", "ob_ini_00"};
 
-void register_ob_ini_02(platform::KindRegistry& reg) { add_enemy_kind<ob_ini_02>(reg, "ob_ini_02"); }
+}  // namespace
 
 }  // namespace game

@@ -2,7 +2,6 @@
 // untouchable from the leap until it next waits; even a hurt Big Pig on the ground may burst into the slam.
 #include "core/effects.hpp"
 #include "core/effects_support.hpp"
-#include "enemies/enemy_kinds.hpp"
 #include "enemies/walker.hpp"
 #include "enemies/walking_kinds.hpp"
 
@@ -11,8 +10,7 @@ namespace {
 
 constexpr WalkerLook pig_look{
     "sp_ini_03_parado", "sp_ini_03_correndo", "sp_ini_03_dano", "sp_ini_03_dano_2", "sp_ini_03_dano_chao",
-    "sp_ini_03_ataque", "sp_ini_03_ataque_2", "", "", "", "sp_ini_03_pulando",
-    &Globals::sfx_ini_03_dano, &Globals::sfx_ini_03_dano_2, &Globals::sfx_ini_03_dano_3, &Globals::sfx_ini_03_morte};
+    "sp_ini_03_ataque", "sp_ini_03_ataque_2", "", "", "", "sp_ini_03_pulando"};
 
 class ob_ini_03 : public walker {
 protected:
@@ -97,8 +95,8 @@ private:
     }
 };
 
-}  // namespace
+const WalkingKind<ob_ini_03> walking{"ob_ini_03"};
 
-void register_ob_ini_03(platform::KindRegistry& reg) { add_enemy_kind<ob_ini_03>(reg, "ob_ini_03"); }
+}  // namespace
 
 }  // namespace game

@@ -1,7 +1,6 @@
 // "Gobim": a quick goblin of the second region. A stab and a slash at close range; kept at a distance, every 180
 // frames it may leap into a dashing slash that ends where it lands. Back from a hurt it gives chase at once.
 #include "core/effects_support.hpp"
-#include "enemies/enemy_kinds.hpp"
 #include "enemies/walker.hpp"
 #include "enemies/walking_kinds.hpp"
 #include "platform/runtime/world.hpp"
@@ -11,8 +10,10 @@ namespace {
 
 constexpr WalkerLook gobim_look{
     "sp_ini_05_parado", "sp_ini_05_correndo", "sp_ini_05_dano", "sp_ini_05_dano_2", "sp_ini_05_dano_2",
-    "sp_ini_05_ataque", "sp_ini_05_ataque_2", "", "", "", "",
-    &Globals::sfx_ini_05_dano, &Globals::sfx_ini_05_dano_2, &Globals::sfx_ini_05_dano_3, &Globals::sfx_ini_05_morte};
+    "sp_ini_05_ataque", "sp_ini_05_ataque_2", "", "", "", ""};
+
+const KindSound sfx_ataque{"ob_ini_05", "ataque"};
+const KindSound sfx_ataque_2{"ob_ini_05", "ataque_2"};
 
 constexpr int timer_dash_roll = 1;
 constexpr int dash_roll_frames = 180;
@@ -79,7 +80,7 @@ private:
     void stab() {
         atk_time = 0;
         if (!showing(sp_ataque)) {
-            fx::play(global.sfx_ini_05_ataque);
+            fx::play(*sfx_ataque);
             sprite_index = sp_ataque;
         }
         image_speed = 0.3;
@@ -89,7 +90,7 @@ private:
     void slash() {
         atk_time = 0;
         if (!showing(sp_ataque_2)) {
-            fx::play(global.sfx_ini_05_ataque_2);
+            fx::play(*sfx_ataque_2);
             sprite_index = sp_ataque_2;
         }
         image_speed = 0.3;
@@ -113,8 +114,8 @@ private:
     }
 };
 
-}  // namespace
+const WalkingKind<ob_ini_05> walking{"ob_ini_05"};
 
-void register_ob_ini_05(platform::KindRegistry& reg) { add_enemy_kind<ob_ini_05>(reg, "ob_ini_05"); }
+}  // namespace
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "core/effects.hpp"
 #include "core/effects_support.hpp"
 #include "core/helpers_math.hpp"
-#include "enemies/enemy_kinds.hpp"
 #include "enemies/walker.hpp"
 #include "enemies/walking_kinds.hpp"
 #include "platform/runtime/world.hpp"
@@ -14,8 +13,12 @@ namespace {
 
 constexpr WalkerLook forte_look{
     "sp_ini_06_parado", "sp_ini_06_correndo", "sp_ini_06_dano", "sp_ini_06_dano_2", "sp_ini_06_dano_chao",
-    "sp_ini_06_ataque", "sp_ini_06_ataque_2", "sp_ini_06_ataque_3", "sp_ini_06_dano_pulo", "sp_ini_06_cair", "",
-    &Globals::sfx_ini_06_dano, &Globals::sfx_ini_06_dano_2, &Globals::sfx_ini_06_dano_3, &Globals::sfx_ini_06_morte};
+    "sp_ini_06_ataque", "sp_ini_06_ataque_2", "sp_ini_06_ataque_3", "sp_ini_06_dano_pulo", "sp_ini_06_cair", ""};
+
+const KindSound sfx_effect_1{"ob_ini_06", "effect_1"};
+const KindSound sfx_effect_2{"ob_ini_06", "effect_2"};
+const KindSound sfx_effect_3{"ob_ini_06", "effect_3"};
+const KindSound sfx_effect_4{"ob_ini_06", "effect_4"};
 
 constexpr double far_gap = 150;
 constexpr double kick_after = 20, stomp_after = 40;         // chase frames before each skill may roll
@@ -129,7 +132,7 @@ private:
         xvel = 0;
         atk_time = 0;
         if (!showing(sp_ataque)) {
-            fx::play_one_of({global.sfx_ini_06_effect_2, global.sfx_ini_06_effect_3});
+            fx::play_one_of({*sfx_effect_2, *sfx_effect_3});
             sprite_index = sp_ataque;
         }
         image_speed = 0.4;
@@ -209,7 +212,7 @@ private:
         if (window(9, 17)) {
             if (window(9, 10)) {
                 face_hero();
-                fx::play(global.sfx_ini_06_effect_1);
+                fx::play(*sfx_effect_1);
             }
             if (window(9, 12)) {
                 attack_box(stomp, HeroState::levando_dano, 1, 0, 0, 200, atk);
@@ -222,7 +225,7 @@ private:
         }
         if (skill_time > stomp_strikes_after) {
             attack_box(stomp, HeroState::levando_dano_forte, 26, 35, 0, 200, atk);
-            fx::play(global.sfx_ini_06_effect_4);
+            fx::play(*sfx_effect_4);
             if (skill_time >= stomp_end) state = coin() ? EnemyState::espera : EnemyState::skill_voadora;
         }
         if (!on_ground()) {
@@ -243,8 +246,8 @@ private:
     }
 };
 
-}  // namespace
+const WalkingKind<ob_ini_06> walking{"ob_ini_06"};
 
-void register_ob_ini_06(platform::KindRegistry& reg) { add_enemy_kind<ob_ini_06>(reg, "ob_ini_06"); }
+}  // namespace
 
 }  // namespace game

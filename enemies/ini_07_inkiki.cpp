@@ -3,7 +3,6 @@
 #include "core/effects_support.hpp"
 #include "core/helpers_math.hpp"
 #include "enemies/afterimage.hpp"
-#include "enemies/enemy_kinds.hpp"
 #include "enemies/walker.hpp"
 #include "enemies/walking_kinds.hpp"
 
@@ -12,8 +11,16 @@ namespace {
 
 constexpr WalkerLook inkiki_look{
     "sp_ini_07_parado", "sp_ini_07_correndo", "sp_ini_07_dano", "sp_ini_07_dano_2", "sp_ini_07_dano_chao",
-    "sp_ini_07_ataque", "", "", "sp_ini_07_pulo", "sp_ini_07_cair", "",
-    &Globals::sfx_ini_07_dano, &Globals::sfx_ini_07_dano_2, &Globals::sfx_ini_07_dano_3, &Globals::sfx_ini_07_morte};
+    "sp_ini_07_ataque", "", "", "sp_ini_07_pulo", "sp_ini_07_cair", ""};
+
+const KindSound sfx_ataque_1{"ob_ini_07", "ataque_1"};
+const KindSound sfx_ataque_2{"ob_ini_07", "ataque_2"};
+const KindSound sfx_ataque_3{"ob_ini_07", "ataque_3"};
+const KindSound sfx_move{"ob_ini_07", "move"};
+const KindSound sfx_move_2{"ob_ini_07", "move_2"};
+const KindSound sfx_salto{"ob_ini_07", "salto"};
+const KindSound sfx_salto_2{"ob_ini_07", "salto_2"};
+const KindSound sfx_salto_3{"ob_ini_07", "salto_3"};
 
 constexpr double far_gap = 150;
 constexpr double thrust_frame = 3;  // the picture's last frame: the spear strikes as it is reached
@@ -46,8 +53,8 @@ private:
     void follow() {
         image_speed = 0.4;
         if (!showing(sp_correndo) && chance(30) &&
-            !(fx::playing(global.sfx_ini_07_move) && fx::playing(global.sfx_ini_07_move_2)))
-            fx::play_one_of({global.sfx_ini_07_move, global.sfx_ini_07_move_2});
+            !(fx::playing(*sfx_move) && fx::playing(*sfx_move_2)))
+            fx::play_one_of({*sfx_move, *sfx_move_2});
         air_picture();
         sc_ini_state_seguir();
         if (gap_to_hero() >= far_gap && on_ground()) sc_ini_skill(EnemyState::pulo_giratorio, skill_chance);
@@ -62,7 +69,7 @@ private:
         atk_time = 0;
         show(sp_ataque, 0.3);
         if (window(thrust_frame, thrust_frame + 1)) {
-            fx::play_one_of({global.sfx_ini_07_ataque_1, global.sfx_ini_07_ataque_2, global.sfx_ini_07_ataque_3});
+            fx::play_one_of({*sfx_ataque_1, *sfx_ataque_2, *sfx_ataque_3});
             attack_box(fx::sprite("sp_ini_07_mask_lanca"), HeroState::levando_dano, 20, 12, 0, 0, atk);
         }
         if (image_index > thrust_frame) state = EnemyState::espera;
@@ -73,7 +80,7 @@ private:
         image_speed = 0.6;
         if (!showing(sp_cair)) {
             yvel -= leap_rise;
-            fx::play_one_of({global.sfx_ini_07_salto, global.sfx_ini_07_salto_2, global.sfx_ini_07_salto_3});
+            fx::play_one_of({*sfx_salto, *sfx_salto_2, *sfx_salto_3});
             sprite_index = sp_cair;
         }
         xvel = leap_speed * facing();
@@ -82,8 +89,8 @@ private:
     }
 };
 
-}  // namespace
+const WalkingKind<ob_ini_07> walking{"ob_ini_07"};
 
-void register_ob_ini_07(platform::KindRegistry& reg) { add_enemy_kind<ob_ini_07>(reg, "ob_ini_07"); }
+}  // namespace
 
 }  // namespace game

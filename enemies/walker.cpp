@@ -7,6 +7,7 @@
 #include "core/helpers_anim.hpp"
 #include "core/helpers_motion.hpp"
 #include "core/hero_body.hpp"
+#include "enemies/walking_kinds.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -36,10 +37,13 @@ void walker::on_create() {
     sp_pulo = picture(l.pulo);
     sp_cair = picture(l.cair);
     sp_pulando = picture(l.pulando);
-    voice_dano = global.*l.voice_dano;
-    voice_dano_2 = global.*l.voice_dano_2;
-    voice_dano_3 = global.*l.voice_dano_3;
-    voice_morte = global.*l.voice_morte;
+    // The slots hold what the loader opened for this area; every walking class is listed (a test holds that).
+    if (const WalkerVoices* v = walker_voices(typeid(*this))) {
+        voice_dano = *v->dano;
+        voice_dano_2 = *v->dano_2;
+        voice_dano_3 = *v->dano_3;
+        voice_morte = *v->morte;
+    }
     sprite_index = sp_parado;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The walking enemies' shared frame: asleep when far from the hero, the pause hook, their own gravity, the kind's
 // state while a hero exists, the death test, then the move against the ground and the clamp to the room or
-// arena. Each walking kind gives its pictures and voices as a table and its states as overrides.
+// arena. Each walking kind gives its pictures as a table and its states as overrides.
 #include <array>
 #include <string_view>
 
@@ -11,14 +11,10 @@
 
 namespace game {
 
-// A walking kind's pictures (empty for none) and voices (members of the globals), bound at creation.
+// A walking kind's pictures (empty for none), bound at creation; its voices come with its kind (walking_kinds.hpp).
 struct WalkerLook {
     std::string_view parado, correndo, dano, dano_2, dano_chao;
     std::string_view ataque, ataque_2, ataque_3, pulo, cair, pulando;
-    platform::SoundId Globals::*voice_dano;
-    platform::SoundId Globals::*voice_dano_2;
-    platform::SoundId Globals::*voice_dano_3;
-    platform::SoundId Globals::*voice_morte;
 };
 
 class walker : public enemy_body {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "assets/sound_globals.hpp"
 #include "core/globals.hpp"
 #include "core/hero_stats.hpp"
 #include "core/kind_lookup.hpp"
@@ -76,6 +77,7 @@ void display_options(World& world, Seed) { global.reset_display(world); }
 void sound(World& world, Seed) {
     global.reset_sound_settings(world);
     global.reset_sound_streams(world);
+    reset_kind_sounds();
 }
 
 void shops(World& world, Seed) { global.reset_shops(world); }

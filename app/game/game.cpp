@@ -142,7 +142,12 @@ Game::Game(platform::Backends backends, GameOptions options) : options_(std::mov
         start_error_ = table_error;
     register_all_kinds(kinds_);
     kinds_.finalize();
-    use_asset_manifest(sprites_, options_.data_dir + "/assets/manifest.json");
+    // An enemy kind that its data does not match (a missing voice, row or class) stops the start; without a
+    // manifest the game has said so and runs on its placeholders.
+    if (use_asset_manifest(sprites_, options_.data_dir + "/assets/manifest.json") && start_error_.empty())
+        if (const std::vector<std::string> problems = enemy_kind_problems(kinds_, enemy_table(), asset_manifest());
+            !problems.empty())
+            start_error_ = problems.front();
     // Until a pack binds a sprite it shows the picture the application ships for it.
     if (backends.renderer) use_builtin_pictures(sprites_, *backends.renderer);
     world_ = std::make_unique<platform::World>(kinds_, sprites_, backends);

@@ -13,6 +13,7 @@
 #include "enemies/afterimage.hpp"
 #include "enemies/enemy_body.hpp"
 #include "enemies/pollen_mote.hpp"
+#include "enemies/walking_kinds.hpp"
 #include "hero/hit_boxes.hpp"
 #include "tests/support/hero_test_room.hpp"
 
@@ -213,7 +214,8 @@ TEST(WalkingKinds, TheSpinningLeapLeavesAfterimagesAndCoversGround) {
 
 // Each kind as a room places it: it notices the hero, closes in and hurts him; a killing blow removes it.
 TEST(WalkingKinds, EveryKindWalksUpFightsBackAndDies) {
-    for (const char* kind : {"ob_ini_00", "ob_ini_01", "ob_ini_02", "ob_ini_03", "ob_ini_05", "ob_ini_06", "ob_ini_07"}) {
+    for (const game::WalkingKindEntry& walking : game::walking_kinds()) {
+        const char* kind = walking.name.c_str();
         Fight f(kind, 700, 1000);
         const double gap = 300;
         int frames = 0;

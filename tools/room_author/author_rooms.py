@@ -9,6 +9,7 @@ tools/room_check proves.
 import os
 import sys
 
+import enemy_rows
 import tile_art
 import world_data as wd
 from build import Obj, RoomBuild
@@ -73,6 +74,7 @@ def write_skill_room(out_dir, sheets):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data", "rooms")
+    enemy_rows.check_placed(sum(wd.ENEMY_KINDS.values(), []) + list(wd.FLYING_KINDS))
     sheets = tile_art.Sheets()
     rooms, builds = write_stage_rooms(out_dir, sheets)
     write_loading_rooms(out_dir)

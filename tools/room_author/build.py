@@ -1,5 +1,6 @@
 """Builds each stage room's placed instances from its floors, exits and content."""
 
+import enemy_rows
 import props_placement
 import weather_water_placement
 import world_data as wd
@@ -287,7 +288,7 @@ class RoomBuild:
         region = self.r.region
         kinds = [k for k in wd.ENEMY_KINDS.get(region, ["ob_ini_00"])]
         if name in wd.COLLECT_GATES:
-            kinds = [k for k in kinds if k not in wd.NOT_COUNTING_KINDS]
+            kinds = [k for k in kinds if k not in enemy_rows.NOT_COUNTING_KINDS]
         for n, mid in enumerate(wd.ENEMIES.get(name, [])):
             kind = "ob_ini_00" if mid <= 5 else kinds[mid % len(kinds)]
             lift = wd.FLYING_KINDS.get(kind, 0)

@@ -137,12 +137,12 @@ WINDMILLS = {"ro_stage_1_7": "sp_parallax_fundo", "ro_stage_1_boss": "sp_paralla
 # One prop in each of these rooms shows its second frame.
 SECOND_FRAME_PROP = ["ro_stage_1_11", "ro_stage_1_13"]
 
-# Enemy kinds by region; placed enemies of the collect-gate rooms are all of kinds that count for the gate.
+# Enemy kinds by region; placed enemies of the collect-gate rooms are all of kinds that count for the gate (their
+# rows in the enemy table say which, enemy_rows.py).
 ENEMY_KINDS = {
     1: ["ob_ini_00", "ob_ini_02", "ob_ini_01", "ob_ini_04", "ob_ini_03"],
     2: ["ob_ini_05", "ob_ini_06", "ob_ini_07", "ob_ini_09", "ob_comeia"],
 }
-NOT_COUNTING_KINDS = {"ob_ini_01", "ob_ini_08", "ob_ini_10", "ob_ini_11"}
 FLYING_KINDS = {"ob_ini_04": 192, "ob_comeia": 128}
 
 
