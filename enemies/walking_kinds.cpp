@@ -77,8 +77,7 @@ platform::SoundId* enlist_sound(std::string_view kind, std::string_view sound) {
 std::span<const WalkingKindEntry> walking_kinds() { return entries(); }
 
 std::string voice_name(std::string_view kind, std::string_view voice) {
-    constexpr std::string_view prefix = "ob_";
-    if (kind.starts_with(prefix)) kind.remove_prefix(prefix.size());
+    kind.remove_prefix(std::min(kind.size(), kind.find('_') + 1));  // a kind's name after its "ob" part
     return "sfx_" + std::string(kind) + "_" + std::string(voice);
 }
 

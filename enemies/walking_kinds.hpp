@@ -19,7 +19,7 @@ struct AssetManifest;
 struct EnemyTable;
 
 // The four voices every walking kind speaks with, sounds of the manifest named "sfx_<kind>_<voice>" after the
-// kind without its "ob_" ("sfx_ini_00_dano"); their slots filled by the loader as the kind's area loads.
+// kind's name past its first underscore ("sfx_ini_00_dano"); their slots filled by the loader as the area loads.
 struct WalkerVoices {
     platform::SoundId* dano = nullptr;
     platform::SoundId* dano_2 = nullptr;
