@@ -117,9 +117,7 @@ void g_burst(cairo_t* cr, double x, double y, double r, const Palette& p, int fr
 void g_skill(cairo_t* cr, double x, double y, double r, const Palette& p, int frame) {
   ellipse(cr, x, y, r * 0.9, r * 0.9);
   fill_outlined(cr, p.dark, p.base, std::max(1.5, r * 0.12));
-  star(cr, x, y, r * 0.6, r * 0.25, 3 + frame % 6, frame * 0.3);  // each skill a different star
-  set_colour(cr, p.light);
-  cairo_fill(cr);
+  draw_skill_symbol(cr, x, y, r * 0.82, p, frame);  // each skill its own symbol
 }
 void g_talk(cairo_t* cr, double x, double y, double r, const Palette& p, int frame) {
   rounded_rect(cr, x - r * 0.8, y - r * 0.6, r * 1.6, r * 1.1, r * 0.3);

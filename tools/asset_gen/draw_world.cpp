@@ -1,4 +1,4 @@
-// Things in the world: scenery props, flying debris, hit masks and item pictures.
+// Things in the world: scenery props, flying debris and hit masks.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -239,135 +239,6 @@ constexpr std::array<NamedProp, 15> props{{
     {"spike", spike}, {"anvil", anvil}, {"hive", hive},
 }};
 
-// ---------------------------------------------------------------- items
-
-constexpr std::array<std::string_view, 8> item_palettes{"stat_atk", "stat_def", "stat_vit", "stat_tec",
-                                                        "stat_crit", "crystal", "gold", "stone"};
-
-void item_sword(cairo_t* cr, double c, double r, const Palette& p) {
-  set_colour(cr, ink_line);
-  stroke_line(cr, c - r * 0.6, c + r * 0.6, c + r * 0.75, c - r * 0.75, r * 0.28);
-  set_colour(cr, p.light);
-  stroke_line(cr, c - r * 0.3, c + r * 0.3, c + r * 0.72, c - r * 0.72, r * 0.18);
-  set_colour(cr, p.base);
-  stroke_line(cr, c - r * 0.6, c, c, c + r * 0.6, r * 0.18);
-  set_colour(cr, p.dark);
-  stroke_line(cr, c - r * 0.75, c + r * 0.75, c - r * 0.45, c + r * 0.45, r * 0.2);
-}
-void item_helmet(cairo_t* cr, double c, double r, const Palette& p) {
-  cairo_new_path(cr);
-  cairo_arc(cr, c, c + r * 0.1, r * 0.7, pi, 2 * pi);
-  cairo_line_to(cr, c + r * 0.75, c + r * 0.45);
-  cairo_line_to(cr, c - r * 0.75, c + r * 0.45);
-  cairo_close_path(cr);
-  fill_outlined(cr, p.base, ink_line, 2);
-  set_colour(cr, ink_line);
-  cairo_rectangle(cr, c - r * 0.45, c + r * 0.05, r * 0.9, r * 0.14);
-  cairo_fill(cr);
-}
-void item_armour(cairo_t* cr, double c, double r, const Palette& p) {
-  cairo_move_to(cr, c - r * 0.75, c - r * 0.55);
-  cairo_line_to(cr, c - r * 0.25, c - r * 0.7);
-  cairo_line_to(cr, c, c - r * 0.45);
-  cairo_line_to(cr, c + r * 0.25, c - r * 0.7);
-  cairo_line_to(cr, c + r * 0.75, c - r * 0.55);
-  cairo_line_to(cr, c + r * 0.55, c + r * 0.75);
-  cairo_line_to(cr, c - r * 0.55, c + r * 0.75);
-  cairo_close_path(cr);
-  fill_outlined(cr, p.base, ink_line, 2);
-  set_colour(cr, p.light, 0.6);
-  stroke_line(cr, c, c - r * 0.35, c, c + r * 0.6, r * 0.1);
-}
-void item_glove(cairo_t* cr, double c, double r, const Palette& p) {
-  rounded_rect(cr, c - r * 0.45, c - r * 0.55, r * 0.9, r * 1.0, r * 0.35);
-  fill_outlined(cr, p.base, ink_line, 2);
-  ellipse(cr, c - r * 0.55, c - r * 0.05, r * 0.2, r * 0.32);
-  fill_outlined(cr, p.base, ink_line, 2);
-  rounded_rect(cr, c - r * 0.5, c + r * 0.4, r * 1.0, r * 0.35, r * 0.1);
-  fill_outlined(cr, p.dark, ink_line, 2);
-}
-void item_trinket(cairo_t* cr, double c, double r, const Palette& p, int variant) {
-  if (variant % 2) {  // ring
-    ellipse(cr, c, c + r * 0.15, r * 0.55, r * 0.55);
-    set_colour(cr, p.base);
-    cairo_set_line_width(cr, r * 0.2);
-    cairo_stroke(cr);
-    draw_glyph(cr, "crystal", c, c - r * 0.45, r * 0.3, palette_named("crystal"), 0);
-  } else {  // amulet
-    set_colour(cr, p.dark);
-    cairo_new_path(cr);
-    cairo_arc(cr, c, c - r * 0.3, r * 0.5, 0.1 * pi, 0.9 * pi);
-    cairo_set_line_width(cr, r * 0.08);
-    cairo_stroke(cr);
-    ellipse(cr, c, c + r * 0.35, r * 0.35, r * 0.4);
-    fill_outlined(cr, p.base, ink_line, 2);
-  }
-}
-void item_boot(cairo_t* cr, double c, double r, const Palette& p) {
-  cairo_move_to(cr, c - r * 0.4, c - r * 0.75);
-  cairo_line_to(cr, c + r * 0.15, c - r * 0.75);
-  cairo_line_to(cr, c + r * 0.15, c + r * 0.2);
-  cairo_line_to(cr, c + r * 0.75, c + r * 0.35);
-  cairo_line_to(cr, c + r * 0.75, c + r * 0.7);
-  cairo_line_to(cr, c - r * 0.45, c + r * 0.7);
-  cairo_close_path(cr);
-  fill_outlined(cr, p.base, ink_line, 2);
-}
-void item_potion(cairo_t* cr, double c, double r, const Palette& p) {
-  rounded_rect(cr, c - r * 0.15, c - r * 0.8, r * 0.3, r * 0.45, r * 0.08);
-  fill_outlined(cr, Rgb{0.85, 0.8, 0.7}, ink_line, 1.5);
-  ellipse(cr, c, c + r * 0.2, r * 0.6, r * 0.6);
-  fill_outlined(cr, p.base, ink_line, 2);
-  ellipse(cr, c - r * 0.2, c, r * 0.15, r * 0.12);
-  set_colour(cr, Rgb{1, 1, 1}, 0.7);
-  cairo_fill(cr);
-}
-void item_material(cairo_t* cr, double c, double r, const Palette& p, int variant) {
-  switch (variant % 5) {
-    case 0: draw_glyph(cr, "crystal", c, c, r * 0.8, p, 0); break;  // gem
-    case 1: {  // ore lump
-      star(cr, c, c, r * 0.7, r * 0.55, 6, variant * 0.3);
-      fill_outlined(cr, p.base, ink_line, 2);
-      break;
-    }
-    case 2: {  // leaf
-      cairo_move_to(cr, c - r * 0.7, c + r * 0.6);
-      cairo_curve_to(cr, c - r * 0.6, c - r * 0.6, c + r * 0.4, c - r * 0.8, c + r * 0.7, c - r * 0.7);
-      cairo_curve_to(cr, c + r * 0.6, c + r * 0.2, c - r * 0.1, c + r * 0.7, c - r * 0.7, c + r * 0.6);
-      fill_outlined(cr, p.base, ink_line, 2);
-      break;
-    }
-    case 3: {  // book
-      rounded_rect(cr, c - r * 0.55, c - r * 0.7, r * 1.1, r * 1.4, r * 0.1);
-      fill_outlined(cr, p.base, ink_line, 2);
-      set_colour(cr, p.light);
-      cairo_rectangle(cr, c - r * 0.4, c - r * 0.4, r * 0.8, r * 0.15);
-      cairo_fill(cr);
-      break;
-    }
-    default: {  // bone or fang
-      cairo_move_to(cr, c - r * 0.2, c - r * 0.8);
-      cairo_curve_to(cr, c + r * 0.6, c - r * 0.3, c + r * 0.4, c + r * 0.4, c - r * 0.1, c + r * 0.8);
-      cairo_curve_to(cr, c + r * 0.05, c + r * 0.2, c - r * 0.05, c - r * 0.3, c - r * 0.2, c - r * 0.8);
-      fill_outlined(cr, p.light, ink_line, 2);
-      break;
-    }
-  }
-}
-void item_scroll(cairo_t* cr, double c, double r, const Palette& p) {
-  rounded_rect(cr, c - r * 0.6, c - r * 0.7, r * 1.2, r * 1.4, r * 0.15);
-  fill_outlined(cr, Rgb{0.92, 0.85, 0.68}, ink_line, 2);
-  set_colour(cr, ink_line, 0.5);
-  for (int i = 0; i < 3; ++i) cairo_rectangle(cr, c - r * 0.4, c - r * 0.45 + i * r * 0.3, r * 0.8, r * 0.08);
-  cairo_fill(cr);
-  ellipse(cr, c + r * 0.35, c + r * 0.45, r * 0.22, r * 0.22);
-  fill_outlined(cr, p.base, ink_line, 1.5);
-}
-void item_gold(cairo_t* cr, double c, double r, const Palette&) {
-  const Palette& g = palette_named("gold");
-  for (int i = 0; i < 3; ++i) draw_glyph(cr, "coin", c + (i - 1) * r * 0.4, c + r * 0.25 - (i == 1) * r * 0.3, r * 0.45, g, 0);
-}
-
 }  // namespace
 
 void draw_prop(const Frame& f) {
@@ -394,24 +265,5 @@ void draw_debris(const Frame& f) {
 // Hit and floor masks only give a box to collide with: their picture stays clear, and the debug overlay shows
 // the box instead.
 void draw_mask(const Frame&) {}
-
-void draw_item(const Frame& f) {
-  const std::string kind = f.param("kind");
-  const int variant = f.number("variant", 1);
-  const double c = f.w() / 2, r = f.w() * 0.45;
-  const Palette& p = palette_named(item_palettes.at(static_cast<std::size_t>(variant) % item_palettes.size()));
-  cairo_t* cr = f.cr;
-  if (kind == "arma") return item_sword(cr, c, r, p);
-  if (kind == "elmo") return item_helmet(cr, c, r, p);
-  if (kind == "armadura") return item_armour(cr, c, r, p);
-  if (kind == "luva") return item_glove(cr, c, r, p);
-  if (kind == "ace") return item_trinket(cr, c, r, p, variant);
-  if (kind == "bota") return item_boot(cr, c, r, p);
-  if (kind == "use") return variant >= 10 ? draw_glyph(cr, "chest", c, c, r, p, 0) : item_potion(cr, c, r, p);
-  if (kind == "mate") return item_material(cr, c, r, p, variant);
-  if (kind == "missao") return item_scroll(cr, c, r, p);
-  if (kind == "gold") return item_gold(cr, c, r, p);
-  throw std::runtime_error(f.picture.file + ": unknown item kind '" + kind + "'");
-}
 
 }  // namespace asset_gen

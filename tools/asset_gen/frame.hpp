@@ -74,4 +74,7 @@ void draw_pad_hint(const Frame& f);
 // Glyphs shared by icons, buttons and items, drawn centred at (cx, cy) within radius r.
 void draw_glyph(cairo_t* cr, const std::string& glyph, double cx, double cy, double r, const Palette& p, int frame);
 
+// The symbol of skill `frame` (1 to 8; nothing for 0, the empty slot) within radius r.
+void draw_skill_symbol(cairo_t* cr, double cx, double cy, double r, const Palette& p, int frame);
+
 }  // namespace asset_gen

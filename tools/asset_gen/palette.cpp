@@ -17,14 +17,17 @@ constexpr Rgb ink = rgb(20, 18, 28), night = rgb(42, 40, 66), slate = rgb(70, 78
               pink = rgb(236, 130, 160), leaf_dark = rgb(36, 84, 52), leaf = rgb(76, 150, 72),
               lime = rgb(160, 210, 80), olive = rgb(120, 130, 60), teal = rgb(40, 150, 150),
               cyan = rgb(90, 210, 230), blue = rgb(56, 96, 196), navy = rgb(34, 48, 110),
-              purple = rgb(124, 70, 170), violet = rgb(180, 120, 220), brown = rgb(110, 72, 50);
+              purple = rgb(124, 70, 170), violet = rgb(180, 120, 220), brown = rgb(110, 72, 50),
+              cream = rgb(236, 222, 186), bone = rgb(226, 216, 190), coal = rgb(52, 50, 58),
+              iron = rgb(118, 126, 140), bronze = rgb(184, 116, 60), silver = rgb(206, 212, 222),
+              leather = rgb(150, 96, 54), meat = rgb(190, 82, 72), rust = rgb(150, 90, 60);
 
 struct Named {
   std::string_view name;
   Palette colours;
 };
 
-constexpr std::array<Named, 60> table{{
+constexpr std::array<Named, 121> table{{
     {"hero", {blue, navy, cyan, fog}},
     {"ally", {teal, night, cyan, gold}},
     {"npc_potion", {purple, night, violet, lime}},
@@ -87,6 +90,69 @@ constexpr std::array<Named, 60> table{{
     // The backdrops far off: pale with the distance.
     {"far_meadow", {teal, slate, cyan, fog}},
     {"far_forest", {leaf_dark, night, olive, slate}},
+    // Item pictures: what a thing is made of, its shade, its shine and its second colour.
+    {"item_red", {red, maroon, pink, cream}},
+    {"item_blue", {blue, navy, cyan, cream}},
+    {"item_green", {leaf, leaf_dark, lime, cream}},
+    {"item_apple", {red, maroon, pink, leaf}},
+    {"item_meat", {meat, maroon, pink, bone}},
+    {"item_pumpkin", {orange, maroon, gold, leaf_dark}},
+    {"item_pumpkin_purple", {purple, night, violet, olive}},
+    {"item_cloth", {blue, navy, cyan, cream}},
+    {"item_tooth", {bone, stone, white, maroon}},
+    {"item_seed_purple", {purple, night, violet, leaf}},
+    {"item_seed_yellow", {gold, brown, sand, leaf}},
+    {"item_slime", {lime, leaf_dark, white, leaf}},
+    {"item_feather", {white, stone, white, cyan}},
+    {"item_mushroom", {red, maroon, orange, cream}},
+    {"item_horseshoe", {iron, slate, silver, brown}},
+    {"item_yarn", {pink, maroon, white, wood}},
+    {"item_leather", {leather, wood_dark, sand, cream}},
+    {"item_shell", {teal, night, cyan, pink}},
+    {"item_fibre", {olive, leaf_dark, lime, sand}},
+    {"item_cotton", {white, stone, white, leaf}},
+    {"item_coal", {coal, ink, slate, orange}},
+    {"ore_iron", {brown, wood_dark, wood, fog}},
+    {"ore_bronze", {slate, night, stone, bronze}},
+    {"ore_silver", {slate, night, stone, silver}},
+    {"ore_gold", {slate, night, stone, gold}},
+    {"metal_iron", {iron, slate, silver, ink}},
+    {"metal_bronze", {bronze, brown, sand, ink}},
+    {"metal_silver", {silver, stone, white, ink}},
+    {"metal_gold", {gold, brown, white, ink}},
+    {"item_wood", {wood, wood_dark, sand, leaf}},
+    {"item_cira", {lime, leaf_dark, white, gold}},
+    {"item_horn", {sand, brown, cream, ink}},
+    {"item_braid", {gold, brown, sand, red}},
+    {"item_bat", {purple, night, violet, pink}},
+    {"item_bone", {bone, stone, white, ink}},
+    {"item_gem_red", {red, maroon, white, pink}},
+    {"item_gem_blue", {blue, navy, white, cyan}},
+    {"item_gem_green", {leaf, leaf_dark, white, lime}},
+    {"item_gem_gold", {gold, brown, white, sand}},
+    {"item_gem_violet", {violet, purple, white, pink}},
+    {"item_pearl", {cream, stone, white, pink}},
+    {"item_parchment", {cream, brown, white, red}},
+    {"item_book", {maroon, ink, red, gold}},
+    // Equipment families: the metal or stuff of the piece, its shade, its shine and its trim or gem.
+    {"eq_old", {rust, wood_dark, sand, stone}},
+    {"eq_recruit", {iron, slate, silver, brown}},
+    {"eq_soldier", {silver, slate, white, blue}},
+    {"eq_hunter", {leather, wood_dark, sand, leaf}},
+    {"eq_elegant", {silver, purple, white, violet}},
+    {"eq_shiny", {silver, stone, white, gold}},
+    {"eq_vine", {leaf, leaf_dark, lime, brown}},
+    {"eq_wood", {wood, wood_dark, sand, leaf}},
+    {"eq_dawn", {cream, orange, white, gold}},
+    {"eq_lord", {gold, brown, white, leaf}},
+    {"eq_cira", {lime, leaf_dark, white, gold}},
+    {"eq_comfy", {sand, brown, cream, red}},
+    {"eq_ring_atk", {gold, brown, white, red}},
+    {"eq_ring_def", {silver, stone, white, blue}},
+    {"eq_ring_tec", {gold, brown, white, violet}},
+    {"eq_ring_vit", {wood, wood_dark, sand, lime}},
+    {"eq_ring_combat", {iron, slate, silver, orange}},
+    {"eq_heart", {pink, maroon, white, gold}},
 }};
 
 }  // namespace
