@@ -51,6 +51,12 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
   cairo_close_path(cr);
 }
 
+void polygon(cairo_t* cr, double cx, double cy, double r, std::initializer_list<std::array<double, 2>> points) {
+  cairo_new_sub_path(cr);
+  for (const auto& p : points) cairo_line_to(cr, cx + r * p[0], cy + r * p[1]);
+  cairo_close_path(cr);
+}
+
 void stroke_line(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
   cairo_set_line_width(cr, width);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -22,12 +22,7 @@ void blade(cairo_t* cr, double x, double y, double r, double turn, const Palette
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, turn);
-  cairo_move_to(cr, -r * 0.1, r * 0.3);
-  cairo_line_to(cr, -r * 0.1, -r * 0.7);
-  cairo_line_to(cr, 0, -r * 0.9);
-  cairo_line_to(cr, r * 0.1, -r * 0.7);
-  cairo_line_to(cr, r * 0.1, r * 0.3);
-  cairo_close_path(cr);
+  polygon(cr, 0, 0, r, {{-0.1, 0.3}, {-0.1, -0.7}, {0.0, -0.9}, {0.1, -0.7}, {0.1, 0.3}});
   fill_outlined(cr, p.light, ink_line, 1.2);
   stroke_line(cr, -r * 0.3, r * 0.32, r * 0.3, r * 0.32, r * 0.1);
   set_colour(cr, p.accent);
@@ -48,10 +43,7 @@ void s_wind(cairo_t* cr, double x, double y, double r, const Palette& p) {  // a
 }
 void s_spin(cairo_t* cr, double x, double y, double r, const Palette& p) {  // a blade in a circling cut
   slash(cr, x, y, r * 0.75, 0, pi * 1.5, p.accent);
-  cairo_move_to(cr, x + r * 0.1, y - r * 0.95);
-  cairo_line_to(cr, x + r * 0.1, y - r * 0.45);
-  cairo_line_to(cr, x + r * 0.4, y - r * 0.7);
-  cairo_close_path(cr);
+  polygon(cr, x, y, r, {{0.1, -0.95}, {0.1, -0.45}, {0.4, -0.7}});
   fill_outlined(cr, p.accent, ink_line, 1);
   blade(cr, x, y, r * 0.6, pi / 4, p);
 }
@@ -74,10 +66,7 @@ void s_rising(cairo_t* cr, double x, double y, double r, const Palette& p) {  //
     cairo_set_line_width(cr, r * 0.09);
     cairo_stroke(cr);
   }
-  cairo_move_to(cr, x, y - r * 0.95);
-  cairo_line_to(cr, x + r * 0.3, y - r * 0.55);
-  cairo_line_to(cr, x - r * 0.3, y - r * 0.55);
-  cairo_close_path(cr);
+  polygon(cr, x, y, r, {{0.0, -0.95}, {0.3, -0.55}, {-0.3, -0.55}});
   fill_outlined(cr, p.light, ink_line, 1);
   set_colour(cr, p.light);
   stroke_line(cr, x, y - r * 0.6, x, y + r * 0.7, r * 0.1);

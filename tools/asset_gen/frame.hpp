@@ -1,7 +1,9 @@
 // What a drawing function is given for one frame of a picture, and the shapes they share.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include <cairo.h>
@@ -43,6 +45,8 @@ void set_colour(cairo_t* cr, Rgb c, double alpha = 1.0);
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn);
+// A closed path through points given in units of r from (cx, cy).
+void polygon(cairo_t* cr, double cx, double cy, double r, std::initializer_list<std::array<double, 2>> points);
 void stroke_line(cairo_t* cr, double x0, double y0, double x1, double y1, double width);
 void fill_outlined(cairo_t* cr, Rgb fill, Rgb outline, double line_width);
 void radial_glow(cairo_t* cr, double cx, double cy, double radius, Rgb c, double alpha);

@@ -58,11 +58,7 @@ void potion_cup(const Pen& pen) {
   set_colour(cr, glass);
   cairo_set_line_width(cr, r * 0.1);
   cairo_stroke(cr);
-  cairo_move_to(cr, x - r * 0.62, y - r * 0.6);
-  cairo_line_to(cr, x + r * 0.62, y - r * 0.6);
-  cairo_line_to(cr, x + r * 0.5, y + r * 0.8);
-  cairo_line_to(cr, x - r * 0.5, y + r * 0.8);
-  cairo_close_path(cr);
+  polygon(cr, x, y, r, {{-0.62, -0.6}, {0.62, -0.6}, {0.5, 0.8}, {-0.5, 0.8}});
   liquid(pen, y - r * 0.45);
   ellipse(cr, x - r * 0.2, y - r * 0.68, r * 0.28, r * 0.14);  // froth over the brim
   ellipse(cr, x + r * 0.22, y - r * 0.66, r * 0.3, r * 0.15);

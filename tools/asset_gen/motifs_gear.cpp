@@ -15,18 +15,9 @@ void sword(const Pen& pen) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, pi / 4);
-  cairo_move_to(cr, -r * 0.17, r * 0.22);
-  cairo_line_to(cr, -r * 0.17, -r * 0.68);
-  cairo_line_to(cr, 0, -r * 0.95);
-  cairo_line_to(cr, r * 0.17, -r * 0.68);
-  cairo_line_to(cr, r * 0.17, r * 0.22);
-  cairo_close_path(cr);
+  polygon(cr, 0, 0, r, {{-0.17, 0.22}, {-0.17, -0.68}, {0.0, -0.95}, {0.17, -0.68}, {0.17, 0.22}});
   pen.fill(pen.p.base);
-  cairo_move_to(cr, 0, r * 0.18);
-  cairo_line_to(cr, 0, -r * 0.9);
-  cairo_line_to(cr, r * 0.15, -r * 0.68);
-  cairo_line_to(cr, r * 0.15, r * 0.18);
-  cairo_close_path(cr);
+  polygon(cr, 0, 0, r, {{0.0, 0.18}, {0.0, -0.9}, {0.15, -0.68}, {0.15, 0.18}});
   set_colour(cr, pen.p.light, 0.8);
   cairo_fill(cr);
   rounded_rect(cr, -r * 0.45, r * 0.2, r * 0.9, r * 0.17, r * 0.06);
@@ -116,16 +107,7 @@ void crown(const Pen& pen) {
     cairo_restore(cr);
     pen.fill(pen.p.accent);
   }
-  cairo_move_to(cr, x - r * 0.75, y + r * 0.2);
-  cairo_line_to(cr, x - r * 0.6, y - r * 0.35);
-  cairo_line_to(cr, x - r * 0.3, y);
-  cairo_line_to(cr, x, y - r * 0.55);
-  cairo_line_to(cr, x + r * 0.3, y);
-  cairo_line_to(cr, x + r * 0.6, y - r * 0.35);
-  cairo_line_to(cr, x + r * 0.75, y + r * 0.2);
-  cairo_line_to(cr, x + r * 0.75, y + r * 0.55);
-  cairo_line_to(cr, x - r * 0.75, y + r * 0.55);
-  cairo_close_path(cr);
+  polygon(cr, x, y, r, {{-0.75, 0.2}, {-0.6, -0.35}, {-0.3, 0.0}, {0.0, -0.55}, {0.3, 0.0}, {0.6, -0.35}, {0.75, 0.2}, {0.75, 0.55}, {-0.75, 0.55}});
   pen.fill(pen.p.base);
   ellipse(cr, x, y + r * 0.3, r * 0.13, r * 0.13);
   pen.fill(pen.p.accent);
@@ -175,10 +157,7 @@ void plate(const Pen& pen) {
     ellipse(cr, x + side * r * 0.72, y - r * 0.45, r * 0.3, r * 0.22);
     pen.fill(pen.p.accent);
   }
-  cairo_move_to(cr, x - r * 0.35, y - r * 0.25);
-  cairo_line_to(cr, x + r * 0.35, y - r * 0.25);
-  cairo_line_to(cr, x, y + r * 0.35);
-  cairo_close_path(cr);
+  polygon(cr, x, y, r, {{-0.35, -0.25}, {0.35, -0.25}, {0.0, 0.35}});
   pen.fill(pen.p.light);
   set_colour(cr, pen.p.dark);
   stroke_line(cr, x - r * 0.5, y + r * 0.55, x + r * 0.5, y + r * 0.55, 1.5);
@@ -203,11 +182,7 @@ void hand(const Pen& pen, bool plated) {
   if (plated) {
     set_colour(cr, pen.p.dark);
     for (int i = 0; i < 4; ++i) stroke_line(cr, x - r * 0.48 + i * r * 0.26, y - r * 0.5, x - r * 0.28 + i * r * 0.26, y - r * 0.5, 1.5);
-    cairo_move_to(cr, x - r * 0.7, y + r * 0.4);
-    cairo_line_to(cr, x + r * 0.7, y + r * 0.4);
-    cairo_line_to(cr, x + r * 0.8, y + r * 0.95);
-    cairo_line_to(cr, x - r * 0.8, y + r * 0.95);
-    cairo_close_path(cr);
+    polygon(cr, x, y, r, {{-0.7, 0.4}, {0.7, 0.4}, {0.8, 0.95}, {-0.8, 0.95}});
   } else {
     rounded_rect(cr, x - r * 0.55, y + r * 0.4, r * 1.1, r * 0.45, r * 0.1);
   }
@@ -233,11 +208,7 @@ void ring(const Pen& pen) {
   set_colour(cr, pen.p.light);
   cairo_set_line_width(cr, r * 0.07);
   cairo_stroke(cr);
-  cairo_move_to(cr, x, y - r * 1.05);
-  cairo_line_to(cr, x + r * 0.32, y - r * 0.72);
-  cairo_line_to(cr, x, y - r * 0.4);
-  cairo_line_to(cr, x - r * 0.32, y - r * 0.72);
-  cairo_close_path(cr);
+  polygon(cr, x, y, r, {{0.0, -1.05}, {0.32, -0.72}, {0.0, -0.4}, {-0.32, -0.72}});
   pen.fill(pen.p.accent);
   sparkle(cr, x - r * 0.08, y - r * 0.78, r * 0.12, Rgb{1, 1, 1});
 }
@@ -306,11 +277,7 @@ void greaves(const Pen& pen) {
   boot_shape(pen);
   cairo_t* cr = pen.cr;
   const double x = pen.x, y = pen.y, r = pen.r;
-  cairo_move_to(cr, x - r * 0.45, y - r * 0.6);
-  cairo_line_to(cr, x + r * 0.25, y - r * 0.6);
-  cairo_line_to(cr, x + r * 0.15, y + r * 0.3);
-  cairo_line_to(cr, x - r * 0.4, y + r * 0.3);
-  cairo_close_path(cr);
+  polygon(cr, x, y, r, {{-0.45, -0.6}, {0.25, -0.6}, {0.15, 0.3}, {-0.4, 0.3}});
   pen.fill(pen.p.light);
   ellipse(cr, x - r * 0.12, y - r * 0.75, r * 0.32, r * 0.2);
   pen.fill(pen.p.accent);

@@ -39,17 +39,9 @@ void ore(const Pen& pen) {
 void bar(const Pen& pen) {
   const double x = pen.x, y = pen.y + pen.r * 0.15, r = pen.r;
   cairo_t* cr = pen.cr;
-  cairo_move_to(cr, x - r * 0.55, y - r * 0.45);
-  cairo_line_to(cr, x + r * 0.55, y - r * 0.45);
-  cairo_line_to(cr, x + r * 0.9, y + r * 0.1);
-  cairo_line_to(cr, x - r * 0.9, y + r * 0.1);
-  cairo_close_path(cr);
+  polygon(cr, x, y, r, {{-0.55, -0.45}, {0.55, -0.45}, {0.9, 0.1}, {-0.9, 0.1}});
   pen.fill(pen.p.light);
-  cairo_move_to(cr, x - r * 0.9, y + r * 0.1);
-  cairo_line_to(cr, x + r * 0.9, y + r * 0.1);
-  cairo_line_to(cr, x + r * 0.9, y + r * 0.5);
-  cairo_line_to(cr, x - r * 0.9, y + r * 0.5);
-  cairo_close_path(cr);
+  polygon(cr, x, y, r, {{-0.9, 0.1}, {0.9, 0.1}, {0.9, 0.5}, {-0.9, 0.5}});
   pen.fill(pen.p.base);
   cairo_move_to(cr, x - r * 0.9, y + r * 0.1);
   cairo_line_to(cr, x - r * 0.55, y - r * 0.45);
@@ -84,12 +76,7 @@ void gem(const Pen& pen) {
   radial_glow(cr, x, y, r, pen.p.accent, 0.35);
   switch (pen.grade % 3) {
     case 0: {  // round brilliant
-      cairo_move_to(cr, x - r * 0.75, y - r * 0.2);
-      cairo_line_to(cr, x - r * 0.4, y - r * 0.65);
-      cairo_line_to(cr, x + r * 0.4, y - r * 0.65);
-      cairo_line_to(cr, x + r * 0.75, y - r * 0.2);
-      cairo_line_to(cr, x, y + r * 0.8);
-      cairo_close_path(cr);
+      polygon(cr, x, y, r, {{-0.75, -0.2}, {-0.4, -0.65}, {0.4, -0.65}, {0.75, -0.2}, {0.0, 0.8}});
       pen.fill(pen.p.base);
       set_colour(cr, pen.p.dark);
       cairo_set_line_width(cr, 1.2);
@@ -102,15 +89,7 @@ void gem(const Pen& pen) {
       break;
     }
     case 1: {  // emerald cut
-      cairo_move_to(cr, x - r * 0.35, y - r * 0.7);
-      cairo_line_to(cr, x + r * 0.35, y - r * 0.7);
-      cairo_line_to(cr, x + r * 0.6, y - r * 0.45);
-      cairo_line_to(cr, x + r * 0.6, y + r * 0.45);
-      cairo_line_to(cr, x + r * 0.35, y + r * 0.7);
-      cairo_line_to(cr, x - r * 0.35, y + r * 0.7);
-      cairo_line_to(cr, x - r * 0.6, y + r * 0.45);
-      cairo_line_to(cr, x - r * 0.6, y - r * 0.45);
-      cairo_close_path(cr);
+      polygon(cr, x, y, r, {{-0.35, -0.7}, {0.35, -0.7}, {0.6, -0.45}, {0.6, 0.45}, {0.35, 0.7}, {-0.35, 0.7}, {-0.6, 0.45}, {-0.6, -0.45}});
       pen.fill(pen.p.base);
       rounded_rect(cr, x - r * 0.3, y - r * 0.4, r * 0.6, r * 0.8, r * 0.05);
       set_colour(cr, pen.p.light, 0.45);
@@ -198,11 +177,7 @@ void fragment_pieces(const Pen& pen) {
 void orb(const Pen& pen) {
   const double x = pen.x, y = pen.y, r = pen.r;
   cairo_t* cr = pen.cr;
-  cairo_move_to(cr, x - r * 0.5, y + r * 0.85);
-  cairo_line_to(cr, x + r * 0.5, y + r * 0.85);
-  cairo_line_to(cr, x + r * 0.3, y + r * 0.5);
-  cairo_line_to(cr, x - r * 0.3, y + r * 0.5);
-  cairo_close_path(cr);
+  polygon(cr, x, y, r, {{-0.5, 0.85}, {0.5, 0.85}, {0.3, 0.5}, {-0.3, 0.5}});
   pen.fill(Rgb{0.55, 0.4, 0.25});
   radial_glow(cr, x, y - r * 0.1, r * 1.0, pen.p.accent, 0.5);
   ellipse(cr, x, y - r * 0.1, r * 0.62, r * 0.62);

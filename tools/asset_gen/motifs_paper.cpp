@@ -62,12 +62,7 @@ void box(const Pen& pen) {
 void paper(const Pen& pen) {
   const double x = pen.x, y = pen.y, r = pen.r;
   cairo_t* cr = pen.cr;
-  cairo_move_to(cr, x - r * 0.7, y - r * 0.85);
-  cairo_line_to(cr, x + r * 0.7, y - r * 0.85);
-  cairo_line_to(cr, x + r * 0.75, y + r * 0.75);
-  cairo_line_to(cr, x + r * 0.4, y + r * 0.88);
-  cairo_line_to(cr, x - r * 0.75, y + r * 0.85);
-  cairo_close_path(cr);
+  polygon(cr, x, y, r, {{-0.7, -0.85}, {0.7, -0.85}, {0.75, 0.75}, {0.4, 0.88}, {-0.75, 0.85}});
   pen.fill(pen.p.base);
   for (const double end : {-1.0, 1.0}) {
     rounded_rect(cr, x - r * 0.85, y + end * r * 0.85 - r * 0.1, r * 1.7, r * 0.2, r * 0.1);
@@ -139,10 +134,7 @@ void spear(const Pen& pen) {
   stroke_line(cr, x - r * 0.8, y + r * 0.8, x + r * 0.4, y - r * 0.4, r * 0.2);
   set_colour(cr, pen.p.base);
   stroke_line(cr, x - r * 0.8, y + r * 0.8, x + r * 0.4, y - r * 0.4, r * 0.1);
-  cairo_move_to(cr, x + r * 0.9, y - r * 0.9);
-  cairo_line_to(cr, x + r * 0.55, y - r * 0.15);
-  cairo_line_to(cr, x + r * 0.15, y - r * 0.55);
-  cairo_close_path(cr);
+  polygon(cr, x, y, r, {{0.9, -0.9}, {0.55, -0.15}, {0.15, -0.55}});
   pen.fill(Rgb{0.8, 0.82, 0.88});
 }
 void sack(const Pen& pen) {  // a sack of stolen coins
@@ -177,10 +169,7 @@ void bee(const Pen& pen) {
   for (int i = 0; i < 2; ++i) cairo_rectangle(cr, x - r, y - r * 0.15 + i * r * 0.45, r * 2, r * 0.18);
   cairo_fill(cr);
   cairo_restore(cr);
-  cairo_move_to(cr, x - r * 0.12, y + r * 0.75);
-  cairo_line_to(cr, x + r * 0.12, y + r * 0.75);
-  cairo_line_to(cr, x, y + r * 1.0);
-  cairo_close_path(cr);
+  polygon(cr, x, y, r, {{-0.12, 0.75}, {0.12, 0.75}, {0.0, 1.0}});
   pen.fill(ink_line);
 }
 void hive(const Pen& pen) {
@@ -196,10 +185,7 @@ void hive(const Pen& pen) {
 void fish(const Pen& pen) {
   const double x = pen.x, y = pen.y, r = pen.r;
   cairo_t* cr = pen.cr;
-  cairo_move_to(cr, x + r * 0.5, y);
-  cairo_line_to(cr, x + r * 0.95, y - r * 0.4);
-  cairo_line_to(cr, x + r * 0.95, y + r * 0.4);
-  cairo_close_path(cr);
+  polygon(cr, x, y, r, {{0.5, 0.0}, {0.95, -0.4}, {0.95, 0.4}});
   pen.fill(pen.p.dark);
   ellipse(cr, x - r * 0.1, y, r * 0.7, r * 0.45);
   pen.fill(pen.p.base);
