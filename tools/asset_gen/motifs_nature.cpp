@@ -274,14 +274,16 @@ void leaf(const Pen& pen) {
 void horns(const Pen& pen) {
   const double x = pen.x, y = pen.y, r = pen.r;
   cairo_t* cr = pen.cr;
+  constexpr std::array<std::array<double, 4>, 3> ribs{{{0.18, 0.45, 0.68, 0.5}, {0.42, 0.05, 0.9, 0.0},
+                                                        {0.58, -0.35, 0.88, -0.42}}};
   for (const double side : {-1.0, 1.0}) {
-    cairo_move_to(cr, x + side * r * 0.15, y + r * 0.7);
-    cairo_curve_to(cr, x + side * r * 0.25, y - r * 0.1, x + side * r * 0.95, y - r * 0.3, x + side * r * 0.8, y - r * 0.95);
-    cairo_curve_to(cr, x + side * r * 0.65, y - r * 0.45, x + side * r * 0.5, y - r * 0.1, x + side * r * 0.5, y + r * 0.7);
+    cairo_move_to(cr, x + side * r * 0.62, y + r * 0.8);
+    cairo_curve_to(cr, x + side * r * 1.05, y + r * 0.3, x + side * r * 1.05, y - r * 0.5, x + side * r * 0.55, y - r * 0.95);
+    cairo_curve_to(cr, x + side * r * 0.75, y - r * 0.4, x + side * r * 0.55, y + r * 0.1, x + side * r * 0.08, y + r * 0.8);
     cairo_close_path(cr);
     pen.fill(pen.p.base);
     set_colour(cr, pen.p.dark);
-    for (int i = 0; i < 3; ++i) stroke_line(cr, x + side * r * (0.2 + i * 0.03), y + r * (0.45 - i * 0.3), x + side * r * (0.5 + i * 0.1), y + r * (0.45 - i * 0.3), 1.2);
+    for (const auto& k : ribs) stroke_line(cr, x + side * r * k[0], y + r * k[1], x + side * r * k[2], y + r * k[3], 1.2);
   }
 }
 
