@@ -48,15 +48,16 @@ void s_spin(cairo_t* cr, double x, double y, double r, const Palette& p) {  // a
   blade(cr, x, y, r * 0.6, pi / 4, p);
 }
 void s_storm(cairo_t* cr, double x, double y, double r, const Palette& p) {  // a flurry of crossing cuts
-  constexpr std::array<double, 3> turns{-0.6, 0.3, 1.2};
+  constexpr std::array<double, 3> turns{-0.5, 0.55, 1.6};
   for (const double t : turns) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, t);
-    slash(cr, 0, r * 0.5, r * 0.9, -pi * 0.8, -pi * 0.2, p.light);
+    polygon(cr, 0, 0, r, {{-0.95, 0.0}, {0.0, -0.11}, {0.95, 0.0}, {0.0, 0.11}});
     cairo_restore(cr);
+    fill_outlined(cr, p.light, ink_line, 1.1);
   }
-  star(cr, x, y, r * 0.3, r * 0.12, 4, 0.4);
+  star(cr, x + r * 0.55, y - r * 0.55, r * 0.22, r * 0.07, 4, 0);
   fill_outlined(cr, p.accent, ink_line, 1);
 }
 void s_rising(cairo_t* cr, double x, double y, double r, const Palette& p) {  // a whirlwind that lifts

@@ -155,7 +155,7 @@ void fragment(const Pen& pen) {
   if (pen.grade >= 3) shard(cr, x + r * 0.5, y + r * 0.1, r * 0.55, 0.45, pen);
   if (pen.grade >= 2) shard(cr, x - r * 0.5, y + r * 0.1, r * 0.55, -0.45, pen);
   shard(cr, x, y - r * 0.05, r * 0.85, 0, pen);
-  if (!pen.mark.empty()) draw_glyph(cr, pen.mark, x, y + r * 0.05, r * 0.32, Palette{pen.p.light, ink_line, pen.p.light, pen.p.light}, 0);
+  if (!pen.mark.empty()) draw_glyph(cr, pen.mark, x, y + r * 0.05, r * 0.4, Palette{pen.p.light, ink_line, pen.p.light, pen.p.light}, 0);
 }
 
 // A fragment that came out of a box: broken pieces of it on a scrap of cloth, as many pieces as its grade.
