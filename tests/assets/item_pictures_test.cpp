@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,7 +41,13 @@ Pixels first_frame(const game::PictureRecord& picture) {
 }
 
 TEST(ItemPictures, DifferentItemsNeverShareAPicture) {
-    const game::AssetManifest& manifest = game::asset_manifest();
+    std::ifstream in(fs::path(GAME_DATA_DIR) / "assets" / "manifest.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    const std::optional<game::AssetManifest> parsed = game::parse_asset_manifest(text.str(), error);
+    ASSERT_TRUE(parsed) << error;
+    const game::AssetManifest& manifest = *parsed;
     // One entry per picture: a piece's five ranks name the same picture, and so are one thing.
     std::map<std::string, std::string> first_item_of_sprite;
     for (const game::ItemDefinition& d : game::item_catalogue())
