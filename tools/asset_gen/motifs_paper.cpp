@@ -76,7 +76,7 @@ Pen inset_pen(const Pen& pen, double dx, double dy, double size) {
 void order(const Pen& pen) {
   paper(pen);
   cairo_t* cr = pen.cr;
-  if (!pen.inset.empty()) draw_motif(pen.inset, inset_pen(pen, 0, -pen.r * 0.2, 0.5));
+  if (!pen.inset.empty()) draw_motif(pen.inset, inset_pen(pen, 0, -pen.r * 0.18, 0.58));
   const int n = std::clamp(pen.grade, 1, 5);
   for (int i = 0; i < n; ++i) {
     star(cr, pen.x + pen.r * (i - (n - 1) / 2.0) * 0.26, pen.y + pen.r * 0.5, pen.r * 0.13, pen.r * 0.06, 5, 0);
@@ -149,6 +149,7 @@ void sack(const Pen& pen) {  // a sack of stolen coins
   rounded_rect(cr, x - r * 0.35, y - r * 0.85, r * 0.7, r * 0.3, r * 0.1);
   pen.fill(Rgb{0.62, 0.46, 0.3});
 }
+void satchel(const Pen& pen) { draw_glyph(pen.cr, "bag", pen.x, pen.y, pen.r, pen.p, 0); }
 void bee(const Pen& pen) {
   const double x = pen.x, y = pen.y, r = pen.r;
   cairo_t* cr = pen.cr;
@@ -200,9 +201,9 @@ void fish(const Pen& pen) {
   cairo_fill(cr);
 }
 
-constexpr std::array<NamedMotif, 11> table{{
+constexpr std::array<NamedMotif, 12> table{{
     {"book", book}, {"box", box}, {"order", order}, {"hunt", hunt}, {"critter", critter}, {"fist", fist},
-    {"spear", spear}, {"sack", sack}, {"bee", bee}, {"hive", hive}, {"fish", fish},
+    {"spear", spear}, {"sack", sack}, {"satchel", satchel}, {"bee", bee}, {"hive", hive}, {"fish", fish},
 }};
 
 }  // namespace
