@@ -119,8 +119,8 @@ void meat(const Pen& pen) {
   shine(pen, -r * 0.5, -r * 0.45, r * 0.1);
 }
 
-// A ribbed pumpkin with its stalk and a curl of leaf; the purple one has pale spots.
-void pumpkin_body(const Pen& pen) {
+// A ribbed pumpkin on its stalk; the purple one has pale spots.
+void pumpkin(const Pen& pen) {
   const double x = pen.x, y = pen.y + pen.r * 0.12, r = pen.r;
   cairo_t* cr = pen.cr;
   set_colour(cr, ink_line);
@@ -135,9 +135,8 @@ void pumpkin_body(const Pen& pen) {
   }
   shine(pen, -r * 0.12, -r * 0.2, r * 0.1);
 }
-void pumpkin(const Pen& pen) { pumpkin_body(pen); }
 void pumpkin_odd(const Pen& pen) {
-  pumpkin_body(pen);
+  pumpkin(pen);
   constexpr std::array<std::array<double, 3>, 4> spots{{{-0.45, 0.2, 0.1}, {0.3, 0.35, 0.12}, {0.05, 0.05, 0.08},
                                                          {0.45, -0.05, 0.07}}};
   for (const auto& s : spots) {
