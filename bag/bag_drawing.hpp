@@ -29,7 +29,7 @@ std::string whole(double value);
 
 inline constexpr platform::Color window_text_colour = platform::make_color_rgb(64, 56, 77);
 inline constexpr platform::Color panel_brown = platform::make_color_rgb(110, 74, 46);
-inline constexpr platform::Color panel_grey = platform::make_color_rgb(120, 120, 120);
+inline constexpr platform::Color panel_grey = platform::make_color_rgb(190, 190, 190);
 inline constexpr platform::Color button_outline = platform::make_color_rgb(58, 58, 58);
 
 }  // namespace game

@@ -77,8 +77,11 @@ protected:
     void act() override;
 };
 
-// The "Manual" content: no behaviour of its own.
-class ob_menubag_aba_missao : public ob_render {};
+// The "Manual" content: nothing to show yet, and it says so.
+class ob_menubag_aba_missao : public ob_render {
+public:
+    void on_draw() override;
+};
 
 // The first tab button of that tab, or null.
 ob_menubag_botoes_principal* bag_tab_button(BagTab tab);

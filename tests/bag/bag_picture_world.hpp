@@ -39,20 +39,25 @@ struct BagPictureWorld {
         tw.renderer->set_logical_size(width, height);
         game::global.mostrar_botoes = game::layout_keyboard;
     }
-    bool save(const std::string& file) {
-        const std::filesystem::path folder = std::filesystem::path(GAME_ASSETS_DIR).parent_path();
-        return tw.renderer->save_screenshot((folder / file).string());
+    // Where save() writes `file`.
+    static std::string path(const std::string& file) {
+        return (std::filesystem::path(GAME_ASSETS_DIR).parent_path() / file).string();
     }
-    // The bag opened on its items tab, built; false when the tab never came.
-    bool open_items_tab() {
+    bool save(const std::string& file) { return tw.renderer->save_screenshot(path(file)); }
+    // The bag opened on `tab`, built.
+    void open_tab(game::BagTab tab) {
         auto* bag = w.create<game::ob_menubag>(0, 0, "MENU");
         tw.frames(3);
         // The bag opens on the map: that tab's content goes first, as a tab press takes it away.
         bag->set_timer(game::ob_menubag::timer_remove_content, 1);
         tw.frames(1);
-        bag->show_only(game::BagTab::itens);
+        bag->show_only(tab);
         bag->set_timer(game::menu_window::timer_build, 1);
         tw.frames(14);
+    }
+    // The bag opened on its items tab, built; false when the tab never came.
+    bool open_items_tab() {
+        open_tab(game::BagTab::itens);
         return w.exists<game::ob_menubag_aba_itens>();
     }
     // The last item icon that `wanted` takes, or null.

@@ -2,9 +2,11 @@
 // look at: every picture they draw has a row in the manifest.
 #include <gtest/gtest.h>
 
+#include "bag/bag_drawing.hpp"
 #include "core/globals.hpp"
 #include "tests/bag/bag_picture_world.hpp"
 #include "tests/items/inventory_fixture.hpp"
+#include "tests/support/text_contrast.hpp"
 
 namespace {
 
@@ -26,10 +28,37 @@ TEST(BagPictures, TheItemsTabAndAnItemWindow) {
 
     ASSERT_TRUE(pictures.open_items_tab());
     EXPECT_TRUE(pictures.save("bag_items_tab.png"));
+    // The tab stands at bag + (94, 74); the bag at the view's corner.
+    const platform::Color brown = game::panel_brown, white = platform::c_white, grey = game::panel_grey;
+    test_support::expect_texts_read(pictures.path("bag_items_tab.png"),
+                                    {{"Voza", 253, 279, 46, 20, brown},
+                                     {"Lv. 1", 197, 297, 40, 20, white},
+                                     {"Max HP", 129, 436, 64, 20, brown},
+                                     {"Attack", 318, 436, 60, 20, brown},
+                                     {"Defense", 129, 476, 70, 20, brown},
+                                     {"Technique", 318, 476, 80, 20, brown},
+                                     {"24", 223, 436, 24, 20, white},
+                                     {"7", 412, 436, 12, 20, white},
+                                     {"4 / 20", 878, 447, 50, 20, grey},
+                                     {"Items", 268, 20, 52, 22, white},
+                                     {"Select", 588, 554, 44, 18, grey},
+                                     {"12.500", 782, 0, 86, 28, white, true}});
     ASSERT_TRUE(pictures.open_item_window([](const game::ob_item_icon_parent& i) { return i.slot == 1; }));
     EXPECT_TRUE(pictures.save("bag_item_window.png"));
     pictures.expect_pictures({"sp_menubag_fundo", "sp_menubag_aba_itens_fundo", "sp_menubag_aba_itens_botao",
                               "sp_janela_item_desc", "sp_janela_item_desc_botao_1", "sp_menu_botao_voltar"});
+}
+
+// The "Manual" tab has no pages yet and says so, readable on the bag's dark ground.
+TEST(BagPictures, TheManualTabSaysItIsEmpty) {
+    bag_test::BagPictureWorld pictures("ro_bag_manual_picture");
+    ASSERT_TRUE(pictures.sdl.ok()) << pictures.sdl.error();
+    ASSERT_TRUE(pictures.started);
+    pictures.open_tab(game::BagTab::missao);
+    ASSERT_TRUE(pictures.w.exists<game::ob_menubag_aba_missao>());
+    EXPECT_TRUE(pictures.save("bag_manual_tab.png"));
+    test_support::expect_texts_read(pictures.path("bag_manual_tab.png"),
+                                    {{"The manual is still empty.", 420, 278, 184, 22, platform::c_white}});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "menus/menu_layers.hpp"
 #include "tests/bag/bag_picture_world.hpp"
 #include "tests/items/inventory_fixture.hpp"
+#include "tests/support/text_contrast.hpp"
 
 namespace {
 
@@ -51,6 +52,15 @@ TEST(StatusTabPictures, PendingPointsAndADockedItemWindow) {
     ASSERT_TRUE(tab->spend(game::StatusAttribute::von));
     tw.frames(2);
     EXPECT_TRUE(pictures.save("bag_status_tab.png"));
+    const platform::Color cream = platform::make_color_rgb(240, 226, 196), white = platform::c_white;  // labels, values
+    test_support::expect_texts_read(pictures.path("bag_status_tab.png"),
+                                    {{"Talent Points: 2", 520, 100, 120, 20, cream},
+                                     {"Max HP", 520, 160, 62, 20, cream},
+                                     {"Attack", 520, 216, 52, 20, cream},
+                                     {"10", 700, 216, 20, 20, white},
+                                     {"Voza", 180, 328, 38, 20, cream},
+                                     {"Lv. 7", 110, 328, 36, 20, white},
+                                     {"HP Recovery(%)", 520, 432, 124, 20, cream}});
 
     ASSERT_TRUE(pictures.open_item_window(
         [](const game::ob_item_icon_parent& i) { return i.kind() == global.equip_arma; }));

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "bag/storage_window.hpp"
+#include "bag/bag_drawing.hpp"
 #include "core/globals.hpp"
 #include "tests/bag/bag_picture_world.hpp"
 #include "tests/items/inventory_fixture.hpp"
+#include "tests/support/text_contrast.hpp"
 
 namespace {
 
@@ -26,6 +28,12 @@ TEST(StorageWindowPictures, BothGridsOnTheSecondPage) {
     s->turn_page(1);
     pictures.tw.frames(3);
     EXPECT_TRUE(pictures.save("storage_window.png"));
+    const platform::Color ink = game::window_text_colour;
+    test_support::expect_texts_read(pictures.path("storage_window.png"),
+                                    {{"Item Chest", 108, 14, 140, 30, ink, true},
+                                     {"2/3", 86, 462, 42, 28, ink, true},
+                                     {"21/60", 392, 469, 46, 20, ink},
+                                     {"2 /20", 533, 469, 40, 20, ink}});
     pictures.expect_pictures({"sp_menu_armazem_fundo", "sp_armazem_botao_seta"});
 }
 

@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "tests/support/test_world.hpp"
+#include "tests/support/text_contrast.hpp"
 
 namespace {
 
@@ -58,6 +59,13 @@ TEST(OptionsPicture, OverTheTitleAndOverTheBag) {
         ASSERT_EQ(w.count(platform::kind<game::ob_menu_options_botoes_parent>()), look.title ? 8 : 9);
         const std::filesystem::path out = std::filesystem::path(GAME_ASSETS_DIR).parent_path() / look.file;
         EXPECT_TRUE(tw.renderer->save_screenshot(out.string())) << out;
+        const platform::Color white = platform::c_white, hint = platform::make_color_rgb(230, 230, 230);
+        test_support::expect_texts_read(out.string(), {{"Configurações", 216, 42, 185, 30, white, true},
+                                                       {"Volume Música", 262, 82, 118, 20, white},
+                                                       {"Idioma", 262, 182, 56, 20, white},
+                                                       {"Selecionar", 596, 521, 70, 18, hint}});
+        // The lit row stands out from the others by its ring, as a control's edge must (3:1).
+        EXPECT_GE(test_support::contrast_at(out.string(), {233, 90}, {233, 140}), 3.0);
     }
 }
 

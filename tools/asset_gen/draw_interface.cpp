@@ -67,6 +67,25 @@ void scene(const Frame& f) {
   }
 }
 
+// A scene's near layer over what stands between it and the far one: grass along the bottom edge and bushes in
+// the lower corners, clear above, so a figure between the two stays solid.
+void foreground(const Frame& f) {
+  const double w = f.w(), h = f.h(), top = h * 0.955;
+  cairo_move_to(f.cr, 0, h);
+  for (int x = 0; x <= 64; ++x) {
+    const double px = w * x / 64.0;
+    cairo_line_to(f.cr, px, top - h * 0.012 * std::sin(px / w * 11 * pi + f.seed % 7));
+  }
+  cairo_line_to(f.cr, w, h);
+  cairo_close_path(f.cr);
+  set_colour(f.cr, f.colours.dark);
+  cairo_fill(f.cr);
+  for (const double cx : {w * 0.04, w * 0.13, w * 0.97}) {
+    ellipse(f.cr, cx, h * 0.97, w * 0.06, h * 0.07);
+    fill_outlined(f.cr, f.colours.base, f.colours.dark, 2);
+  }
+}
+
 void veil(const Frame& f) {
   set_colour(f.cr, f.colours.dark, 0.65);
   cairo_paint(f.cr);
@@ -142,25 +161,80 @@ struct NamedPanel {
   std::string_view name;
   DrawFn fn;
 };
-constexpr std::array<NamedPanel, 11> panels{{
-    {"window", window}, {"screen", screen}, {"scene", scene}, {"veil", veil}, {"inset", inset},
-    {"balloon", balloon}, {"band", band}, {"frame", bar_frame}, {"border", border}, {"chart", chart},
-    {"credits", credits},
+constexpr std::array<NamedPanel, 12> panels{{
+    {"window", window}, {"screen", screen}, {"scene", scene}, {"foreground", foreground}, {"veil", veil},
+    {"inset", inset}, {"balloon", balloon}, {"band", band}, {"frame", bar_frame}, {"border", border},
+    {"chart", chart}, {"credits", credits},
 }};
 
 }  // namespace
 
 
-void draw_panel(const Frame& f) {
-  const std::string variant = f.param("variant");
-  for (const NamedPanel& p : panels)
-    if (p.name == variant) return p.fn(f);
-  throw std::runtime_error(f.picture.file + ": unknown panel '" + variant + "'");
+// The rectangles [x, y, w, h] a look lists under `key`; none when it has no such list.
+template <typename Fn>
+void for_each_rect(const Frame& f, const char* key, Fn fn) {
+  if (!f.picture.look.contains(key)) return;
+  for (const auto& r : f.picture.look.at(key)) {
+    if (!r.is_array() || r.size() != 4)
+      throw std::runtime_error(f.picture.file + ": '" + key + "' holds [x, y, w, h]");
+    fn(r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>());
+  }
 }
 
-// Frame 0 released, frame 1 pressed (or chosen, for tabs).
+// Dark wells where a window places item icons, so an empty place still reads as a place.
+void wells(const Frame& f) {
+  for_each_rect(f, "wells", [&](double x, double y, double w, double h) {
+    rounded_rect(f.cr, x, y, w, h, std::min(w, h) * 0.16);
+    set_colour(f.cr, ink_line, 0.55);
+    cairo_fill_preserve(f.cr);
+    set_colour(f.cr, f.colours.light, 0.8);
+    cairo_set_line_width(f.cr, 2);
+    cairo_stroke(f.cr);
+  });
+}
+
+// Paper plates under the texts a window draws in dark colours; the rest of the window stays dark for its
+// white texts.
+void plates(const Frame& f) {
+  for_each_rect(f, "plates", [&](double x, double y, double w, double h) {
+    rounded_rect(f.cr, x, y, w, h, std::min(8.0, h * 0.3));
+    fill_outlined(f.cr, parchment, f.colours.dark, 2);
+  });
+}
+
+// Dark shades under the light texts that would stand on a light part of the window (its frame, its lower
+// gradient).
+void shades(const Frame& f) {
+  for_each_rect(f, "shades", [&](double x, double y, double w, double h) {
+    rounded_rect(f.cr, x, y, w, h, std::min(8.0, h * 0.3));
+    fill_outlined(f.cr, f.colours.dark, f.colours.accent, 2);
+  });
+}
+
+void draw_panel(const Frame& f) {
+  const std::string variant = f.param("variant");
+  const auto p = std::find_if(panels.begin(), panels.end(), [&](const NamedPanel& n) { return n.name == variant; });
+  if (p == panels.end()) throw std::runtime_error(f.picture.file + ": unknown panel '" + variant + "'");
+  p->fn(f);
+  wells(f);
+  plates(f);
+  shades(f);
+}
+
+// The chosen look of a row that the cursor lights: released, ringed in the accent and washed with it.
+void lit_ring(const Frame& f, double r) {
+  rounded_rect(f.cr, 2, 2, f.w() - 4, f.h() - 6, r);
+  set_colour(f.cr, f.colours.accent, 0.1);
+  cairo_fill_preserve(f.cr);
+  set_colour(f.cr, mix(f.colours.accent, Rgb{1, 1, 1}, 0.6));
+  cairo_set_line_width(f.cr, 4);
+  cairo_stroke(f.cr);
+}
+
+// Frame 0 released, frame 1 pressed (or chosen, for tabs); a look with "chosen": "lit" rings frame 1 instead.
 void draw_button(const Frame& f) {
-  const bool pressed = f.index % 2 == 1;
+  const bool lit = f.index % 2 == 1 && f.picture.look.value("chosen", "") == "lit";
+  const bool pressed = f.index % 2 == 1 && !lit;
   const double w = f.w(), h = f.h(), r = std::max(4.0, std::min(w, h) * 0.25), dip = pressed ? 2 : 0;
   rounded_rect(f.cr, 1, 3, w - 2, h - 4, r);
   set_colour(f.cr, ink_line, 0.5);
@@ -172,6 +246,7 @@ void draw_button(const Frame& f) {
     set_colour(f.cr, f.colours.light, 0.35);
     cairo_fill(f.cr);
   }
+  if (lit) lit_ring(f, r);
   if (f.picture.look.contains("glyph"))
     draw_glyph(f.cr, f.param("glyph"), w / 2, h / 2 - 1 + dip, std::min(w, h) * 0.32, f.colours, f.index);
 }

@@ -27,7 +27,7 @@ struct Named {
   Palette colours;
 };
 
-constexpr std::array<Named, 121> table{{
+constexpr std::array<Named, 122> table{{
     {"hero", {blue, navy, cyan, fog}},
     {"ally", {teal, night, cyan, gold}},
     {"npc_potion", {purple, night, violet, lime}},
@@ -51,6 +51,7 @@ constexpr std::array<Named, 121> table{{
     {"boss_2", {purple, night, pink, lime}},
     {"ui", {wood, wood_dark, sand, gold}},
     {"ui_dark", {night, ink, slate, cyan}},
+    {"ui_paper", {parchment, wood, white, gold}},
     {"ui_light", {fog, slate, white, blue}},
     {"ui_green", {leaf, leaf_dark, lime, white}},
     {"ui_blue", {blue, navy, cyan, white}},

@@ -16,6 +16,8 @@ struct Palette {
 // Outlines of every shape, and the skin of the people.
 inline constexpr Rgb ink_line{20 / 255.0, 18 / 255.0, 28 / 255.0};
 inline constexpr Rgb skin_tone{237 / 255.0, 199 / 255.0, 158 / 255.0};
+// Light paper under the interface's dark texts (brown, dark grey): 4.5:1 and more against them.
+inline constexpr Rgb parchment{240 / 255.0, 226 / 255.0, 196 / 255.0};
 
 // Throws std::runtime_error for a name the palette does not know.
 const Palette& palette_named(std::string_view name);

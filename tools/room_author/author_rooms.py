@@ -19,6 +19,7 @@ from tiled import write_room
 BACKGROUND = {1: "#8fc4e8", 2: "#6f9f6a", 3: "#e2c68c"}
 CAVE_BACKGROUND = "#2b2622"
 LOADING_BACKGROUND = "#2c2c2c"
+LOADING_BACKDROP = "sp_load_fundo"
 
 
 def stage_rooms():
@@ -43,9 +44,11 @@ def write_stage_rooms(out_dir, sheets):
 
 
 def write_loading_rooms(out_dir):
+    """A loading room shows a still landscape and the turning loading icon above the progress."""
     for name in wd.LOADING_ROOMS:
-        objs = [Obj("ob_load", 448, 256)]
-        write_room(os.path.join(out_dir, name + ".json"), 1024, 576, LOADING_BACKGROUND, objs, parallax=False)
+        objs = [Obj("ob_load", 448, 256), Obj("ob_load_icon_1", 480, 208)]
+        write_room(os.path.join(out_dir, name + ".json"), 1024, 576, LOADING_BACKGROUND, objs, parallax=False,
+                   backdrop=LOADING_BACKDROP)
 
 
 def write_front_rooms(out_dir):

@@ -48,6 +48,11 @@ class MapWriter:
                             "opacity": 1, "x": 0, "y": 0, "draworder": "index", "objects": out,
                             "properties": [prop("depth", float(depth))]})
 
+    def image_layer(self, name, depth, sprite):
+        self.layers.append({"id": len(self.layers) + 1, "name": name, "type": "imagelayer", "visible": True,
+                            "opacity": 1, "x": 0, "y": 0, "image": "",
+                            "properties": [prop("depth", float(depth)), prop("sprite", sprite)]})
+
     def empty_tile_layer(self, name, depth):
         self.layers.append({"id": len(self.layers) + 1, "name": name, "type": "tilelayer", "visible": True,
                             "opacity": 1, "x": 0, "y": 0, "startx": 0, "starty": 0, "width": 0, "height": 0,
@@ -65,9 +70,13 @@ class MapWriter:
         return json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
 
 
-def write_room(path, width, height, background, objs, extra_layers=(), secret_layer=False, parallax=True):
-    """objs carry their layer name; layers are written back to front."""
+def write_room(path, width, height, background, objs, extra_layers=(), secret_layer=False, parallax=True,
+               backdrop=None):
+    """objs carry their layer name; layers are written back to front; backdrop names a picture drawn behind
+    everything."""
     m = MapWriter(width, height, background)
+    if backdrop:
+        m.image_layer("backdrop", 1100, backdrop)
     by_layer = {}
     for o in objs:
         by_layer.setdefault(o.layer, []).append(o)
