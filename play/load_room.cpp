@@ -319,7 +319,9 @@ void register_load_room_kinds(platform::KindRegistry& reg) {
     reg.add<ob_trans_room_in, ob_render>("ob_trans_room_in");
     reg.add<ob_trans_room_out, ob_render>("ob_trans_room_out");
     reg.add<ob_transicao_room, ob_render>("ob_transicao_room");
-    reg.add<ob_load, ob_render>("ob_load");
+    // The loader's own picture is the dial over its progress; it draws no random effects, so a run through a
+    // loading room draws the same numbers with or without it.
+    reg.add<ob_load, ob_render>("ob_load").sprite("sp_load_dial");
     reg.add<ob_load_icon_1>("ob_load_icon_1").sprite("sp_load_icon");
     reg.add<ob_loadicon_effect_fumaca>("ob_loadicon_effect_fumaca");
     reg.add<ob_loadicon_effect_suor>("ob_loadicon_effect_suor");

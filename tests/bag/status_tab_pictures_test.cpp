@@ -2,6 +2,7 @@
 // pending (arrows on the rows they raise, "Fechar" and "Aplicar" shown) and with an item window docked over it.
 #include <gtest/gtest.h>
 
+#include "bag/bag_drawing.hpp"
 #include "bag/menubag.hpp"
 #include "bag/status_tab.hpp"
 #include "core/hero_stats.hpp"
@@ -60,7 +61,8 @@ TEST(StatusTabPictures, PendingPointsAndADockedItemWindow) {
                                      {"10", 700, 216, 20, 20, white},
                                      {"Voza", 180, 328, 38, 20, cream},
                                      {"Lv. 7", 110, 328, 36, 20, white},
-                                     {"HP Recovery(%)", 520, 432, 124, 20, cream}});
+                                     {"HP Recovery(%)", 520, 432, 124, 20, cream},
+                                     {"Select", 588, 554, 44, 18, game::panel_grey}});
 
     ASSERT_TRUE(pictures.open_item_window(
         [](const game::ob_item_icon_parent& i) { return i.kind() == global.equip_arma; }));

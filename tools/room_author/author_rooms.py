@@ -44,9 +44,9 @@ def write_stage_rooms(out_dir, sheets):
 
 
 def write_loading_rooms(out_dir):
-    """A loading room shows a still landscape and the turning loading icon above the progress."""
+    """A loading room shows a still landscape behind the loader, which draws its turning dial over the progress."""
     for name in wd.LOADING_ROOMS:
-        objs = [Obj("ob_load", 448, 256), Obj("ob_load_icon_1", 480, 208)]
+        objs = [Obj("ob_load", 448, 256)]
         write_room(os.path.join(out_dir, name + ".json"), 1024, 576, LOADING_BACKGROUND, objs, parallax=False,
                    backdrop=LOADING_BACKDROP)
 
