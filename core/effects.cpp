@@ -17,7 +17,7 @@ void scatter(platform::KindId family, double min_speed, double extra_speed, doub
 }
 
 void burst(const platform::Instance& self, std::string_view kind, int n, platform::SpriteId sprite) {
-    platform::KindId k = fx::kind(kind);
+    platform::KindId k = kind_named(kind);
     if (k == platform::no_kind) return;
     for (int i = 0; i < n; ++i) fx::create(k, self.x, self.y, self.depth);
     scatter(k, 1, 3, self.depth - 1, &sprite);
@@ -35,15 +35,15 @@ void sc_effect_hit(const platform::Instance& self) {
     const double mid_y = self.y - fx::drawn_height(self) / 2;
     const double front = self.depth - 1;
     fx::create(platform::kind<ob_efeito_hit_dano>(), self.x, mid_y, front);
-    fx::create("ob_efeito_hit_dano_2", self.x + fx::uniform(-20, 20), mid_y, front);
+    create_named("ob_efeito_hit_dano_2", self.x + fx::uniform(-20, 20), mid_y, front);
     if (!fx::world().exists<ob_efeito_hit_slash>()) fx::create(platform::kind<ob_efeito_hit_slash>(), self.x, mid_y, front);
     sc_effect_tremor(6, 10);
 }
 
-void sc_effect_ring(const platform::Instance& self) { fx::create("ob_effect_cicle", self.x, self.y, self.depth - 1); }
+void sc_effect_ring(const platform::Instance& self) { create_named("ob_effect_cicle", self.x, self.y, self.depth - 1); }
 
 void sc_effect_ring_maior(const platform::Instance& self) {
-    fx::create("ob_effect_cicle_maior", self.x, self.y, self.depth);
+    create_named("ob_effect_cicle_maior", self.x, self.y, self.depth);
 }
 
 void sc_effect_pisca_tela(const platform::Instance& self, platform::Color colour) {
@@ -62,7 +62,7 @@ void sc_effect_brilho_02(const platform::Instance& self, int n, platform::Sprite
 
 void sc_effect_tap(const platform::Instance& self) {
     sc_effect_ring(self);
-    platform::KindId k = fx::kind("ob_efeito_brilho");
+    platform::KindId k = kind_named("ob_efeito_brilho");
     if (k == platform::no_kind) return;
     for (int i = 0; i < 6; ++i) scatter(k, 1, 1, -35, nullptr);
 }

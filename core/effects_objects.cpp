@@ -81,7 +81,7 @@ void ob_effect_hit_time::on_alarm(int n) {
 void ob_explosao_inimigo::created() { fx::play(global.sfx_ini_explosao); }
 
 void ob_explosao_inimigo::on_animation_end() {
-    platform::KindId shard = fx::kind("ob_efeito_morte_inimigo");
+    platform::KindId shard = kind_named("ob_efeito_morte_inimigo");
     for (int i = 0; i < 6; ++i) fx::create(shard, x, y, depth);
     world().destroy(*this);
 }
@@ -137,7 +137,7 @@ void ob_stage_1_ped_chao::on_step() {
 // ---- Sparkles, light and fire ----
 
 void ob_effect_tap::created() {
-    platform::KindId star = fx::kind("ob_effect_mouse_tap_star");
+    platform::KindId star = kind_named("ob_effect_mouse_tap_star");
     for (int i = 0; i < 3; ++i) {
         platform::Instance* s = fx::create(star, x, y, depth - 1);
         if (!s) return;

@@ -24,22 +24,9 @@ double uniform(double lo, double hi) { return world().random().range(lo, hi); }
 
 double facing(const platform::Instance& inst) { return inst.image_xscale < 0 ? -1 : 1; }
 
-platform::KindId kind(std::string_view name) { return kind_named(name); }
-
-bool exists(std::string_view name) { return exists_named(name); }
-
-platform::Instance* first(std::string_view name) {
-    platform::KindId k = kind(name);
-    return k == platform::no_kind ? nullptr : world().first(k);
-}
-
 platform::Instance* create(platform::KindId k, double x, double y, double depth) {
     if (k == platform::no_kind) return nullptr;
     return world().create_depth(k, x, y, depth);
-}
-
-platform::Instance* create(std::string_view name, double x, double y, double depth) {
-    return create(kind(name), x, y, depth);
 }
 
 bool playing(platform::SoundId sound) { return sound != platform::no_sound && world().audio().is_playing(sound); }

@@ -1,11 +1,12 @@
 #pragma once
-// Small tools the effect objects share: random picks, sounds on the effects emitter, kinds that later work
-// registers (looked up by name) and drawing in room coordinates.
+// Small tools the effect objects share: random picks, sounds on the effects emitter and drawing in room
+// coordinates. Kinds by name are core/kind_lookup.hpp's, included here for the effects that use them.
 #include <array>
 #include <initializer_list>
 #include <string_view>
 
 #include "core/draw_text_state.hpp"
+#include "core/kind_lookup.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/gfx/renderer.hpp"
 #include "platform/gfx/sprites.hpp"
@@ -41,11 +42,7 @@ double uniform(double lo, double hi);  // [lo, hi)
 // +1 facing right, -1 facing left.
 double facing(const platform::Instance& inst);
 
-// Kinds by name; no_kind, null or false when the kind is not registered yet.
-platform::KindId kind(std::string_view name);
-bool exists(std::string_view name);
-platform::Instance* first(std::string_view name);
-platform::Instance* create(std::string_view name, double x, double y, double depth);
+// A new instance of the kind at the depth; null for no_kind.
 platform::Instance* create(platform::KindId kind, double x, double y, double depth);
 
 // Sounds on the effects emitter; 0 plays nothing.

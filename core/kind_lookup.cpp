@@ -19,4 +19,14 @@ platform::Instance* create_named(std::string_view name, double x, double y, cons
     return k == platform::no_kind ? nullptr : platform::World::current().create(k, x, y, layer);
 }
 
+platform::Instance* first_named(std::string_view name) {
+    const platform::KindId k = kind_named(name);
+    return k == platform::no_kind ? nullptr : platform::World::current().first(k);
+}
+
+platform::Instance* create_named(std::string_view name, double x, double y, double depth) {
+    const platform::KindId k = kind_named(name);
+    return k == platform::no_kind ? nullptr : platform::World::current().create_depth(k, x, y, depth);
+}
+
 }  // namespace game

@@ -46,13 +46,13 @@ void break_base(Instance& base) { base.sprite_index = fx::sprite("sp_cristal_bas
 void raise_dust(const Instance& base) {
     World& w = base.world();
     for (int i = 0; i < opening_dust; ++i)
-        fx::create(w.random().integer(1) == 0 ? "ob_run_fumaca" : "ob_fumaca_1", base.x + fx::uniform(0, base_width),
+        create_named(w.random().integer(1) == 0 ? "ob_run_fumaca" : "ob_fumaca_1", base.x + fx::uniform(0, base_width),
                    base.y + fx::uniform(0, base_height), base.depth - 1);
 }
 
 void sparkle_in(const Instance& crystal) {
     const CrystalSquare sq = crystal_square(crystal);
-    Instance* s = fx::create("ob_efeito_brilho", sq.left + fx::uniform(0, 2 * crystal_half),
+    Instance* s = create_named("ob_efeito_brilho", sq.left + fx::uniform(0, 2 * crystal_half),
                              sq.top + fx::uniform(0, 2 * crystal_half), crystal.depth - 1);
     if (!s) return;
     s->image_speed = 0;

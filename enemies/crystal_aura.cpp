@@ -103,7 +103,7 @@ void ob_effect_cristal_aura::on_create() {
     const HeroBody* hero = the_hero();
     xvel = hero && hero->x < x ? 1 : -2;
     // Each new sparkle sends every sparkle in the room off again, older ones included.
-    const platform::KindId sparkle = fx::kind("ob_efeito_brilho");
+    const platform::KindId sparkle = kind_named("ob_efeito_brilho");
     if (sparkle == platform::no_kind) return;
     for (int i = 0; i < sparkles; ++i) {
         fx::create(sparkle, x, y, depth);

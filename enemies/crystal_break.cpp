@@ -47,7 +47,7 @@ void throw_crystal_debris(double x, double y, double depth, int n) {
 void sc_cutscene_cristal_colect_quebra(platform::Instance& crystal) {
     platform::World& w = crystal.world();
     const CrystalSquare sq = crystal_square(crystal);
-    fx::create("ob_effect_circle_especial", sq.left, sq.top, crystal.depth);
+    create_named("ob_effect_circle_especial", sq.left, sq.top, crystal.depth);
     fx::play(global.sfx_gate_cristal_hit);
     sc_effect_tremor(break_shake, break_shake_frames);
     throw_crystal_debris(sq.centre_x(), sq.centre_y(), crystal.depth - 1, break_debris);

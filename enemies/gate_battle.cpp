@@ -116,7 +116,7 @@ void ob_cristal_base::shatter() {
     sprite_index = fx::sprite("sp_cristal_base_quebrado");
     for (int i = 0; i < rubble_puffs; ++i) {
         const char* puff = w.random().integer(1) == 0 ? "ob_run_fumaca" : "ob_fumaca_1";
-        fx::create(puff, x + fx::uniform(0, rubble_w), y + fx::uniform(0, rubble_h), depth - 1);
+        create_named(puff, x + fx::uniform(0, rubble_w), y + fx::uniform(0, rubble_h), depth - 1);
     }
 }
 
@@ -158,7 +158,7 @@ void ob_cristal_gate_quicktime::on_step() {
 void ob_cristal_gate_quicktime::on_alarm(int n) {
     if (n == timer_sparkle) {
         const CrystalSquare sq = crystal_square(*this);
-        if (Instance* s = fx::create("ob_efeito_brilho", sq.left + fx::uniform(0, 2 * crystal_half),
+        if (Instance* s = create_named("ob_efeito_brilho", sq.left + fx::uniform(0, 2 * crystal_half),
                                      sq.top + fx::uniform(0, 2 * crystal_half), depth)) {
             s->image_speed = 0;
             s->sprite_index = fx::sprite("sp_cristal_gate_brilho");

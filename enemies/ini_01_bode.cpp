@@ -88,8 +88,8 @@ private:
             fx::play(voice_dano);
             for (int i = 0; i < 6; ++i) {
                 const double ahead = x + facing() * world().random().real(245);
-                fx::create("ob_fumaca_1", ahead, y, depth - 1);
-                fx::create("ob_fumaca_2", ahead, y, depth - 1);
+                create_named("ob_fumaca_1", ahead, y, depth - 1);
+                create_named("ob_fumaca_2", ahead, y, depth - 1);
             }
         }
         if (global.cutscene == 0) {

@@ -147,16 +147,16 @@ void walker::flash(platform::Color colour) {
 }
 
 void walker::dust_at_feet(double dx) {
-    fx::create(world().random().integer(1) == 0 ? "ob_run_fumaca" : "ob_fumaca_1", x + dx, y, depth - 1);
+    create_named(world().random().integer(1) == 0 ? "ob_run_fumaca" : "ob_fumaca_1", x + dx, y, depth - 1);
 }
 
 void walker::dust_pair() {
-    fx::create("ob_fumaca_1", x, y, depth - 1);
-    fx::create("ob_fumaca_2", x - 20, y, depth - 1);
+    create_named("ob_fumaca_1", x, y, depth - 1);
+    create_named("ob_fumaca_2", x - 20, y, depth - 1);
 }
 
 void walker::run_dust(double dx, double dir) {
-    if (platform::Instance* d = fx::create("ob_effect_fumaca_run", x + dx, y, depth - 1))
+    if (platform::Instance* d = create_named("ob_effect_fumaca_run", x + dx, y, depth - 1))
         d->image_xscale = dir < 0 ? -1 : 1;
 }
 

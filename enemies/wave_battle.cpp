@@ -100,8 +100,8 @@ void sc_ini_batle(ob_ini_batle& self) {
         for (const auto& [x, y] : r.spawns) w.create_depth(vudadur.in(w.kinds()), x, y, 0, mark_for_battle);
     } else if (round == ambush_hand_over_round) {
         sc_cutscene_start();
-        if (!fx::exists("ob_cena_intro_tela_preta"))
-            w.create(fx::kind("ob_cena_intro_tela_preta"), w.view().x + 10, w.view().y + 10, "HUD");
+        if (!exists_named("ob_cena_intro_tela_preta"))
+            w.create(kind_named("ob_cena_intro_tela_preta"), w.view().x + 10, w.view().y + 10, "HUD");
         // Its work is done: left here it would count rounds every frame until the room ends.
         w.destroy(self);
     }

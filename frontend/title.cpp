@@ -123,7 +123,7 @@ void ob_title::on_alarm(int n) {
             w.create_depth<ob_title_carregando_dados>(loading_x, loading_y, depth - 1);
             break;
         case timer_sparkle:
-            fx::create("ob_efeito_brilho_2", posx, posy, depth - 1);
+            create_named("ob_efeito_brilho_2", posx, posy, depth - 1);
             break;
         case timer_particle:
             w.create_depth<ob_effect_title>(particle_x0 + w.random().real(particle_x1 - particle_x0), particle_y,

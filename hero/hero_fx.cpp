@@ -19,7 +19,7 @@ template <size_t N>
 void puff_pair(const platform::Instance& owner, double y, const std::array<double, N>& offsets) {
     for (std::string_view kind : {"ob_fumaca_1", "ob_fumaca_2"}) {
         const double dx = offsets[static_cast<size_t>(fx::world().random().integer(N - 1))];
-        if (platform::Instance* p = fx::create(kind, owner.x + dx, y, owner.depth - 1))
+        if (platform::Instance* p = create_named(kind, owner.x + dx, y, owner.depth - 1))
             p->hspeed = dust_drift[static_cast<size_t>(fx::world().random().integer(dust_drift.size() - 1))];
     }
 }
@@ -38,19 +38,19 @@ void impact_dust(const platform::Instance& owner) {
 }
 
 void dust_puff(const platform::Instance& owner, double x, double y) {
-    fx::create(fx::world().random().integer(1) == 0 ? "ob_run_fumaca" : "ob_fumaca_1", x, y, owner.depth - 1);
+    create_named(fx::world().random().integer(1) == 0 ? "ob_run_fumaca" : "ob_fumaca_1", x, y, owner.depth - 1);
 }
 
 void run_dust(const platform::Instance& owner, double x, double y, double dir) {
-    if (platform::Instance* d = fx::create("ob_effect_fumaca_run", x, y, owner.depth - 1))
+    if (platform::Instance* d = create_named("ob_effect_fumaca_run", x, y, owner.depth - 1))
         d->image_xscale = dir < 0 ? -1 : 1;
 }
 
 platform::Instance* effect(std::string_view kind, double x, double y, double depth) {
-    return fx::create(kind, x, y, depth);
+    return create_named(kind, x, y, depth);
 }
 
-bool alive(std::string_view kind) { return fx::exists(kind); }
+bool alive(std::string_view kind) { return exists_named(kind); }
 
 void afterimage(const platform::Instance& hero, double colour) { create_afterimage(hero.x, hero.y, colour); }
 

@@ -117,7 +117,7 @@ void ob_item_drop_parent::on_alarm(int n) {
     if (n != timer_sparkle) return;
     platform::Random& random = world().random();
     const double dx = random.range(-sparkle_dx, sparkle_dx), dy = random.range(-sparkle_dy, sparkle_dy);
-    fx::create("ob_efeito_brilho", x + dx, y + dy, depth);
+    create_named("ob_efeito_brilho", x + dx, y + dy, depth);
 }
 
 void ob_item_drop_parent::on_step() {

@@ -12,7 +12,7 @@ namespace {
 constexpr double sparkle_reach_x = 30, sparkle_reach_y = 31;
 
 void sparkle(const ob_item_icon_parent& icon) {
-    fx::create("ob_efeito_brilho_3", icon.x + fx::uniform(-sparkle_reach_x, sparkle_reach_x),
+    create_named("ob_efeito_brilho_3", icon.x + fx::uniform(-sparkle_reach_x, sparkle_reach_x),
                icon.y + fx::uniform(-sparkle_reach_y, sparkle_reach_y), icon.depth - 1);
 }
 

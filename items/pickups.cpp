@@ -67,7 +67,7 @@ void currency_pickup::on_alarm(int n) {
     World& w = world();
     if (n == timer_sparkle) {
         platform::Random& random = w.random();
-        fx::create("ob_efeito_brilho_3", x + static_cast<double>(random.integer(sparkle_spread)),
+        create_named("ob_efeito_brilho_3", x + static_cast<double>(random.integer(sparkle_spread)),
                    y + static_cast<double>(random.integer(sparkle_spread)), depth);
         set_timer(timer_sparkle, sparkle_every);
     } else if (n == timer_launch) {

@@ -102,7 +102,7 @@ void ob_janela_recompensa_parent::on_create() {
     fx::play(global.sfx_janela_recompensa);
     platform::Random& random = w.random();
     for (int i = 0; i < sparkles; ++i)
-        if (Instance* s = fx::create("ob_efeito_brilho_3", x + title_dx, y + title_dy, depth - 1))
+        if (Instance* s = create_named("ob_efeito_brilho_3", x + title_dx, y + title_dy, depth - 1))
             s->set_motion(random.range(sparkle_speed_min, sparkle_speed_max), random.range(0, 360));
     set_timer(timer_stars, 1);
 }
@@ -146,7 +146,7 @@ void ob_janela_recompensa_parent::on_alarm(int n) {
     } else if (n == timer_stars) {
         platform::Random& random = w.random();
         const platform::View& v = w.view();
-        if (Instance* star = fx::create("ob_efeito_brilho", v.x + random.range(0, v.w), v.y + random.range(0, v.h),
+        if (Instance* star = create_named("ob_efeito_brilho", v.x + random.range(0, v.w), v.y + random.range(0, v.h),
                                         depth - 1)) {
             star->sprite_index = fx::sprite("sp_effect_mouse_tap_star");
             star->image_index = static_cast<double>(random.integer(1));

@@ -61,7 +61,7 @@ void refresh_hud_buttons() {
     constexpr std::string_view buttons[] = {"ob_botao_comando_skill_1", "ob_botao_comando_skill_2",
                                             "ob_botao_comando_skill_3"};
     for (std::size_t n = 0; n < active_slots.size(); ++n) {
-        const platform::KindId k = fx::kind(buttons[n]);
+        const platform::KindId k = kind_named(buttons[n]);
         if (k == platform::no_kind) continue;
         const double shown = skill_icon(global.*active_slots[n].skill);
         world().for_each(k, [&](platform::Instance& b) { b.image_index = shown; });

@@ -63,7 +63,7 @@ int filled(const std::array<const char*, 4>& drops) {
 }
 
 platform::Instance* sparkle(const platform::Instance& self, const char* kind, const breakables::Spread& s) {
-    return fx::create(kind, breakables::spread_x(self.x, s), breakables::spread_y(self.y, s), self.depth - 1);
+    return create_named(kind, breakables::spread_x(self.x, s), breakables::spread_y(self.y, s), self.depth - 1);
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void ob_item_cenario_drop::on_create() {
         return;
     }
     const FindRoll find = roll_spot_find(w.random());
-    item_escolha = fx::kind(find.drop);
+    item_escolha = kind_named(find.drop);
     item_quant = find.quantity;
     set_timer(timer_sparkle, spot_sparkle_first);
     set_timer(timer_ring, spot_ring_first);
@@ -161,7 +161,7 @@ void ob_pedra_mineiro_drop::on_alarm(int n) {
         break;
     }
     case timer_break:
-        create_drop(fx::kind(roll_stone_material(world().random())), x, y, depth, quant);
+        create_drop(kind_named(roll_stone_material(world().random())), x, y, depth, quant);
         for (int i = 0; i < stone_crystals; ++i) world().create_depth<ob_cristal_20>(x, y, depth - 1);
         world().destroy(*this);
         break;

@@ -1,3 +1,3 @@
 #pragma once
 // A use of a hero's kind from below that the list still allows.
-int rain_on() { return fx::kind("ob_hero"); }
+int rain_on() { return kind_named("ob_hero"); }
