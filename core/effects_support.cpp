@@ -29,6 +29,10 @@ platform::Instance* create(platform::KindId k, double x, double y, double depth)
     return world().create_depth(k, x, y, depth);
 }
 
+platform::Instance* random_dust(double x, double y, double depth) {
+    return create_named(world().random().integer(1) == 0 ? "ob_run_fumaca" : "ob_fumaca_1", x, y, depth);
+}
+
 bool playing(platform::SoundId sound) { return sound != platform::no_sound && world().audio().is_playing(sound); }
 
 void play(platform::SoundId sound) {

@@ -44,6 +44,8 @@ double facing(const platform::Instance& inst);
 
 // A new instance of the kind at the depth; null for no_kind.
 platform::Instance* create(platform::KindId kind, double x, double y, double depth);
+// One of the two dust puffs, at random (a run's puff or the plain one); null while they are not registered.
+platform::Instance* random_dust(double x, double y, double depth);
 
 // Sounds on the effects emitter; 0 plays nothing.
 void play(platform::SoundId sound);

@@ -44,10 +44,9 @@ bool gate_broken(int id) {
 void break_base(Instance& base) { base.sprite_index = fx::sprite("sp_cristal_base_quebrado"); }
 
 void raise_dust(const Instance& base) {
-    World& w = base.world();
     for (int i = 0; i < opening_dust; ++i)
-        create_named(w.random().integer(1) == 0 ? "ob_run_fumaca" : "ob_fumaca_1", base.x + fx::uniform(0, base_width),
-                   base.y + fx::uniform(0, base_height), base.depth - 1);
+        fx::random_dust(base.x + fx::uniform(0, base_width),
+                        base.y + fx::uniform(0, base_height), base.depth - 1);
 }
 
 void sparkle_in(const Instance& crystal) {

@@ -56,10 +56,8 @@ void ob_portao_cristal::on_animation_end() {
 void ob_portao_cristal::on_step() {
     if (fechado == 0) brilho_luz -= light_fade;
     if (abrindo != 1) return;
-    platform::World& w = world();
     y -= 1;
-    create_named(w.random().integer(1) == 0 ? "ob_run_fumaca" : "ob_fumaca_1", x + fx::uniform(0, width),
-               y + dust_below, depth - 1);
+    fx::random_dust(x + fx::uniform(0, width), y + dust_below, depth - 1);
     sc_effect_tremor(shake, shake_frames);
     if (!timer_running(timer_raised)) set_timer(timer_raised, rise_frames);
 }

@@ -238,7 +238,7 @@ void enemy_body::sc_ini_state_levando_dano() {
             face_hero();
             sprite_index = sp_dano_chao;
         }
-        if (noar == 0) create_named(w.random().integer(1) == 0 ? "ob_run_fumaca" : "ob_fumaca_1", x, y, depth - 1);
+        if (noar == 0) fx::random_dust(x, y, depth - 1);
     }
     xvel = facing() > 0 ? -hit_forca_x : hit_forca_x;
     hit_time -= 1;

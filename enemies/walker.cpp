@@ -147,7 +147,7 @@ void walker::flash(platform::Color colour) {
 }
 
 void walker::dust_at_feet(double dx) {
-    create_named(world().random().integer(1) == 0 ? "ob_run_fumaca" : "ob_fumaca_1", x + dx, y, depth - 1);
+    fx::random_dust(x + dx, y, depth - 1);
 }
 
 void walker::dust_pair() {

@@ -38,7 +38,7 @@ void impact_dust(const platform::Instance& owner) {
 }
 
 void dust_puff(const platform::Instance& owner, double x, double y) {
-    create_named(fx::world().random().integer(1) == 0 ? "ob_run_fumaca" : "ob_fumaca_1", x, y, owner.depth - 1);
+    fx::random_dust(x, y, owner.depth - 1);
 }
 
 void run_dust(const platform::Instance& owner, double x, double y, double dir) {

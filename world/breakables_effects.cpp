@@ -22,7 +22,7 @@ platform::Instance* debris(double x, double y, double depth, platform::SpriteId 
 }
 
 platform::Instance* dust(double x, double y, double depth) {
-    return create_named(fx::world().random().integer(1) == 0 ? "ob_run_fumaca" : "ob_fumaca_1", x, y, depth);
+    return fx::random_dust(x, y, depth);
 }
 
 double spread_x(double x, const Spread& s) { return x + fx::uniform(s.dx0, s.dx1); }
