@@ -40,6 +40,7 @@
 #include "play/game_control.hpp"
 #include "play/play_kinds.hpp"
 #include "play/travel_kinds.hpp"
+#include "shops/shop_kinds.hpp"
 #include "story/story_kinds.hpp"
 #include "world/portal_table.hpp"
 #include "world/room_creation.hpp"
@@ -70,6 +71,7 @@ void register_all_kinds(platform::KindRegistry& reg) {
     register_menu_screen_kinds(reg);
     register_frontend_kinds(reg);
     register_bag_kinds(reg);
+    register_shop_kinds(reg);
 }
 
 bool plain_room_name(const std::string& name) {

@@ -197,6 +197,10 @@ World::World(KindRegistry& kinds, SpriteRegistry& sprites, Backends backends)
         own_device_ = std::make_unique<RecordingDevice>();
         backends_.device = own_device_.get();
     }
+    if (!backends_.achievements) {
+        own_achievements_ = std::make_unique<LocalAchievements>();
+        backends_.achievements = own_achievements_.get();
+    }
     impl_->by_kind.resize(kinds_.size());
     impl_->kind_dying.resize(kinds_.size());
     impl_->family_members.resize(kinds_.size());

@@ -25,6 +25,7 @@
 #include "platform/runtime/random.hpp"
 #include "platform/runtime/room.hpp"
 #include "platform/runtime/tile_chunks.hpp"
+#include "platform/services/achievements.hpp"
 #include "platform/services/device.hpp"
 
 namespace platform {
@@ -71,6 +72,7 @@ struct Backends {
     Audio* audio = nullptr;
     Clock* clock = nullptr;
     Device* device = nullptr;  // optional: a recording stand-in is used when none is given
+    Achievements* achievements = nullptr;  // optional: the local stand-in is used when none is given
 };
 
 // The tile grids a room's map gives one of its layers, their tiles resolved to sprite frames.
@@ -98,6 +100,7 @@ public:
     Audio& audio() { return *backends_.audio; }
     Clock& clock() { return *backends_.clock; }
     Device& device() { return *backends_.device; }
+    Achievements& achievements() { return *backends_.achievements; }
     Input& input() { return input_; }
     Random& random() { return random_; }
 
@@ -231,6 +234,7 @@ private:
     SpriteRegistry& sprites_;
     Backends backends_;
     std::unique_ptr<Device> own_device_;
+    std::unique_ptr<Achievements> own_achievements_;
     Input input_;
     Random random_;
     RoomSource room_source_;
