@@ -17,6 +17,7 @@
 #include "items/bag_icons.hpp"
 #include "items/catalogue.hpp"
 #include "items/equipment.hpp"
+#include "items/hunt_mission.hpp"
 #include "items/item_mission.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/quick_toast.hpp"
@@ -104,16 +105,9 @@ void act_receive(item_action_button&, ob_janela_item_desc&) {
     in_icons_of_selection(ob_item_icon_parent::timer_claim_hunt);
 }
 
-// The counters are cleared before the mission leaves, so buying it again starts from no kills.
 void act_abandon(item_action_button&, ob_janela_item_desc&) {
     play_ui_sound(ui_sound_confirm);
-    const platform::KindId key = global.item_select;
-    auto& hunts = global.item_missao_hunt;
-    for (std::size_t i = 2; i < global.item_missao_hunt_item.size() && i < hunts.size(); ++i)
-        if (global.item_missao_hunt_item[i] == key) hunts[i] = 0;
-    for (std::size_t i = 1; i <= 5; ++i)
-        if (global.loja_missao[i] == key) global.loja_missao_compra[i] = 0;
-    sc_inv_remove_missao(key);
+    abandon_hunt(global.item_select);
 }
 
 // The storage window's buttons act through their own kinds.

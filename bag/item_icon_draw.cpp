@@ -1,5 +1,5 @@
 // The icon's drawing, in order: rank frame, picture, level badge, cap border, compare arrow, upgrade hint,
-// stars, quantity, sold and unaffordable shading, combine hint, hunt bar. (x, y) is the icon's centre.
+// stars, quantity, sold and unaffordable shading, combine hint, hunt bar, a full hunt's glow. (x, y) is the icon's centre.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -135,6 +135,24 @@ void draw_hunt_bar(const ob_item_icon_parent& icon) {
                     platform::c_white, 1);
 }
 
+// A full hunt glows and wears the badge until it is claimed; one of them pulses its badge instead.
+constexpr const char* pulsing_badge_hunt = "ob_item_missao_16";
+constexpr double badge_dx = 23, badge_dy = -26;
+
+void draw_hunt_complete(const ob_item_icon_parent& icon) {
+    const auto* hunt = dynamic_cast<const ob_item_missao_icon*>(&icon);
+    if (!hunt || hunt->missao_tipo != "cacada" || hunt->missao_completa != 1) return;
+    draw_sprite_ext(fx::sprite("sp_item_icon_missao_complete"), 0, icon.x, icon.y, icon.image_xscale,
+                    icon.image_yscale, 0, platform::c_white, wave(0.4, 1, 1, 0));
+    if (icon.def().name != pulsing_badge_hunt) {
+        draw_notification_icon(icon.x + badge_dx, icon.y + badge_dy);
+        return;
+    }
+    const double pulse = wave(0.9, 1, 0.4, 0);
+    draw_sprite_ext(fx::sprite("sp_notification_icon"), 0, icon.x + badge_dx, icon.y + badge_dy, pulse, pulse, 0,
+                    platform::c_white, 1);
+}
+
 }  // namespace
 
 void icon_widget_draw(ob_item_icon_parent& icon) {
@@ -149,6 +167,7 @@ void icon_widget_draw(ob_item_icon_parent& icon) {
     draw_shading(icon);
     if (icon.combinar_aviso == 1) draw_hint(icon.x, icon.y);
     draw_hunt_bar(icon);
+    draw_hunt_complete(icon);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "core/globals.hpp"
 #include "core/ui_sound.hpp"
 #include "items/bag.hpp"
+#include "items/hunt_mission.hpp"
 #include "items/item_mission_fields.hpp"
 #include "items/pickups_rewards.hpp"
 #include "menus/menu_cursor.hpp"
@@ -24,8 +25,6 @@ namespace {
 
 using platform::Key;
 using platform::PadButton;
-
-constexpr double renew_after_claims = 5;
 
 bool direction_pressed() {
     const platform::Input& in = platform::World::current().input();
@@ -48,15 +47,7 @@ void select_by_cursor(ob_item_icon_parent& icon) {
     open_item_description(icon);
 }
 
-void set_kill_counter(int item_id, double value) {
-    if (item_id < 0) return;
-    auto& counters = global.item_missao_hunt;
-    if (static_cast<std::size_t>(item_id) >= counters.size()) counters.resize(static_cast<std::size_t>(item_id) + 1);
-    counters[static_cast<std::size_t>(item_id)] = value;
-}
-
-// Refused, with nothing changed, while the third reward would find no room in the bag. The fifth claim leaves
-// loja_missao_renew for the mission board.
+// Refused, with nothing changed, while the third reward would find no room in the bag.
 void claim_hunt(const ob_item_icon_parent& icon, const ItemMissionFields& hunt) {
     if (!sc_inv_drop_check(hunt.item_rec[2].item)) {
         janela_create_aviso_rapido("Mochila cheia.");
@@ -66,9 +57,7 @@ void claim_hunt(const ob_item_icon_parent& icon, const ItemMissionFields& hunt) 
     open_mission_reward_window({hunt.item_rec[0], hunt.item_rec[1], hunt.item_rec[2],
                                 RewardEntry{platform::kind<ob_item_rec_gold>(), hunt.item_rec_4_quant, "rec"}});
     const int id = icon.def().item_id;
-    set_kill_counter(id, 0);
-    global.loja_missao_complete += 1;
-    if (global.loja_missao_complete >= renew_after_claims) global.loja_missao_renew = 1;
+    finish_hunt_claim(id);
     remove_mission_hud(id);
 }
 

@@ -193,7 +193,8 @@ void ob_janela_item_desc::draw_mission_block(const ob_item_icon_parent& shown) c
                                                                   0, platform::c_white, 1);
             if (world().sprites().valid(r.sp))
                 draw_sprite_ext(r.sp, 0, x + content_x + 14, ry + 12, 0.4, 0.4, 0, platform::c_white, 1);
-            bag_draw_text(x + content_x + 34, ry + 4, "x" + whole(r.quant), line);
+            const std::string& label = mission->item_rec_name[i];
+            bag_draw_text(x + content_x + 34, ry + 4, label.empty() ? "x" + whole(r.quant) : label, line);
             ry += 28;
         }
     };

@@ -23,6 +23,7 @@ constexpr std::pair<std::string_view, bool> name_table_kinds[] = {
     {"use", true},  {"mate", true}, {"arma", true}, {"elmo", true},
     {"armadura", true}, {"luva", true}, {"ace", true}, {"bota", true}};
 constexpr std::pair<std::string_view, bool> mission_kinds[] = {{"coleta", true}, {"cacada", true}};
+constexpr const char* hunt_keys[] = {"objetivo", "hunt_max", "hunt_item", "counted", "xp", "cristal", "gold"};
 
 int whole_in(const Json& row, const char* key, int lowest, int highest) {
     const int v = data::whole(row, key, lowest);
@@ -211,7 +212,8 @@ bool read_names(const Json& file, const std::string& path, ItemData& out, std::s
 
 bool read_missions(const Json& file, const std::string& path, ItemData& out, std::string& error) {
     const bool table = data::read_rows(file, "missions", path, error, [&](const Json& row) {
-        data::only_keys(row, {"entry", "name", "desc", "tipo", "objetivo", "hunt_max", "hunt_item"});
+        data::only_keys(row, {"entry", "name", "desc", "tipo", "objetivo", "hunt_max", "hunt_item", "counted", "xp",
+                              "cristal", "gold"});
         MissionRow m;
         m.entry = data::whole(row, "entry", 1);
         if (m.entry != static_cast<int>(out.missions.size()) + 1) throw RowFault{"entries are not 1, 2, 3 ... in order"};
@@ -219,12 +221,17 @@ bool read_missions(const Json& file, const std::string& path, ItemData& out, std
         if (row.contains("desc")) m.desc = shown_text(row, "desc");
         m.tipo = one_of(mission_kinds, row, "tipo");
         const bool hunt = m.tipo == "cacada";
-        if (hunt != row.contains("objetivo") || hunt != row.contains("hunt_max") || hunt != row.contains("hunt_item"))
-            throw RowFault{"objetivo, hunt_max and hunt_item go with the hunts, and only there"};
+        for (const char* key : hunt_keys)
+            if (hunt != row.contains(key))
+                throw RowFault{std::string(key) + " goes with the hunts, and only there"};
         if (hunt) {
             m.objetivo = data::text(row, "objetivo");
             m.hunt_max = data::whole(row, "hunt_max", 1);
             m.hunt_item = data::text(row, "hunt_item");
+            m.counted = data::text(row, "counted");
+            m.xp = data::whole(row, "xp", 0);
+            m.cristal = data::whole(row, "cristal", 0);
+            m.gold = data::whole(row, "gold", 0);
         }
         out.missions.push_back(std::move(m));
     });

@@ -59,6 +59,8 @@ struct MissionRow {
     std::string name = " ", desc = " ", tipo;
     std::string objetivo, hunt_item;  // hunts only
     double hunt_max = 0;
+    std::string counted;               // the enemy kind whose kills count (checked against the enemy table)
+    double xp = 0, cristal = 0, gold = 0;  // what a claim pays
 };
 
 // A mission or order definition and the entry of the mission table it reads.

@@ -1,6 +1,7 @@
 #include "items/item_mission.hpp"
 
 #include "core/globals.hpp"
+#include "items/hunt_mission.hpp"
 
 namespace game {
 namespace {
@@ -21,6 +22,7 @@ void ob_item_missao_icon::on_create() {
     missao_objetivo = entry_of(global.item_missao_objetivo, entry, std::string());
     missao_hunt = entry_of(global.item_missao_hunt, entry, 0.0);
     missao_hunt_max = entry_of(global.item_missao_hunt_max, entry, 0.0);
+    if (missao_tipo == "cacada") set_hunt_rewards(*this);
 }
 
 void ob_item_missao_icon::on_step() {

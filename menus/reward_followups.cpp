@@ -119,8 +119,11 @@ void featured_pack(const Instance&, KindId) {
     }
 }
 
+// The prize is paid only after a fifth claim, which always asks for a new set: asking again here keeps that
+// true after a save and load in between, which forget the request.
 void mission_board(const Instance& window, KindId) {
     global.loja_missao_complete = 0;
+    global.loja_missao_renew = 1;
     for (std::size_t i = 1; i < global.loja_missao_compra.size(); ++i) global.loja_missao_compra[i] = 0;
     show_talk_marker("ob_npc_03_icon");
     create_in_front("ob_menu_loja_missoes_ofertas", window, window.x, window.y);

@@ -11,6 +11,7 @@
 #include "core/kinds_above.hpp"
 #include "hero/death.hpp"
 #include "items/equipment.hpp"
+#include "items/hunt_mission.hpp"
 #include "platform/runtime/world.hpp"
 #include "play/play_control.hpp"
 #include "save/save_overlay.hpp"
@@ -25,17 +26,9 @@ using platform::World;
 namespace {
 
 constexpr const char* picture = "sp_load_icon";
-constexpr const char* attention_marker = "sp_npc_icon_new_quest";
-constexpr double missions_for_attention = 5;
 constexpr std::size_t boss_1_floor_event = 7;
 constexpr double briefing_scene = 7;  // the mission-board NPC's scene that leads to the second region
 constexpr double current_save_format = 3.3;
-
-void show_mission_attention() {
-    World& w = World::current();
-    const double marker = w.sprites().get(attention_marker);
-    w.for_each(kind_named("ob_npc_03_icon"), [&](Instance& icon) { icon.set_field("sp_default", marker); });
-}
 
 // Takes a key out of the mission bag and closes the gap, as the inventory's sc_inv_remove_missao does.
 void remove_mission_item(KindId key) {
@@ -89,11 +82,11 @@ void ob_mainmenu_control::on_alarm(int n) {
 void ob_mainmenu_control::bring_game_up_to_date() {
     World& w = world();
     rebuild_equipment_totals();
-    if (global.loja_missao_complete >= missions_for_attention) show_mission_attention();
+    if (global.loja_missao_complete >= claims_per_board_prize) show_new_quest_marker();
     if (global.bos_s1_1_complete == 0) {
         global.map_event[boss_1_floor_event] = 0;  // the arena floor is whole again
     } else if (global.cena[2] == 0) {
-        show_mission_attention();
+        show_new_quest_marker();
         global.npc_03_cena = briefing_scene;
     }
     if (global.savedata_ver < current_save_format) migrate_old_save();

@@ -86,10 +86,12 @@ TEST_F(Followups, EachOpenerKindGoesOnItsOwnWay) {
         {"ob_menu_loja_missoes_ofertas",
          [] {
              global.loja_missao_complete = 5;
+             global.loja_missao_renew = 0;  // as after a load: the flag is not saved
              for (std::size_t i = 1; i <= 5; ++i) global.loja_missao_compra[i] = 1;
          },
          [&] {
              EXPECT_EQ(global.loja_missao_complete, 0);
+             EXPECT_EQ(global.loja_missao_renew, 1) << "a paid prize always asks for a new set";
              for (std::size_t i = 1; i <= 5; ++i) EXPECT_EQ(global.loja_missao_compra[i], 0) << i;
              EXPECT_EQ(captain_icon->number_field("sp_default"), talk_marker());
              EXPECT_EQ(count("ob_menu_loja_missoes_ofertas"), 2) << "the opener and a new stock step";
