@@ -4,6 +4,8 @@
 
 #include "bag/item_buttons.hpp"
 #include "bag/item_window_layout.hpp"
+#include "bag/bag_hookup.hpp"
+#include "bag/shop_buttons.hpp"
 #include "bag/items_tab.hpp"
 #include "bag/status_tab.hpp"
 #include "bag/storage_window.hpp"
@@ -27,6 +29,7 @@ constexpr const char* offer_tile = "ob_menubag_loja_oferta";
 constexpr const char* offer_buy_button = "ob_menubag_loja_oferta_compra";
 
 constexpr double cursor_x = 350, cursor_y = 395;
+constexpr double shop_button_x = 185, shop_button_y = 374;
 constexpr const char* window_layer = "MENU_3";
 
 struct DescStart {
@@ -65,16 +68,29 @@ bool lone_button_on_right() {
     return right;
 }
 
-void destroy_action_buttons() {
+void destroy_action_buttons(platform::InstanceId window) {
     World& w = World::current();
     w.destroy_all(platform::kind<item_action_button>());
+    destroy_shop_buttons(window);
     if (const platform::KindId k = kind_named(offer_buy_button); k != platform::no_kind) w.destroy_all(k);
+}
+
+bool beside_a_shop() { return World::has_current() && icon_window_open(IconWindow::shop); }
+
+// Beside a shop the window opens sideways and leaves the layer to the shop, whose cursor walks the icons.
+menu_window::Opening item_window_opening(bool in_shop) {
+    return {.stack = menu_window::Stack::over,
+            .layer = menu_layer::item_window,
+            .build_delay = ob_janela_item_desc::build_delay_frames,
+            .sideways = in_shop,
+            .takes_layer = !in_shop};
 }
 
 }  // namespace
 
-ob_janela_item_desc::ob_janela_item_desc()
-    : menu_window(Opening{.stack = Stack::over, .layer = menu_layer::item_window, .build_delay = build_delay_frames}) {}
+ob_janela_item_desc::ob_janela_item_desc() : menu_window(item_window_opening(beside_a_shop())) {
+    loja = beside_a_shop() ? 1 : 0;
+}
 
 void ob_janela_item_desc::on_create() {
     menu_window::on_create();
@@ -97,6 +113,12 @@ void ob_janela_item_desc::build() {
     for (const DescStart& d : desc_starts)
         if (d.type == def.type) desc_pos = d.desc_pos;
     World& w = world();
+    if (loja == 1) {
+        destroy_action_buttons(platform::noone);
+        destroy_sold_markers();
+        make_shop_button(*shown, id(), x + shop_button_x, y + shop_button_y, depth);
+        return;
+    }
     if (w.exists<ob_menubag_aba_itens>() && !w.exists<ob_janela_recompensa_parent>())
         make_buttons(*this, item_action_buttons({.type = def.type,
                                                  .equipped = _equipado == 1,
@@ -107,10 +129,10 @@ void ob_janela_item_desc::build() {
         sc_cursor_create(x + cursor_x, y + cursor_y, depth - 2, cursor_half_width, cursor_half_height, id());
 }
 
-void ob_janela_item_desc::unbuild() { destroy_action_buttons(); }
+void ob_janela_item_desc::unbuild() { destroy_action_buttons(id()); }
 
 void ob_janela_item_desc::on_destroy() {
-    destroy_action_buttons();
+    destroy_action_buttons(id());
     if (exists_named(offer_tile)) global.menu_layer = menu_layer::top;
 }
 

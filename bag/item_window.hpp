@@ -27,6 +27,7 @@ public:
     int _aviso_melhorar = 0;
     int cursor_pos = 0;  // bottom row: 0 right, -1 middle, -2 left
     double desc_pos = 60;
+    int loja = 0;  // 1 when opened beside a shop: sideways, on the shop's layer, with the shop's button
 
     // The icon that opened it, while it exists.
     ob_item_icon_parent* icon() const;

@@ -14,6 +14,7 @@ struct MenuKindsAbove {
     platform::KindId reset_save = platform::no_kind;       // frontend: the delete-save overlay
     platform::KindId bag = platform::no_kind;              // bag: the bag's menu, which the menu transition opens
     platform::KindId item_window = platform::no_kind;      // bag: the item description window
+    platform::KindId sold_marker = platform::no_kind;      // shops: the sold marker a smith's restock removes
 };
 
 MenuKindsAbove& menu_kinds_above();

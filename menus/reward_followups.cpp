@@ -137,7 +137,7 @@ void finished_craft(const Instance& window, KindId) {
     w.destroy_all(platform::kind<ob_item_icon_parent>());
     fx::world().destroy_all(platform::kind<ob_aba_title_botao_fechar>());
     w.destroy_all(platform::kind<ob_cursor>());
-    destroy_all_named("ob_botao_item_vendido");
+    w.destroy_all(menu_kinds_above().sold_marker);
     create_in_front("ob_menu_loja_equip_ofertas", window, w.view().x + w.view().w / 2, w.view().y + w.view().h / 2);
     const KindId shop = kind_named("ob_menu_loja_equip_control");
     if (shop != platform::no_kind) w.for_each(shop, [](Instance& s) { s.set_field("texto", 0.0); });

@@ -132,6 +132,9 @@ TEST_F(Followups, EachOpenerKindGoesOnItsOwnWay) {
         c.check();
         w.destroy_all(kind("ob_save"));
         w.destroy_all(kind("ob_menubag_bau_open_control"));
+        // A craft animation made as an opener would hand over a piece of its own at its end.
+        w.destroy_all(kind("ob_menu_loja_equip_ani"));
+        w.destroy_all(kind("ob_menu_craft_item_ani"));
         frames(1);
     }
     game::reward_followup_hooks() = {};
