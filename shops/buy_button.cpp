@@ -41,8 +41,9 @@ void ob_botao_item_compra::on_destroy() {
 
 void ob_botao_item_compra::on_draw() {
     if (world().exists<ob_botao_item_vendido>()) return;
-    draw_with_caption(caption);
-    if (preco != 0 && ad_coin == 0) draw_price(preco > global.gold);
+    const bool priced = preco != 0 && ad_coin == 0;
+    draw_with_caption(caption, priced);
+    if (priced) draw_price(preco > global.gold);
 }
 
 }  // namespace game

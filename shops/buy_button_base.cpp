@@ -20,6 +20,7 @@ constexpr platform::Color price_outline = platform::make_color_rgb(40, 30, 46);
 constexpr platform::Color price_red = platform::make_color_rgb(253, 83, 58);
 constexpr platform::Color price_red_outline = platform::make_color_rgb(98, 43, 43);
 constexpr double price_gap = 10;  // between the price's right edge and the picture
+constexpr double caption_beside_glyph = 0.72;  // right of a priced picture's coin, in its last third
 
 bool keys_or_gamepad() { return global.mostrar_botoes == layout_gamepad || global.mostrar_botoes == layout_keyboard; }
 
@@ -78,12 +79,13 @@ void shop_action_button::on_destroy() {
     if (global.menu_layer == menu_layer::second) global.menu_layer = menu_layer::top;
 }
 
-void shop_action_button::draw_with_caption(const char* caption) const {
+void shop_action_button::draw_with_caption(const char* caption, bool beside_glyph) const {
     draw_sprite_ext(sprite_index, image_index, x, y, image_xscale, image_yscale, 0, platform::c_white, image_alpha);
     platform::Rect box;
     if (!world().bbox(*this, box)) return;
     fx::TextStyle style(global.font_medium, platform::HAlign::center, platform::VAlign::middle);
-    draw_text_outline((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2, text(caption), platform::c_white, price_outline, 1);
+    draw_text_outline(box.x1 + (box.x2 - box.x1) * (beside_glyph ? caption_beside_glyph : 0.5), (box.y1 + box.y2) / 2, text(caption), platform::c_white,
+                      price_outline, 1);
 }
 
 void shop_action_button::draw_price(bool unaffordable) const {

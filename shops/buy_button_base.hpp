@@ -25,8 +25,8 @@ protected:
     virtual void act() = 0;
     virtual bool click_allowed() const = 0;  // beyond an idle timer 0
     virtual bool confirm_allowed() const = 0;
-    // Its picture with the caption (a Portuguese source) centred on it.
-    void draw_with_caption(const char* caption) const;
+    // Its picture with the caption (a Portuguese source) centred on it, or right of a priced picture's glyph.
+    void draw_with_caption(const char* caption, bool beside_glyph) const;
     // The price with thousands separators left of the picture: white, or red while it cannot be paid.
     void draw_price(bool unaffordable) const;
 

@@ -53,7 +53,7 @@ void ob_botao_item_fabricar::act() {
 
 void ob_botao_item_fabricar::on_draw() {
     if (world().exists<ob_botao_item_vendido>()) return;
-    draw_with_caption("Fabricar");
+    draw_with_caption("Fabricar", true);
     draw_price(false);  // the fee is never shown red
 }
 

@@ -45,16 +45,18 @@ struct ShopPictures {
         owner = w.create_depth(platform::kind<game::ob_render>(), 200, 200, -100);
         return true;
     }
+    // The item's window docked where the shops dock it, built.
     game::ob_item_icon_parent* show(const std::string& item, bool bought = false) {
+        w.destroy_all(platform::kind<game::ob_janela_item_desc>());
+        w.destroy_all(platform::kind<game::ob_item_icon_parent>());
         game::ob_item_icon_parent* i = game::item_create_icon(0, 0, key(item), 1, 1, 0, *owner, 0);
         i->comprado = bought ? 1 : 0;
         game::open_item_description(*i);
-        tw.frames(14);
         if (auto* d = w.first<game::ob_janela_item_desc>()) {
-            d->x = 519;  // where the shops dock it
+            d->x = 519;
             d->y = 63;
         }
-        tw.frames(1);
+        tw.frames(15);
         return i;
     }
     bool save(const std::string& file) {
@@ -70,7 +72,6 @@ TEST(ShopPicturesTest, BuyButtonSoldMarkerAndTheCraftAnimation) {
     EXPECT_TRUE(p.w.exists<game::ob_botao_item_compra>());
     EXPECT_TRUE(p.save("shop_buy_button_unaffordable.png"));
 
-    p.w.destroy_all(platform::kind<game::ob_item_icon_parent>());
     p.show("ob_item_missao_01", true);
     EXPECT_EQ(game::ob_botao_item_vendido::label(), "Completa");
     EXPECT_TRUE(p.save("shop_sold_marker.png"));
