@@ -6,6 +6,7 @@
 #include "bag/menubag.hpp"
 #include "bag/storage_window.hpp"
 #include "core/kind_lookup.hpp"
+#include "menus/menu_kinds_above.hpp"
 #include "menus/reward_window.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -14,14 +15,13 @@ namespace {
 
 using platform::World;
 
-// The shops have no classes yet: they are known by name (an unregistered name is never open).
-constexpr const char* smith_shop = "ob_menu_loja_equip_control";
+// The bag's shop screen has no class yet: it is known by name (an unregistered name is never open). The camp
+// shops sit above the bag and fill their slots in menus/menu_kinds_above.hpp.
 struct NamedIconWindow {
     IconWindow window;
     const char* kind;
 };
 constexpr NamedIconWindow named_shop_windows[] = {
-    {IconWindow::shop, "ob_menu_loja_parent"},
     {IconWindow::bag_shop_tab, "ob_menubag_aba_loja"},
     {IconWindow::shop_offer, "ob_menubag_loja_oferta"},
 };
@@ -36,7 +36,7 @@ public:
             case InventoryWindow::description: return w.exists<ob_janela_item_desc>();
             case InventoryWindow::storage: return w.exists<ob_menu_armazem>();
             case InventoryWindow::item_lvup_effect: return w.exists<ob_effect_item_lvup>();
-            case InventoryWindow::smith_shop: return exists_named(smith_shop);
+            case InventoryWindow::smith_shop: return w.exists(menu_kinds_above().smith_shop);
         }
         return false;
     }
@@ -80,6 +80,7 @@ bool icon_window_open(IconWindow window) {
     const World& w = World::current();
     if (window == IconWindow::reward) return w.exists<ob_janela_recompensa_parent>();
     if (window == IconWindow::mission_reward) return w.exists<ob_janela_recompensa_missao>();
+    if (window == IconWindow::shop) return w.exists(menu_kinds_above().shop);
     for (const NamedIconWindow& n : named_shop_windows)
         if (n.window == window) return exists_named(n.kind);
     return false;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "bag/bag_hookup.hpp"
 #include "bag/item_buttons.hpp"
 #include "bag/item_window_layout.hpp"
 #include "bag/bag_hookup.hpp"
@@ -125,7 +126,7 @@ void ob_janela_item_desc::build() {
                                                  .shortcut_blocked = def.item_atalho_block == 1,
                                                  .combines = def.combinar}));
     if (w.exists<ob_menu_armazem>()) make_buttons(*this, storage_buttons(shown->item_armazem == 1));
-    if (!w.exists<ob_menubag_aba_status>())
+    if (!w.exists<ob_menubag_aba_status>() && !icon_window_open(IconWindow::shop))
         sc_cursor_create(x + cursor_x, y + cursor_y, depth - 2, cursor_half_width, cursor_half_height, id());
 }
 
@@ -199,6 +200,8 @@ void ob_janela_item_desc::on_draw_begin() {
 ob_janela_item_desc* janela_create_item_desc(ob_item_icon_parent& item, double x, double y, double lv,
                                              double lv_max, double xp, double atri_base) {
     World& w = World::current();
+    // Beside a shop the cursor opens one window after another: the newest replaces the one shown.
+    if (icon_window_open(IconWindow::shop)) w.destroy_all(platform::kind<ob_janela_item_desc>());
     auto* made = w.create<ob_janela_item_desc>(x, y, window_layer);
     w.for_each<ob_janela_item_desc>([&](ob_janela_item_desc& win) {
         win.item_select = item.id();

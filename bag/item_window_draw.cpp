@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bag/bag_drawing.hpp"
+#include "bag/bag_hookup.hpp"
 #include "bag/item_window.hpp"
 #include "bag/item_window_compare.hpp"
 #include "bag/item_window_layout.hpp"

@@ -8,9 +8,9 @@
 #include "core/draw_text_sprites.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/translation.hpp"
 #include "items/catalogue.hpp"
+#include "menus/menu_kinds_above.hpp"
 #include "menus/mission_hud.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -40,7 +40,7 @@ std::string_view rank_frame(double rank) {
 
 // The hunt just bought in the mission shop shows its progress panel.
 void open_bought_mission_hud() {
-    if (!exists_named("ob_menu_loja_missoes")) return;
+    if (!World::current().exists(menu_kinds_above().mission_board)) return;
     const ItemDefinition* d = item_definition(global.item_select);
     if (d) open_mission_hud(d->item_id);
 }

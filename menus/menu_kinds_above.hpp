@@ -15,6 +15,10 @@ struct MenuKindsAbove {
     platform::KindId bag = platform::no_kind;              // bag: the bag's menu, which the menu transition opens
     platform::KindId item_window = platform::no_kind;      // bag: the item description window
     platform::KindId sold_marker = platform::no_kind;      // shops: the sold marker a smith's restock removes
+    platform::KindId shop = platform::no_kind;             // shops: the parent of every camp shop window
+    platform::KindId smith_shop = platform::no_kind;       // shops: the smith's window
+    platform::KindId mission_board = platform::no_kind;    // shops: the mission board
+    platform::KindId board_prize = platform::no_kind;      // shops: the board's stock step, the prize's opener
 };
 
 MenuKindsAbove& menu_kinds_above();

@@ -8,10 +8,7 @@
 #include "core/kind_lookup.hpp"
 #include "hero/death.hpp"
 #include "items/icon_creators.hpp"
-#include "items/item_icon.hpp"
-#include "menus/menu_cursor.hpp"
 #include "menus/menu_kinds_above.hpp"
-#include "menus/menu_window.hpp"
 #include "platform/runtime/world.hpp"
 #include "save/save_overlay.hpp"
 
@@ -27,7 +24,7 @@ struct Opener {
     RewardFollowup followup;
 };
 // Two openers of one kind of reward share its follow-up.
-constexpr std::array<Opener, 12> openers{{
+constexpr std::array<Opener, 11> openers{{
     {"ob_npc_01", RewardFollowup::tutorial_video},
     {"ob_npc_02", RewardFollowup::npc_talk_end},
     {"ob_npc_00", RewardFollowup::npc_talk_end},
@@ -38,7 +35,6 @@ constexpr std::array<Opener, 12> openers{{
     {"ob_bau_normal_ani", RewardFollowup::chest_opening},
     {"ob_bau_lendario_ani", RewardFollowup::chest_opening},
     {"ob_menubag_special_pack", RewardFollowup::featured_pack},
-    {"ob_menu_loja_missoes_ofertas", RewardFollowup::mission_board},
     {"ob_menu_loja_equip_ani", RewardFollowup::finished_craft},
 }};
 
@@ -60,20 +56,10 @@ void create_save_icon() {
     w.create<ob_save>(w.view().x + w.view().w / 2, w.view().y + w.view().h / 2, interface_layer);
 }
 
-Instance* create_in_front(std::string_view kind, const Instance& window, double x, double y) {
-    const KindId k = kind_named(kind);
-    return k == platform::no_kind ? nullptr : World::current().create_depth(k, x, y, window.depth - 1);
-}
-
-void show_talk_marker(std::string_view npc_icon) {
-    const double talk = fx::sprite("sp_npc_icon_falar");
-    World::current().for_each(kind_named(npc_icon), [talk](Instance& icon) { icon.set_field("sp_default", talk); });
-}
-
 // ---- The follow-ups ----
 
 void tutorial_video(const Instance&, KindId) {
-    show_talk_marker("ob_npc_01_icon");
+    show_npc_talk_marker("ob_npc_01_icon");
     const platform::View& v = World::current().view();
     if (Instance* t = create_at("ob_janela_tutorial_vidio", v.x + v.w, v.y)) t->set_field("tutorial_id", 1.0);
 }
@@ -121,26 +107,18 @@ void featured_pack(const Instance&, KindId) {
 
 // The prize is paid only after a fifth claim, which always asks for a new set: asking again here keeps that
 // true after a save and load in between, which forget the request.
-void mission_board(const Instance& window, KindId) {
+void mission_board(const Instance&, KindId) {
     global.loja_missao_complete = 0;
     global.loja_missao_renew = 1;
     for (std::size_t i = 1; i < global.loja_missao_compra.size(); ++i) global.loja_missao_compra[i] = 0;
-    show_talk_marker("ob_npc_03_icon");
-    create_in_front("ob_menu_loja_missoes_ofertas", window, window.x, window.y);
+    show_npc_talk_marker("ob_npc_03_icon");
+    if (reward_followup_hooks().mission_board_renews) reward_followup_hooks().mission_board_renews();
 }
 
-void finished_craft(const Instance& window, KindId) {
+void finished_craft(const Instance&, KindId) {
     global.craft_missao_complete += 1;
     if (global.craft_missao_complete < crafts_per_restock) return;
-    World& w = World::current();
-    w.destroy_all(menu_kinds_above().item_window);
-    w.destroy_all(platform::kind<ob_item_icon_parent>());
-    fx::world().destroy_all(platform::kind<ob_aba_title_botao_fechar>());
-    w.destroy_all(platform::kind<ob_cursor>());
-    w.destroy_all(menu_kinds_above().sold_marker);
-    create_in_front("ob_menu_loja_equip_ofertas", window, w.view().x + w.view().w / 2, w.view().y + w.view().h / 2);
-    const KindId shop = kind_named("ob_menu_loja_equip_control");
-    if (shop != platform::no_kind) w.for_each(shop, [](Instance& s) { s.set_field("texto", 0.0); });
+    if (reward_followup_hooks().smith_restocks) reward_followup_hooks().smith_restocks();
 }
 
 void item_window(const Instance&, KindId) {
@@ -159,6 +137,7 @@ constexpr std::array<Action, 11> actions{
 RewardFollowup reward_followup_of(const platform::KindRegistry& kinds, KindId opener) {
     if (!kinds.valid(opener)) return RewardFollowup::none;
     if (opener == menu_kinds_above().item_window) return RewardFollowup::item_window;
+    if (opener == menu_kinds_above().board_prize) return RewardFollowup::mission_board;
     const std::string& name = kinds.name(opener);
     for (const Opener& o : openers)
         if (o.kind == name) return o.followup;
@@ -167,6 +146,11 @@ RewardFollowup reward_followup_of(const platform::KindRegistry& kinds, KindId op
 
 void run_reward_followup(RewardFollowup followup, const Instance& window, KindId first_reward) {
     actions[static_cast<std::size_t>(followup)](window, first_reward);
+}
+
+void show_npc_talk_marker(std::string_view npc_icon) {
+    const double talk = fx::sprite("sp_npc_icon_falar");
+    World::current().for_each(kind_named(npc_icon), [talk](Instance& icon) { icon.set_field("sp_default", talk); });
 }
 
 RewardFollowupHooks& reward_followup_hooks() {

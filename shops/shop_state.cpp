@@ -1,12 +1,14 @@
 #include "shops/shop_state.hpp"
 
-#include "core/kind_lookup.hpp"
+#include "platform/runtime/world.hpp"
+#include "shops/board_shop.hpp"
+#include "shops/potion_shop.hpp"
+#include "shops/smith_shop.hpp"
 
 namespace game {
 
-// Stubs until the shop windows have classes: known by name, and never open while unregistered.
-bool smith_shop_open() { return exists_named("ob_menu_loja_equip_control"); }
-bool potion_shop_open() { return exists_named("ob_menu_loja_dadu"); }
-bool mission_board_open() { return exists_named("ob_menu_loja_missoes"); }
+bool smith_shop_open() { return platform::World::current().exists<ob_menu_loja_equip_control>(); }
+bool potion_shop_open() { return platform::World::current().exists<ob_menu_loja_dadu>(); }
+bool mission_board_open() { return platform::World::current().exists<ob_menu_loja_missoes>(); }
 
 }  // namespace game

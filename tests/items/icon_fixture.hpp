@@ -1,6 +1,7 @@
 #pragma once
 // A started room with the real catalogue and the game's own hooks, the inventory's windows recorded (the test
-// says which are open), and stand-ins for the shop windows that are still to come, which the icons look for.
+// says which are open), a shop that only stands there, and a stand-in for the daily offer still to come, which
+// the icons look for.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,17 +11,25 @@
 #include "core/globals.hpp"
 #include "core/script_caller.hpp"
 #include "items/icon_creators.hpp"
+#include "shops/shop_window.hpp"
 #include "platform/runtime/world.hpp"
 #include "tests/items/inventory_fixture.hpp"
 
 namespace icon_test {
 
-// A shop window of the names the icons look for, until the shops bring their own.
+// A shop the icons see as open, with nothing in it and no cursor of its own: the test makes the cursor.
+class IdleShop : public game::ob_menu_loja_parent {
+public:
+    void on_create() override {}
+    void on_step() override {}
+    void on_draw_begin() override {}
+    void on_draw() override {}
+};
 class ShopWindowStandIn : public game::ob_render {};
-inline const std::string any_shop = "ob_menu_loja_parent", daily_offer = "ob_menubag_loja_oferta";
+inline const std::string any_shop = "icon_test_shop", daily_offer = "ob_menubag_loja_oferta";
 
 inline void register_shop_stand_ins(platform::KindRegistry& reg) {
-    reg.add<ShopWindowStandIn, game::ob_render>(any_shop);
+    reg.add<IdleShop, game::ob_menu_loja_parent>(any_shop);
     reg.add_raw(daily_offer, platform::kind<game::ob_render>(), [] { return std::make_unique<ShopWindowStandIn>(); });
 }
 

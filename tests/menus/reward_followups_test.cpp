@@ -32,7 +32,6 @@ TEST_F(Followups, EachOpenerKindGoesOnItsOwnWay) {
     };
     game::reward_followup_hooks().end_npc_talk = [] { ++npc_talks_ended; };
     platform::Instance* npc_icon = make("ob_npc_01_icon");
-    platform::Instance* captain_icon = make("ob_npc_03_icon");
     const Case cases[] = {
         {"ob_npc_01", [] {},
          [&] {
@@ -83,44 +82,11 @@ TEST_F(Followups, EachOpenerKindGoesOnItsOwnWay) {
              EXPECT_EQ(count("ob_menubag_bau_open_control"), 0);
              EXPECT_EQ(count("ob_save"), 0);
          }},
-        {"ob_menu_loja_missoes_ofertas",
-         [] {
-             global.loja_missao_complete = 5;
-             global.loja_missao_renew = 0;  // as after a load: the flag is not saved
-             for (std::size_t i = 1; i <= 5; ++i) global.loja_missao_compra[i] = 1;
-         },
-         [&] {
-             EXPECT_EQ(global.loja_missao_complete, 0);
-             EXPECT_EQ(global.loja_missao_renew, 1) << "a paid prize always asks for a new set";
-             for (std::size_t i = 1; i <= 5; ++i) EXPECT_EQ(global.loja_missao_compra[i], 0) << i;
-             EXPECT_EQ(captain_icon->number_field("sp_default"), talk_marker());
-             EXPECT_EQ(count("ob_menu_loja_missoes_ofertas"), 2) << "the opener and a new stock step";
-         }},
-        {"ob_menu_loja_equip_ani",
-         [&] {
-             global.craft_missao_complete = 3;
-             make("ob_menu_loja_equip_control");
-         },
-         [&] {
-             EXPECT_EQ(global.craft_missao_complete, 4);
-             EXPECT_EQ(count("ob_menu_loja_equip_ofertas"), 0) << "the fourth does not restock";
-             EXPECT_EQ(first("ob_menu_loja_equip_control")->number_field("texto"), 1);
-         }},
-        {"ob_menu_loja_equip_ani",
-         [&] {
-             global.craft_missao_complete = 4;
-             make("ob_janela_item_desc");
-             make("ob_botao_item_vendido");
-             game::item_create_icon(0, 0, inventory_test::key(claw), 1, 1, 0, *make("reward_test_standin"), 0);
-         },
-         [&] {
-             EXPECT_EQ(global.craft_missao_complete, 5);
-             EXPECT_EQ(count("ob_menu_loja_equip_ofertas"), 1);
-             EXPECT_EQ(first("ob_menu_loja_equip_control")->number_field("texto"), 0);
-             EXPECT_EQ(count("ob_janela_item_desc"), 0);
-             EXPECT_EQ(count("ob_botao_item_vendido"), 0);
-             EXPECT_EQ(count("ob_item_icon_parent"), 0);
-         }},
+        // The smith's and the board's own parts are the shops' (tests/shops): here only the count.
+        {"ob_menu_loja_equip_ani", [] { global.craft_missao_complete = 3; },
+         [] { EXPECT_EQ(global.craft_missao_complete, 4); }},
+        {"ob_menu_loja_equip_ani", [] { global.craft_missao_complete = 4; },
+         [] { EXPECT_EQ(global.craft_missao_complete, 5); }},
         {"ob_janela_item_desc", [] {}, [&] { EXPECT_EQ(first("ob_janela_item_desc")->alarm[1], 1); }},
         {"reward_test_standin", [] { global.menu_layer = 2; }, [] { EXPECT_EQ(global.menu_layer, 2); }},
     };

@@ -452,6 +452,8 @@ class RoomBuild:
             self.late.append(Obj("ob_portal_save_frente", x, f - 130))
         if name in wd.STORAGE_CHESTS:
             self.late.append(Obj("ob_bau_armazem", wd.STORAGE_CHESTS[name], self.ground))
+        for kind, x in wd.SHOP_STAND_INS.get(name, []):
+            self.late.append(Obj(kind, x, self.ground))
         if name in wd.MUSIC_SWITCH_ROOMS:
             self.late.append(Obj("ob_stage_1_music_cave", 192, wd.MUSIC_SWITCH_Y.get(name, 192)))
         if self.r.region in (1, 2, 3) and name not in wd.CAVES:

@@ -99,6 +99,15 @@ THORN_PASSAGE_ROOM = "ro_stage_1_9"
 # The storage chest of each camp: room -> x, standing on the camp's floor.
 STORAGE_CHESTS = {"ro_stage_1_lobby": 704, "ro_stage_2_lobby": 1504}
 
+# Until the camp's people come, stand-ins open their shops: room -> (kind, x) on the camp's floor, away from the
+# storage chest, the portal and the spots where the hero comes in.
+SHOP_STAND_INS = {
+    "ro_stage_1_lobby": [("ob_smith_stand_in", 1000), ("ob_potion_seller_stand_in", 1250),
+                         ("ob_captain_stand_in", 1450)],
+    "ro_stage_2_lobby": [("ob_smith_stand_in", 2000), ("ob_potion_seller_stand_in", 2250),
+                         ("ob_captain_stand_in", 2500)],
+}
+
 # Floors a room must have whatever its exits: under the hero's spots, the portals, the boss arenas, the first
 # boss's breaking floor (which drops onto the floor below it).
 FIXED_FLOORS = {

@@ -1,0 +1,25 @@
+#pragma once
+// What the shops' stock steps share: the dimmed screen with the step's turning picture, and the uniform shuffle
+// of a pool through the world's random source.
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/instance.hpp"
+#include "platform/runtime/random.hpp"
+
+namespace game {
+
+inline constexpr double stock_step_picture_speed = 0.6;
+
+// Over the whole view: rgb(20, 0, 27) at 80 %, the step's picture at the view's centre.
+void draw_stock_step(const platform::Instance& step);
+
+// Fisher-Yates: every order equally likely.
+template <class T>
+void shuffle_pool(std::vector<T>& pool, platform::Random& random) {
+    for (std::size_t i = pool.size(); i > 1; --i)
+        std::swap(pool[i - 1], pool[static_cast<std::size_t>(random.integer(static_cast<std::int64_t>(i - 1)))]);
+}
+
+}  // namespace game

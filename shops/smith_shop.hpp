@@ -1,0 +1,51 @@
+#pragma once
+// The smith's shop: three rows of five icons (the craft orders, the equipment offers, the materials), stocked by
+// its stock step, which draws everything anew once five orders have been crafted since the last restock (or when
+// a row is empty, as after an older save), and otherwise shows the stock as it was saved.
+#include <array>
+
+#include "core/base_kinds.hpp"
+#include "shops/shop_window.hpp"
+
+namespace game {
+
+class ob_menu_loja_equip_control : public ob_menu_loja_parent {
+public:
+    static constexpr std::array<double, 3> row_y{165, 305, 437};
+    enum Row { orders = 0, offers = 1, materials = 2 };
+
+    ob_menu_loja_equip_control();
+    void on_create() override;  // and its stock step one depth in front
+
+    // After the fifth craft's reward: the contents go, a new stock step comes and the texts hide.
+    void restock_while_open();
+
+protected:
+    std::vector<Slot> stock() const override;
+    Look look() const override;
+};
+
+// The stock step: a dimmed screen with its picture for 30 frames, then the restock when it is due (offers in
+// 2 frames, orders 1 later, materials 1 later), then the shop's build. Timers: 0 decide, 2 orders, 3 materials,
+// 1 check.
+class ob_menu_loja_equip_ofertas : public ob_render {
+public:
+    static constexpr int timer_decide = 0, timer_check = 1, timer_orders = 2, timer_materials = 3;
+    static constexpr int decide_after = 30;
+    static constexpr double crafts_per_restock = 5;
+
+    void on_create() override;
+    void on_alarm(int n) override;
+    void on_draw() override;
+
+    int restocked = 0;  // 1 once this step has drawn a stock
+
+private:
+    void restock();
+    void check();
+};
+
+// True when the smith's offers, orders or materials hold an empty place.
+bool smith_stock_has_gap();
+
+}  // namespace game
