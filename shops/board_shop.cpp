@@ -46,17 +46,20 @@ ob_menu_loja_parent::Look ob_menu_loja_missoes::look() const {
 
 void ob_menu_loja_missoes_ofertas::on_create() {
     image_speed = stock_step_picture_speed;
-    set_timer(timer_decide, decide_after);
+    clock_.start(decide, decide_after);
 }
 
 void ob_menu_loja_missoes_ofertas::on_draw() { draw_stock_step(*this); }
 
-void ob_menu_loja_missoes_ofertas::on_alarm(int n) {
-    if (n == timer_decide) decide();
-    if (n == timer_check) check();
+void ob_menu_loja_missoes_ofertas::on_step() {
+    switch (clock_.tick()) {
+        case decide: decide_stock(); break;
+        case check: check_board(); break;
+        default: break;
+    }
 }
 
-void ob_menu_loja_missoes_ofertas::decide() {
+void ob_menu_loja_missoes_ofertas::decide_stock() {
     if (global.loja_missao_complete >= claims_per_prize) {
         const RewardEntry prize{platform::kind<ob_item_rec_cristal>(), prize_crystals, "rec"};
         janela_create_recompensa(*this, std::span<const RewardEntry>(&prize, 1));
@@ -66,21 +69,21 @@ void ob_menu_loja_missoes_ofertas::decide() {
     if (global.loja_missao_renew == 1) {
         show_npc_talk_marker("ob_npc_03_icon");
         sc_loja_missao_list();
-        set_timer(timer_check, new_set_after);
+        clock_.start(check, new_set_after);
         global.loja_missao_renew = 0;
         global.loja_missao_complete = 0;
         drew_set = 1;
         return;
     }
-    set_timer(timer_check, 1);
+    clock_.start(check, 1);
 }
 
 // A board closed while the step ran is left to fade. A set just drawn is shown even with an empty place (a hunt
 // the catalogue lacks), rather than drawn again for ever.
-void ob_menu_loja_missoes_ofertas::check() {
+void ob_menu_loja_missoes_ofertas::check_board() {
     if (board_has_gap() && drew_set == 0) {
         global.loja_missao_renew = 1;
-        set_timer(timer_decide, 1);
+        clock_.start(decide, 1);
         return;
     }
     if (ob_menu_loja_missoes* b = board(); b && b->fechar == 0) b->set_timer(menu_window::timer_build, board_builds_after);

@@ -6,6 +6,7 @@
 
 #include "core/base_kinds.hpp"
 #include "shops/shop_window.hpp"
+#include "shops/shop_window_step.hpp"
 
 namespace game {
 
@@ -21,22 +22,24 @@ protected:
     Look look() const override;
 };
 
-// The stock step. Timers: 0 decide (10 frames in), 1 check; the board builds 4 frames after the check.
+// The stock step: it decides 10 frames in, checks 1 frame later (30 after drawing a new set) and the board builds
+// 4 frames after the check: a standing set shows 15 frames after opening, an empty board's first set 46.
 class ob_menu_loja_missoes_ofertas : public ob_render {
 public:
-    static constexpr int timer_decide = 0, timer_check = 1;
+    enum Stage { decide = 0, check };
     static constexpr int decide_after = 10, new_set_after = 30, board_builds_after = 4;
     static constexpr double claims_per_prize = 5, prize_crystals = 1000;
 
     void on_create() override;
-    void on_alarm(int n) override;
+    void on_step() override;
     void on_draw() override;
 
     int drew_set = 0;  // 1 once this step has drawn a new set
 
 private:
-    void decide();
-    void check();
+    void decide_stock();
+    void check_board();
+    StageClock clock_;
 };
 
 }  // namespace game

@@ -39,7 +39,7 @@ void draw_hint(bool pad, HintAction action, double x, double y, const std::strin
         bag_draw_picture(key_buttons, keyboard_hint_frame(action), x, y, 1, 1, alpha);
     }
     bag_draw_text(x + hint_label_dx, y + 6, text(label),
-                  BagText{.font = global.font_small, .colour = panel_grey, .alpha = alpha});
+                  BagText{.font = global.font_small, .colour = platform::c_white, .alpha = alpha});
 }
 
 // Right-aligned amount with its icon before it; returns where the next amount ends.
@@ -150,11 +150,12 @@ void ob_menu_loja_parent::on_draw() {
 
 void ob_menu_loja_parent::draw_texts() {
     const Look l = look();
-    const BagText title{.font = global.font_large, .valign = platform::VAlign::middle, .outline_size = 2,
-                        .alpha = image_alpha};
+    // Dark ink on the panel's light plates.
+    const BagText title{.font = global.font_large, .valign = platform::VAlign::middle,
+                        .colour = window_text_colour, .alpha = image_alpha};
     bag_draw_text(x + title_x, y + title_y, l.title, title);
-    const BagText label{.font = global.font_medium, .valign = platform::VAlign::middle, .outline_size = 1,
-                        .alpha = image_alpha};
+    const BagText label{.font = global.font_medium, .valign = platform::VAlign::middle,
+                        .colour = window_text_colour, .alpha = image_alpha};
     for (std::size_t r = 0; r < l.row_labels.size() && r < row_y_.size(); ++r)
         bag_draw_text(x + column_x[0] - 38, y + row_y_[r] + label_dy, l.row_labels[r], label);
     const double next = draw_amount(gold_icon, global.gold, x + money_right, y + money_y, image_alpha);

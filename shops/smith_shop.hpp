@@ -6,6 +6,7 @@
 
 #include "core/base_kinds.hpp"
 #include "shops/shop_window.hpp"
+#include "shops/shop_window_step.hpp"
 
 namespace game {
 
@@ -25,24 +26,27 @@ protected:
     Look look() const override;
 };
 
-// The stock step: a dimmed screen with its picture for 30 frames, then the restock when it is due (offers in
-// 2 frames, orders 1 later, materials 1 later), then the shop's build. Timers: 0 decide, 2 orders, 3 materials,
-// 1 check.
+// The stock step: a dimmed screen with its picture for 30 frames, then the restock when it is due (the offers,
+// the orders 2 frames later, the materials 1 later), the check 1 frame later and the shop's build 1 after that:
+// the shop shows 32 frames after opening, or 35 with a restock.
 class ob_menu_loja_equip_ofertas : public ob_render {
 public:
-    static constexpr int timer_decide = 0, timer_check = 1, timer_orders = 2, timer_materials = 3;
+    enum Stage { decide = 0, orders, materials, check };
     static constexpr int decide_after = 30;
     static constexpr double crafts_per_restock = 5;
 
     void on_create() override;
-    void on_alarm(int n) override;
+    void on_step() override;
     void on_draw() override;
 
     int restocked = 0;  // 1 once this step has drawn a stock
 
 private:
     void restock();
-    void check();
+    void draw_orders();
+    void draw_materials();
+    void hand_over();
+    StageClock clock_;
 };
 
 // True when the smith's offers, orders or materials hold an empty place.

@@ -61,41 +61,24 @@ bool smith_stock_has_gap() {
 
 void ob_menu_loja_equip_ofertas::on_create() {
     image_speed = stock_step_picture_speed;
-    set_timer(timer_decide, decide_after);
+    clock_.start(decide, decide_after);
 }
 
 void ob_menu_loja_equip_ofertas::on_draw() { draw_stock_step(*this); }
 
 // An older save can hold an unstocked shop with fewer than five crafts: a shop with an empty place restocks
 // too, rather than wait for offers that nothing would draw; once restocked it opens with what it has.
-void ob_menu_loja_equip_ofertas::on_alarm(int n) {
-    switch (n) {
-        case timer_decide:
+void ob_menu_loja_equip_ofertas::on_step() {
+    switch (clock_.tick()) {
+        case decide:
             if (global.craft_missao_complete >= crafts_per_restock || (smith_stock_has_gap() && restocked == 0))
                 restock();
             else
-                set_timer(timer_check, 1);
+                clock_.start(check, 1);
             break;
-        case timer_orders: {
-            std::vector<std::string_view> pool(std::begin(order_pool), std::end(order_pool));
-            shuffle_pool(pool, world().random());
-            for (std::size_t i = 1; i <= 5; ++i) {
-                global.loja_equip_missao[i] = pool_key(pool[i - 1]);
-                global.loja_equip_missao_compra[i] = 0;
-            }
-            set_timer(timer_materials, 1);
-            break;
-        }
-        case timer_materials: {
-            std::vector<std::string_view> pool;
-            for (const MaterialEntry& m : material_pool)
-                pool.push_back(m.ranks[static_cast<std::size_t>(world().random().integer(m.count - 1))]);
-            shuffle_pool(pool, world().random());
-            for (std::size_t i = 1; i <= 5; ++i) global.loja_equip_mate[i] = pool_key(pool[i - 1]);
-            set_timer(timer_check, 1);
-            break;
-        }
-        case timer_check: check(); break;
+        case orders: draw_orders(); break;
+        case materials: draw_materials(); break;
+        case check: hand_over(); break;
         default: break;
     }
 }
@@ -104,11 +87,30 @@ void ob_menu_loja_equip_ofertas::restock() {
     restocked = 1;
     show_npc_talk_marker("ob_npc_01_icon");
     sc_loja_equip_list();
-    set_timer(timer_orders, 2);
+    clock_.start(orders, 2);
+}
+
+void ob_menu_loja_equip_ofertas::draw_orders() {
+    std::vector<std::string_view> pool(std::begin(order_pool), std::end(order_pool));
+    shuffle_pool(pool, world().random());
+    for (std::size_t i = 1; i <= 5; ++i) {
+        global.loja_equip_missao[i] = pool_key(pool[i - 1]);
+        global.loja_equip_missao_compra[i] = 0;
+    }
+    clock_.start(materials, 1);
+}
+
+void ob_menu_loja_equip_ofertas::draw_materials() {
+    std::vector<std::string_view> pool;
+    for (const MaterialEntry& m : material_pool)
+        pool.push_back(m.ranks[static_cast<std::size_t>(world().random().integer(m.count - 1))]);
+    shuffle_pool(pool, world().random());
+    for (std::size_t i = 1; i <= 5; ++i) global.loja_equip_mate[i] = pool_key(pool[i - 1]);
+    clock_.start(check, 1);
 }
 
 // A shop closed while the step ran is left to fade: the layer stays with play.
-void ob_menu_loja_equip_ofertas::check() {
+void ob_menu_loja_equip_ofertas::hand_over() {
     if (ob_menu_loja_equip_control* shop = smith(); shop && shop->fechar == 0) {
         shop->set_timer(menu_window::timer_build, 1);
         global.menu_layer = menu_layer::top;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bag/bag_drawing.hpp"
 #include "core/globals.hpp"
 #include "items/catalogue.hpp"
 #include "shops/board_shop.hpp"
@@ -60,7 +61,7 @@ void shoot(const Shot& shot) {
     if (!shot.texts.empty()) test_support::expect_texts_read(pictures.path(file), shot.texts);
 }
 
-constexpr platform::Color ink = platform::c_white;
+constexpr platform::Color ink = game::window_text_colour;
 
 TEST(ShopPictures, EachShopWithItsRows) {
     shoot<game::ob_menu_loja_equip_control>(

@@ -62,6 +62,7 @@ public:
         w().view().y = view_y;
         global.mostrar_botoes = game::layout_keyboard;
         global.menu_layer = game::menu_layer::play;
+        global.game_versao = "PC";  // the keyboard's confirm and cancel
     }
 
     platform::World& w() { return *tw.world; }
@@ -251,7 +252,7 @@ TEST_F(ShopWindows, BoardShowsItsSetOrDrawsANewOne) {
     const BoardVisit visits[] = {
         {"a standing set", true, 0, 15},
         {"an empty board", false, 0, 46},
-        {"a new set asked for", true, 1, 45},
+        {"a new set asked for", true, 1, 44},
     };
     for (const BoardVisit& v : visits) {
         SCOPED_TRACE(v.what);
@@ -295,10 +296,11 @@ TEST_F(ShopWindows, BoardPaysItsPrizeThenDrawsANewSet) {
     tw.frames(2);
     EXPECT_TRUE(w().exists<game::ob_menu_loja_missoes>());
     EXPECT_EQ(board->fechar, 0);
-    if (w().exists<game::ob_janela_recompensa>()) {
-        key_press(Key::c);
-        tw.frames(1);
-    }
+    // The new set shows 44 frames after the prize window closes, counting the frame it closes in.
+    w().input().push({.type = InputEvent::Type::key_down, .key = Key::c});
+    frame();
+    w().input().push({.type = InputEvent::Type::key_up, .key = Key::c});
+    frame();
     ASSERT_FALSE(w().exists<game::ob_janela_recompensa>());
     EXPECT_EQ(global.cristal, 1100);
     EXPECT_EQ(global.loja_missao_complete, 0);
