@@ -79,9 +79,16 @@ void ob_chao_medio::on_draw() {
     const double ox = w.draw_origin_x(), oy = w.draw_origin_y();
     platform::Renderer& r = w.renderer();
     const double x1 = box.x1 - ox, y1 = box.y1 - oy, x2 = box.x2 - ox, y2 = box.y2 - oy;
-    r.draw_rect(x1, y1, x2, y2, platform::make_color_rgb(140, 92, 56), image_alpha, false);
-    r.draw_rect(x1, y1, x2, std::min(y2, y1 + 3), platform::make_color_rgb(190, 140, 90), image_alpha, false);
-    r.draw_rect(x1, y1, x2, y2, platform::make_color_rgb(82, 52, 36), image_alpha, true);
+    constexpr platform::Color wood = platform::make_color_rgb(150, 100, 60);
+    constexpr platform::Color lit = platform::make_color_rgb(200, 150, 96);
+    constexpr platform::Color shade = platform::make_color_rgb(82, 52, 36);
+    r.draw_rect(x1, y1, x2, y2, wood, image_alpha, false);
+    r.draw_rect(x1, y1, x2, std::min(y2, y1 + 3), lit, image_alpha, false);
+    r.draw_rect(x1, std::max(y1, y2 - 4), x2, y2, shade, image_alpha, false);
+    // Boards laid end to end, so that it reads as a plank one can drop through and not as a ledge of earth.
+    constexpr double board = 48;
+    for (double jx = x1 + board; jx < x2 - 8; jx += board) r.draw_rect(jx - 1, y1, jx + 1, y2, shade, image_alpha, false);
+    r.draw_rect(x1, y1, x2, y2, shade, image_alpha, true);
 }
 
 // Other kinds under the enemy family (test stand-ins) carry no enemy fields to act on.

@@ -1,6 +1,7 @@
 // The rooms' tile art as the maps hold it: tilesets the asset manifest draws, ground tiles whose surface lies
-// exactly on the ground's collision box, backdrops on the layers the play controller scrolls, the secret walls'
-// false stone over each wall; and in a tiled room the ground is left to its tiles.
+// exactly on the ground's collision box, earth under every floor down past the room's bottom and out past its
+// sides, pits that show a chasm, pools that lie in a basin of ground, backdrops on the layers the play controller
+// scrolls, the secret walls' false stone over each wall; and in a tiled room the ground is left to its tiles.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "assets/asset_manifest.hpp"
 #include "core/ground.hpp"
@@ -61,6 +64,52 @@ std::uint32_t tile_at(const RoomData& r, int layer, double x, double y) {
     return 0;
 }
 
+// The ground tileset's tile names, by their number in a room.
+std::string ground_tile_name(const RoomData& r, std::uint32_t id) {
+    static const std::vector<std::string> names = [] {
+        std::ifstream in(GAME_DATA_DIR "/assets/manifest.json");
+        const nlohmann::json doc = nlohmann::json::parse(in);
+        std::vector<std::string> out;
+        for (const auto& p : doc.at("builtin").at("pictures"))
+            if (p.at("sprite") == "sp_tiles_chao")
+                for (const auto& t : p.at("look").at("tiles")) out.push_back(t.at("name").get<std::string>());
+        return out;
+    }();
+    for (const auto& ts : r.tilesets)
+        if (ts.sprite == "sp_tiles_chao" && id >= ts.first_gid && id < ts.first_gid + names.size())
+            return names[id - ts.first_gid];
+    return {};
+}
+
+std::vector<int> layers_where(const RoomData& r, bool (*wanted)(const std::string&)) {
+    std::vector<int> out;
+    for (size_t i = 0; i < r.layers.size(); ++i)
+        if (wanted(r.layers[i].name)) out.push_back(static_cast<int>(i));
+    return out;
+}
+
+bool earth_or_ground(const std::string& layer) { return layer.starts_with("chao") || layer == "terra"; }
+
+bool any_tile(const RoomData& r, const std::vector<int>& layers, double x, double y) {
+    for (int l : layers)
+        if (tile_at(r, l, x, y)) return true;
+    return false;
+}
+
+std::vector<const platform::PlacedInstance*> placed(const RoomData& r, const std::string& kind) {
+    std::vector<const platform::PlacedInstance*> out;
+    for (const auto& layer : r.layers)
+        for (const auto& pi : layer.instances)
+            if (pi.kind == kind) out.push_back(&pi);
+    return out;
+}
+
+bool ground_covers(const RoomData& r, double x, double y) {
+    for (const auto* g : placed(r, "ob_chao"))
+        if (g->x <= x && x < g->x + g->width && g->y <= y && y < g->y + g->height) return true;
+    return false;
+}
+
 TEST(RoomTileArt, TilesetsAreTheManifestsPictures) {
     int tiled = 0;
     for (const auto& [name, room] : rooms()) {
@@ -107,6 +156,82 @@ TEST(RoomTileArt, GroundTilesLieOnTheGroundsBoxes) {
             }
         }
     }
+}
+
+// No floor stands on air: from the highest floor down, every place of the room shows ground or the earth behind
+// it, down to the room's bottom and out past both sides as far as the view follows a hero who walks out 512 px.
+TEST(RoomTileArt, EarthFillsEverythingUnderTheHighestFloor) {
+    for (const auto& [name, room] : rooms()) {
+        if (!has_tile_art(name)) continue;
+        SCOPED_TRACE(name);
+        const std::vector<int> layers = layers_where(room, earth_or_ground);
+        double top = room.height;
+        for (const auto* g : placed(room, "ob_chao")) top = std::min(top, g->y);
+        int bare = 0;
+        for (double x = -512 - 640 + 16; x < room.width + 512 + 640 && bare < 3; x += 64)
+            for (double y = std::ceil(top / 32) * 32 + 16; y < room.height && bare < 3; y += 64)
+                if (!any_tile(room, layers, x, y)) {
+                    ++bare;
+                    ADD_FAILURE() << "nothing drawn at " << x << ", " << y;
+                }
+    }
+}
+
+// A pit shows a chasm down to the room's bottom, with stones along its sides, not the sky behind the world.
+TEST(RoomTileArt, PitsShowAChasm) {
+    int pits = 0;
+    for (const auto& [name, room] : rooms()) {
+        if (!has_tile_art(name)) continue;
+        SCOPED_TRACE(name);
+        const int earth = layer_named(room, "terra");
+        for (const auto* pit : placed(room, "ob_abismo")) {
+            ++pits;
+            ASSERT_GE(earth, 0);
+            double ground = pit->y;  // the top of the ground beside it
+            while (ground > 0 && ground_covers(room, pit->x - 16, ground - 1)) --ground;
+            for (double y = ground + 16; y < room.height; y += 96) {
+                EXPECT_TRUE(ground_tile_name(room, tile_at(room, earth, pit->x + pit->width / 2, y)).find("chasm") !=
+                            std::string::npos)
+                    << "no chasm at " << pit->x + pit->width / 2 << ", " << y;
+                EXPECT_TRUE(ground_tile_name(room, tile_at(room, earth, pit->x + 16, y)).ends_with("left"))
+                    << "no stones along the pit's side at " << pit->x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(pits, 5);
+}
+
+// Deep water lies in the floor: ground under the whole pool, its sides at the water's edges up to above its
+// surface, nothing solid in the water, and the fish swim inside it.
+TEST(RoomTileArt, PoolsLieInABasin) {
+    int pools = 0;
+    for (const auto& [name, room] : rooms()) {
+        if (!has_tile_art(name)) continue;
+        SCOPED_TRACE(name);
+        for (const auto* deep : placed(room, "ob_water_letidao")) {
+            ++pools;
+            const platform::PlacedInstance* water = nullptr;
+            for (const auto* w : placed(room, "o_water"))
+                if (w->x == deep->x) water = w;
+            ASSERT_NE(water, nullptr) << "no surface over the deep zone at " << deep->x;
+            const double left = water->x, right = water->x + water->width, top = water->y;
+            const double bottom = water->y + water->height;
+            for (double x = left + 16; x < right; x += 64) {
+                EXPECT_TRUE(ground_covers(room, x, bottom + 1)) << "no basin floor under " << x;
+                EXPECT_FALSE(ground_covers(room, x, top + 8)) << "ground in the water at " << x;
+            }
+            for (double y : {top - 8, (top + bottom) / 2, bottom - 8}) {
+                EXPECT_TRUE(ground_covers(room, left - 8, y)) << "no left side at " << y;
+                EXPECT_TRUE(ground_covers(room, right + 8, y)) << "no right side at " << y;
+            }
+            for (const auto* fish : placed(room, "ob_stage_2_peixe")) {
+                if (left <= fish->x && fish->x < right) {
+                    EXPECT_TRUE(top < fish->y && fish->y < bottom) << "a fish out of the water at " << fish->y;
+                }
+            }
+        }
+    }
+    EXPECT_GE(pools, 4);
 }
 
 TEST(RoomTileArt, BackdropsAndSecretWalls) {

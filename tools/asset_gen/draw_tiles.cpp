@@ -24,6 +24,33 @@ struct Edges {
   bool top, left, right, bottom;
 };
 
+// The underside of a ledge: the soil ends in a rough edge of rock over the hollow below, a root hanging here and
+// there, so that a slab reads as the roof of the space beneath rather than a board in the air. The edge meets its
+// neighbours at the same height on both sides.
+void underside(const Tile& t) {
+  StableRandom rnd(t.seed);
+  const double edge = t.h - 9;
+  cairo_set_operator(t.cr, CAIRO_OPERATOR_CLEAR);
+  cairo_move_to(t.cr, 0, t.h);
+  cairo_line_to(t.cr, 0, edge);
+  for (double x = 4; x < t.w; x += 4) cairo_line_to(t.cr, x, edge + rnd.uniform(-2, 4));
+  cairo_line_to(t.cr, t.w, edge);
+  cairo_line_to(t.cr, t.w, t.h);
+  cairo_close_path(t.cr);
+  cairo_fill(t.cr);
+  cairo_set_operator(t.cr, CAIRO_OPERATOR_OVER);
+  set_colour(t.cr, mix(t.c.dark, ink_line, 0.4));
+  cairo_rectangle(t.cr, 0, edge - 4, t.w, 3);
+  cairo_fill(t.cr);
+  if (rnd.uniform(0, 1) < 0.5) {
+    const double x = rnd.uniform(6, t.w - 6);
+    cairo_set_line_width(t.cr, 1.5);
+    cairo_move_to(t.cr, x, edge - 2);
+    cairo_curve_to(t.cr, x + 3, edge + 2, x - 2, edge + 5, x + 1, t.h - 1);
+    cairo_stroke(t.cr);
+  }
+}
+
 void soil(const Tile& t, Edges e) {
   set_colour(t.cr, t.c.base);
   cairo_paint(t.cr);
@@ -35,8 +62,8 @@ void soil(const Tile& t, Edges e) {
   set_colour(t.cr, t.c.dark);
   if (e.left) cairo_rectangle(t.cr, 0, 0, 3, t.h);
   if (e.right) cairo_rectangle(t.cr, t.w - 3, 0, 3, t.h);
-  if (e.bottom) cairo_rectangle(t.cr, 0, t.h - 4, t.w, 4);
   cairo_fill(t.cr);
+  if (e.bottom) underside(t);
   if (!e.top) return;
   // The surface: a band with a wavy lower edge and a bright rim.
   set_colour(t.cr, t.c.light);
@@ -164,16 +191,78 @@ void pillars(const Tile& t) {
   }
 }
 
+// Below the surface every space is in the earth: the hollows between floors, the cellars, the basins and the
+// shafts show a dim back wall of packed earth with a few stones, darker than any ground in front of it.
+void hollow(const Tile& t) {
+  set_colour(t.cr, mix(t.c.dark, ink_line, 0.45));
+  cairo_paint(t.cr);
+  StableRandom rnd(t.seed);
+  set_colour(t.cr, mix(t.c.base, ink_line, 0.6));
+  for (int i = 0; i < 2; ++i) ellipse(t.cr, rnd.uniform(6, t.w - 6), rnd.uniform(6, t.h - 6), 3.5, 2.2);
+  cairo_fill(t.cr);
+}
+
+// A pit: a chasm that drops into darkness, with the rock of its walls breaking off in stones along its sides and
+// bigger stones jutting over its lips, so that it reads as a fall and not as a hole to the sky.
+void chasm_fill(const Tile& t) {
+  set_colour(t.cr, mix(ink_line, t.c.dark, 0.15));
+  cairo_paint(t.cr);
+}
+
+void side_stones(const Tile& t, bool on_left, double from) {
+  StableRandom rnd(t.seed);
+  for (double y = from; y < t.h; y += 11) {
+    const double r = rnd.uniform(4, 6.5), x = on_left ? r * 0.6 : t.w - r * 0.6;
+    ellipse(t.cr, x, y + r * 0.5, r, r * 0.75);
+    fill_outlined(t.cr, mix(t.c.dark, ink_line, 0.35), ink_line, 1);
+  }
+}
+
+void lip_stone(const Tile& t, bool on_left) {
+  const double x = on_left ? 2 : t.w - 2, reach = on_left ? 16 : -16;
+  cairo_move_to(t.cr, x, 0);
+  cairo_line_to(t.cr, x + reach, 2);
+  cairo_line_to(t.cr, x + reach * 0.75, 9);
+  cairo_line_to(t.cr, x, 13);
+  cairo_close_path(t.cr);
+  fill_outlined(t.cr, t.c.base, ink_line, 1.5);
+  set_colour(t.cr, t.c.light, 0.7);
+  cairo_rectangle(t.cr, on_left ? x : x + reach, 0, std::abs(reach), 2.5);
+  cairo_fill(t.cr);
+}
+
+void chasm(const Tile& t) { chasm_fill(t); }
+void chasm_left(const Tile& t) {
+  chasm_fill(t);
+  side_stones(t, true, 2);
+}
+void chasm_right(const Tile& t) {
+  chasm_fill(t);
+  side_stones(t, false, 2);
+}
+void chasm_top_left(const Tile& t) {
+  chasm_fill(t);
+  side_stones(t, true, 14);
+  lip_stone(t, true);
+}
+void chasm_top_right(const Tile& t) {
+  chasm_fill(t);
+  side_stones(t, false, 14);
+  lip_stone(t, false);
+}
+
 using TileFn = void (*)(const Tile&);
 struct NamedShape {
   std::string_view name;
   TileFn fn;
 };
-constexpr std::array<NamedShape, 16> shapes{{
+constexpr std::array<NamedShape, 22> shapes{{
     {"top_left", top_left}, {"top", top}, {"top_right", top_right}, {"left", left}, {"fill", fill},
     {"right", right}, {"bottom_left", bottom_left}, {"bottom", bottom}, {"bottom_right", bottom_right},
     {"wall", wall}, {"hills", hills}, {"mesas", mesas}, {"trees", trees}, {"dunes", dunes},
-    {"rock_face", rock_face}, {"pillars", pillars},
+    {"rock_face", rock_face}, {"pillars", pillars}, {"hollow", hollow}, {"chasm", chasm},
+    {"chasm_left", chasm_left}, {"chasm_right", chasm_right}, {"chasm_top_left", chasm_top_left},
+    {"chasm_top_right", chasm_top_right},
 }};
 
 TileFn shape_named(const std::string& file, const std::string& name) {

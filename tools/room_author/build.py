@@ -15,6 +15,7 @@ ENEMY_CLEARANCE = 640
 ARENA_CLEARANCE = 960
 CELLAR_DEPTH = 192
 SECRET_WALL = (416, 320)  # as high as a floor leaves below the one above it
+BASIN_WALL = 32  # a pool's walls where it hangs below a floor slab
 
 # The first boss's room: everything stands on the floor the new game starts on; the boss's portal, the stretch of
 # that floor that gives way in the fight (over the floor below), the barriers at the ends of the fight's arena and
@@ -73,6 +74,7 @@ class RoomBuild:
         self.blocked = {y: [] for y in self.floors}
         self.holes = {y: [] for y in self.floors}  # ladder holes cut into each floor
         self.ground_cuts = []  # (a, b, depth) cut from the ground: pits and cellars
+        self.basins = []  # (floor, a, b, depth): a pool sunk into a floor
         self.objs = []
         self.late = []  # instances that come after the placed enemies
         self.secret_layer = False
@@ -158,7 +160,7 @@ class RoomBuild:
             return
         count = 1 if self.W < 4500 else 2
         for n in range(count):
-            target = self.W * (n + 1) // (count + 1)
+            target = self.W * (n + 1) // (count + 1) // 32 * 32  # on the tiles' grid, where its chasm is drawn
             for dx in range(0, self.W, 32):
                 for px in (target + dx, target - dx):
                     a, b = px - 240, px + PIT_WIDTH + 240
@@ -201,12 +203,25 @@ class RoomBuild:
                         self.objs.append(Obj("ob_chao", a, y + depth, b - a, self.H - y - depth))
                 if self.r.shaft_bottom is not None:
                     span.cut(self.r.shaft_bottom - SHAFT_HALF, self.r.shaft_bottom + SHAFT_HALF)
+            for f, a, b, depth in self.basins:
+                if f == y:
+                    span.cut(a, b)
+                    self.objs[:0] = self.basin(y, a, b, depth)
             bottom = self.H if y == self.ground else y + SLAB
             for a, b in span.parts:
                 if (a, b) == (0, 0):
                     continue
                 self.objs.insert(0, Obj("ob_chao", a, y, b - a, bottom - y))
         # The floors come first in the instance order: everything placed later stands on them.
+
+    def basin(self, y, a, b, depth):
+        """The ground around a pool: its bottom under the water and, below a floor slab, its walls at the water's
+        edges, so that the water lies in the floor instead of standing on it."""
+        if y == self.ground:
+            return [Obj("ob_chao", a, y + depth, b - a, self.H - y - depth)]
+        return [Obj("ob_chao", a, y + depth, b - a, SLAB),
+                Obj("ob_chao", a - BASIN_WALL, y, BASIN_WALL, depth + SLAB),
+                Obj("ob_chao", b, y, BASIN_WALL, depth + SLAB)]
 
     def all_units_into_here(self):
         return [u for u in self.all_units if u.target == self.r.name and u.kind == "load"]

@@ -91,6 +91,8 @@ class Floors:
                 self.cut(f, a - 96, c + 96)
         for a, c, _ in b.ground_cuts:
             self.cut(b.ground, a - 128, c + 128)
+        for f, a, c, _ in b.basins:
+            self.cut(f, a - 64, c + 64)
         if b.r.shaft_bottom is not None:
             self.cut(b.ground, b.r.shaft_bottom - 256, b.r.shaft_bottom + 256)
         if b.r.shaft_top is not None:
@@ -98,13 +100,17 @@ class Floors:
         for o in b.objs + b.late:
             self.take(o)
 
+    def in_a_basin(self, o):
+        """A pool's water and fish lie below its floor's top, already kept clear."""
+        return any(a <= o.x < c and f < o.y + o.h for f, a, c, _ in self.b.basins)
+
     def floor_of(self, o):
         bottom = o.y + o.h
         below = [f for f in self.b.floors if bottom - 8 <= f <= bottom + REACH_UP]
         return min(below) if below else None
 
     def take(self, o):
-        if o.kind in NOT_IN_THE_WAY:
+        if o.kind in NOT_IN_THE_WAY or self.in_a_basin(o):
             return
         if o.kind == "ob_chao_medio":
             f = self.b.floor_under(o.y) if o.y <= self.b.ground else None

@@ -20,10 +20,13 @@ PICTURES = "../../build/release/assets/builtin/"
 
 GROUND_SHEET, BACKDROP_SHEET = "sp_tiles_chao", "sp_tiles_fundo"
 GROUND_DEPTH = 1  # behind the instances, in front of the backdrops
+EARTH_DEPTH = 2  # behind the ground
 SET_OF_REGION = {1: "meadow", 2: "forest", 3: "desert"}
 BACKDROP_LAYERS = [("sp_parallax_fundo_2", "far"), ("sp_parallax_fundo", "near")]
 # The view follows the hero past the room's edges, where the floors run on, so the art runs on as far.
 MARGIN = 16  # cells
+# A hero walking out along a floor takes the view half its width past the walk's end, 512 px out.
+SIDE_MARGIN = 40  # cells
 # Backdrop tiles stand this many cells apart along a floor, side by side (a tile is 8 cells wide); near ones at
 # varied spacing, but the dunes run on unbroken.
 FAR_STEP = 8
@@ -60,26 +63,31 @@ class Sheets:
 
 
 class Grid:
-    """A tile layer's cells, addressed by the room's cells; a margin of cells runs on past every edge."""
+    """A tile layer's cells, addressed by the room's cells; a margin of cells runs on past every edge, wider at the
+    sides, where the view follows the hero out along a floor."""
 
-    def __init__(self, room_cols, room_rows, margin=0):
-        self.margin = margin
-        self.cols, self.rows = room_cols + 2 * margin, room_rows + 2 * margin
+    def __init__(self, room_cols, room_rows, margin=0, side_margin=None):
+        self.margin_x = margin if side_margin is None else side_margin
+        self.margin_y = margin
+        self.cols, self.rows = room_cols + 2 * self.margin_x, room_rows + 2 * self.margin_y
         self.cells = [0] * (self.cols * self.rows)
 
     def put(self, col, row, number):
-        col, row = col + self.margin, row + self.margin
+        col, row = col + self.margin_x, row + self.margin_y
         if 0 <= col < self.cols and 0 <= row < self.rows:
             self.cells[row * self.cols + col] = number
 
     def first(self):
-        return -self.margin
+        return -self.margin_x
+
+    def first_row(self):
+        return -self.margin_y
 
     def end_col(self):
-        return self.cols - self.margin
+        return self.cols - self.margin_x
 
     def end_row(self):
-        return self.rows - self.margin
+        return self.rows - self.margin_y
 
     def empty(self):
         return not any(self.cells)
@@ -91,29 +99,88 @@ def ground_tile(kind, top, bottom, left, right):
     return kind + "_" + ("_".join(p for p in (row, side) if p) or "fill")
 
 
+def reaching_out(pieces, width, height):
+    """The pieces as the art draws them: what meets a room's edge runs on through the margin, as the view may
+    follow the hero there, and the ground that meets the room's bottom runs on below it."""
+    out = []
+    for x, y, w, h in pieces:
+        x0 = -SIDE_MARGIN * TILE if x <= 0 else x
+        x1 = width + SIDE_MARGIN * TILE if x + w >= width else x + w
+        y1 = height + MARGIN * TILE if y + h >= height else y + h
+        out.append((x0, y, x1 - x0, y1 - y))
+    return out
+
+
 def ground_grids(sheets, kind, pieces, width, height):
     """One grid per height phase of the pieces' tops, so that every surface lies where its ground is; keyed by the
-    phase, which becomes the layer's offset."""
+    phase, which becomes the layer's offset. A tile's edges are where its grid has no ground beside it."""
     cols, rows = width // TILE, height // TILE
-    grids = {}
-    for x, y, w, h in pieces:
+    solid = {}
+    for x, y, w, h in reaching_out(pieces, width, height):
         phase = int(y) % TILE
-        g = grids.setdefault(phase, Grid(cols, rows, MARGIN))
+        cells = solid.setdefault(phase, set())
         r0, r1 = (int(y) - phase) // TILE, int(math.ceil((y + h - phase) / TILE))
         c0, c1 = int(round(x / TILE)), int(round((x + w) / TILE))
-        slab = y + h < height
-        for row in range(r0, r1):
-            for col in range(c0, c1):
-                name = ground_tile(kind, row == r0, slab and row == r1 - 1 and row > r0, col == c0, col == c1 - 1)
-                g.put(col, row, sheets.number[name])
+        cells.update((c, r) for r in range(r0, r1) for c in range(c0, c1))
+    grids = {}
+    for phase, cells in solid.items():
+        g = grids[phase] = Grid(cols, rows, MARGIN, SIDE_MARGIN)
+        for c, r in cells:
+            # Ground that runs on past the room's bottom has no underside.
+            below_open = (c, r + 1) not in cells and (r + 1) * TILE + phase < height + MARGIN * TILE
+            name = ground_tile(kind, (c, r - 1) not in cells, below_open, (c - 1, r) not in cells,
+                               (c + 1, r) not in cells)
+            g.put(c, r, sheets.number[name])
     return grids
+
+
+def earth_grid(sheets, kind, pieces, pits, width, height):
+    """What lies behind the ground: under the surface (the top of the highest floor over each column) the earth
+    runs down past the room's bottom, a dim hollow that shows wherever no ground stands in front of it (between
+    floors, in cellars, basins and shafts) and a dark chasm down each pit; so no floor stands on air and the world
+    has no cut edge."""
+    cols, rows = width // TILE, height // TILE
+    g = Grid(cols, rows, MARGIN, SIDE_MARGIN)
+    drawn = reaching_out(pieces, width, height)
+    # Each floor's span with its holes, by height.
+    spans = {}
+    for x, y, w, h in drawn:
+        a, b = spans.get(y, (x, x + w))
+        spans[y] = (min(a, x), max(b, x + w))
+    surface = {}
+    for c in range(g.first(), g.end_col()):
+        mid = c * TILE + TILE / 2
+        over = [y for y, (a, b) in spans.items() if a <= mid < b]
+        if over:
+            surface[c] = min(over)
+    if not surface:
+        return None
+    known = sorted(surface)
+    for c in range(g.first(), g.end_col()):
+        if c not in surface:
+            surface[c] = surface[min(known, key=lambda k: abs(k - c))]
+
+    # Behind the ground too: its tiles' rough undersides show the hollow through.
+    for c in range(g.first(), g.end_col()):
+        for r in range(int(math.ceil(surface[c] / TILE)), g.end_row()):
+            g.put(c, r, sheets.number[kind + "_hollow"])
+    for px, ground, w in pits:
+        c0, c1 = int(round(px / TILE)), int(round((px + w) / TILE))
+        r0 = int(ground) // TILE
+        for r in range(r0, g.end_row()):
+            for c in range(c0, c1):
+                row = "top_" if r == r0 else ""
+                side = "left" if c == c0 else "right" if c == c1 - 1 else ""
+                name = "chasm_" + row + side if side else "chasm"
+                g.put(c, r, sheets.number[kind + "_" + name])
+    return g
 
 
 def backdrop_grids(sheets, kind, floors, width, height, seed):
     cols, rows = width // TILE, height // TILE
-    far, near = Grid(cols, rows, MARGIN), Grid(cols, rows, MARGIN)
+    far, near = Grid(cols, rows, MARGIN, SIDE_MARGIN), Grid(cols, rows, MARGIN, SIDE_MARGIN)
     rnd = random.Random(seed)
-    for f in floors:
+    for f in floors[:1]:  # below the highest floor lies the earth, which hides the rest
         row = int(math.ceil(f / TILE)) - 1  # its foot on the surface, or just below it behind the ground
         # Bands along the floors only: a backdrop filling the view costs the software renderer a frame's time.
         for col in range(far.first(), far.end_col(), FAR_STEP):
@@ -166,7 +233,7 @@ def hidden_part_grid(sheets, kind, covers, width, height):
             c0, c1 = g.first(), int(round((x + w) / TILE))
         else:
             c0, c1 = int(round(x / TILE)), g.end_col()
-        for row in range(g.first(), int(round((y + h) / TILE))):
+        for row in range(g.first_row(), int(round((y + h) / TILE))):
             for col in range(c0, c1):
                 g.put(col, row, sheets.number[kind + "_wall"])
     return None if g.empty() else g
@@ -179,7 +246,7 @@ def tile_layer(name, grid, depth=None, offset=(0, 0)):
     layer = {"id": 0, "name": name, "type": "tilelayer", "visible": True, "opacity": 1, "x": 0, "y": 0,
              "startx": x0, "starty": y0, "width": max((c["x"] + CHUNK for c in chunks), default=0) - x0,
              "height": max((c["y"] + CHUNK for c in chunks), default=0) - y0, "chunks": chunks}
-    ox, oy = offset[0] - grid.margin * TILE, offset[1] - grid.margin * TILE
+    ox, oy = offset[0] - grid.margin_x * TILE, offset[1] - grid.margin_y * TILE
     if ox:
         layer["offsetx"] = ox
     if oy:
@@ -229,7 +296,7 @@ def text_of(doc):
     return re.sub(r'"@cells(\d+)@"', rows, text) + "\n"
 
 
-def dress_room(path, sheets, region, cave, objs, floors):
+def dress_room(path, sheets, region, cave, objs, floors, ground_floor=None):
     """Adds the tile art to the map at path, written by tiled.write_room from the same objects."""
     with open(path, encoding="utf-8") as f:
         doc = json.load(f)
@@ -238,12 +305,17 @@ def dress_room(path, sheets, region, cave, objs, floors):
     pieces = [(o.x, o.y, o.w, o.h) for o in objs if o.kind == "ob_chao"]
     walls = [(o.x, o.y, o.w, o.h) for o in objs if o.kind == "ob_cenario_parede_secret"]
     covers = [(o.x, o.y, o.w, o.h) for o in objs if o.kind == "ob_cenario_hide_area"]
+    ground = ground_floor if ground_floor is not None else max(floors)
+    pits = [(o.x, ground, o.w) for o in objs if o.kind == "ob_abismo"]
     backdrops = backdrop_grids(sheets, kind, sorted(set(floors)), width, height, os.path.basename(path))
 
     layers = []
     for layer in doc["layers"]:
         name = layer["name"]
         if name == "Instances":
+            earth = earth_grid(sheets, kind, pieces, pits, width, height)
+            if earth:
+                layers.append(tile_layer("terra", earth, EARTH_DEPTH))
             grids = ground_grids(sheets, kind, pieces, width, height)
             for phase in sorted(grids):
                 layers.append(tile_layer("chao" if not phase else "chao_%d" % phase, grids[phase], GROUND_DEPTH,

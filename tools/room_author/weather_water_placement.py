@@ -6,7 +6,6 @@ The rooms a recorded run plays through get nothing here: what follows draws from
 the recordings would no longer replay. The rain directors and windmills are placed with the rooms' extras."""
 
 import world_data as wd
-from layout import SLAB
 
 # The pollen system follows the view from room to room once it is made: one room holds it.
 POLLEN_SYSTEM_ROOM = "ro_stage_1_4"
@@ -18,9 +17,11 @@ STORM_ROOMS = {"ro_stage_1_7"}
 POOL_ROOMS = ["ro_stage_2_%d" % n for n in (5, 8, 12, 19)]
 STREAM_ROOMS = ["ro_stage_2_%d" % n for n in (2, 4, 7, 11, 16)]
 
-# A pool's surface stands this high over the floor; its deep zone reaches from a little under the surface into
-# the floor slab, so that the hero standing on the bottom is deep.
-POOL = dict(width=512, height=320, deep_from=64)
+# A pool is sunk into its floor: its basin reaches this deep below the floor's top, its surface lies a little
+# under the banks, and its deep zone runs from a little under the surface into the basin's bottom, so that the
+# hero standing on the bottom is deep and the one on the banks is not. The depth keeps the floor's height phase
+# and leaves the floor below its headroom.
+POOL = dict(width=512, depth=224, lip=16, deep_from=48, into_bottom=16)
 STREAM = dict(width=448, height=48)
 BANK = 64            # kept clear on each side of the water
 NEAR_FLOOR = 420     # an instance whose bottom stands this far above a floor, or less, stands on it
@@ -65,29 +66,31 @@ def clear_stretches(b):
     return clear
 
 
-def spot(clear, floors, width):
+def spot(clear, floors, width, step=16):
     """(floor, x): the middle of the widest clear stretch of the lowest of the floors where the width fits with
-    its banks; the place is taken. None when it fits nowhere."""
+    its banks, on a multiple of step; the place is taken. None when it fits nowhere."""
     for f in sorted(floors, reverse=True):
         fits = [(q - p, p, q) for p, q in clear[f].parts if q - p >= width + 2 * BANK]
         if fits:
             _, p, q = max(fits)
-            x = (p + q) // 2 // 16 * 16
+            x = (p + q) // 2 // step * step
             clear[f].cut(x - width // 2 - BANK, x + width // 2 + BANK)
             return f, x
     return None
 
 
-def pool(x, f):
+def pool(b, x, f):
     from build import Obj
-    w, h, deep = POOL["width"], POOL["height"], POOL["deep_from"]
-    left, top = x - w // 2, f - h
-    return [Obj("o_water", left, top, w, h),
-            Obj("ob_water_letidao", left, top + deep, w, h - deep + SLAB // 2),
-            Obj("ob_water_cria_bolha_down", x, top + deep)]
+    w, depth = POOL["width"], POOL["depth"]
+    left, top = x - w // 2, f + POOL["lip"]
+    deep = top + POOL["deep_from"]
+    b.basins.append((f, left, left + w, depth))
+    return [Obj("o_water", left, top, w, f + depth - top),
+            Obj("ob_water_letidao", left, deep, w, f + depth + POOL["into_bottom"] - deep),
+            Obj("ob_water_cria_bolha_down", x, deep)]
 
 
-def stream(x, f):
+def stream(b, x, f):
     from build import Obj
     w, h = STREAM["width"], STREAM["height"]
     left, top = x - w // 2, f - h
@@ -102,15 +105,16 @@ def place(b):
         return
     clear = clear_stretches(b)
     water = []
+    # A basin's walls are ground tiles, so its edges keep to their grid.
     if name in POOL_ROOMS:
-        water.append((pool, POOL["width"], [f for f in b.floors if not walked(b, f)]))
+        water.append((pool, POOL["width"], [f for f in b.floors if not walked(b, f)], 32))
     if name in STREAM_ROOMS:
-        water.append((stream, STREAM["width"], b.floors))
-    for make, width, floors in water:
-        place_at = spot(clear, floors, width)
+        water.append((stream, STREAM["width"], b.floors, 16))
+    for make, width, floors, step in water:
+        place_at = spot(clear, floors, width, step)
         if place_at:
             f, x = place_at
-            b.late.extend(make(x, f))
+            b.late.extend(make(b, x, f))
     if name == POLLEN_SYSTEM_ROOM:
         b.late.append(Obj("ob_particle_stage_1", 64, TOP))
     if name in STORM_ROOMS:
