@@ -218,17 +218,22 @@ void side_stones(const Tile& t, bool on_left, double from) {
   }
 }
 
+// A loose stone over the lip, lit on top, with a smaller one under it on the chasm's wall.
 void lip_stone(const Tile& t, bool on_left) {
-  const double x = on_left ? 2 : t.w - 2, reach = on_left ? 16 : -16;
+  const double side = on_left ? 1 : -1, x = on_left ? 0 : t.w;
   cairo_move_to(t.cr, x, 0);
-  cairo_line_to(t.cr, x + reach, 2);
-  cairo_line_to(t.cr, x + reach * 0.75, 9);
-  cairo_line_to(t.cr, x, 13);
+  cairo_line_to(t.cr, x + side * 20, 1);
+  cairo_line_to(t.cr, x + side * 17, 11);
+  cairo_line_to(t.cr, x + side * 6, 16);
+  cairo_line_to(t.cr, x, 15);
   cairo_close_path(t.cr);
-  fill_outlined(t.cr, t.c.base, ink_line, 1.5);
-  set_colour(t.cr, t.c.light, 0.7);
-  cairo_rectangle(t.cr, on_left ? x : x + reach, 0, std::abs(reach), 2.5);
+  const Rgb stone = mix(t.c.base, Rgb{1, 1, 1}, 0.25);
+  fill_outlined(t.cr, stone, ink_line, 1.5);
+  set_colour(t.cr, mix(stone, Rgb{1, 1, 1}, 0.4));
+  cairo_rectangle(t.cr, on_left ? x + 1 : x - 19, 1, 18, 3);
   cairo_fill(t.cr);
+  ellipse(t.cr, x + side * 7, 22, 6, 4.5);
+  fill_outlined(t.cr, mix(stone, ink_line, 0.3), ink_line, 1);
 }
 
 void chasm(const Tile& t) { chasm_fill(t); }
@@ -242,12 +247,12 @@ void chasm_right(const Tile& t) {
 }
 void chasm_top_left(const Tile& t) {
   chasm_fill(t);
-  side_stones(t, true, 14);
+  side_stones(t, true, 28);
   lip_stone(t, true);
 }
 void chasm_top_right(const Tile& t) {
   chasm_fill(t);
-  side_stones(t, false, 14);
+  side_stones(t, false, 28);
   lip_stone(t, false);
 }
 

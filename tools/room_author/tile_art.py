@@ -134,6 +134,9 @@ def ground_grids(sheets, kind, pieces, width, height):
     return grids
 
 
+HOLLOW_VARIANTS = ("", "_2", "_3")
+
+
 def earth_grid(sheets, kind, pieces, pits, width, height):
     """What lies behind the ground: under the surface (the top of the highest floor over each column) the earth
     runs down past the room's bottom, a dim hollow that shows wherever no ground stands in front of it (between
@@ -160,10 +163,12 @@ def earth_grid(sheets, kind, pieces, pits, width, height):
         if c not in surface:
             surface[c] = surface[min(known, key=lambda k: abs(k - c))]
 
-    # Behind the ground too: its tiles' rough undersides show the hollow through.
+    # Behind the ground too: its tiles' rough undersides show the hollow through. Its stones vary from cell to
+    # cell, so that the wall shows no grid.
+    hollows = [sheets.number[kind + "_hollow" + v] for v in HOLLOW_VARIANTS]
     for c in range(g.first(), g.end_col()):
         for r in range(int(math.ceil(surface[c] / TILE)), g.end_row()):
-            g.put(c, r, sheets.number[kind + "_hollow"])
+            g.put(c, r, hollows[(c * 7 + r * 3) % len(hollows)])
     for px, ground, w in pits:
         c0, c1 = int(round(px / TILE)), int(round((px + w) / TILE))
         r0 = int(ground) // TILE
