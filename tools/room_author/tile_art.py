@@ -1,6 +1,7 @@
-"""Tile art for the rooms: ground tiles over every piece of ground, the secret walls' false stone, the stone over the
-areas the area covers hide and backdrops on the two background layers, which the play controller scrolls. Tiles are pictures only; the ground objects stay
-the collision. Applied to a map tiled.py has written, so that the writer stays one thing.
+"""Tile art for the rooms: ground tiles over every piece of ground, the earth behind it under the highest floor (its
+hollows and its pits' chasms), the secret walls' false stone, the stone over the areas the area covers hide and
+backdrops on the two background layers, which the play controller scrolls. Tiles are pictures only; the ground
+objects stay the collision. Applied to a map tiled.py has written, so that the writer stays one thing.
 
 The tilesets are the asset manifest's: their tiles are numbered by the names its 'tileset' looks list. Tiled finds
 their pictures where scripts/play builds the game (build/release/assets/builtin/); the game draws each tileset's
@@ -171,7 +172,7 @@ def earth_grid(sheets, kind, pieces, pits, width, height):
             g.put(c, r, hollows[(c * 7 + r * 3) % len(hollows)])
     for px, ground, w in pits:
         c0, c1 = int(round(px / TILE)), int(round((px + w) / TILE))
-        r0 = int(ground) // TILE
+        r0 = int(math.ceil(ground / TILE))
         for r in range(r0, g.end_row()):
             for c in range(c0, c1):
                 row = "top_" if r == r0 else ""
@@ -301,7 +302,7 @@ def text_of(doc):
     return re.sub(r'"@cells(\d+)@"', rows, text) + "\n"
 
 
-def dress_room(path, sheets, region, cave, objs, floors, ground_floor=None):
+def dress_room(path, sheets, region, cave, objs, floors):
     """Adds the tile art to the map at path, written by tiled.write_room from the same objects."""
     with open(path, encoding="utf-8") as f:
         doc = json.load(f)
@@ -310,8 +311,7 @@ def dress_room(path, sheets, region, cave, objs, floors, ground_floor=None):
     pieces = [(o.x, o.y, o.w, o.h) for o in objs if o.kind == "ob_chao"]
     walls = [(o.x, o.y, o.w, o.h) for o in objs if o.kind == "ob_cenario_parede_secret"]
     covers = [(o.x, o.y, o.w, o.h) for o in objs if o.kind == "ob_cenario_hide_area"]
-    ground = ground_floor if ground_floor is not None else max(floors)
-    pits = [(o.x, ground, o.w) for o in objs if o.kind == "ob_abismo"]
+    pits = [(o.x, max(floors), o.w) for o in objs if o.kind == "ob_abismo"]  # pits are cut in the lowest floor
     backdrops = backdrop_grids(sheets, kind, sorted(set(floors)), width, height, os.path.basename(path))
 
     layers = []
