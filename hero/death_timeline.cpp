@@ -14,10 +14,11 @@ namespace game {
 namespace {
 
 // The camp of each region. The third region's loading room leaves global.map_stage alone, so a death there
-// gets up in the camp of the region entered before.
+// gets up in the camp of the region entered before. Each point stands on its camp's floor: the second camp's
+// floor lies at 830, where its exits land the hero too.
 constexpr std::array<RespawnRow, 2> respawn_table{{
     {1, "ro_load_stage_1_lobby", "ro_stage_1_lobby", 382, 832},
-    {2, "ro_load_stage_2_lobby", "ro_stage_2_lobby", 3112, 832},
+    {2, "ro_load_stage_2_lobby", "ro_stage_2_lobby", 3112, 830},
 }};
 
 bool no_loading_room() { return global.load == 0; }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/game/game.hpp"
 #include "core/globals.hpp"
@@ -13,6 +15,7 @@
 #include "hero/hero.hpp"
 #include "hero/pit_fall.hpp"
 #include "menus/game_over.hpp"
+#include "platform/runtime/room.hpp"
 #include "tests/support/test_world.hpp"
 
 using game::HeroState;
@@ -93,7 +96,7 @@ TEST(DeathRespawn, AFatalPitFallInTheSecondRegionGetsUpInItsCampWithPlayBack) {
     const auto* get_up = w.first<game::ob_hero_morte_levantando>();
     ASSERT_NE(get_up, nullptr);
     EXPECT_EQ(get_up->x, 3112);
-    EXPECT_EQ(get_up->y, 832);
+    EXPECT_EQ(get_up->y, 830);
     EXPECT_EQ(global.cutscene, 1);
 
     ASSERT_TRUE(run.until([&] { return run.count<game::ob_hero>() == 1; }, 400));
@@ -102,12 +105,34 @@ TEST(DeathRespawn, AFatalPitFallInTheSecondRegionGetsUpInItsCampWithPlayBack) {
     const auto* back = w.first<game::ob_hero>();
     // The second camp is wide enough for its respawn point: he stands where he got up, on its ground.
     EXPECT_EQ(back->x, 3112);
+    EXPECT_EQ(back->y, 830);
     EXPECT_EQ(back->state, HeroState::move);
     EXPECT_EQ(global.cutscene, 0);
     EXPECT_EQ(global.menu_tela, 1);
     EXPECT_EQ(global.menu_layer, 0) << "the camp of the second region does not reset it itself";
     EXPECT_EQ(global.hero_hp, global.hero_hp_max);
     EXPECT_EQ(global.hero_xp, 9);
+}
+
+// A hero put back in a camp after a death stands on its floor: on the top edge of a ground piece under him,
+// neither in it nor above it.
+TEST(DeathRespawn, EachCampsRespawnPointStandsOnItsFloor) {
+    for (double region : {1.0, 2.0}) {
+        const std::optional<game::RespawnRow> row = game::respawn_row(region);
+        ASSERT_TRUE(row) << region;
+        SCOPED_TRACE(std::string(row->camp));
+        const std::optional<platform::RoomData> camp = game::load_room(GAME_DATA_DIR, std::string(row->camp));
+        ASSERT_TRUE(camp);
+        bool on_a_top = false, inside = false;
+        for (const platform::LayerData& layer : camp->layers)
+            for (const platform::PlacedInstance& p : layer.instances) {
+                if (p.kind != "ob_chao" || row->x < p.x || row->x >= p.x + p.width) continue;
+                on_a_top = on_a_top || p.y == row->y;
+                inside = inside || (p.y < row->y && row->y <= p.y + p.height);
+            }
+        EXPECT_TRUE(on_a_top) << "no floor's top at " << row->y;
+        EXPECT_FALSE(inside) << "the point lies inside a floor";
+    }
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ TEST(Death, TheRespawnRequestGoesToTheCampOfTheRegion) {
     };
     const Row rows[] = {
         {1, true, "ro_load_stage_1_lobby", "ro_stage_1_lobby", 382, 832},
-        {2, true, "ro_load_stage_2_lobby", "ro_stage_2_lobby", 3112, 832},
+        {2, true, "ro_load_stage_2_lobby", "ro_stage_2_lobby", 3112, 830},
         {3, false, "", "", 0, 0},
         {0, false, "", "", 0, 0},
     };
