@@ -20,12 +20,16 @@ struct CompanionWorld {
     effects_test::TestHero* hero = fx.hero(1000, 600);
     game::ob_riza* riza = fx.make_as<game::ob_riza>("ob_riza", 1000, 510, -1);
 
-    // Puts the companion to the hero's right, level with his body, with that gap between their boxes.
+    // Puts the companion to the hero's left, level with his body, with that gap between their boxes, facing him
+    // as it will on its first frame. Its picture and box hang on the side of its origin away from where it looks
+    // (beside the hero, never over his head), so beside him the gap is never below 18 px.
     void place_at_gap(double gap) {
-        riza->x = hero->x + 300;
+        riza->image_xscale = 1;
+        riza->x = hero->x - 300;
         riza->y = hero->y - 20;
-        riza->x -= game::fx::box_gap(*riza, *hero) - gap;
+        riza->x += game::fx::box_gap(*riza, *hero) - gap;
         ASSERT_NEAR(game::fx::box_gap(*riza, *hero), gap, 1e-9);
+        ASSERT_LE(riza->x, hero->x);
     }
     // An enemy to the companion's right with that gap between their boxes.
     effects_test::TestEnemy* enemy_at_gap(double gap) {
@@ -39,7 +43,7 @@ TEST(Companion, FlyingSpeedFollowsTheGapToTheHero) {
     struct Case {
         double gap, mov;
     };
-    for (const Case c : {Case{10, 0}, Case{30, 0}, Case{31, 7}, Case{169, 7}, Case{170, 15}, Case{400, 15}}) {
+    for (const Case c : {Case{18, 0}, Case{30, 0}, Case{31, 7}, Case{169, 7}, Case{170, 15}, Case{400, 15}}) {
         CompanionWorld w;
         w.place_at_gap(c.gap);
         w.fx.frames(1);  // still, as it starts at 0 px a frame
@@ -59,7 +63,7 @@ TEST(Companion, AnEnemyCloserThan150PixelsStartsTheAttackTimer) {
     };
     for (const Case c : {Case{149, true}, Case{150, false}}) {
         CompanionWorld w;
-        w.place_at_gap(10);
+        w.place_at_gap(18);
         w.enemy_at_gap(c.gap);
         w.fx.frames(1);
         EXPECT_EQ(w.riza->timer_running(0), c.armed) << "gap " << c.gap;
@@ -72,7 +76,7 @@ TEST(Companion, AnEnemyCloserThan150PixelsStartsTheAttackTimer) {
 TEST(Companion, StrikesCarryHalfTheHerosAttackAndNeverACritical) {
     CompanionWorld w;
     global.hero_atk = 24;
-    w.place_at_gap(10);
+    w.place_at_gap(18);
     w.enemy_at_gap(40);
     w.riza->state = RizaState::atacando;
     w.fx.frames(1);
@@ -92,7 +96,7 @@ TEST(Companion, StrikesCarryHalfTheHerosAttackAndNeverACritical) {
 
 TEST(Companion, ReturnsToFollowingOnceNoEnemyIsLeft) {
     CompanionWorld w;
-    w.place_at_gap(10);
+    w.place_at_gap(18);
     effects_test::TestEnemy* e = w.enemy_at_gap(40);
     w.riza->state = RizaState::atacando;
     w.fx.frames(1);
