@@ -23,7 +23,8 @@ constexpr platform::Color light_green = platform::make_color_rgb(144, 238, 144);
 constexpr platform::Color dark_green = platform::make_color_rgb(0, 100, 0);
 constexpr double drift_period = 120;
 constexpr double version_right = 20, version_top = 10;
-constexpr platform::Color version_grey = platform::make_color_rgb(128, 128, 128);
+// A light grey: the label stands on the night sky of the title's backdrop.
+constexpr platform::Color version_grey = platform::make_color_rgb(200, 200, 200);
 
 double faded_in(double alpha, double step, double top) { return std::min(top, alpha + step); }
 

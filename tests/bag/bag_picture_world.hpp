@@ -20,6 +20,7 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "tests/support/test_world.hpp"
+#include "tests/support/picture_book.hpp"
 
 namespace bag_test {
 
@@ -41,9 +42,9 @@ struct BagPictureWorld {
     }
     // Where save() writes `file`.
     static std::string path(const std::string& file) {
-        return (std::filesystem::path(GAME_ASSETS_DIR).parent_path() / file).string();
+        return (test_support::picture_folder() / file).string();
     }
-    bool save(const std::string& file) { return tw.renderer->save_screenshot(path(file)); }
+    bool save(const std::string& file) { return test_support::save_picture(*tw.renderer, file); }
     // The bag opened on `tab`, built.
     void open_tab(game::BagTab tab) {
         auto* bag = w.create<game::ob_menubag>(0, 0, "MENU");

@@ -10,6 +10,7 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "tests/support/hero_test_room.hpp"
+#include "tests/support/picture_book.hpp"
 
 namespace {
 
@@ -30,8 +31,7 @@ TEST(StorageChestPictures, TheChestAndItsIconBesideTheHero) {
     w.create<game::ob_bau_armazem>(500, hero_test::floor_y, "Instances");
     r.spawn(590);
     r.frames(5);
-    const std::filesystem::path folder = std::filesystem::path(GAME_ASSETS_DIR).parent_path();
-    EXPECT_TRUE(r.tw.renderer->save_screenshot((folder / "storage_chest.png").string()));
+    EXPECT_TRUE(test_support::save_picture(*r.tw.renderer, "storage_chest.png"));
     for (const char* sprite : {"sp_bau_armazem", "sp_npc_icon_keybord", "sp_npc_icon_falar"})
         EXPECT_NE(r.tw.sprites.find(sprite), platform::no_sprite) << sprite;
 }

@@ -9,6 +9,7 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "tests/support/test_world.hpp"
+#include "tests/support/picture_book.hpp"
 
 namespace {
 
@@ -25,8 +26,8 @@ TEST(CreditsPicture, TheNamesRisingOverTheBackground) {
     tw.world->create<game::ob_janela_credito>(0, 0, "MENU_3");
     tw.frames(1230);  // the background opaque, the names 800 px up
     ASSERT_NE(tw.world->first<game::ob_janela_credito_nomes>(), nullptr);
-    const std::filesystem::path out = std::filesystem::path(GAME_ASSETS_DIR).parent_path() / "credits.png";
-    EXPECT_TRUE(tw.renderer->save_screenshot(out.string())) << out;
+    const std::filesystem::path out = test_support::picture_folder() / "credits.png";
+    EXPECT_TRUE(test_support::save_picture(*tw.renderer, "credits.png")) << out;
 }
 
 }  // namespace

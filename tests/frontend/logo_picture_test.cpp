@@ -9,6 +9,7 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "tests/support/test_world.hpp"
+#include "tests/support/picture_book.hpp"
 
 namespace {
 
@@ -23,8 +24,8 @@ TEST(LogoPicture, TheSplashRoomWithTheLogoShown) {
     ASSERT_EQ(tw.world->room(), "ro_startup");
     tw.frames(100);
     ASSERT_NE(tw.world->first<game::ob_logo_estudio>(), nullptr);
-    const std::filesystem::path out = std::filesystem::path(GAME_ASSETS_DIR).parent_path() / "studio_logo.png";
-    EXPECT_TRUE(tw.renderer->save_screenshot(out.string())) << out;
+    const std::filesystem::path out = test_support::picture_folder() / "studio_logo.png";
+    EXPECT_TRUE(test_support::save_picture(*tw.renderer, "studio_logo.png")) << out;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_system.hpp"
 #include "tests/support/test_world.hpp"
 #include "tests/support/text_contrast.hpp"
+#include "tests/support/picture_book.hpp"
 
 namespace {
 
@@ -57,8 +58,8 @@ TEST(OptionsPicture, OverTheTitleAndOverTheBag) {
         w.create<game::ob_menu_options_control>(w.view().x, w.view().y, "MENU_2");
         tw.frames(game::ob_menu_options_control::build_frames + 2);
         ASSERT_EQ(w.count(platform::kind<game::ob_menu_options_botoes_parent>()), look.title ? 8 : 9);
-        const std::filesystem::path out = std::filesystem::path(GAME_ASSETS_DIR).parent_path() / look.file;
-        EXPECT_TRUE(tw.renderer->save_screenshot(out.string())) << out;
+        const std::filesystem::path out = test_support::picture_folder() / look.file;
+        EXPECT_TRUE(test_support::save_picture(*tw.renderer, look.file)) << out;
         const platform::Color white = platform::c_white, hint = platform::make_color_rgb(230, 230, 230);
         test_support::expect_texts_read(out.string(), {{"Configurações", 216, 42, 185, 30, white, true},
                                                        {"Volume Música", 262, 82, 118, 20, white},

@@ -10,6 +10,7 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "tests/support/test_world.hpp"
+#include "tests/support/picture_book.hpp"
 
 namespace {
 
@@ -46,8 +47,8 @@ TEST(UpdaterPicture, BandIsDrawnIntoTheBuildFolder) {
         u->size = look.size;
         u->progresso = look.progress;
         tw.frames(1);
-        const std::filesystem::path out = std::filesystem::path(GAME_ASSETS_DIR).parent_path() / look.file;
-        EXPECT_TRUE(tw.renderer->save_screenshot(out.string())) << out;
+        const std::filesystem::path out = test_support::picture_folder() / look.file;
+        EXPECT_TRUE(test_support::save_picture(*tw.renderer, look.file)) << out;
     }
     EXPECT_EQ(u->caption(), game::text("Baixando atualizações") + " (2/4) 38%");
     w.destroy(*u);

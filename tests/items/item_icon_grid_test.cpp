@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "tests/support/test_world.hpp"
+#include "tests/support/picture_book.hpp"
 
 namespace {
 
@@ -65,8 +66,8 @@ TEST(ItemIconGrid, EveryIconHasItsPictureAndIsDrawn) {
         }
     }
     tw.frames(2);
-    const std::filesystem::path out = std::filesystem::path(GAME_ASSETS_DIR).parent_path() / "item_icons.png";
-    EXPECT_TRUE(tw.renderer->save_screenshot(out.string())) << out;
+    const std::filesystem::path out = test_support::picture_folder() / "item_icons.png";
+    EXPECT_TRUE(test_support::save_picture(*tw.renderer, "item_icons.png")) << out;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_system.hpp"
 #include "tests/support/hero_test_room.hpp"
 #include "tests/support/text_contrast.hpp"
+#include "tests/support/picture_book.hpp"
 
 namespace {
 
@@ -35,8 +36,8 @@ TEST(GameOverPicture, TheScreenWithItsTitleButtonsAndLights) {
     game::sc_cutscene_morte();
     r.frames(400);
     ASSERT_EQ(w.count(platform::kind<game::ob_botao_gameover_parent>()), 2);
-    const std::filesystem::path out = std::filesystem::path(GAME_ASSETS_DIR).parent_path() / "game_over.png";
-    EXPECT_TRUE(r.tw.renderer->save_screenshot(out.string())) << out;
+    const std::filesystem::path out = test_support::picture_folder() / "game_over.png";
+    EXPECT_TRUE(test_support::save_picture(*r.tw.renderer, "game_over.png")) << out;
     const platform::Color label = platform::make_color_rgb(68, 68, 68);  // the buttons' dark grey
     test_support::expect_texts_read(out.string(), {{"Return to camp", 450, 332, 122, 20, label},
                                                    {"Main Menu", 466, 391, 90, 20, label}});

@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "tests/support/test_world.hpp"
+#include "tests/support/picture_book.hpp"
 
 namespace {
 
@@ -41,8 +42,8 @@ TEST(RewardWindowPicture, IsDrawnIntoTheBuildFolder) {
     game::gain_toast_new(game::Currency::cristal, 0, 0, 300);
     tw.frames(40);
     ASSERT_TRUE(w.exists<game::ob_janela_recompensa>());
-    const std::filesystem::path out = std::filesystem::path(GAME_ASSETS_DIR).parent_path() / "reward_window.png";
-    EXPECT_TRUE(tw.renderer->save_screenshot(out.string())) << out;
+    const std::filesystem::path out = test_support::picture_folder() / "reward_window.png";
+    EXPECT_TRUE(test_support::save_picture(*tw.renderer, "reward_window.png")) << out;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_system.hpp"
 #include "tests/support/test_world.hpp"
 #include "world/portal.hpp"
+#include "tests/support/picture_book.hpp"
 
 namespace {
 
@@ -33,8 +34,7 @@ struct PictureRoom {
         global.mostrar_botoes = game::layout_keyboard;
     }
     void save(const char* file) {
-        const std::filesystem::path folder = std::filesystem::path(GAME_ASSETS_DIR).parent_path();
-        EXPECT_TRUE(tw.renderer->save_screenshot((folder / file).string()));
+        EXPECT_TRUE(test_support::save_picture(*tw.renderer, file));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "platform/sdl/sdl_system.hpp"
 #include "tests/support/test_world.hpp"
 #include "world/stage3_wind.hpp"
+#include "tests/support/picture_book.hpp"
 
 namespace {
 
@@ -36,8 +37,7 @@ TEST(Stage3Picture, TheFirstRoomInASandstorm) {
     ASSERT_NE(storm, nullptr);
     for (int i = 0; i < 300; ++i) g.step();
     EXPECT_GT(storm->alpha, 1) << "fully opaque by now";
-    const std::filesystem::path folder = std::filesystem::path(GAME_ASSETS_DIR).parent_path();
-    EXPECT_TRUE(renderer->save_screenshot((folder / "stage3_sandstorm.png").string()));
+    EXPECT_TRUE(test_support::save_picture(*renderer, "stage3_sandstorm.png"));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "world/water_oxygen.hpp"
 #include "world/water_surface.hpp"
 #include "world/water_zones.hpp"
+#include "tests/support/picture_book.hpp"
 
 namespace {
 
@@ -37,8 +38,7 @@ struct PictureRoom {
         return world_test::placed_box<T>(w(), x1, y1, x2, y2);
     }
     bool save(const char* name) {
-        const std::filesystem::path out = std::filesystem::path(GAME_ASSETS_DIR).parent_path() / name;
-        return r.tw.renderer->save_screenshot(out.string());
+        return test_support::save_picture(*r.tw.renderer, name);
     }
 };
 
