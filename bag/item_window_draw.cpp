@@ -33,6 +33,9 @@ constexpr double content_x = 134, wrap_width = 289, line_sep = 20;
 constexpr double picture_x = 67, picture_y = 80, star_y = 122, star_step = 12;
 constexpr std::array<double, 4> mod_row_y{132, 172, 212, 252};
 constexpr platform::Color badge_orange = make_color_rgb(255, 160, 64);
+// The window is a light page for its dark text; the light rank colours of the kind line read on a dark ribbon.
+constexpr platform::Color kind_ribbon = make_color_rgb(24, 18, 26);
+constexpr double kind_line_y = 38, kind_ribbon_top = 35, kind_ribbon_h = 21;
 
 platform::Color rank_colour(int rank) { return rank_colours[static_cast<std::size_t>(std::clamp(rank, 1, 5) - 1)]; }
 
@@ -107,9 +110,13 @@ void ob_janela_item_desc::draw_content(const ob_item_icon_parent& shown) const {
                        .outline = window_text_colour, .outline_size = 1};
     bag_draw_text(x + 14, y + header_h / 2, text(global.item_desc_title), name);
     const bool plain = def.type == "mate" || def.type == "use";
-    if (!plain)
-        bag_draw_text(x + content_x, y + 38, global.item_select_desc_tipo,
+    if (!plain && !global.item_select_desc_tipo.empty()) {
+        if (rank >= 2)
+            fill(x + content_x - 6, y + kind_ribbon_top, x + header_w - 4, y + kind_ribbon_top + kind_ribbon_h,
+                 kind_ribbon, 1);
+        bag_draw_text(x + content_x, y + kind_line_y, global.item_select_desc_tipo,
                       BagText{.font = global.font_small, .colour = rank_colour(rank)});
+    }
     draw_picture_block(shown);
     const BagText body{.font = global.font_small, .colour = window_text_colour};
     if (is_equipment_type(def.type)) {
@@ -160,9 +167,9 @@ void ob_janela_item_desc::draw_equipment_block(const ob_item_icon_parent& shown)
         std::string value = whole(_atri_base);
         const double bonus = sc_equip_soma_mod(def.atri_tipo) + sc_equip_soma_mod(std::string(def.atri_tipo) + "%");
         if (bonus > 0) value += " +" + whole(bonus);
-        const BagText white{.font = global.font_medium, .colour = platform::c_white, .outline = window_text_colour,
-                            .outline_size = 1};
-        bag_draw_text(x + content_x + 30, y + band_y + 4, text(a.label) + " " + value, white);
+        // Dark on the bright band, like the rest of the page.
+        const BagText label{.font = global.font_medium, .colour = window_text_colour};
+        bag_draw_text(x + content_x + 30, y + band_y + 4, text(a.label) + " " + value, label);
         sc_janela_item_desc_atributo_draw(x + header_w - 10, y + band_y + 4, a.stat, _atri_base, def.type);
     }
     for (std::size_t i = 0; i < mod_row_y.size(); ++i) {

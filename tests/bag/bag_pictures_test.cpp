@@ -45,8 +45,33 @@ TEST(BagPictures, TheItemsTabAndAnItemWindow) {
                                      {"12.500", 782, 0, 86, 28, white, true}});
     ASSERT_TRUE(pictures.open_item_window([](const game::ob_item_icon_parent& i) { return i.slot == 1; }));
     EXPECT_TRUE(pictures.save("bag_item_window.png"));
+    // The window docks at the tab + (400, 0); a rank-5 piece: its name on the header tinted gold, its kind line
+    // in gold on its ribbon, the rest in the window's text colour on the light page and the attribute's band.
+    const platform::Color text = game::window_text_colour, gold = platform::make_color_rgb(255, 210, 0);
+    test_support::expect_texts_read(pictures.path("bag_item_window.png"),
+                                    {{"Ruzozu Blade", 508, 78, 172, 24, white, true},
+                                     {"Weapon Legendary", 628, 113, 130, 18, gold},
+                                     {"lv. 3 / 25", 628, 134, 58, 16, text},
+                                     {"SP Gain(%) +7", 660, 213, 94, 18, text},
+                                     {"Bonus Attack +46", 660, 333, 116, 18, text},
+                                     {"A blade forged", 628, 372, 270, 18, text},
+                                     {"Attack 76 +46", 658, 177, 104, 20, text}});
     pictures.expect_pictures({"sp_menubag_fundo", "sp_menubag_aba_itens_fundo", "sp_menubag_aba_itens_botao",
                               "sp_janela_item_desc", "sp_janela_item_desc_botao_1", "sp_menu_botao_voltar"});
+}
+
+// A material's window: no kind line, its description moved up under the name.
+TEST(BagPictures, TheItemWindowOfAMaterial) {
+    bag_test::BagPictureWorld pictures("ro_bag_material_picture");
+    ASSERT_TRUE(pictures.sdl.ok()) << pictures.sdl.error();
+    ASSERT_TRUE(pictures.started);
+    inventory_test::fill_bag({{"ob_item_mate_02_icon", 12}});
+    ASSERT_TRUE(pictures.open_items_tab());
+    ASSERT_TRUE(pictures.open_item_window([](const game::ob_item_icon_parent& i) { return i.slot == 1; }));
+    EXPECT_TRUE(pictures.save("bag_item_window_material.png"));
+    test_support::expect_texts_read(pictures.path("bag_item_window_material.png"),
+                                    {{"Tooth", 508, 78, 64, 24, platform::c_white, true},
+                                     {"A material taken", 628, 108, 276, 18, game::window_text_colour}});
 }
 
 // The "Manual" tab has no pages yet and says so, readable on the bag's dark ground.

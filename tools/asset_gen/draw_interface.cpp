@@ -27,6 +27,24 @@ void window(const Frame& f) {
   cairo_fill(f.cr);
 }
 
+// A page for dark text: a light body under a dark header strip as tall as `header` px (0: none), on which
+// white titles read, and the window's rim around both.
+void page(const Frame& f) {
+  const double w = f.w(), h = f.h(), r = corner(w, h), line = std::max(2.0, std::min(w, h) * 0.012);
+  rounded_rect(f.cr, line, line, w - 2 * line, h - 2 * line, r);
+  fill_outlined(f.cr, mix(f.colours.base, f.colours.light, 0.6), f.colours.dark, 2 * line);
+  const double header = f.number("header", 0);
+  if (header <= 0) return;
+  cairo_save(f.cr);
+  rounded_rect(f.cr, line, line, w - 2 * line, h - 2 * line, r);
+  cairo_clip(f.cr);
+  cairo_rectangle(f.cr, 0, 0, w, header + line);
+  // Nearly black: the game brightens the strip with a rank's colour and white must still read on it.
+  set_colour(f.cr, mix(f.colours.dark, Rgb{0, 0, 0}, 0.8));
+  cairo_fill(f.cr);
+  cairo_restore(f.cr);
+}
+
 void screen(const Frame& f) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, f.h());
   cairo_pattern_add_color_stop_rgb(g, 0, f.colours.dark.r, f.colours.dark.g, f.colours.dark.b);
@@ -161,8 +179,8 @@ struct NamedPanel {
   std::string_view name;
   DrawFn fn;
 };
-constexpr std::array<NamedPanel, 12> panels{{
-    {"window", window}, {"screen", screen}, {"scene", scene}, {"foreground", foreground}, {"veil", veil},
+constexpr std::array<NamedPanel, 13> panels{{
+    {"window", window}, {"page", page}, {"screen", screen}, {"scene", scene}, {"foreground", foreground}, {"veil", veil},
     {"inset", inset}, {"balloon", balloon}, {"band", band}, {"frame", bar_frame}, {"border", border},
     {"chart", chart}, {"credits", credits},
 }};
