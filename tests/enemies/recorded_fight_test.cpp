@@ -64,7 +64,7 @@ TEST(RecordedFight, DISABLED_RecordStageOneFight) {
         Instance* hero = w.first(global.hero);
         return in_target > 0 && global.hero_lv > 1 && global.gold > 0 && hero && !drop_near(w, *hero);
     };
-    for (; frame < 12000 && !won(); ++frame) {
+    for (; frame < 20000 && !won(); ++frame) {
         Instance* hero = w.first(global.hero);
         bool playing = hero && !hero->is<game::ob_hero_morte>() && fighting_room(w.room());
         bool left = false, right = false, jump = false, attack = false;
