@@ -12,12 +12,13 @@
 #include "core/translation.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"
-#include "shops/craft_animation.hpp"
 #include "shops/buy_button.hpp"
+#include "shops/craft_animation.hpp"
 #include "shops/craft_button.hpp"
 #include "shops/sold_marker.hpp"
 #include "tests/items/icon_fixture.hpp"
 #include "tests/items/inventory_fixture.hpp"
+#include "tests/support/picture_book.hpp"
 
 namespace {
 
@@ -59,9 +60,7 @@ struct ShopPictures {
         tw.frames(15);
         return i;
     }
-    bool save(const std::string& file) {
-        return tw.renderer->save_screenshot((std::filesystem::path(GAME_ASSETS_DIR).parent_path() / file).string());
-    }
+    bool save(const std::string& file) { return test_support::save_picture(*tw.renderer, file); }
 };
 
 TEST(ShopPicturesTest, BuyButtonSoldMarkerAndTheCraftAnimation) {

@@ -36,6 +36,10 @@ const std::vector<PictureBookArea>& picture_book_areas() {
          {"bag_items_tab.png", "bag_item_window.png", "bag_item_window_material.png", "bag_item_window_preview.png",
           "bag_upgrade_window.png", "bag_status_tab.png", "bag_status_tab_item_window.png", "bag_manual_tab.png",
           "storage_window.png", "reward_window.png"}},
+        {"shops",
+         512,
+         {"smith_shop.png", "smith_stock_step.png", "potion_shop.png", "mission_board.png", "craft_order_window.png",
+          "shop_buy_button_unaffordable.png", "shop_sold_marker.png", "shop_craft_animation.png"}},
         {"item_icons", 0, {"item_icons.png"}},
     };
     return areas;
