@@ -1,5 +1,6 @@
 // The icon's drawing, in order: rank frame, picture, level badge, cap border, compare arrow, upgrade hint,
-// stars, quantity, sold and unaffordable shading, combine hint, hunt bar, a full hunt's glow. (x, y) is the icon's centre.
+// stars, quantity, sold and unaffordable shading, combine or ready-order hint, hunt bar, a full hunt's glow. (x, y)
+// is the icon's centre.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -15,6 +16,7 @@
 #include "core/text_format.hpp"
 #include "items/bag.hpp"
 #include "items/bag_windows.hpp"
+#include "items/craft_order.hpp"
 #include "items/equipment_slots.hpp"
 #include "items/item_icon.hpp"
 #include "items/item_icon_rules.hpp"
@@ -165,7 +167,7 @@ void icon_widget_draw(ob_item_icon_parent& icon) {
     draw_stars(icon);
     draw_quantity(icon);
     draw_shading(icon);
-    if (icon.combinar_aviso == 1) draw_hint(icon.x, icon.y);
+    if (icon.combinar_aviso == 1 || craft_order_lit(icon)) draw_hint(icon.x, icon.y);
     draw_hunt_bar(icon);
     draw_hunt_complete(icon);
 }

@@ -92,6 +92,9 @@ ItemIconClasses item_icon_widget_classes() {
             },
             []() -> std::unique_ptr<ob_item_missao_icon> {
                 return std::make_unique<ItemIconWidget<ob_item_missao_icon>>();
+            },
+            []() -> std::unique_ptr<ob_item_craft_order> {
+                return std::make_unique<ItemIconWidget<ob_item_craft_order>>();
             }};
 }
 

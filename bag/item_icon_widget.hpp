@@ -4,6 +4,7 @@
 // classes (item_icon_widget_classes), so the items keep the icon's data and rules and never call up into the
 // menus for it.
 #include "items/catalogue.hpp"
+#include "items/craft_order.hpp"
 #include "items/item_icon.hpp"
 #include "items/item_mission.hpp"
 
@@ -16,7 +17,7 @@ bool icon_widget_alarm(ob_item_icon_parent& icon, int n);
 void icon_widget_pressed(ob_item_icon_parent& icon);
 void icon_widget_draw(ob_item_icon_parent& icon);
 
-// Icon (ob_item_icon_parent or ob_item_missao_icon) with the widget over its own handlers.
+// Icon (ob_item_icon_parent, ob_item_missao_icon or ob_item_craft_order) with the widget over its own handlers.
 template <class Icon>
 class ItemIconWidget final : public Icon {
 public:

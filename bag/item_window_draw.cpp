@@ -14,6 +14,7 @@
 #include "core/kind_lookup.hpp"
 #include "core/translation.hpp"
 #include "core/view_fill.hpp"
+#include "items/craft_order.hpp"
 #include "items/equipment.hpp"
 #include "items/item_mission.hpp"
 #include "platform/runtime/world.hpp"
@@ -221,14 +222,38 @@ void ob_janela_item_desc::draw_mission_block(const ob_item_icon_parent& shown) c
         reward_rows(3);
         return;
     }
-    // A craft order: its two materials as the bag counts them (the amounts needed come with the shops).
+    const auto* order = dynamic_cast<const ob_item_craft_order*>(mission);
+    if (!order) return;
+    // A craft order: each material's bag count against what it needs, then its two rewards with their labels.
     bag_draw_text(x + content_x, ry, text("Materiais") + ":", heading);
     ry += 26;
-    for (const double quant : {mission->item_mate_1_quant, mission->item_mate_2_quant}) {
-        bag_draw_text(x + header_w - 10, ry, whole(quant), count);
-        ry += 24;
+    struct MaterialLine {
+        platform::SpriteId sp;
+        const std::string& name;
+        double quant, needed;
+    };
+    for (const MaterialLine& m :
+         {MaterialLine{order->item_mate_1_sp, order->item_mate_1_name, order->item_mate_1_quant,
+                       order->item_mate_1_quant_max},
+          MaterialLine{order->item_mate_2_sp, order->item_mate_2_name, order->item_mate_2_quant,
+                       order->item_mate_2_quant_max}}) {
+        if (world().sprites().valid(m.sp))
+            draw_sprite_ext(m.sp, 0, x + content_x + 14, ry + 10, 0.4, 0.4, 0, platform::c_white, 1);
+        bag_draw_text(x + content_x + 34, ry, text(m.name), line);
+        bag_draw_text(x + header_w - 10, ry, whole(m.quant) + " / " + whole(m.needed), count);
+        draw_bar(mission_bar, x + content_x + 34, ry + 18, share(m.quant, m.needed));
+        ry += 30;
     }
-    reward_rows(2);
+    bag_draw_text(x + content_x, ry, text("Recompensa") + ":", heading);
+    ry += 26;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const RewardEntry& r = order->item_rec[i];
+        for (const platform::SpriteId sp : {r.fundo, r.sp})
+            if (world().sprites().valid(sp))
+                draw_sprite_ext(sp, 0, x + content_x + 14, ry + 12, 0.4, 0.4, 0, platform::c_white, 1);
+        bag_draw_text(x + content_x + 34, ry + 4, i == 0 ? order->item_rec_1_name : order->item_rec_2_name, line);
+        ry += 28;
+    }
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "items/craft_order.hpp"
 #include "items/equipment_rules.hpp"
 #include "items/item_data.hpp"
 #include "items/item_icon.hpp"
@@ -76,6 +77,12 @@ void add_missions(Catalogue& c, const ItemData& data) {
         d.name = r.name;
         d.type = "missao";
         d.item_id = r.entry;
+        // An order's fee and rank are its definition's: the icon's shade and the craft button read them there.
+        for (const CraftOrderRow& order : data.craft_orders.orders) {
+            if (order.name != r.name) continue;
+            d.rank = order.rank;
+            d.item_compra = order.fee;
+        }
         add(c, std::move(d));
     }
 }
@@ -98,12 +105,14 @@ Catalogue& catalogue() {
 }  // namespace
 
 void register_item_kinds(platform::KindRegistry& reg, const ItemIconClasses& classes) {
-    if (!classes.item || !classes.mission) throw std::logic_error("the item icons' classes are not given");
+    if (!classes.item || !classes.mission || !classes.order) throw std::logic_error("the item icons' classes are not given");
     reg.add<ob_item_icon_parent, ob_render>("ob_item_icon_parent");
     const platform::KindId parent = platform::kind<ob_item_icon_parent>();
     Catalogue& c = catalogue();
     for (ItemDefinition& d : c.definitions) {
-        if (d.type == "missao")
+        if (craft_order_row(d.name))
+            d.key = reg.add_raw(d.name, parent, [make = classes.order] { return make(); });
+        else if (d.type == "missao")
             d.key = reg.add_raw(d.name, parent, [make = classes.mission] { return make(); });
         else
             d.key = reg.add_raw(d.name, parent, [make = classes.item] { return make(); });

@@ -12,12 +12,15 @@ namespace game {
 
 class ob_item_icon_parent;
 class ob_item_missao_icon;
+class ob_item_craft_order;
 
 // The classes a definition's icon is made as: below ob_item_icon_parent for an item, below ob_item_missao_icon
-// for a mission. They bring how the menus show an icon, which the items cannot see.
+// for a hunt, below ob_item_craft_order for a craft order. They bring how the menus show an icon, which the
+// items cannot see.
 struct ItemIconClasses {
     std::unique_ptr<ob_item_icon_parent> (*item)() = nullptr;
     std::unique_ptr<ob_item_missao_icon> (*mission)() = nullptr;
+    std::unique_ptr<ob_item_craft_order> (*order)() = nullptr;
 };
 
 // Registers ob_item_icon_parent, then every definition below it, made as classes' ones; resolves the recipes'

@@ -287,7 +287,7 @@ struct ItemFile {
 constexpr ItemFile item_files[] = {
     {"consumables.json", read_consumables}, {"materials.json", read_materials}, {"recipes.json", read_recipes},
     {"equipment.json", read_equipment},     {"names.json", read_names},         {"missions.json", read_missions},
-    {"drops.json", read_drops},
+    {"drops.json", read_drops},         {"craft_orders.json", read_craft_orders},
 };
 
 std::optional<ItemData>& loaded() {

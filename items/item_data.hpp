@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/globals_types.hpp"
+#include "items/craft_order_table.hpp"
 #include "items/drops_table.hpp"
 #include "items/item_definition.hpp"
 
@@ -80,6 +81,7 @@ struct ItemData {
     std::vector<MissionRow> missions;                           // entries 1..16 in order
     std::vector<MissionDefinitionRow> mission_definitions;
     std::vector<DropKind> equipment_drops;  // the equipment pieces that drop, in registration order
+    CraftOrderTable craft_orders;
 };
 
 // Reads every item table from data_dir/items; false, with "<file>: <table> row N: <why>" in error, on the

@@ -29,7 +29,7 @@ void ob_item_missao_icon::on_step() {
     ob_item_icon_parent::on_step();
     if (!alive() || missao_tipo != "cacada") return;
     const int entry = def().item_id;
-    // Stub for the orders: their materials and rewards come with the shops, so only a hunt completes here.
+    // A craft order (ob_item_craft_order) completes by its own materials.
     missao_completa = entry_of(global.item_missao_hunt, entry, 0.0) >= entry_of(global.item_missao_hunt_max, entry, 0.0);
 }
 

@@ -147,10 +147,12 @@ TEST_F(Catalogue, DefinitionsHoldTheirTablesValues) {
         {"ob_item_mate_72_icon", 150, 10, 0, 2, {}, 45, 2},
         {"ob_item_mate_73_icon", 240, 10, 0, 2, {}, 46, 3},
         {"ob_item_mate_75_icon", 0, 10, 0, 2, {}, 48, 5},
-        {"ob_item_missao_01", 0, 0, 0, 2, {}, 1, 1},
+        {"ob_item_missao_01", 200, 0, 0, 2, {}, 1, 1},
+        {"ob_item_missao_05", 2000, 0, 0, 2, {}, 1, 5},
+        {"ob_item_missao_09", 800, 0, 0, 2, {}, 1, 4},
         {"ob_item_missao_11", 0, 0, 0, 2, {}, 2, 1},
         {"ob_item_missao_24", 0, 0, 0, 2, {}, 15, 1},
-        {"ob_item_missao_bag", 0, 0, 0, 2, {}, 16, 1},
+        {"ob_item_missao_bag", 200, 0, 0, 2, {}, 16, 1},
     };
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.name);
@@ -577,6 +579,22 @@ TEST_F(BrokenItemData, IsRefusedWithItsFileAndRow) {
          "row 3: ob_item_arma_06 has a row already"},
         {"drops.json", [](auto& j) { j["equipment_drops"][0].erase("rank"); }, "row 1: has no rank"},
         {"drops.json", [](auto& j) { j["equipment_drops"][0]["rnak"] = 1; }, "row 1: 'rnak' is not a key"},
+        {"craft_orders.json", [](auto& j) { j["orders"][2]["material_1"] = "ob_item_use_01_icon"; },
+         "craft_orders.json: orders row 3: material_1 'ob_item_use_01_icon' is not a material"},
+        {"craft_orders.json", [](auto& j) { j["orders"][0]["name"] = "ob_item_missao_11"; },
+         "orders row 1: ob_item_missao_11 is no craft order's definition"},
+        {"craft_orders.json", [](auto& j) { j["orders"][10]["pool"] = true; },
+         "orders row 11: an order of bag capacity is in the pool"},
+        {"craft_orders.json", [](auto& j) { j["orders"][4]["needed_2"] = 0; }, "orders row 5: needed_2 is"},
+        {"craft_orders.json", [](auto& j) { j["orders"][1]["material_2"] = "ob_item_mate_26_icon"; },
+         "orders row 2: both materials are ob_item_mate_26_icon"},
+        {"craft_orders.json", [](auto& j) { j["orders"][5]["products"] = "wood"; },
+         "orders row 6: products 'wood' is not one of the known names"},
+        {"craft_orders.json", [](auto& j) { j["orders"].erase(9); }, "orders has no row for the craft order ob_item_missao_10"},
+        {"craft_orders.json", [](auto& j) { j["products"][3]["piece"] = "ob_item_arma_01_icon2"; },
+         "products row 4: piece 'ob_item_arma_01_icon2' is not an equipment piece"},
+        {"craft_orders.json", [](auto& j) { j["products"][1]["piece"] = "ob_item_arma_01_icon"; },
+         "products row 2: ob_item_arma_01_icon is in the metal list already"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
