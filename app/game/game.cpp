@@ -41,6 +41,7 @@
 #include "play/play_kinds.hpp"
 #include "play/travel_kinds.hpp"
 #include "shops/shop_kinds.hpp"
+#include "shops/stock_list_table.hpp"
 #include "story/story_kinds.hpp"
 #include "world/portal_table.hpp"
 #include "world/room_creation.hpp"
@@ -140,7 +141,8 @@ Game::Game(platform::Backends backends, GameOptions options) : options_(std::mov
         !load_item_data(options_.data_dir, table_error) || !load_portal_table(options_.data_dir, table_error) ||
         !load_world_facts(options_.data_dir, table_error) ||
         !load_skill_table(options_.data_dir, table_error) ||
-        !load_map_area_table(options_.data_dir, table_error))
+        !load_map_area_table(options_.data_dir, table_error) ||
+        !load_stock_list_table(options_.data_dir, table_error))
         start_error_ = table_error;
     register_all_kinds(kinds_);
     kinds_.finalize();
