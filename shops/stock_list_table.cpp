@@ -14,16 +14,18 @@ using data::RowFault;
 
 constexpr int highest_offered_tier = 4;  // the smith never offers a piece's last rank
 
-bool known_piece(const std::string& piece) {
+const EquipmentRow* equipment_piece(const std::string& piece) {
     for (const EquipmentRow& e : item_data().equipment)
-        if (first_rank_name(e) == piece) return true;
-    return false;
+        if (first_rank_name(e) == piece) return &e;
+    return nullptr;
 }
 
-std::string piece_of(const Json& row) {
+// The piece's name and its kind.
+std::pair<std::string, std::string> piece_of(const Json& row) {
     std::string piece = data::text(row, "piece");
-    if (!known_piece(piece)) throw RowFault{"piece '" + piece + "' is not an equipment piece"};
-    return piece;
+    const EquipmentRow* e = equipment_piece(piece);
+    if (!e) throw RowFault{"piece '" + piece + "' is not an equipment piece"};
+    return {std::move(piece), e->kind};
 }
 
 bool hunt_definition(const std::string& name) {
@@ -36,7 +38,7 @@ bool hunt_definition(const std::string& name) {
 bool read_never_offered(const Json& file, const std::string& path, StockListTable& t, std::string& error) {
     return data::read_rows(file, "never_offered", path, error, [&](const Json& row) {
         data::only_keys(row, {"piece"});
-        std::string piece = piece_of(row);
+        std::string piece = piece_of(row).first;
         if (std::find(t.never_offered.begin(), t.never_offered.end(), piece) != t.never_offered.end())
             throw RowFault{piece + " has a row already"};
         t.never_offered.push_back(std::move(piece));
@@ -57,8 +59,8 @@ bool read_offers(const Json& file, const std::string& path, StockListTable& t, s
         if (!is_equipment_kind(kind)) throw RowFault{"kind '" + kind + "' is not an equipment kind"};
         const int part = data::whole(row, "part", 1);
         if (part > 2) throw RowFault{"part is above 2"};
-        std::string piece = piece_of(row);
-        if (piece.find("ob_item_" + kind + "_") != 0) throw RowFault{piece + " is no piece of kind " + kind};
+        auto [piece, piece_kind] = piece_of(row);
+        if (piece_kind != kind) throw RowFault{piece + " is no piece of kind " + kind};
         if (std::find(t.never_offered.begin(), t.never_offered.end(), piece) != t.never_offered.end())
             throw RowFault{piece + " is never offered"};
         if (!seen.insert(piece).second) throw RowFault{piece + " has a row already"};
