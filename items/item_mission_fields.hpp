@@ -14,7 +14,6 @@ struct ItemMissionFields {
     virtual ~ItemMissionFields() = default;
     platform::KindId item_mate_1 = platform::no_kind, item_mate_2 = platform::no_kind;
     double item_mate_1_quant = 0, item_mate_2_quant = 0;
-    double item_mate_1_quant_max = 0, item_mate_2_quant_max = 0;  // an order's quantities needed
     std::array<RewardEntry, 3> item_rec{};  // the first three rewards: key, quantity, kind, picture, frame
     std::array<std::string, 3> item_rec_name{};  // their lines in the description window, already translated
     double item_rec_4_quant = 0;                 // the gold

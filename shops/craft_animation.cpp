@@ -8,6 +8,7 @@
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
 #include "items/bag.hpp"
+#include "items/craft_order.hpp"
 #include "items/pickups_rewards.hpp"
 #include "items/reward_windows.hpp"
 #include "menus/menu_layers.hpp"
@@ -108,7 +109,7 @@ void ob_menu_loja_equip_ani::finish() {
     w.destroy(brilho);
     global.menu_layer = menu_layer;
     const std::array<RewardEntry, 2> rewards{
-        RewardEntry{platform::kind<ob_item_rec_exp>(), por(global.hero_xp_max, experience_percent), "rec"},
+        RewardEntry{platform::kind<ob_item_rec_exp>(), craft_experience_reward(), "rec"},
         RewardEntry{craft_item, item_recompensa_quant == 0 ? 1 : item_recompensa_quant, craft_item_tipo}};
     janela_create_recompensa(*this, rewards);
     post_achievement(rank);

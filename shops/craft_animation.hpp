@@ -19,7 +19,6 @@ public:
     static constexpr double frames_per_frame = 0.12;
     static constexpr double growth_per_frame = 0.001;
     static constexpr double veil_alpha = 0.9;
-    static constexpr double experience_percent = 4;
 
     void on_create() override;
     void on_step() override;

@@ -20,16 +20,16 @@ void ob_botao_item_fabricar::on_create() {
     shop_action_button::on_create();
     static const platform::SpriteName picture{"sp_botao_item_compra"};
     sprite_index = picture.find(world().sprites());
-    if (const ob_item_missao_icon* order = selected_order()) rank = order->def().rank;
+    if (const ob_item_craft_order* order = selected_order()) rank = order->def().rank;
 }
 
 bool ob_botao_item_fabricar::confirm_allowed() const {
-    const ob_item_missao_icon* order = selected_order();
+    const ob_item_craft_order* order = selected_order();
     return order && order->comprado == 0;
 }
 
 void ob_botao_item_fabricar::act() {
-    ob_item_missao_icon* order = selected_order();
+    ob_item_craft_order* order = selected_order();
     if (!order || order->comprado == 1 || world().exists<ob_menu_loja_equip_ani>()) return;
     if (const std::string refusal = craft_refusal(*order, preco); !refusal.empty()) {
         janela_create_aviso_rapido(refusal);

@@ -2,15 +2,13 @@
 // What the craft button checks before a craft, in the order it tests them, and the craft's take of the bag.
 #include <string>
 
-#include "items/item_mission.hpp"
+#include "items/craft_order.hpp"
 
 namespace game {
 
 // The first icon of the selected order (global.item_select); null when none is on show.
-ob_item_missao_icon* selected_order();
-// True when taking the order's materials empties a bag entry, so that the piece finds a place in a full bag.
-bool craft_frees_a_place(const ItemMissionFields& order);
+ob_item_craft_order* selected_order();
 // The toast that refuses crafting the order for the fee (a Portuguese source), or "" when it may go ahead.
-std::string craft_refusal(const ob_item_missao_icon& order, double fee);
+std::string craft_refusal(const ob_item_craft_order& order, double fee);
 
 }  // namespace game

@@ -31,11 +31,4 @@ private:
 // Over the whole view: rgb(20, 0, 27) at 80 %, the step's picture at the view's centre.
 void draw_stock_step(const platform::Instance& step);
 
-// Fisher-Yates: every order equally likely.
-template <class T>
-void shuffle_pool(std::vector<T>& pool, platform::Random& random) {
-    for (std::size_t i = pool.size(); i > 1; --i)
-        std::swap(pool[i - 1], pool[static_cast<std::size_t>(random.integer(static_cast<std::int64_t>(i - 1)))]);
-}
-
 }  // namespace game

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/globals.hpp"
+#include "items/bag.hpp"
 #include "items/catalogue.hpp"
+#include "items/craft_order.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/reward_followups.hpp"
 #include "platform/runtime/world.hpp"
@@ -14,11 +16,6 @@
 
 namespace game {
 namespace {
-
-constexpr std::string_view order_pool[] = {
-    "ob_item_missao_01", "ob_item_missao_02", "ob_item_missao_03", "ob_item_missao_04", "ob_item_missao_05",
-    "ob_item_missao_06", "ob_item_missao_07", "ob_item_missao_08", "ob_item_missao_09", "ob_item_missao_10",
-};
 
 // One entry of the material pool: a fixed material, or one fragment of three ranks with equal odds.
 struct MaterialEntry {
@@ -91,10 +88,10 @@ void ob_menu_loja_equip_ofertas::restock() {
 }
 
 void ob_menu_loja_equip_ofertas::draw_orders() {
-    std::vector<std::string_view> pool(std::begin(order_pool), std::end(order_pool));
-    shuffle_pool(pool, world().random());
+    std::vector<platform::KindId> pool = craft_order_pool();
+    shuffle_uniform(pool);
     for (std::size_t i = 1; i <= 5; ++i) {
-        global.loja_equip_missao[i] = pool_key(pool[i - 1]);
+        global.loja_equip_missao[i] = i <= pool.size() ? pool[i - 1] : empty_item_key();
         global.loja_equip_missao_compra[i] = 0;
     }
     clock_.start(materials, 1);
@@ -104,7 +101,7 @@ void ob_menu_loja_equip_ofertas::draw_materials() {
     std::vector<std::string_view> pool;
     for (const MaterialEntry& m : material_pool)
         pool.push_back(m.ranks[static_cast<std::size_t>(world().random().integer(m.count - 1))]);
-    shuffle_pool(pool, world().random());
+    shuffle_uniform(pool);
     for (std::size_t i = 1; i <= 5; ++i) global.loja_equip_mate[i] = pool_key(pool[i - 1]);
     clock_.start(check, 1);
 }

@@ -26,12 +26,12 @@ const std::string order = "ob_item_missao_01", ore = "ob_item_mate_25_icon", coa
 constexpr double fee = 200;
 
 struct Crafting : shop_test::ShopFixture {
-    game::ob_item_missao_icon* shown = nullptr;
+    game::ob_item_craft_order* shown = nullptr;
 
     // The order beside the shop with one ore and one coal needed, and its button priced with its fee.
     game::ob_botao_item_fabricar* show_order() {
         if (!first(icon_test::any_shop)) open_shop_window(icon_test::any_shop);
-        shown = dynamic_cast<game::ob_item_missao_icon*>(icon(order));
+        shown = dynamic_cast<game::ob_item_craft_order*>(icon(order));
         EXPECT_NE(shown, nullptr);
         shown->item_mate_1 = key(ore);
         shown->item_mate_2 = key(coal);
