@@ -13,6 +13,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/io/files.hpp"
 #include "tests/support/recorded_runs.hpp"
@@ -27,7 +28,8 @@ const char* const dumped_globals =
     "hero_hp,hero_sp,hero_xp,hero_lv,gold,cristal,cristal_gate,cristal_gate_cont,gate_batle,item,item_bau,"
     "equip_arma,equip_elmo,equip_armadura,equip_luva,equip_ace,equip_bota,equ_arma_lv,equ_elmo_lv,"
     "equ_armadura_lv,equ_luva_lv,equ_ace_lv,equ_bota_lv,equ_hp,equ_atk,equ_def,equ_tec,equ_cure,equ_crit,"
-    "equ_red,equ_spup,menu_layer,cutscene";
+    "equ_red,equ_spup,menu_layer,cutscene,item_missao,loja_equip_compra,loja_equip_missao_compra,"
+    "craft_missao_complete,loja_missao_compra";
 const char* const dumped_hero_fields = "ob_hero.x,ob_hero.y,ob_hero.image_xscale";
 
 double hundredths(const Json& v) { return std::round(v.get<double>() * 100) / 100; }
@@ -73,6 +75,18 @@ const std::map<std::string, Reader>& readers(bool bag_with_xp) {
                 worn[slot] = {{"item", kind_name(d.at(std::string("equip_") + slot))}, {"lv", d.at(std::string("equ_") + slot + "_lv")}};
             return worn;
         };
+        r["mission_bag"] = [](const Json& d) {
+            Json names = Json::array();
+            for (const Json& key : d.at("item_missao"))
+                if (!empty_item(key)) names.push_back(key);
+            return names;
+        };
+        for (const char* slots : {"loja_equip_compra", "loja_equip_missao_compra", "loja_missao_compra"})
+            r[slots] = [slots](const Json& d) {  // the shops' five places, from the first
+                const Json& all = d.at(slots);
+                return Json(std::vector<Json>(all.begin(), all.begin() + 5));
+            };
+        r["craft_missao_complete"] = [](const Json& d) { return d.at("craft_missao_complete"); };
         r["totals"] = [](const Json& d) {
             Json totals = Json::array();
             for (const char* t : {"equ_hp", "equ_atk", "equ_def", "equ_tec", "equ_cure", "equ_crit", "equ_red", "equ_spup"})
@@ -144,7 +158,8 @@ TEST_P(SimReplay, ReachesTheRecordedEndState) {
 
 INSTANTIATE_TEST_SUITE_P(Recordings, SimReplay,
                          testing::Values(Replayed{"stage_1_run.json", false}, Replayed{"stage_1_fight.json", false},
-                                         Replayed{"gate_battle.json", false}, Replayed{"bag_visit.json", true}),
+                                         Replayed{"gate_battle.json", false}, Replayed{"bag_visit.json", true},
+                                         Replayed{"camp_visit.json", true}),
                          [](const testing::TestParamInfo<Replayed>& i) {
                              std::string name = i.param.recording;
                              return name.substr(0, name.find('.'));
