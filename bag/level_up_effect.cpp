@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/draw_text_sprites.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/view_fill.hpp"
@@ -44,7 +45,7 @@ void ob_effect_item_lvup::on_draw() {
         }
     }
     fx::draw_like(*this, platform::c_white, image_alpha, platform::BlendMode::additive);
-    if (platform::Instance* s = create_named("ob_efeito_brilho", x, y, depth - 1))
+    if (platform::Instance* s = fx::create(platform::kind<ob_efeito_brilho>(), x, y, depth - 1))
         s->set_motion(fx::uniform(sparkle_speed_min, sparkle_speed_max), fx::uniform(0, 360));
     for (std::size_t r = 0; r < alvo_x.size(); ++r)
         if (alvo_x[r] != 0 || alvo_y[r] != 0)

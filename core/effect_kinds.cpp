@@ -14,6 +14,7 @@ constexpr EffectClass effect_classes[] = {
     effect_class<ob_effect_tela_hit_effect>("ob_effect_tela_hit_effect"),
     effect_class<ob_explosao_inimigo>("ob_explosao_inimigo"),
     effect_class<ob_effect_tap>("ob_effect_tap"),
+    effect_class<ob_efeito_brilho>("ob_efeito_brilho"),
 };
 
 }  // namespace

@@ -62,7 +62,7 @@ void sc_effect_brilho_02(const platform::Instance& self, int n, platform::Sprite
 
 void sc_effect_tap(const platform::Instance& self) {
     sc_effect_ring(self);
-    platform::KindId k = kind_named("ob_efeito_brilho");
+    platform::KindId k = platform::kind<ob_efeito_brilho>();
     if (k == platform::no_kind) return;
     for (int i = 0; i < 6; ++i) scatter(k, 1, 1, -35, nullptr);
 }

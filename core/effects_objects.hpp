@@ -49,6 +49,12 @@ protected:
 };
 
 // The tap ripple with its three stars.
+// The sparkle that menus, chests, gates and drops scatter: a class so that they reach it by type.
+class ob_efeito_brilho : public TableEffect {
+public:
+    using TableEffect::TableEffect;
+};
+
 class ob_effect_tap : public TableEffect {
 public:
     using TableEffect::TableEffect;

@@ -1,5 +1,6 @@
 #include "enemies/arena_barriers.hpp"
 
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "platform/runtime/world.hpp"
@@ -28,7 +29,7 @@ void arena_barrier::on_step() {
     if (++particle_clock_ % particle_period != 0) return;
     const double px = x + fx::facing(*this) * fx::uniform(0, particle_reach_x);
     const double py = y + fx::uniform(0, particle_reach_y);
-    if (platform::Instance* light = create_named("ob_efeito_brilho", px, py, depth - 1))
+    if (platform::Instance* light = fx::create(platform::kind<ob_efeito_brilho>(), px, py, depth - 1))
         light->sprite_index = fx::sprite("sp_efeito_light_particle");
 }
 

@@ -8,6 +8,7 @@
 #include "core/draw_text_outline.hpp"
 #include "core/draw_text_sprites.hpp"
 #include "core/effects.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/enemy_base.hpp"
 #include "core/globals.hpp"
@@ -51,7 +52,7 @@ void raise_dust(const Instance& base) {
 
 void sparkle_in(const Instance& crystal) {
     const CrystalSquare sq = crystal_square(crystal);
-    Instance* s = create_named("ob_efeito_brilho", sq.left + fx::uniform(0, 2 * crystal_half),
+    Instance* s = fx::create(platform::kind<ob_efeito_brilho>(), sq.left + fx::uniform(0, 2 * crystal_half),
                              sq.top + fx::uniform(0, 2 * crystal_half), crystal.depth - 1);
     if (!s) return;
     s->image_speed = 0;

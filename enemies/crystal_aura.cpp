@@ -7,6 +7,7 @@
 
 #include "core/camera.hpp"
 #include "core/effects.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/helpers_motion.hpp"
@@ -103,7 +104,7 @@ void ob_effect_cristal_aura::on_create() {
     const HeroBody* hero = the_hero();
     xvel = hero && hero->x < x ? 1 : -2;
     // Each new sparkle sends every sparkle in the room off again, older ones included.
-    const platform::KindId sparkle = kind_named("ob_efeito_brilho");
+    const platform::KindId sparkle = platform::kind<ob_efeito_brilho>();
     if (sparkle == platform::no_kind) return;
     for (int i = 0; i < sparkles; ++i) {
         fx::create(sparkle, x, y, depth);

@@ -5,6 +5,7 @@
 
 #include "core/camera.hpp"
 #include "core/draw_text_sprites.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/enemy_base.hpp"
 #include "core/globals.hpp"
@@ -158,7 +159,7 @@ void ob_cristal_gate_quicktime::on_step() {
 void ob_cristal_gate_quicktime::on_alarm(int n) {
     if (n == timer_sparkle) {
         const CrystalSquare sq = crystal_square(*this);
-        if (Instance* s = create_named("ob_efeito_brilho", sq.left + fx::uniform(0, 2 * crystal_half),
+        if (Instance* s = fx::create(platform::kind<ob_efeito_brilho>(), sq.left + fx::uniform(0, 2 * crystal_half),
                                      sq.top + fx::uniform(0, 2 * crystal_half), depth)) {
             s->image_speed = 0;
             s->sprite_index = fx::sprite("sp_cristal_gate_brilho");

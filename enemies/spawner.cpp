@@ -1,5 +1,6 @@
 #include "enemies/spawner.hpp"
 
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
@@ -35,7 +36,7 @@ void ob_cria_ini::on_create() {
 void ob_cria_ini::on_alarm(int n) {
     platform::World& w = world();
     if (n == timer_sparkle) {
-        if (Instance* s = create_named("ob_efeito_brilho", x + fx::uniform(0, square), y + fx::uniform(0, square),
+        if (Instance* s = fx::create(platform::kind<ob_efeito_brilho>(), x + fx::uniform(0, square), y + fx::uniform(0, square),
                                      depth - 1)) {
             s->image_speed = 0;
             s->sprite_index = fx::sprite("sp_cristal_gate_brilho");

@@ -6,6 +6,7 @@
 
 #include "core/draw_text_sprites.hpp"
 #include "core/effects.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/hero_body.hpp"
@@ -104,7 +105,7 @@ void ob_effect_status_veneno::on_alarm(int n) {
         case bubble: {
             double bx = 0, by = 0;
             if (!the_hero() || !bubble_point(bx, by)) break;
-            if (platform::Instance* b = create_named("ob_efeito_brilho", bx, by, depth - 1))
+            if (platform::Instance* b = fx::create(platform::kind<ob_efeito_brilho>(), bx, by, depth - 1))
                 b->sprite_index = picture(bubble_picture);
             break;
         }
@@ -216,7 +217,7 @@ void ob_effect_item_use_parent::on_alarm(int n) {
     for (int i = 0; i < sparkles_per_use; ++i) {
         const double sx = target_x + fx::uniform(-row_.sparkle_half_width, row_.sparkle_half_width);
         const double sy = target_y - fx::uniform(0, sparkle_rise);
-        platform::Instance* s = create_named("ob_efeito_brilho", sx, sy, depth - 1);
+        platform::Instance* s = fx::create(platform::kind<ob_efeito_brilho>(), sx, sy, depth - 1);
         if (!s) break;
         s->sprite_index = fx::sprite(row_.sparkle_sprite);
         if (row_.ring_per_sparkle) sc_effect_ring(*s);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/effects.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/ground.hpp"
@@ -117,7 +118,7 @@ void ob_item_drop_parent::on_alarm(int n) {
     if (n != timer_sparkle) return;
     platform::Random& random = world().random();
     const double dx = random.range(-sparkle_dx, sparkle_dx), dy = random.range(-sparkle_dy, sparkle_dy);
-    create_named("ob_efeito_brilho", x + dx, y + dy, depth);
+    fx::create(platform::kind<ob_efeito_brilho>(), x + dx, y + dy, depth);
 }
 
 void ob_item_drop_parent::on_step() {

@@ -4,6 +4,7 @@
 
 #include "core/draw_text_outline.hpp"
 #include "core/draw_text_sprites.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
@@ -146,7 +147,7 @@ void ob_janela_recompensa_parent::on_alarm(int n) {
     } else if (n == timer_stars) {
         platform::Random& random = w.random();
         const platform::View& v = w.view();
-        if (Instance* star = create_named("ob_efeito_brilho", v.x + random.range(0, v.w), v.y + random.range(0, v.h),
+        if (Instance* star = fx::create(platform::kind<ob_efeito_brilho>(), v.x + random.range(0, v.w), v.y + random.range(0, v.h),
                                         depth - 1)) {
             star->sprite_index = fx::sprite("sp_effect_mouse_tap_star");
             star->image_index = static_cast<double>(random.integer(1));

@@ -5,6 +5,7 @@
 
 #include "core/draw_text_outline.hpp"
 #include "core/effects.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/text_format.hpp"
@@ -81,7 +82,7 @@ void ob_menuskill_newskill_ani::on_alarm(int n) {
     if (n == timer_sparkle) {
         const double sx = x + fx::uniform(-sparkle_spread, sparkle_spread);
         const double sy = y + fx::uniform(-sparkle_spread, sparkle_spread);
-        if (platform::Instance* s = create_named("ob_efeito_brilho", sx, sy, depth - 1))
+        if (platform::Instance* s = fx::create(platform::kind<ob_efeito_brilho>(), sx, sy, depth - 1))
             s->sprite_index = fx::sprite("sp_efeito_light_particle");
         set_timer(timer_sparkle, sparkle_frames);
     }

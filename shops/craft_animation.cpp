@@ -3,8 +3,8 @@
 #include <array>
 
 #include "core/draw_text_sprites.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
 #include "items/bag.hpp"
@@ -31,8 +31,6 @@ constexpr std::array<const char*, 5> rank_achievements{"gear_rank1", "gear_rank2
 constexpr const char* pc_build = "PC";
 constexpr double sparkle_depth = -31;
 constexpr double sparkle_speed_min = 1, sparkle_speed_max = 2;
-
-platform::KindId sparkle_kind() { return kind_named("ob_efeito_brilho"); }
 
 void post_achievement(double rank) {
     const std::string id = crafting_achievement(rank);
@@ -88,7 +86,7 @@ void ob_menu_loja_equip_ani::on_alarm(int n) {
 
 // One new sparkle, and every sparkle then alive flies off as a gold star.
 void ob_menu_loja_equip_ani::burst() {
-    const platform::KindId k = sparkle_kind();
+    const platform::KindId k = platform::kind<ob_efeito_brilho>();
     if (k == platform::no_kind) return;
     World& w = world();
     w.create_depth(k, x, y, depth - 1);
@@ -131,7 +129,7 @@ void ob_menu_craft_item_ani::on_create() {
 // It brightens and sparkles in its step, so that a run without drawing sees the same sparkles.
 void ob_menu_craft_item_ani::on_step() {
     image_alpha += alpha_step;
-    if (const platform::KindId k = sparkle_kind(); k != platform::no_kind)
+    if (const platform::KindId k = platform::kind<ob_efeito_brilho>(); k != platform::no_kind)
         world().create_depth(k, x + fx::uniform(-sparkle_reach_x, sparkle_reach_x),
                              y + fx::uniform(-sparkle_reach_y, sparkle_reach_y), depth - 1);
 }

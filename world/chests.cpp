@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/effects.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/ground.hpp"
@@ -168,7 +169,7 @@ void ob_bau_ouro::on_alarm(int n) {
     if (n == timer_sparkle) {
         if (behind_secret_wall(*this)) return;
         constexpr breakables::Spread spread{-97, 97, -77, 20};
-        if (platform::Instance* s = create_named("ob_efeito_brilho", breakables::spread_x(x, spread),
+        if (platform::Instance* s = fx::create(platform::kind<ob_efeito_brilho>(), breakables::spread_x(x, spread),
                                                breakables::spread_y(y, spread), depth - 1))
             s->sprite_index = fx::sprite("sp_efeito_brilho_2");
         return;
