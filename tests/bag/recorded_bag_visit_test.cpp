@@ -33,6 +33,7 @@
 #include "menus/menu_layers.hpp"
 #include "save/save_data.hpp"
 #include "tests/items/inventory_fixture.hpp"
+#include "tests/support/camp_visits.hpp"
 #include "tests/support/recorded_runs.hpp"
 #include "tests/support/scripted_player.hpp"
 
@@ -51,34 +52,20 @@ const std::string worn_sword = "ob_item_arma_06_icon", spare_sword = "ob_item_ar
 const std::string stone = "ob_item_mate_02_icon", fragment = "ob_item_mate_37_icon";
 const std::string potion = "ob_item_use_01_icon";
 
-bool in_play() {
-    const g::HeroBody* hero = g::the_hero();
-    return global.menu_layer == g::menu_layer::play && global.menu_tela == 1 && global.cutscene == 0 && hero &&
-           hero->state == HeroState::move;
-}
-
 // Play begun in the camp, and what the hero carries into the visit, which the save the visit starts from holds.
 void give_visit_items(g::Game& game) {
-    for (int f = 0; f < 3000 && !(game.world().room() == "ro_stage_1_lobby" && in_play()); ++f) game.step();
-    for (int settle = 0; settle < 30; ++settle) game.step();
+    test_support::wait_for_camp_play(game);
     inventory_test::fill_bag({{worn_sword, 1, 1}, {stone, 5}, {spare_sword, 1, 1}, {fragment, 3}, {potion, 4}});
     inventory_test::fill_storage({{stone, 2}});
     global.gold = 100;
     global.cristal = 1000;
 }
 
-nlohmann::json entries_of(const std::vector<inventory_test::Entry>& entries) {
-    nlohmann::json out = nlohmann::json::array();
-    for (const inventory_test::Entry& e : entries)
-        if (!e.name.empty()) out.push_back({{"item", e.name}, {"quant", e.quant}, {"lv", e.lv}, {"xp", e.xp}});
-    return out;
-}
-
 nlohmann::json visit_end_state(World& w) {
     nlohmann::json s;
     s["room"] = w.room();
-    s["bag"] = entries_of(inventory_test::bag_entries());
-    s["storage"] = entries_of(inventory_test::storage_entries());
+    s["bag"] = test_support::entries_json(inventory_test::bag_entries());
+    s["storage"] = test_support::entries_json(inventory_test::storage_entries());
     nlohmann::json worn = nlohmann::json::object();
     for (const g::EquipmentSlot& slot : g::equipment_slots)
         worn[std::string(slot.type)] = {{"item", w.kinds().name(global.*slot.key)}, {"lv", global.*slot.lv}};
@@ -209,7 +196,7 @@ private:
         auto* storage = w_.first<g::ob_menu_armazem>();
         if (s == "open bag") {
             if (w_.exists<g::ob_menubag>()) return next(), false;
-            if (in_play()) press(Key::enter);
+            if (test_support::hero_in_play()) press(Key::enter);
         } else if (s == "items tab") {
             if (tab) return next(), false;
             if (auto* bag = ready<g::ob_menubag>(w_, g::menu_layer::top); bag && !any_tab) press(Key::q);
@@ -252,7 +239,7 @@ private:
                 use_item<g::ob_janela_item_desc_botao_melhorar>(g::menu_layer::top, *any_tab, icon_of(worn_sword, false));
             }
         } else if (s == "close bag") {
-            if (in_play() && !w_.exists<g::ob_menubag>()) return next(), false;
+            if (test_support::hero_in_play() && !w_.exists<g::ob_menubag>()) return next(), false;
             if (tab && !w_.exists<g::ob_janela_item_desc>()) press(Key::x, 60);
         } else if (s == "walk") {
             g::HeroBody* hero = g::the_hero();
@@ -269,7 +256,7 @@ private:
             }
         } else if (s == "open chest") {
             if (storage) return next(), false;
-            if (in_play()) press(Key::c, 60);
+            if (test_support::hero_in_play()) press(Key::c, 60);
         } else if (s == "deposit") {
             if (storage_holds(potion) && !bag_holds(potion) && ready<g::ob_menu_armazem>(w_, g::menu_layer::top))
                 return next(), false;
@@ -279,7 +266,7 @@ private:
             if (storage)
                 use_item<g::ob_janela_item_desc_botao_retirar>(g::menu_layer::top, *storage, icon_of(potion, false, true));
         } else if (s == "close storage") {
-            if (in_play() && !storage) return next(), false;
+            if (test_support::hero_in_play() && !storage) return next(), false;
             if (ready<g::ob_menu_armazem>(w_, g::menu_layer::top)) press(Key::x, 60);
         } else {
             return true;
@@ -295,19 +282,9 @@ private:
 };
 
 // The save the visit starts from: the continued game's start-up values with what the hero carries into it.
-std::optional<std::string> visit_save() {
-    test_support::ScopedWorkingDirectory workdir("recorded_bag_visit_save");
-    test_support::HeadlessGame run(test_support::HeadlessGame::continued(seed));
-    EXPECT_TRUE(run.started) << run.game->start_error();
-    if (!run.started) return std::nullopt;
-    give_visit_items(*run.game);
-    platform::Instance caller;
-    EXPECT_TRUE(g::sc_save_data(caller));
-    return platform::working_directory().read_text(g::save_file, g::max_script_save);
-}
-
 TEST(RecordedBagVisit, DISABLED_RecordBagVisit) {
-    const std::optional<std::string> save = visit_save();
+    const std::optional<std::string> save =
+        test_support::camp_visit_save(seed, "recorded_bag_visit_save", give_visit_items);
     ASSERT_TRUE(save);
     test_support::ScopedWorkingDirectory workdir("recorded_bag_visit_record");
     const g::InputScript begun = test_support::recording_from(seed, {}, save);

@@ -27,6 +27,7 @@
 #include "shops/potion_shop.hpp"
 #include "shops/smith_shop.hpp"
 #include "tests/items/inventory_fixture.hpp"
+#include "tests/support/camp_visits.hpp"
 #include "tests/support/recorded_runs.hpp"
 #include "tests/support/scripted_player.hpp"
 
@@ -42,18 +43,11 @@ const std::string recording_path = std::string(GAME_TEST_DIR) + "/data/camp_visi
 constexpr std::uint64_t seed = 37;
 constexpr double gold_in_save = 5000;
 
-bool in_play() {
-    const g::HeroBody* hero = g::the_hero();
-    return global.menu_layer == g::menu_layer::play && global.menu_tela == 1 && global.cutscene == 0 && hero &&
-           hero->state == HeroState::move;
-}
-
 KindId item(const std::string& name) { return g::item_key_named(name.c_str()); }
 
 // Play begun in the camp with the gold, the first order's materials and the shops' stock the visit relies on.
 void give_visit_start(g::Game& game) {
-    for (int f = 0; f < 3000 && !(game.world().room() == "ro_stage_1_lobby" && in_play()); ++f) game.step();
-    for (int settle = 0; settle < 30; ++settle) game.step();
+    test_support::wait_for_camp_play(game);
     inventory_test::fill_bag({{"ob_item_mate_25_icon", 1}, {"ob_item_mate_21_icon", 1}});
     global.gold = gold_in_save;
     global.cristal = 1000;
@@ -69,13 +63,6 @@ void give_visit_start(g::Game& game) {
     global.loja_missao_renew = 0;
 }
 
-nlohmann::json entries_of(const std::vector<inventory_test::Entry>& entries) {
-    nlohmann::json out = nlohmann::json::array();
-    for (const inventory_test::Entry& e : entries)
-        if (!e.name.empty()) out.push_back({{"item", e.name}, {"quant", e.quant}, {"lv", e.lv}, {"xp", e.xp}});
-    return out;
-}
-
 template <class Array>
 nlohmann::json first_five(const Array& a) {
     nlohmann::json out = nlohmann::json::array();
@@ -86,7 +73,7 @@ nlohmann::json first_five(const Array& a) {
 nlohmann::json visit_end_state(World& w) {
     nlohmann::json s;
     s["room"] = w.room();
-    s["bag"] = entries_of(inventory_test::bag_entries());
+    s["bag"] = test_support::entries_json(inventory_test::bag_entries());
     s["gold"] = global.gold;
     s["crystals"] = global.cristal;
     s["hero_xp"] = global.hero_xp;
@@ -160,7 +147,7 @@ private:
     bool walk_to(const char* stand_in, Key far_way) {
         g::HeroBody* hero = g::the_hero();
         Instance* npc = w_.first(w_.kinds().find(stand_in));
-        if (!hero || (!walking_ && !in_play())) return false;
+        if (!hero || (!walking_ && !test_support::hero_in_play())) return false;
         if (npc && g::fx::box_gap(*hero, *npc) < global.npc_distancia / 2) {
             if (walking_) keys_.hold(*walking_, false), walking_.reset();
             return hero->xvel == 0;
@@ -188,7 +175,7 @@ private:
     // Back to the shop's grid from its button, through a reward window, then out of the shop.
     template <class Shop>
     bool close() {
-        if (in_play() && !w_.exists<Shop>()) return true;
+        if (test_support::hero_in_play() && !w_.exists<Shop>()) return true;
         if (auto* reward = w_.first<g::ob_janela_recompensa>(); reward) return press(Key::c, 20), false;
         if (global.menu_layer == g::menu_layer::second || shown_shop<Shop>(w_)) press(Key::x, 20);
         return false;
@@ -196,7 +183,7 @@ private:
     template <class Shop>
     bool open() {
         if (shown_shop<Shop>(w_)) return true;
-        if (in_play() && !w_.exists<Shop>()) press(Key::c, 60);
+        if (test_support::hero_in_play() && !w_.exists<Shop>()) press(Key::c, 60);
         return false;
     }
     bool back_on_grid() const { return global.menu_layer == g::menu_layer::top; }
@@ -260,19 +247,9 @@ private:
     double gold_before_ = gold_in_save;
 };
 
-std::optional<std::string> visit_save() {
-    test_support::ScopedWorkingDirectory workdir("recorded_camp_visit_save");
-    test_support::HeadlessGame run(test_support::HeadlessGame::continued(seed));
-    EXPECT_TRUE(run.started) << run.game->start_error();
-    if (!run.started) return std::nullopt;
-    give_visit_start(*run.game);
-    platform::Instance caller;
-    EXPECT_TRUE(g::sc_save_data(caller));
-    return platform::working_directory().read_text(g::save_file, g::max_script_save);
-}
-
 TEST(RecordedCampVisit, DISABLED_RecordCampVisit) {
-    const std::optional<std::string> save = visit_save();
+    const std::optional<std::string> save =
+        test_support::camp_visit_save(seed, "recorded_camp_visit_save", give_visit_start);
     ASSERT_TRUE(save);
     test_support::ScopedWorkingDirectory workdir("recorded_camp_visit_record");
     const g::InputScript begun = test_support::recording_from(seed, {}, save);
