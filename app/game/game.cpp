@@ -11,6 +11,7 @@
 #include "assets/pack_binding.hpp"
 #include "assets/release_table.hpp"
 #include "assets/staged_load_table.hpp"
+#include "bosses/boss_kinds.hpp"
 #include "bag/bag_kinds.hpp"
 #include "bag/item_icon_widget.hpp"
 #include "core/base_kinds.hpp"
@@ -36,10 +37,12 @@
 #include "menus/exploration_map.hpp"
 #include "menus/menu_screen_kinds.hpp"
 #include "menus/reward_window_kinds.hpp"
+#include "people/people_kinds.hpp"
 #include "platform/services/frame_locked_downloads.hpp"
 #include "play/game_control.hpp"
 #include "play/play_kinds.hpp"
 #include "play/travel_kinds.hpp"
+#include "scenes/scene_kinds.hpp"
 #include "shops/shop_kinds.hpp"
 #include "shops/stock_list_table.hpp"
 #include "story/story_kinds.hpp"
@@ -73,6 +76,9 @@ void register_all_kinds(platform::KindRegistry& reg) {
     register_frontend_kinds(reg);
     register_bag_kinds(reg);
     register_shop_kinds(reg);
+    register_people_kinds(reg);
+    register_boss_kinds(reg);
+    register_scene_kinds(reg);
 }
 
 bool plain_room_name(const std::string& name) {

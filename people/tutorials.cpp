@@ -1,0 +1,8 @@
+#include "people/people_kinds.hpp"
+
+namespace game {
+
+// Stub: nothing registered yet.
+void register_tutorial_kinds(platform::KindRegistry&) {}
+
+}  // namespace game
