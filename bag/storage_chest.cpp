@@ -22,7 +22,6 @@ using platform::World;
 
 namespace {
 
-constexpr double icon_dx = -25, icon_above = 60;
 constexpr std::string_view window_pack = "mainmenu";
 constexpr const char* chest_sound = "sfx_bau_armazem.ogg";
 
@@ -36,11 +35,6 @@ constexpr std::array<WindowPicture, 2> window_pictures{{
     {"sp_menu_armazem_fundo", "sp_menu_armazem_fundo.png", 1},
 }};
 
-// The in-reach picture for each control layout (global.mostrar_botoes 0, 1, 2).
-const std::array<platform::SpriteName, 3> button_pictures{
-    platform::SpriteName{"sp_npc_icon_gamepad"}, platform::SpriteName{"sp_npc_icon_tap"},
-    platform::SpriteName{"sp_npc_icon_keybord"}};
-const platform::SpriteName talk_picture{"sp_npc_icon_falar"};
 
 void destroy_chest_sound() {
     World& w = World::current();
@@ -68,8 +62,8 @@ void play_chest_sound() {
 void ob_bau_armazem::on_create() {
     shut();
     World& w = world();
-    const double top = y - fx::drawn_height(*this) - icon_above;
-    if (auto* i = w.create_depth<ob_bau_icon>(x + icon_dx, top, depth)) icon = i->id();
+    const double top = y - fx::drawn_height(*this) - ob_npc_icon_parent::owner_above;
+    if (auto* i = w.create_depth<ob_bau_icon>(x + ob_npc_icon_parent::owner_dx, top, depth)) icon = i->id();
 }
 
 void ob_bau_armazem::shut() {
@@ -115,30 +109,6 @@ void ob_bau_armazem::on_draw() {
     draw_self();
 }
 
-// ---- Its icon ----
-
-void ob_bau_icon::on_create() {
-    sp_default = talk_picture.find(world().sprites());
-    sprite_index = sp_default;
-    image_speed = animation_speed;
-}
-
-void ob_bau_icon::on_step() {
-    y += wave(-bob_step, bob_step, bob_period, 0);
-    // Checked before the cast: the settings file may hold any number.
-    const double layout = global.mostrar_botoes;
-    if (layout >= 0 && layout < static_cast<double>(button_pictures.size()))
-        sp_interacao = button_pictures[static_cast<std::size_t>(layout)].find(world().sprites());
-    const platform::SpriteId wanted = in_reach ? sp_interacao : sp_default;
-    if (wanted != sprite_index) {
-        sprite_index = wanted;
-        image_index = 0;
-    }
-    visible = global.cutscene == 0;
-}
-
-void ob_bau_icon::on_room_end() { world().destroy(*this); }
-
 // ---- The storage window's side ----
 
 void storage_chest_window_closed() {
@@ -153,7 +123,7 @@ void release_storage_chest_assets() {
 
 void register_storage_chest_kinds(platform::KindRegistry& reg) {
     reg.add<ob_bau_armazem, ob_interativo_parent>("ob_bau_armazem").sprite("sp_bau_armazem");
-    reg.add<ob_bau_icon, ob_render>("ob_bau_icon");
+    reg.add<ob_bau_icon, ob_npc_icon_parent>("ob_bau_icon");
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // window's close shuts it again. Its floating icon tells the hero when he stands close enough.
 #include "core/base_kinds.hpp"
 #include "core/interactive_base.hpp"
+#include "core/npc_icon.hpp"
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
 
@@ -31,22 +32,8 @@ private:
     void use();
 };
 
-// The icon over the chest: the talk picture from afar, the button of the current controls within reach. It
-// floats, hides during scenes and leaves with the room.
-class ob_bau_icon : public ob_render {
-public:
-    static constexpr double bob_step = 0.2;  // px a frame at most
-    static constexpr double bob_period = 4;  // s
-    static constexpr double animation_speed = 0.2;
-
-    void on_create() override;
-    void on_step() override;
-    void on_room_end() override;
-
-    platform::SpriteId sp_default = platform::no_sprite;
-    platform::SpriteId sp_interacao = platform::no_sprite;
-    bool in_reach = false;  // set by the chest every frame
-};
+// The icon over the chest: the talk picture from afar, the button of the current controls within reach.
+class ob_bau_icon : public ob_npc_icon_parent {};
 
 // What the storage window's close owes the chest that opened it: the scene ends and every chest shuts.
 void storage_chest_window_closed();

@@ -24,6 +24,7 @@ struct KindsAbove {
     platform::KindId companion_actor = platform::no_kind; // enemies: the companion's scene actor at the portal
     platform::KindId first_boss = platform::no_kind;      // bosses: the first boss, which keeps it raining
     platform::KindId first_boss_ball = platform::no_kind; // bosses: its special ball, which rain splashes on
+    platform::KindId people = platform::no_kind;         // people: everyone the hero talks to
 };
 
 KindsAbove& kinds_above();

@@ -13,6 +13,7 @@
 #include "core/helpers_motion.hpp"
 #include "core/hero_body.hpp"
 #include "core/kind_lookup.hpp"
+#include "core/npc_icon.hpp"
 #include "enemies/crystal_break.hpp"
 #include "hero/companion.hpp"
 #include "platform/runtime/world.hpp"
@@ -65,9 +66,10 @@ void hand_back_to_captain() {
     const bool known = layout >= 0 && layout < static_cast<double>(captain_icons.size());
     const platform::SpriteId icon_picture = fx::sprite(captain_icons[known ? static_cast<std::size_t>(layout) : 0]);
     const double icon_y = captain->y - fx::drawn_height(*captain) - captain_icon_above;
-    if (Instance* icon = create_named("ob_npc_03_icon", captain->x + captain_icon_dx, icon_y, "Instances")) {
-        icon->sprite_index = icon_picture;
-        icon->set_field("sp_default", static_cast<double>(icon_picture));
+    const platform::KindId icon_kind = npc_icon_kinds()[static_cast<std::size_t>(NpcIcon::captain)];
+    if (Instance* made = w.create(icon_kind, captain->x + captain_icon_dx, icon_y, "Instances")) {
+        made->sprite_index = icon_picture;
+        if (auto* icon = dynamic_cast<ob_npc_icon_parent*>(made)) icon->sp_default = icon_picture;
     }
     global.npc_select = "ob_npc_03";
     global.t_cont = 1;

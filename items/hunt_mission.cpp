@@ -7,6 +7,7 @@
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
+#include "core/npc_icon.hpp"
 #include "core/text_format.hpp"
 #include "core/translation.hpp"
 #include "items/bag.hpp"
@@ -103,7 +104,7 @@ void finish_hunt_claim(int item_id) {
 void show_new_quest_marker() {
     platform::World& w = platform::World::current();
     const double marker = w.sprites().get(new_quest_marker);
-    w.for_each(kind_named("ob_npc_03_icon"), [&](platform::Instance& icon) { icon.set_field("sp_default", marker); });
+    set_npc_icon_default(NpcIcon::captain, marker);
 }
 
 void abandon_hunt(platform::KindId mission) {

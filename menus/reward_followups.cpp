@@ -11,6 +11,7 @@
 #include "menus/menu_kinds_above.hpp"
 #include "platform/runtime/world.hpp"
 #include "save/save_overlay.hpp"
+#include "story/dialogue_balloon.hpp"
 
 namespace game {
 namespace {
@@ -59,14 +60,12 @@ void create_save_icon() {
 // ---- The follow-ups ----
 
 void tutorial_video(const Instance&, KindId) {
-    show_npc_talk_marker("ob_npc_01_icon");
+    show_npc_talk_marker(NpcIcon::rovor);
     const platform::View& v = World::current().view();
     if (Instance* t = create_at("ob_janela_tutorial_vidio", v.x + v.w, v.y)) t->set_field("tutorial_id", 1.0);
 }
 
-void npc_talk_end(const Instance&, KindId) {
-    if (reward_followup_hooks().end_npc_talk) reward_followup_hooks().end_npc_talk();
-}
+void npc_talk_end(const Instance&, KindId) { npc_conversa_end(); }
 
 void death_present(const Instance&, KindId) { arm_respawn_request(); }
 
@@ -111,7 +110,7 @@ void mission_board(const Instance&, KindId) {
     global.loja_missao_complete = 0;
     global.loja_missao_renew = 1;
     for (std::size_t i = 1; i < global.loja_missao_compra.size(); ++i) global.loja_missao_compra[i] = 0;
-    show_npc_talk_marker("ob_npc_03_icon");
+    show_npc_talk_marker(NpcIcon::captain);
     if (reward_followup_hooks().mission_board_renews) reward_followup_hooks().mission_board_renews();
 }
 
@@ -148,10 +147,7 @@ void run_reward_followup(RewardFollowup followup, const Instance& window, KindId
     actions[static_cast<std::size_t>(followup)](window, first_reward);
 }
 
-void show_npc_talk_marker(std::string_view npc_icon) {
-    const double talk = fx::sprite("sp_npc_icon_falar");
-    World::current().for_each(kind_named(npc_icon), [talk](Instance& icon) { icon.set_field("sp_default", talk); });
-}
+void show_npc_talk_marker(NpcIcon npc) { set_npc_icon_default(npc, fx::sprite("sp_npc_icon_falar")); }
 
 RewardFollowupHooks& reward_followup_hooks() {
     static RewardFollowupHooks hooks;

@@ -5,6 +5,7 @@
 // an opener that is in neither (the camp arrival talk, the box-opening roulette) has no follow-up.
 #include <string_view>
 
+#include "core/npc_icon.hpp"
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
 
@@ -32,13 +33,12 @@ void run_reward_followup(RewardFollowup followup, const platform::Instance& wind
 
 // Pieces of follow-ups that belong to layers above the menus; an unset hook does nothing.
 struct RewardFollowupHooks {
-    void (*end_npc_talk)() = nullptr;  // the NPC talk that gave the reward ends
     void (*smith_restocks)() = nullptr;  // the fifth craft: the open smith tears down and draws a new stock
     void (*mission_board_renews)() = nullptr;  // the board's prize is paid: its stock step draws a new set
 };
 RewardFollowupHooks& reward_followup_hooks();
 
-// The NPC's floating icon (a kind still to come, by name) goes back to the plain talk picture.
-void show_npc_talk_marker(std::string_view npc_icon);
+// The person's floating icon goes back to the plain talk picture.
+void show_npc_talk_marker(NpcIcon npc);
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "menus/menu_layers.hpp"
 #include "menus/menu_transition.hpp"
 #include "menus/skill_menu_parts.hpp"
+#include "story/dialogue_balloon.hpp"
 
 namespace game {
 
@@ -93,6 +94,8 @@ void ob_menu_loja_skill::unbuild() {
     global.menu_layer = menu_layer::play;
     global.pausa = 0;
     global.menu_tela = 1;
+    // The trainer's talk opened the menu.
+    npc_conversa_end();
 }
 
 void ob_menu_loja_skill::backup_cell() {

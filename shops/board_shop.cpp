@@ -67,7 +67,7 @@ void ob_menu_loja_missoes_ofertas::decide_stock() {
         return;
     }
     if (global.loja_missao_renew == 1) {
-        show_npc_talk_marker("ob_npc_03_icon");
+        show_npc_talk_marker(NpcIcon::captain);
         sc_loja_missao_list();
         clock_.start(check, new_set_after);
         global.loja_missao_renew = 0;

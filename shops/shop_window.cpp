@@ -13,9 +13,9 @@
 #include "menus/menu_cursor.hpp"
 #include "menus/menu_kinds_above.hpp"
 #include "menus/menu_layers.hpp"
-#include "menus/reward_followups.hpp"
 #include "menus/reward_window.hpp"
 #include "platform/runtime/world.hpp"
+#include "story/dialogue_balloon.hpp"
 
 namespace game {
 namespace {
@@ -106,7 +106,7 @@ void ob_menu_loja_parent::clear_contents() {
 void ob_menu_loja_parent::unbuild() {
     clear_contents();
     // The shop was the end of a talk.
-    if (reward_followup_hooks().end_npc_talk) reward_followup_hooks().end_npc_talk();
+    npc_conversa_end();
 }
 
 ob_item_icon_parent* ob_menu_loja_parent::icon_at(int column, int row) const {

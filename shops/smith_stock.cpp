@@ -82,7 +82,7 @@ void ob_menu_loja_equip_ofertas::on_step() {
 
 void ob_menu_loja_equip_ofertas::restock() {
     restocked = 1;
-    show_npc_talk_marker("ob_npc_01_icon");
+    show_npc_talk_marker(NpcIcon::rovor);
     sc_loja_equip_list();
     clock_.start(orders, 2);
 }

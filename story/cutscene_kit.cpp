@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/draw_text_outline.hpp"
 #include "core/draw_text_state.hpp"
@@ -31,7 +32,27 @@ void walk_hero(HeroBody& hero, double speed) { hero.xvel = hero.image_xscale > 0
 
 // ---------------------------------------------------------------- the mode
 
-void sc_cutscene_start() {
+namespace {
+
+// Who holds the mode since it came on, outermost first (noone for a start from no scene), and the layer to give
+// back. Only good while global.cutscene is 1: the flag is the truth, and whoever writes it directly ends the hold.
+struct Hold {
+    std::vector<platform::InstanceId> scenes;
+    double give_back_layer = 0;
+};
+Hold hold;
+
+void take_mode(platform::InstanceId scene, double give_back_layer) {
+    World& w = World::current();
+    if (global.cutscene == 0) {
+        hold.scenes.clear();
+        hold.give_back_layer = give_back_layer;
+    }
+    if (std::find(hold.scenes.begin(), hold.scenes.end(), scene) == hold.scenes.end()) hold.scenes.push_back(scene);
+    // Plain starts and ends pair up by themselves; a scene's hold needs someone to see the flag written directly.
+    const bool scene_holds = hold.scenes.size() > 1 || hold.scenes.front() != platform::noone;
+    if (scene_holds && !w.exists<ob_cutscene_hold>())
+        if (Instance* watch = w.create_depth<ob_cutscene_hold>(0, 0, 0)) watch->persistent = true;
     global.cutscene = 1;
     global.menu_tela = 0;
     global.menu_layer = 1;
@@ -42,22 +63,62 @@ void sc_cutscene_start() {
     }
 }
 
+// True when this end is the outermost scene's (or nothing holds the mode any more).
+bool release_mode(platform::InstanceId scene) {
+    // No hold stands once the flag is off: an end then gives plain play back.
+    if (global.cutscene == 0) {
+        hold.give_back_layer = 0;
+        return true;
+    }
+    World& w = World::current();
+    std::erase_if(hold.scenes, [&](platform::InstanceId id) { return id != platform::noone && !w.find(id); });
+    if (hold.scenes.empty() || hold.scenes.front() == scene) return true;
+    std::erase(hold.scenes, scene);
+    return false;
+}
+
+void give_play_back() {
+    World& w = World::current();
+    hold.scenes.clear();
+    global.cutscene = 0;
+    global.menu_tela = 1;
+    global.menu_layer = hold.give_back_layer;
+    if (HeroBody* hero = the_hero()) hero->state = HeroState::move;
+    global.camera_alvo = CameraTarget{platform::noone, global.hero};
+    if (PlayController* play = play_controller())
+        play->set_timer(PlayController::timer_touch_controls, touch_controls_frames);
+    w.destroy_all(platform::kind<ob_cutscene_botao_skip>());
+}
+
+}  // namespace
+
+void ob_cutscene_hold::on_step() {
+    if (global.cutscene != 0) return;
+    hold.scenes.clear();
+    world().destroy(*this);
+}
+
+void sc_cutscene_start() { take_mode(platform::noone, global.menu_layer); }
+void sc_cutscene_start(const Instance& scene) { take_mode(scene.id(), global.menu_layer); }
+void sc_cutscene_start_from_layer(double give_back_layer) { take_mode(platform::noone, give_back_layer); }
+
 void sc_cutscene_start_warp_load() {
+    // The walk-out comes from play, so its end gives play back.
+    if (global.cutscene == 0) {
+        hold.scenes.clear();
+        hold.give_back_layer = 0;
+    }
     global.cutscene = 1;
     global.menu_tela = 0;
     if (HeroBody* hero = the_hero()) hero->state = HeroState::move;
 }
 
 void sc_cutscene_end() {
-    World& w = World::current();
-    global.cutscene = 0;
-    global.menu_tela = 1;
-    global.menu_layer = 0;
-    if (HeroBody* hero = the_hero()) hero->state = HeroState::move;
-    global.camera_alvo = CameraTarget{platform::noone, global.hero};
-    if (PlayController* play = play_controller())
-        play->set_timer(PlayController::timer_touch_controls, touch_controls_frames);
-    w.destroy_all(platform::kind<ob_cutscene_botao_skip>());
+    if (release_mode(platform::noone)) give_play_back();
+}
+
+void sc_cutscene_end(const Instance& scene) {
+    if (release_mode(scene.id())) give_play_back();
 }
 
 // ---------------------------------------------------------------- letterbox bars
@@ -228,6 +289,7 @@ void register_cutscene_kit_kinds(platform::KindRegistry& reg) {
     reg.add<ob_cutscene_warp_load_in, ob_render>("ob_cutscene_warp_load_in");
     reg.add<ob_cutscene_warp_load_out, ob_render>("ob_cutscene_warp_load_out");
     reg.add<ob_charge_xscale, ob_render>("ob_charge_xscale");
+    reg.add<ob_cutscene_hold, ob_render>("ob_cutscene_hold");
     reg.add<ob_cutscene_botao_skip, ob_render>("ob_cutscene_botao_skip").sprite("sp_cutscene_botao_skip");
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Cutscene mode and the pieces scenes are built from. The mode takes play away from the player (no input, no
-// touch controls, letterbox bars) and one shared end gives it back; nothing counts nested scenes, so the first
-// end turns the mode off. The walk-out and walk-in carry the hero through a room exit that leads through a
+// touch controls, letterbox bars) and one shared end gives it back. The walk-out and walk-in carry the hero through a room exit that leads through a
 // loading room.
 #include "core/base_kinds.hpp"
 #include "platform/runtime/instance.hpp"
@@ -9,11 +8,24 @@
 
 namespace game {
 
+// The mode gives back, when it ends, the input layer that was in force when it came on (or `give_back_layer`,
+// for a caller that took the layer itself just before). A scene that starts it while another holds it is nested:
+// its end leaves the mode on, and only the outermost scene's end (or any end once the mode is already off)
+// turns it off. Calls without a scene come from no scene in particular: one inside a scene's hold ends nothing.
 void sc_cutscene_start();
+void sc_cutscene_start(const platform::Instance& scene);
+void sc_cutscene_start_from_layer(double give_back_layer);
 // The walk-out's start: leaves the input layer, the special and the hero's speed alone, so the hero keeps
 // running with whatever speed the walk-out gives it.
 void sc_cutscene_start_warp_load();
 void sc_cutscene_end();
+void sc_cutscene_end(const platform::Instance& scene);
+
+// Watches the mode while a scene holds it: whoever turns the flag off directly ends every hold.
+class ob_cutscene_hold : public ob_render {
+public:
+    void on_step() override;
+};
 
 // The base of the scene objects. Scenes stand where their room puts them and must run wherever the view is,
 // so the family is always live.

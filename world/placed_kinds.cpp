@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/npc_icon.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -44,6 +45,7 @@ const StandIn stand_ins[] = {
 void register_placed_kinds(platform::KindRegistry& reg) {
     reg.add<ob_inimigo_parent, ob_render>("ob_inimigo_parent");
     reg.add<ob_interativo_parent>("ob_interativo_parent");
+    register_npc_icon_parent(reg);
     for (const StandIn& s : stand_ins) {
         const platform::KindId parent = *s.parent ? reg.parent_named(s.parent) : platform::no_kind;
         platform::KindRegistry::Builder kind(reg, reg.add_raw(s.name, parent, s.make));

@@ -24,9 +24,6 @@ namespace {
 using platform::Instance;
 using platform::World;
 
-// The interaction picture for each control layout (global.mostrar_botoes 0, 1, 2).
-constexpr std::array<std::string_view, 3> interaction_icons{"sp_npc_icon_gamepad", "sp_npc_icon_tap",
-                                                            "sp_npc_icon_keybord"};
 constexpr double glow_dy = -5, glow_front_dx = -2;
 constexpr double glow_period = 4, glow_front_period = 8;
 constexpr double glow_max = 0.5;
@@ -70,19 +67,7 @@ void sc_hero_teleport(const std::string& room, const std::string& load_room, dou
 
 // ---------------------------------------------------------------- icon and front piece
 
-void ob_portal_icon::on_create() {
-    base_y = y;
-    sprite_index = fx::sprite("sp_portal_icon");
-}
-
-void ob_portal_icon::on_step() {
-    y = base_y + wave(-bob_height, bob_height, bob_period, 0);
-    visible = global.cutscene == 0;
-    const auto layout = static_cast<std::size_t>(std::clamp(global.mostrar_botoes, 0.0, 2.0));
-    sprite_index = perto == 1 ? fx::sprite(interaction_icons[layout]) : fx::sprite("sp_portal_icon");
-}
-
-void ob_portal_icon::on_room_end() { world().destroy(*this); }
+platform::SpriteName ob_portal_icon::default_picture() const { return platform::SpriteName{"sp_portal_icon"}; }
 
 void ob_portal_save_frente::on_draw() {
     draw_self();
@@ -186,7 +171,7 @@ void ob_portal_save::on_step() {
     World& w = world();
     HeroBody* hero = the_hero();
     if (cena_teleporte == 0 && hero) {
-        if (auto* i = static_cast<ob_portal_icon*>(w.find(icon))) i->perto = fx::box_gap(*this, *hero) <= icon_near;
+        if (auto* i = dynamic_cast<ob_portal_icon*>(w.find(icon))) i->in_reach = fx::box_gap(*this, *hero) <= icon_near;
     }
     if (cena_teleporte == 1) {
         walk_in_stop();

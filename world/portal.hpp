@@ -6,6 +6,7 @@
 
 #include "core/base_kinds.hpp"
 #include "core/interactive_base.hpp"
+#include "core/npc_icon.hpp"
 #include "core/required_hook.hpp"
 #include "platform/runtime/kinds.hpp"
 
@@ -14,16 +15,10 @@ namespace game {
 // Fills the room-change request of a journey; it starts nothing (the carrier starts the fade later).
 void sc_hero_teleport(const std::string& room, const std::string& load_room, double x, double y);
 
-// The portal's floating icon: bobs, shows its interaction picture while the hero is near, hidden during a scene.
-#define OB_PORTAL_ICON_FIELDS(F) F(int, perto, 0)
-class ob_portal_icon : public ob_render {
-public:
-    static constexpr double bob_height = 4, bob_period = 2;
-    void on_create() override;
-    void on_step() override;
-    void on_room_end() override;
-    GAME_FIELDS(ob_portal_icon, ob_render, OB_PORTAL_ICON_FIELDS)
-    double base_y = 0;
+// The portal's floating icon: its own picture from afar, the button of the controls within reach.
+class ob_portal_icon : public ob_npc_icon_parent {
+protected:
+    platform::SpriteName default_picture() const override;
 };
 
 // Drawn over the hero; glows while the portal says so.

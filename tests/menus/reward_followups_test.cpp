@@ -9,6 +9,7 @@
 #include "core/globals.hpp"
 #include "items/icon_creators.hpp"
 #include "menus/reward_followups.hpp"
+#include "story/cutscene_kit.hpp"
 #include "tests/menus/reward_fixture.hpp"
 
 namespace {
@@ -22,7 +23,16 @@ struct Followups : RewardFixture {
     double talk_marker() { return w.sprites().get("sp_npc_icon_falar"); }
 };
 
-int npc_talks_ended = 0;
+// The gift of a first meeting closes its talk.
+void talk_under_way() {
+    game::sc_cutscene_start_from_layer(0);
+    global.t_cont = 4;
+}
+void talk_ended() {
+    EXPECT_EQ(global.cutscene, 0);
+    EXPECT_EQ(global.menu_layer, 0);
+    EXPECT_EQ(global.t_cont, 1);
+}
 
 TEST_F(Followups, EachOpenerKindGoesOnItsOwnWay) {
     struct Case {
@@ -30,7 +40,6 @@ TEST_F(Followups, EachOpenerKindGoesOnItsOwnWay) {
         std::function<void()> before;
         std::function<void()> check;
     };
-    game::reward_followup_hooks().end_npc_talk = [] { ++npc_talks_ended; };
     platform::Instance* npc_icon = make("ob_npc_01_icon");
     const Case cases[] = {
         {"ob_npc_01", [] {},
@@ -41,8 +50,8 @@ TEST_F(Followups, EachOpenerKindGoesOnItsOwnWay) {
              EXPECT_EQ(t->number_field("tutorial_id"), 1);
              EXPECT_EQ(t->x, reward_test::view_x + w.view().w);
          }},
-        {"ob_npc_02", [] { npc_talks_ended = 0; }, [] { EXPECT_EQ(npc_talks_ended, 1); }},
-        {"ob_npc_00", [] { npc_talks_ended = 0; }, [] { EXPECT_EQ(npc_talks_ended, 1); }},
+        {"ob_npc_02", talk_under_way, talk_ended},
+        {"ob_npc_00", talk_under_way, talk_ended},
         {"ob_presente_animacao_morte", [&] { make("ob_hero_morte_transition"); },
          [&] {
              platform::Instance* t = first("ob_hero_morte_transition");

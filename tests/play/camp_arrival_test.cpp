@@ -11,6 +11,7 @@
 #include "play/camp_arrival.hpp"
 #include "items/catalogue.hpp"
 #include "core/globals.hpp"
+#include "people/npc_base.hpp"
 #include "play/play_control.hpp"
 #include "platform/runtime/world.hpp"
 #include "tests/support/play_test_kinds.hpp"
@@ -28,17 +29,8 @@ using platform::World;
 using play_test::add_stand_in;
 using play_test::TestHero;
 
-#define MARKER_FIELDS(F)         \
-    /* no picture of the game */ \
-    F(double, sp_default, -100)
-class Marker : public Instance {
-public:
-    GAME_FIELDS(Marker, platform::Instance, MARKER_FIELDS)
-};
-
 void register_camp_test_kinds(platform::KindRegistry& reg) {
     reg.add<TestHero>("test_hero");
-    add_stand_in<Marker>(reg, "ob_npc_03_icon");
     for (const char* item : {"test_manual", "test_hunt_a", "test_hunt_b", "test_other_mission"})
         add_stand_in(reg, item);
 }
@@ -196,7 +188,8 @@ TEST_F(CampArrival, TheBossFloorAndTheMissionMarkerFollowTheStory) {
         global.npc_03_cena = 1;
         global.savedata_ver = 3.3;
         arrive();
-        auto* marker = static_cast<Marker*>(in_view("ob_npc_03_icon"));
+        auto* marker = dynamic_cast<game::ob_npc_03_icon*>(in_view("ob_npc_03_icon"));
+        ASSERT_NE(marker, nullptr);
         hold();
         EXPECT_EQ(global.map_event[7], r.floor_after) << r.what;
         EXPECT_EQ(global.npc_03_cena, r.npc_scene_after) << r.what;

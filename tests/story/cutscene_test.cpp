@@ -215,6 +215,95 @@ TEST_F(CutsceneKit, SwitchesWorkWithoutAHero) {
     EXPECT_EQ(global.cutscene, 0);
 }
 
+// The mode gives back the layer that was in force when it came on: a scene under an open window leaves the window
+// its input.
+TEST_F(CutsceneKit, EndGivesBackTheLayerInForceWhenTheModeCameOn) {
+    struct Case {
+        const char* what;
+        double layer_before;
+        void (*start)();
+        double given_back;
+    };
+    const Case cases[] = {
+        {"from play", 0, [] { game::sc_cutscene_start(); }, 0},
+        {"under a window", 2, [] { game::sc_cutscene_start(); }, 2},
+        {"after a talk took the layer itself", 1, [] { game::sc_cutscene_start_from_layer(0); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        global.menu_layer = c.layer_before;
+        c.start();
+        EXPECT_EQ(global.menu_layer, 1);
+        game::sc_cutscene_start();  // a second start while on changes nothing to give back
+        game::sc_cutscene_end();
+        EXPECT_EQ(global.cutscene, 0);
+        EXPECT_EQ(global.menu_layer, c.given_back);
+    }
+}
+
+// A scene inside another ends its own part only; the outermost's end gives play back.
+TEST_F(CutsceneKit, NestedScenesEndOnlyWithTheOutermost) {
+    auto scene = [&] { return tw.world->create<SkippableScene>(0, 0, "Instances"); };
+    struct Case {
+        const char* what;
+        std::function<void(Instance& outer, Instance& inner)> inside;  // runs after the outer start
+        bool on_after_inside;
+    };
+    const Case cases[] = {
+        {"a nested scene ends", [](Instance&, Instance& inner) {
+             game::sc_cutscene_start(inner);
+             game::sc_cutscene_end(inner);
+         }, true},
+        {"a plain start and end inside", [](Instance&, Instance&) {
+             game::sc_cutscene_start();
+             game::sc_cutscene_end();
+         }, true},
+        {"a window under the scene closes", [](Instance&, Instance&) { game::sc_cutscene_end(); }, true},
+        {"the outer scene ends under the inner", [](Instance& outer, Instance& inner) {
+             game::sc_cutscene_start(inner);
+             game::sc_cutscene_end(outer);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        global.menu_layer = 0;
+        Instance* outer = scene();
+        Instance* inner = scene();
+        game::sc_cutscene_start(*outer);
+        c.inside(*outer, *inner);
+        EXPECT_EQ(global.cutscene, c.on_after_inside ? 1 : 0);
+        EXPECT_EQ(global.menu_layer, c.on_after_inside ? 1 : 0);
+        game::sc_cutscene_end(*outer);
+        EXPECT_EQ(global.cutscene, 0);
+        EXPECT_EQ(global.menu_layer, 0);
+        EXPECT_EQ(hero->state, HeroState::move);
+        tw.world->destroy(*outer);
+        tw.world->destroy(*inner);
+        tw.frames(1);
+    }
+}
+
+// A hold never outlives what it is for: the flag written off directly, or an outer scene that is gone.
+TEST_F(CutsceneKit, AHoldEndsWithTheFlagOrItsScene) {
+    Instance* outer = tw.world->create<SkippableScene>(0, 0, "Instances");
+    game::sc_cutscene_start(*outer);
+    global.cutscene = 0;  // a release step writes the flag itself
+    tw.frames(1);
+    global.cutscene = 1;  // and a pit fall later sets it again, ending it with a plain end
+    game::sc_cutscene_end();
+    EXPECT_EQ(global.cutscene, 0);
+
+    Instance* inner = tw.world->create<SkippableScene>(0, 0, "Instances");
+    game::sc_cutscene_start(*outer);
+    game::sc_cutscene_start(*inner);
+    tw.world->destroy(*outer);
+    tw.frames(1);
+    game::sc_cutscene_end(*inner);
+    EXPECT_EQ(global.cutscene, 0) << "the outer scene went without ending the mode";
+    tw.frames(1);
+    EXPECT_FALSE(tw.world->exists<game::ob_cutscene_hold>());
+}
+
 // ---- Letterbox bars ------------------------------------------------------------------------------------------
 
 TEST_F(CutsceneKit, BarsShowAtFullHeightAndLeaveFifteenFramesAfterTheEnd) {

@@ -72,10 +72,16 @@ struct Block {
 
 class HeroRoom {
 public:
-    // `screen`, when given, is the renderer the world draws into.
+    // `screen`, when given, is the renderer the world draws into; `extra` registers a test's own kinds.
     explicit HeroRoom(std::vector<Block> blocks = {{0, floor_y, room_w, room_h - floor_y}},
-                      std::unique_ptr<platform::Renderer> screen = nullptr)
-        : tw(register_stand_ins, 1, std::move(screen)) {
+                      std::unique_ptr<platform::Renderer> screen = nullptr,
+                      std::function<void(platform::KindRegistry&)> extra = {})
+        : tw(
+              [&extra](platform::KindRegistry& reg) {
+                  register_stand_ins(reg);
+                  if (extra) extra(reg);
+              },
+              1, std::move(screen)) {
         game::use_asset_manifest(tw.sprites, GAME_DATA_DIR "/assets/manifest.json");
         platform::RoomData room = test_support::TestWorld::empty_room("ro_hero_test", room_w, room_h);
         for (const Block& b : blocks)
