@@ -29,7 +29,7 @@ const char* const dumped_globals =
     "equip_arma,equip_elmo,equip_armadura,equip_luva,equip_ace,equip_bota,equ_arma_lv,equ_elmo_lv,"
     "equ_armadura_lv,equ_luva_lv,equ_ace_lv,equ_bota_lv,equ_hp,equ_atk,equ_def,equ_tec,equ_cure,equ_crit,"
     "equ_red,equ_spup,menu_layer,cutscene,item_missao,loja_equip_compra,loja_equip_missao_compra,"
-    "craft_missao_complete,loja_missao_compra";
+    "craft_missao_complete,loja_missao_compra,loja_missao_complete,item_missao_hunt";
 const char* const dumped_hero_fields = "ob_hero.x,ob_hero.y,ob_hero.image_xscale";
 
 double hundredths(const Json& v) { return std::round(v.get<double>() * 100) / 100; }
@@ -62,7 +62,8 @@ const std::map<std::string, Reader>& readers(bool bag_with_xp) {
         r["hero_x"] = [](const Json& d) { return Json(hundredths(d.at("ob_hero.x"))); };
         r["hero_y"] = [](const Json& d) { return Json(hundredths(d.at("ob_hero.y"))); };
         r["hero_facing"] = [](const Json& d) { return Json(d.at("ob_hero.image_xscale").get<double>() < 0 ? -1 : 1); };
-        for (const char* same : {"hero_hp", "hero_sp", "hero_xp", "hero_lv", "gold", "menu_layer", "cutscene"})
+        for (const char* same : {"hero_hp", "hero_sp", "hero_xp", "hero_lv", "gold", "menu_layer", "cutscene",
+                                 "craft_missao_complete", "loja_missao_complete"})
             r[same] = [same](const Json& d) { return d.at(same); };
         r["crystals"] = [](const Json& d) { return d.at("cristal"); };
         r["gate_1"] = [](const Json& d) { return d.at("cristal_gate")[0]; };  // the dump starts at gate 1
@@ -86,7 +87,7 @@ const std::map<std::string, Reader>& readers(bool bag_with_xp) {
                 const Json& all = d.at(slots);
                 return Json(std::vector<Json>(all.begin(), all.begin() + 5));
             };
-        r["craft_missao_complete"] = [](const Json& d) { return d.at("craft_missao_complete"); };
+        r["hunt_counters"] = [](const Json& d) { return d.at("item_missao_hunt"); };
         r["totals"] = [](const Json& d) {
             Json totals = Json::array();
             for (const char* t : {"equ_hp", "equ_atk", "equ_def", "equ_tec", "equ_cure", "equ_crit", "equ_red", "equ_spup"})

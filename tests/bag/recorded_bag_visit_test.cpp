@@ -10,7 +10,6 @@
 // which drives the menus with a small scripted player and writes the file.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "bag/dismantle_window.hpp"
@@ -35,7 +34,6 @@
 #include "tests/items/inventory_fixture.hpp"
 #include "tests/support/camp_visits.hpp"
 #include "tests/support/recorded_runs.hpp"
-#include "tests/support/scripted_player.hpp"
 
 using game::HeroState;
 
@@ -97,65 +95,12 @@ double bag_level_of(const std::string& name) {
     return 0;
 }
 
-// A window that is built and takes the input now.
-template <class T>
-T* ready(World& w, double layer) {
-    T* win = w.first<T>();
-    return win && win->texto == 1 && win->fechar == 0 && global.menu_layer == layer ? win : nullptr;
-}
+using test_support::icon_of;
+using test_support::ready;
 
-g::ob_item_icon_parent* icon_where(const std::function<bool(const g::ob_item_icon_parent&)>& wanted) {
-    g::ob_item_icon_parent* found = nullptr;
-    g::for_each_item_icon([&](g::ob_item_icon_parent& i) {
-        if (!found && i.icon_destroy == 0 && wanted(i)) found = &i;
-    });
-    return found;
-}
-std::function<bool(const g::ob_item_icon_parent&)> icon_of(const std::string& name, bool worn, bool stored = false) {
-    const KindId key = inventory_test::key(name);
-    return [=](const g::ob_item_icon_parent& i) {
-        return i.kind() == key && (i.equipado == 1) == worn && (i.item_armazem == 1) == stored;
-    };
-}
-
-// The arrow that brings the cursor toward the target, or confirm once the cursor marks it. Rows first, so that
-// a window whose left and right change a value on its first row is left by going down.
-Key key_toward(World& w, const g::ob_cursor& c, const Instance& target) {
-    if (g::cursor_marks(c, target)) return Key::c;
-    Rect box;
-    if (!w.bbox(target, box)) box = Rect{target.x, target.y, target.x, target.y};
-    if (c.y < box.y1) return Key::down;
-    if (c.y > box.y2) return Key::up;
-    return c.x < box.x1 ? Key::right : Key::left;
-}
-
-template <class Button>
-Button* button_where(World& w, const std::function<bool(const Button&)>& wanted) {
-    Button* found = nullptr;
-    w.for_each<Button>([&](Button& b) {
-        if (!found && wanted(b)) found = &b;
-    });
-    return found;
-}
-
-// One press at a time: a key is held for a frame, let go, and the menus get a few frames to answer.
-class VisitPlayer {
+class VisitPlayer : public test_support::PressingPlayer {
 public:
-    explicit VisitPlayer(World& w) : w_(w), keys_(w.input()) {}
-
-    // Runs before each frame; true once the visit is over.
-    bool step() {
-        if (held_) {
-            keys_.hold(*held_, false);
-            held_.reset();
-            return false;
-        }
-        if (wait_ > 0) {
-            --wait_;
-            return false;
-        }
-        return act();
-    }
+    explicit VisitPlayer(World& w) : PressingPlayer(w, answer_frames) {}
     std::string stage() const { return stages[stage_]; }
 
 private:
@@ -164,32 +109,9 @@ private:
                                              "upgrade", "close bag", "walk", "open chest", "deposit", "withdraw",
                                              "close storage", "done"};
 
-    // `answer` frames pass after the key is let go before the next one.
-    void press(Key k, int answer = answer_frames) {
-        keys_.hold(k, true);
-        held_ = k;
-        wait_ = answer;
-    }
     void next() { ++stage_; }
-    // Through an item: its icon on the window's grid, then the item window's button.
-    template <class Button>
-    void use_item(double grid_layer, Instance& grid, const std::function<bool(const g::ob_item_icon_parent&)>& icon) {
-        if (auto* win = ready<g::ob_janela_item_desc>(w_, g::menu_layer::item_window)) {
-            Button* b = button_where<Button>(w_, [](const Button&) { return true; });
-            if (g::ob_cursor* c = g::cursor_of(win->id()); c && b) press(key_toward(w_, *c, *b));
-            return;
-        }
-        if (global.menu_layer != grid_layer) return;
-        g::ob_item_icon_parent* target = icon_where(icon);
-        if (g::ob_cursor* c = g::cursor_of(grid.id()); c && target) press(key_toward(w_, *c, *target));
-    }
-    template <class Button>
-    void press_in(Instance& window, const std::function<bool(const Button&)>& wanted) {
-        Button* b = button_where<Button>(w_, wanted);
-        if (g::ob_cursor* c = g::cursor_of(window.id()); c && b) press(key_toward(w_, *c, *b));
-    }
 
-    bool act() {
+    bool act() override {
         const std::string s = stage();
         auto* tab = ready<g::ob_menubag_aba_itens>(w_, g::menu_layer::top);
         auto* any_tab = w_.first<g::ob_menubag_aba_itens>();
@@ -274,10 +196,7 @@ private:
         return false;
     }
 
-    World& w_;
-    test_support::ScriptedPlayer keys_;
-    std::optional<Key> held_, walking_;
-    int wait_ = 0;
+    std::optional<Key> walking_;
     std::size_t stage_ = 0;
 };
 
