@@ -22,6 +22,11 @@ struct KindsAbove {
     platform::KindId gate_crystal = platform::no_kind;   // enemies: the gate crystal the companion drains
     platform::KindId crystal_light = platform::no_kind;  // enemies: the light the companion draws from it
     platform::KindId companion_actor = platform::no_kind; // enemies: the companion's scene actor at the portal
+    // scenes: the black teleport screen; the captain sets its timer 0 (into the second region), the second
+    // boss's defeat its timer 2 (out of the arena)
+    platform::KindId teleport_screen = platform::no_kind;
+    // scenes: the trainer's scene, whose talk the wall-jump lesson's closing moves on (its timer 2)
+    platform::KindId trainer_scene = platform::no_kind;
 };
 
 KindsAbove& kinds_above();

@@ -21,6 +21,8 @@ const char* const single_to_come[] = {
     "ob_npc_01_icon", "ob_npc_02", "ob_presente_animacao_morte",
     // What the rain splashes on and what stops it in the first boss's room.
     "ob_npc_parent", "ob_bos_01", "ob_bos_01_especial_bola", "ob_cena_riza_abreportal",
+    // The second region's scenes: the boss's scene actor, the floating icons they clear.
+    "ob_bos_01_cena", "ob_npc_icon_parent", "ob_npc_02_icon",
 };
 
 }  // namespace
