@@ -2,9 +2,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/camera.hpp"
 #include "core/effects_support.hpp"
-#include "core/enemy_base.hpp"
 #include "core/globals.hpp"
 #include "core/hero_body.hpp"
 #include "core/view_fill.hpp"
@@ -114,12 +112,7 @@ const std::array<TalkStep, 19> talk{{
 
 void ob_cena_stage_2_intro2::on_create() {
     World& w = world();
-    if (global.cena[2] == 1) {
-        w.destroy(*this);
-        return;
-    }
-    w.destroy_all(platform::kind<ob_inimigo_parent>());
-    sc_camera_alvo(*this, 0, 0);
+    if (!start_trip_scene(*this)) return;
     for (const Actor& a : actors) {
         const platform::KindId k = a.kind();
         if (k == platform::no_kind) continue;

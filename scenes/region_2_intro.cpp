@@ -74,14 +74,20 @@ void each_enemy(World& w, platform::KindId kind, const auto& fn) {
 
 }  // namespace
 
-void ob_cena_stage_2_intro::on_create() {
-    World& w = world();
+bool start_trip_scene(Instance& scene) {
+    World& w = scene.world();
     if (global.cena[2] == 1) {
-        w.destroy(*this);
-        return;
+        w.destroy(scene);
+        return false;
     }
     w.destroy_all(platform::kind<ob_inimigo_parent>());
-    sc_camera_alvo(*this, 0, 0);
+    sc_camera_alvo(scene, 0, 0);
+    return true;
+}
+
+void ob_cena_stage_2_intro::on_create() {
+    World& w = world();
+    if (!start_trip_scene(*this)) return;
     const platform::KindId pair = vudadur.in(w.kinds());
     if (pair == platform::no_kind) return;
     w.create_depth(pair, 1400, floor_y, 0, [](Instance& e) { e.image_xscale = -1; });

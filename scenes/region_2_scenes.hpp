@@ -25,6 +25,10 @@ public:
 // Makes the teleport screen on "HUD" at the view's corner with `timer` set `frames` from now.
 void open_teleport_screen(int timer, int frames);
 
+// The trip's two scenes play until the briefing is done: false (and the scene gone) once it is; else the room's
+// enemies are cleared and the camera follows the scene.
+bool start_trip_scene(platform::Instance& scene);
+
 // The first boss's appearance: two Vudadur fight, a stronger one kills them, the boss drops on it and speaks.
 #define OB_CENA_STAGE_2_INTRO_FIELDS(F) \
     F(double, alpha, 1)                 \
