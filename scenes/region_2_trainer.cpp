@@ -8,6 +8,7 @@
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
 #include "core/hero_body.hpp"
+#include "enemies/boss_road.hpp"
 #include "enemies/crystal_aura.hpp"
 #include "enemies/gate_battle_streams.hpp"
 #include "platform/runtime/world.hpp"
@@ -113,7 +114,8 @@ void ob_cena_stage_2_1::on_room_start() {
 
 void ob_cena_stage_2_1::on_step() {
     HeroBody* hero = the_hero();
-    if (iniciando == 0 && hero && hero->x < x) {
+    // A hero coming back from behind the thorns is not walked on out of the room through its left exit.
+    if (iniciando == 0 && hero && hero->x < x && hero->x >= boss_2_barrier_before_x) {
         region_2::hold_play();
         hero->state = HeroState::cutscene;
         hero->xvel = walk_in_speed;

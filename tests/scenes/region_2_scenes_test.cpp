@@ -289,6 +289,19 @@ TEST(Region2Scenes, TheTrainerSceneTeachesTheWallJumpAndSavesIt) {
     }
 }
 
+// Arriving from the boss's side, left of the thorns, the hero is not walked on into the room's left exit.
+TEST(Region2Scenes, TheTrainerWaitsForAHeroComingFromTheRightOfTheThorns) {
+    SceneRoom r;
+    game::ob_hero& hero = r.hero(100);
+    auto* scene = r.world().create<game::ob_cena_stage_2_1>(800, floor_y, "Instances");
+    r.frames(120);
+    EXPECT_EQ(global.cutscene, 0);
+    EXPECT_EQ(scene->iniciando, 0);
+    hero.x = 600;
+    r.frames(1);
+    EXPECT_EQ(global.cutscene, 1);
+}
+
 TEST(Region2Scenes, TheTrainerSceneIsGoneOnceSeen) {
     SceneRoom r({placed("ob_cena_stage_2_1", 800, floor_y)}, [] { global.cena[3] = 1; });
     r.hero(700);
