@@ -25,6 +25,11 @@ struct KindsAbove {
     platform::KindId first_boss = platform::no_kind;      // bosses: the first boss, which keeps it raining
     platform::KindId first_boss_ball = platform::no_kind; // bosses: its special ball, which rain splashes on
     platform::KindId people = platform::no_kind;         // people: everyone the hero talks to
+    // scenes: the black teleport screen; the captain sets its timer 0 (into the second region), the second
+    // boss's defeat its timer 2 (out of the arena)
+    platform::KindId teleport_screen = platform::no_kind;
+    // scenes: the trainer's scene, whose talk the wall-jump lesson's closing moves on (its timer 2)
+    platform::KindId trainer_scene = platform::no_kind;
 };
 
 KindsAbove& kinds_above();

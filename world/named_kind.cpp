@@ -21,6 +21,8 @@ const char* const single_to_come[] = {
     "ob_npc_02", "ob_presente_animacao_morte",
     // What stops the rain in the first boss's room.
     "ob_cena_riza_abreportal",
+    // The second region's scenes: the boss's scene actor.
+    "ob_bos_01_cena",
 };
 
 }  // namespace

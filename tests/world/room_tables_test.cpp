@@ -324,6 +324,8 @@ TEST(RoomTables, EveryStageRoomEnteredHoldsTheTablesValues) {
     // A standing wave gate clears the enemies around it as its room starts; broken, it leaves the map as it is.
     for (const game::GateRow& g : game::gate_table().rows)
         game::global.cristal_gate[static_cast<std::size_t>(g.gate)] = 1;
+    // The second region's first scenes clear their rooms' enemies until the briefing is done.
+    game::global.cena[2] = 1;
     WorldRecords live;
     bool started = false;
     for (const auto& [name, data] : world_rooms()) {

@@ -64,6 +64,8 @@ TEST(RoomsOfTheWorld, EveryStageRoomComesAliveAsItsMapSays) {
     // A standing wave gate clears the enemies around it as its room starts; broken, it leaves the map as it is.
     for (const game::GateRow& g : game::gate_table().rows)
         game::global.cristal_gate[static_cast<std::size_t>(g.gate)] = 1;
+    // The second region's first scenes clear their rooms' enemies until the briefing is done.
+    game::global.cena[2] = 1;
     const platform::KindId ground = tw.kinds.find("ob_chao");
     const platform::KindId exits[] = {tw.kinds.find("ob_warp"), tw.kinds.find("ob_warp_y"),
                                       tw.kinds.find("ob_warp_load")};
@@ -98,9 +100,11 @@ TEST(RoomsOfTheWorld, EveryStageRoomComesAliveAsItsMapSays) {
             pollen_placed_here ? 0 : static_cast<size_t>(tw.world->count(tw.kinds.find("ob_particle_stage_1")));
         const auto made = carried + static_cast<size_t>(tw.world->count(tw.kinds.find("ob_portal_icon")) +
                                                         tw.world->count(tw.kinds.find("ob_bau_icon")));
-        // The chance finds stay only now and then: those that went, went by their own roll.
+        // The chance finds stay only now and then: those that went, went by their own roll. The second region's
+        // first scenes leave once the briefing is seen.
         size_t gone_by_chance = 0;
-        for (const char* find : {"ob_item_cenario_drop", "ob_pedra_mineiro_drop"}) {
+        for (const char* find :
+             {"ob_item_cenario_drop", "ob_pedra_mineiro_drop", "ob_cena_stage_2_intro", "ob_cena_stage_2_intro2"}) {
             size_t on_map = 0;
             for (const auto& layer : data.layers)
                 on_map += static_cast<size_t>(std::count_if(layer.instances.begin(), layer.instances.end(),

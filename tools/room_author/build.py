@@ -491,6 +491,9 @@ class RoomBuild:
         if name == "ro_stage_2_8":
             f = self.unit_floor("ro_stage_2_15")
             self.late.append(Obj("ob_stage_2_espinhos", 192, f - 128, 128, 128))
+        for kind, x, up, floor_of, props in wd.REGION_2_SCENES.get(name, []):
+            f = self.unit_floor(floor_of) if floor_of else self.ground
+            self.late.append(Obj(kind, x, f - up, props=props))
         if name == "ro_stage_2_15":
             f = 2936
             self.late.append(Obj("ob_cena_bos_02_start", 1100, f))

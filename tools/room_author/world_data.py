@@ -96,6 +96,16 @@ CAVES = {"ro_stage_1_%d" % n for n in (10, 11, 12, 13, 14, 15, 16, 20)}
 # The secret thorn passage of the first region (its flag is entry 12): beside the way to the hidden area 21.
 THORN_PASSAGE_ROOM = "ro_stage_1_9"
 
+# The second region's story scenes: room -> (kind, x, height above the floor of the exit towards `floor_of`
+# (None: the room's own floor), properties). The appearance scene drifts 700 px down onto the fight and the
+# briefing 600 px left onto the camp site; the trainer waits right of the thorn wall, the barrier stands on it.
+REGION_2_SCENES = {
+    "ro_stage_2_3": [("ob_cena_stage_2_intro", 1344, 780, None, {})],
+    "ro_stage_2_2": [("ob_cena_stage_2_intro2", 2952, 128, None, {})],
+    "ro_stage_2_8": [("ob_cena_stage_2_1", 800, 0, "ro_stage_2_15", {}),
+                     ("ob_stage_2_barreira_boss", 320, 235, "ro_stage_2_15", {"image_xscale": -1})],
+}
+
 # The storage chest of each camp: room -> x, standing on the camp's floor.
 STORAGE_CHESTS = {"ro_stage_1_lobby": 704, "ro_stage_2_lobby": 1504}
 

@@ -1,0 +1,171 @@
+// The briefing at the second region's new camp site, which ends the trip from the first camp and saves.
+#include <array>
+#include <cmath>
+
+#include "core/effects_support.hpp"
+#include "core/globals.hpp"
+#include "core/hero_body.hpp"
+#include "core/view_fill.hpp"
+#include "hero/companion.hpp"
+#include "people/captain.hpp"
+#include "people/npc_base.hpp"
+#include "platform/runtime/world.hpp"
+#include "save/save_overlay.hpp"
+#include "scenes/region_2_scenes.hpp"
+#include "scenes/region_2_talk.hpp"
+#include "story/dialogue_balloon.hpp"
+
+namespace game {
+namespace {
+
+using platform::Instance;
+using platform::World;
+using region_2::Speaker;
+using region_2::TalkStep;
+
+// The camp's people come with the camp; until then only those registered stand in the briefing.
+const platform::KindName potion_seller{"ob_npc_00"};
+const platform::KindName smith{"ob_npc_01"};
+const platform::KindName trainer{"ob_npc_02"};
+
+struct Actor {
+    platform::KindId (*kind)();
+    double x, y, facing;
+};
+const std::array<Actor, 4> actors{{
+    {[] { return platform::kind<ob_npc_03>(); }, 2645, 2009, -1},
+    {[] { return potion_seller.in(World::current().kinds()); }, 2464, 2032, 1},
+    {[] { return trainer.in(World::current().kinds()); }, 2344, 2019, 1},
+    {[] { return smith.in(World::current().kinds()); }, 2076, 2019, 1},
+}};
+
+constexpr double veil_fast = 0.1;
+constexpr int first_turn_frames = 60, second_turn_frames = 100, black_frames = 120, line_after_frames = 100;
+constexpr double hero_x = 2352, companion_x = 2272, companion_y = 1963;
+
+ob_riza* companion() { return World::current().first<ob_riza>(); }
+
+void face(Instance& i, double dir) { i.image_xscale = dir * std::fabs(i.image_xscale); }
+
+void companion_absorbs(Instance& scene) {
+    if (ob_riza* r = companion()) {
+        r->state = RizaState::cutscene;
+        r->sprite_index = fx::sprite("sp_riza_absorvendo");
+        face(*r, -1);
+    }
+    fx::play(global.sfx_absorcao);
+    scene.set_timer(ob_cena_stage_2_intro2::timer_absorb_turn, first_turn_frames);
+}
+
+void companion_stands(Instance&) {
+    if (ob_riza* r = companion()) {
+        r->sprite_index = fx::sprite("sp_riza_parado");
+        face(*r, 1);
+    }
+}
+
+void fade_to_black(Instance& self) {
+    auto& scene = static_cast<ob_cena_stage_2_intro2&>(self);
+    scene.trans_vel = veil_fast;
+    scene.volta = 1;
+    scene.set_timer(ob_cena_stage_2_intro2::timer_after_black, black_frames);
+}
+
+void finish(Instance& self) {
+    World& w = self.world();
+    if (ob_riza* r = companion()) r->state = RizaState::seguir_hero;
+    global.gate_batle = 0;
+    w.destroy_all(platform::kind<ob_npc_icon_parent>());
+    global.npc_03_cena = 2;
+    global.cena[2] = 1;
+    // The party only passed through the boss's appearance; the map keeps that area for the player to explore.
+    global.map_s2_a3 = 0;
+    global.map_s2_on -= 1;
+    w.create<ob_save>(self.x, self.y, "MENU_3");
+    sc_cutscene_end();
+}
+
+const std::array<TalkStep, 19> talk{{
+    {Speaker::captain, 0, "Esta é a Floresta de Ruzozu. Fiquem atentos, dizem que coisas estranhas vivem aqui."},
+    {Speaker::captain, 1, "Montaremos o novo acampamento nesta clareira."},
+    {Speaker::radiru, 1, "A floresta está silenciosa demais. Não gosto disso."},
+    {Speaker::radiru, 2, "Vou preparar um lugar para treinar, caso precisem de mim."},
+    {Speaker::rovor, 0, "...", nullptr, true},
+    {Speaker::rovor, 1, "Minha forja estará pronta antes do anoitecer."},
+    {Speaker::captain, 0, "Riza, você consegue sentir alguma coisa por aqui?"},
+    {Speaker::none, 0, nullptr, companion_absorbs},
+    {Speaker::riza, 0, "Sinto a energia de cristais espalhados por toda a floresta!", companion_stands},
+    {Speaker::riza, 1, "E algo mais forte... como um portal dimensional adormecido."},
+    {Speaker::captain, 0, "Então é por isso que aquele monstro veio para cá."},
+    {Speaker::captain, 3, "Não podemos deixar que ele abra esse portal."},
+    {Speaker::riza, 1, "Se destruirmos os cristais, ele não terá energia para isso!"},
+    {Speaker::captain, 2, "Conto com vocês dois. Nós cuidaremos do acampamento."},
+    {Speaker::rovor, 3, "Voltem inteiros. Equipamento quebrado eu conserto, gente não."},
+    {Speaker::none, 0, nullptr, fade_to_black},
+    {Speaker::riza, 0, "Bem, parece que agora é com a gente!"},
+    {Speaker::riza, 3, "Vamos lá! Os cristais não vão se destruir sozinhos!"},
+    {Speaker::none, 0, nullptr, finish},
+}};
+
+}  // namespace
+
+void ob_cena_stage_2_intro2::on_create() {
+    World& w = world();
+    if (!start_trip_scene(*this)) return;
+    for (const Actor& a : actors) {
+        const platform::KindId k = a.kind();
+        if (k == platform::no_kind) continue;
+        if (Instance* npc = w.create_depth(k, a.x, a.y, 0)) face(*npc, a.facing);
+    }
+    set_timer(timer_stop, pan_frames);
+}
+
+void ob_cena_stage_2_intro2::on_room_start() {
+    if (global.cena[2] == 1) world().destroy(*this);
+}
+
+void ob_cena_stage_2_intro2::on_step() {
+    if (andando == 1) x -= 1;
+    const double target = volta == 1 ? 1 : 0;
+    alpha = alpha < target ? std::min(alpha + trans_vel, target) : std::max(alpha - trans_vel, target);
+}
+
+void ob_cena_stage_2_intro2::on_alarm(int n) {
+    World& w = world();
+    switch (n) {
+        case timer_stop:
+            andando = 0;
+            set_timer(timer_dialogue_step, 60);
+            break;
+        case timer_dialogue_step: region_2::run_talk_step(*this, talk); break;
+        case timer_absorb_turn:
+            if (ob_riza* r = companion()) face(*r, 1);
+            fx::play(global.sfx_absorcao);
+            set_timer(timer_absorb_end, second_turn_frames);
+            break;
+        case timer_absorb_end:
+            if (ob_riza* r = companion()) face(*r, -1);
+            fx::play(global.sfx_riza_vitory);
+            region_2::next_talk_step(*this, line_after_frames);
+            break;
+        case timer_after_black:
+            for (const Actor& a : actors)
+                if (const platform::KindId k = a.kind(); k != platform::no_kind) w.destroy_all(k);
+            if (HeroBody* h = the_hero()) {
+                h->x = hero_x;
+                face(*h, -1);
+            }
+            if (ob_riza* r = companion()) {
+                r->x = companion_x;
+                r->y = companion_y;
+            }
+            volta = 0;
+            region_2::next_talk_step(*this, line_after_frames);
+            break;
+        default: break;
+    }
+}
+
+void ob_cena_stage_2_intro2::on_draw() { fill_view(platform::c_black, alpha); }
+
+}  // namespace game

@@ -1,0 +1,57 @@
+// The black teleport screen and where each of its timers takes the party.
+#include <algorithm>
+
+#include "core/camera.hpp"
+#include "core/globals.hpp"
+#include "core/room_change_hooks.hpp"
+#include "core/view_fill.hpp"
+#include "platform/runtime/world.hpp"
+#include "scenes/region_2_scenes.hpp"
+
+namespace game {
+
+void open_teleport_screen(int timer, int frames) {
+    platform::World& w = platform::World::current();
+    auto* screen = w.create<ob_cena_stage2_tela_preta_teleport>(w.view().x, w.view().y, "HUD");
+    if (screen) screen->set_timer(timer, std::max(frames, 1));
+}
+
+void ob_cena_stage2_tela_preta_teleport::on_step() {
+    x = world().view().x;
+    y = world().view().y;
+    alpha += veil_per_frame;
+}
+
+void ob_cena_stage2_tela_preta_teleport::on_draw() { fill_view(platform::c_black, std::min(alpha, 1.0)); }
+
+void ob_cena_stage2_tela_preta_teleport::on_alarm(int n) {
+    switch (n) {
+        case timer_to_region_2:
+            global.map_stage = 2;
+            sc_camera_alvo(global.hero, 0, 0);
+            global.hero_pos_x = 1215;
+            global.hero_pos_y = 1372;
+            global.t_cont = 1;
+            change_room_through("ro_load_stage_2", "ro_stage_2_3");
+            break;
+        case timer_to_camp_site:
+            // Next door, so no loading room.
+            global.prox_room = "ro_stage_2_2";
+            global.load_room_end = "ro_stage_2_2";
+            global.prox_load_room.clear();
+            global.hero_pos_x = 2222;
+            global.hero_pos_y = 2040;
+            global.t_cont = 1;
+            start_room_change_fade();
+            break;
+        case timer_out_of_arena:
+            sc_camera_alvo(global.hero, 0, 0);
+            global.hero_pos_x = 1410;
+            global.hero_pos_y = 2885;
+            world().goto_room("ro_stage_2_16");
+            break;
+        default: break;
+    }
+}
+
+}  // namespace game
