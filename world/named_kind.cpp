@@ -21,6 +21,8 @@ const char* const single_to_come[] = {
     "ob_npc_01_icon", "ob_npc_02", "ob_presente_animacao_morte",
     // What the rain splashes on and what stops it in the first boss's room.
     "ob_npc_parent", "ob_bos_01", "ob_bos_01_especial_bola", "ob_cena_riza_abreportal",
+    // What the second boss's cocoon and defeat start.
+    "ob_efeito_quebra_barra_especial_bos", "ob_cena_bos_02_final",
 };
 
 }  // namespace
