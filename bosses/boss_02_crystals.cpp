@@ -41,6 +41,12 @@ bool ground_at(const platform::Instance& self, double x, double y) {
     return self.world().place_meeting(self, x, y, platform::kind<ob_chao>()) != nullptr;
 }
 
+// A speed of 0 would forget the direction, so the course is kept beside it through a pause.
+void hold_course(platform::Instance& self, double& course, double speed) {
+    if (self.speed() > 0) course = self.direction();
+    self.set_motion(speed, course);
+}
+
 void hit_number(const platform::Instance& at, double value) {
     if (auto* n = at.world().create_depth<ob_dano_draw_hero>(at.x, at.y - 50, at.depth - 1)) n->dano_tela = value;
 }
@@ -104,7 +110,7 @@ void ob_bos_02_bola_energia_parent::on_create() {
 }
 
 void ob_bos_02_bola_energia_parent::on_step() {
-    set_speed(paused() ? 0 : vel);
+    hold_course(*this, course_, paused() ? 0 : vel);
     if (paused()) return;
     // A ball that has left the room would fly for ever and keep the cocoon's count of balls alive full.
     if (x < -200 || y < -200 || x > world().room_width() + 200 || y > world().room_height() + 200) {
@@ -194,7 +200,7 @@ void ob_bos_02_bola_energia_rebate::on_step() {
             x += jump_to_crystal * std::cos(dir);
             y -= jump_to_crystal * std::sin(dir);
         }
-        set_speed(paused() ? 0 : vel);
+        hold_course(*this, course_, paused() ? 0 : vel);
         return;
     }
     ob_bos_02_bola_energia_parent::on_step();
@@ -329,10 +335,10 @@ void ob_bos_02_cristal::on_step() {
     }
     if (paused()) {
         hold_timers();
-        set_speed(0);
+        hold_course(*this, course_, 0);
         return;
     }
-    set_speed(sweep_speed);
+    hold_course(*this, course_, sweep_speed);
     if (speed() > 0 && ground_at(*this, x + hspeed, y + vspeed)) {
         if (ground_at(*this, x + hspeed, y)) hspeed = -hspeed;
         if (ground_at(*this, x, y + vspeed)) vspeed = -vspeed;

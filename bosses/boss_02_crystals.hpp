@@ -68,6 +68,7 @@ protected:
     // A new random direction that leaves the ground it touched.
     void random_direction_away(bool flip_x, bool flip_y);
     bool last_flip_x_ = false, last_flip_y_ = false;
+    double course_ = 0;  // its direction, kept through a pause
 
 private:
     bool touch_ground();
@@ -138,6 +139,7 @@ private:
     // once the count reaches its threshold.
     void run_phase(int timer, int alive, bool reflectable);
     void spawn_ball(bool small_only);
+    double course_ = 0;
 };
 
 // Every ball of the family, moving-crystal balls included.

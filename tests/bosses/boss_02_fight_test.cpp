@@ -2,6 +2,7 @@
 // and her defeat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -67,7 +68,9 @@ TEST(Boss02Damage, ImmuneStatesRefuseHitsAndSpecialStuns) {
         a.frame();
         EXPECT_EQ(boss.hp == ob_bos_02::start_hp, c.refused) << platform::text_of(c.state);
         EXPECT_EQ(boss.sp == 0, c.refused);
-        if (!c.refused) EXPECT_EQ(boss.state, EnemyState::cancada);
+        if (!c.refused) {
+            EXPECT_EQ(boss.state, EnemyState::cancada);
+        }
         game::global.hero_especial = 0;
     }
 }
@@ -147,10 +150,11 @@ TEST(Boss02Volleys, AlertsFollowTheTableAtEitherPlace) {
             ASSERT_EQ(alerts.size(), 8u) << platform::text_of(v.state);
             for (size_t k = 0; k < 8; ++k) {
                 EXPECT_EQ(alerts[k].first, v.alert_frames[k]) << platform::text_of(v.state) << " alert " << k;
-                if (v.random_x)
+                if (v.random_x) {
                     EXPECT_NE(std::find(row.begin(), row.end(), alerts[k].second), row.end());
-                else
+                } else {
                     EXPECT_EQ(alerts[k].second, row[k]);
+                }
             }
             EXPECT_EQ(ended, v.end_frame) << platform::text_of(v.state);
         }

@@ -70,13 +70,14 @@ public:
             static_cast<game::ob_bos_02&>(i).move_set_list = place;
         });
     }
-    // A hero box of that damage over the target on the next frame.
+    // A hero box of that damage on the next frame, of the target's own shape laid over it.
     void strike_next_frame(const platform::Instance& target, double damage, bool during_special = false) {
-        const double x = target.x, y = target.y - 100;
-        platform::SpriteId shape = game::hit_shape(game::HitShape::finisher);
+        const double x = target.x, y = target.y;
+        const platform::SpriteId shape = target.sprite_index;
+        const double xs = target.image_xscale;
         Striker::request = [=] {
             if (during_special) game::global.hero_especial = 1;
-            game::hit_mask_create(x, y, platform::kind<game::ob_hit_mask_hero>(), shape, 1, 0, 0, 10, damage, 0, 0);
+            game::hit_mask_create(x, y, platform::kind<game::ob_hit_mask_hero>(), shape, xs, 0, 0, 10, damage, 0, 0);
             Striker::request = nullptr;
         };
     }
