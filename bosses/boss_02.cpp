@@ -65,6 +65,7 @@ platform::SpriteId bos_02_body_sprite() { return picture("sp_bos_02_parado"); }
 std::size_t ob_bos_02::place() const { return boss_02::place_index(move_set_list); }
 
 void ob_bos_02::on_create() {
+    enemy_body::on_create();
     hp_max = hp = start_hp;
     atk = start_atk;
     def = start_def;
@@ -95,21 +96,8 @@ void ob_bos_02::pick_attack() {
     state = pick < static_cast<int>(attack_picks.size()) ? attack_picks[static_cast<size_t>(pick)] : EnemyState::casulo;
 }
 
-void ob_bos_02::pause_step() {
-    if (global.pausa != 1) return;
-    if (state_get == 0) {
-        pausa_state = state;
-        image_speed_pause = image_speed;
-        xvel_pause = xvel;
-        yvel_pause = yvel;
-    }
-    state_get = 1;
-    state = EnemyState::pausa;
-    hold_timers();
-}
-
 void ob_bos_02::on_step() {
-    pause_step();
+    sc_ini_pause();
     if (the_hero()) {
         const bool entering = state != entered_ && state != EnemyState::pausa;
         if (entering) entered_ = state;
@@ -143,17 +131,7 @@ void ob_bos_02::run_state(bool entering) {
             break;
         case EnemyState::cancada: state_cancada(entering); break;
         case EnemyState::levando_dano: state = EnemyState::espera; break;
-        case EnemyState::pausa:
-            xvel = yvel = 0;
-            image_speed = 0;
-            if (global.pausa == 0) {
-                image_speed = image_speed_pause;
-                xvel = xvel_pause;
-                yvel = yvel_pause;
-                state_get = 0;
-                state = pausa_state;
-            }
-            break;
+        case EnemyState::pausa: sc_ini_state_pause(); break;
         case EnemyState::morte: state_morte(); break;
         default: break;
     }
@@ -452,7 +430,7 @@ void ob_bos_02::on_draw() {
 }
 
 void register_boss_02_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_bos_02, ob_inimigo_parent>("ob_bos_02");
+    reg.add<ob_bos_02, ob_inimigo_parent>("ob_bos_02").collides_with<ob_inimigo_parent>();
     register_boss_02_crystal_kinds(reg);
     register_boss_02_hazard_kinds(reg);
 }

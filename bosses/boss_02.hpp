@@ -3,7 +3,7 @@
 // and never walks: a timer picks her attacks (spike volleys, the spinning spike, the poison plants, a burrow to
 // the other place behind a moving crystal, and with a full gauge the cocoon). Her own handler takes the hero's
 // hits; touching her hurts the hero.
-#include "core/enemy_base.hpp"
+#include "enemies/enemy_body.hpp"
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
 
@@ -19,7 +19,7 @@ namespace game {
     F(double, pisca, 0)          \
     F(double, morreu, 0)
 
-class ob_bos_02 : public ob_inimigo_parent {
+class ob_bos_02 : public enemy_body {
 public:
     static constexpr double start_hp = 1295;
     static constexpr double start_atk = 72;
@@ -39,7 +39,7 @@ public:
     void on_end_step() override;
     void on_animation_end() override;
     void on_draw() override;
-    GAME_FIELDS(ob_bos_02, ob_inimigo_parent, OB_BOS_02_FIELDS)
+    GAME_FIELDS(ob_bos_02, enemy_body, OB_BOS_02_FIELDS)
 
     // Her place's index in the tables (0 left, 1 right).
     std::size_t place() const;
@@ -50,7 +50,6 @@ private:
     // The state whose entry actions last ran, so that each state's entry runs on its first frame.
     EnemyState entered_ = EnemyState::pausa;
 
-    void pause_step();
     void run_state(bool entering);
     void state_espera();
     void state_volley(bool entering);
