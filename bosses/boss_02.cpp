@@ -6,7 +6,7 @@
 
 #include "bosses/boss_02_crystals.hpp"
 #include "bosses/boss_02_hazards.hpp"
-#include "bosses/boss_02_hit_rule.hpp"
+#include "bosses/boss_bars.hpp"
 #include "bosses/boss_02_tables.hpp"
 #include "bosses/boss_kinds.hpp"
 #include "core/camera.hpp"
@@ -65,7 +65,6 @@ platform::SpriteId bos_02_body_sprite() { return picture("sp_bos_02_parado"); }
 std::size_t ob_bos_02::place() const { return boss_02::place_index(move_set_list); }
 
 void ob_bos_02::on_create() {
-    enemy_body::on_create();
     hp_max = hp = start_hp;
     atk = start_atk;
     def = start_def;
@@ -73,15 +72,15 @@ void ob_bos_02::on_create() {
     image_speed = 0.25;
     image_xscale = move_set_list == boss_02::right_place ? -1 : 1;
     sprite_index = bos_02_body_sprite();
-    // The bar comes with the first boss's bars.
+    pode_atacar = 0;
+    world().create<ob_bos_02_barra>(x, y, "HUD");
 }
 
 void ob_bos_02::on_alarm(int n) {
     if (n == timer_pick) {
         if (state == EnemyState::espera) pick_attack();
     } else if (n == timer_hit_lock) {
-        levando_dano = 0;
-        pisca = 0;
+        end_hit_lock();
     } else if (n == timer_debris) {
         constexpr std::array<double, 3> spread{0, -20, 20};
         world().create_depth<ob_stage_1_ped_chao>(x + spread[static_cast<size_t>(world().random().integer(2))],
@@ -96,8 +95,22 @@ void ob_bos_02::pick_attack() {
     state = pick < static_cast<int>(attack_picks.size()) ? attack_picks[static_cast<size_t>(pick)] : EnemyState::casulo;
 }
 
+// The enemies' pause: state, animation and speeds kept once, the timers held.
+void ob_bos_02::pause_step() {
+    if (global.pausa != 1) return;
+    if (state_get == 0) {
+        pausa_state = state;
+        image_speed_pause = image_speed;
+        xvel_pause = xvel;
+        yvel_pause = yvel;
+    }
+    state_get = 1;
+    state = EnemyState::pausa;
+    hold_timers();
+}
+
 void ob_bos_02::on_step() {
-    sc_ini_pause();
+    pause_step();
     if (the_hero()) {
         const bool entering = state != entered_ && state != EnemyState::pausa;
         if (entering) entered_ = state;
@@ -131,7 +144,14 @@ void ob_bos_02::run_state(bool entering) {
             break;
         case EnemyState::cancada: state_cancada(entering); break;
         case EnemyState::levando_dano: state = EnemyState::espera; break;
-        case EnemyState::pausa: sc_ini_state_pause(); break;
+        case EnemyState::pausa:
+            image_speed = 0;
+            if (global.pausa == 0) {
+                image_speed = image_speed_pause;
+                state_get = 0;
+                state = pausa_state;
+            }
+            break;
         case EnemyState::morte: state_morte(); break;
         default: break;
     }
@@ -297,10 +317,7 @@ void ob_bos_02::state_casulo(bool entering) {
         fx::play_unless_playing(global.sfx_ativar_especial);
         const platform::View& v = world().view();
         world().create_depth<ob_background_especial>(v.x, v.y, depth + 1);
-        if (platform::Instance* brk = create_named("ob_efeito_quebra_barra_especial_bos", x, y - 50, depth - 1)) {
-            brk->set_field("alvo", platform::FieldValue{static_cast<double>(id())});
-            brk->set_field("voice", platform::FieldValue{static_cast<double>(global.bos_02_morte)});
-        }
+        create_special_break(*this, *this, global.bos_02_morte);
         create_named("ob_effect_circle_especial", x, y - 50, depth - 1);
         laugh();
         destroy_all_energy_balls();
@@ -405,23 +422,17 @@ void ob_bos_02::contact_box() {
 void ob_bos_02::on_end_step() {
     if (const auto* box = static_cast<const ob_hit_mask_hero*>(
             world().place_meeting(*this, x, y, platform::kind<ob_hit_mask_hero>())))
-        take_hit(box->dano);
+        take_hit(*box);
 }
 
-void ob_bos_02::take_hit(double box_damage) {
+void ob_bos_02::take_hit(const ob_hit_mask_hero& box) {
     if (levando_dano != 0 || imune == 1 || state == EnemyState::morte) return;
     fx::play(global.bos_02_dano);
-    pisca = 1;
-    dano = boss_hit_damage(box_damage, def);
-    hp -= dano;
-    boss_hit_feedback(*this, dano, 0);
-    sp += gauge_per_hit;
+    if (!take_hero_hit(box, 0)) return;  // her slash mark stands at the hero's own height
     if (global.hero_especial == 1) {
         image_index = 0;  // a repeated hit restarts the stun's picture, not its count
         state = EnemyState::cancada;
     }
-    levando_dano = 1;
-    set_timer(timer_hit_lock, hit_lock_frames);
 }
 
 void ob_bos_02::on_draw() {
@@ -430,7 +441,7 @@ void ob_bos_02::on_draw() {
 }
 
 void register_boss_02_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_bos_02, ob_inimigo_parent>("ob_bos_02").collides_with<ob_inimigo_parent>();
+    reg.add<ob_bos_02, ob_inimigo_parent>("ob_bos_02");
     register_boss_02_crystal_kinds(reg);
     register_boss_02_hazard_kinds(reg);
 }

@@ -9,7 +9,7 @@
 
 #include "bosses/boss_02_crystals.hpp"
 #include "bosses/boss_02_hazards.hpp"
-#include "bosses/boss_02_hit_rule.hpp"
+#include "bosses/boss_bars.hpp"
 #include "core/globals.hpp"
 #include "tests/bosses/boss_02_room.hpp"
 
@@ -20,19 +20,12 @@ using game::EnemyState;
 using game::ob_bos_02;
 namespace tables = game::boss_02;
 
-TEST(Boss02Damage, RuleRoundsOnceAndTakesAtLeastOne) {
-    struct Case {
-        double box, def, expected;
-    };
-    // 0.6 / (1 + 3.7) = 0.1277 per point of box damage against her defence of 37.
-    const Case cases[] = {{50, 37, 6}, {100, 37, 13}, {3, 37, 1}, {0, 37, 1}, {47, 37, 6}, {200, 0, 120}};
-    for (const Case& c : cases) EXPECT_EQ(game::boss_hit_damage(c.box, c.def), c.expected) << c.box;
-}
-
+// 100 x 0.6 / (1 + 3.7) = 12.8: her defence of 37 takes 13 from a box of 100.
 TEST(Boss02Damage, OneHitPerTwentyFramesWithGaugeAndFlash) {
     Arena a;
     ob_bos_02& boss = a.boss();
     a.frame();
+    ASSERT_NE(a.world().first<game::ob_bos_02_barra>(), nullptr) << "she makes her bar";
     a.strike_next_frame(boss, 100);
     a.frame();
     EXPECT_EQ(boss.hp, ob_bos_02::start_hp - 13);
