@@ -1,5 +1,4 @@
 #pragma once
-<<<<<<< HEAD
 // The second boss, who rises from the crystal cave at the second region's end. She stands at one of two places
 // and never walks: a timer picks her attacks (spike volleys, the spinning spike, the poison plants, a burrow to
 // the other place behind a moving crystal, and with a full gauge the cocoon). Her own handler takes the hero's
@@ -66,13 +65,5 @@ private:
 };
 
 platform::SpriteId bos_02_body_sprite();
-=======
-// The second boss, who rises from the crystal cave at the second region's end.
-#include "bosses/boss_body.hpp"
-
-namespace game {
-
-class ob_bos_02 : public boss_body {};
->>>>>>> main
 
 }  // namespace game
