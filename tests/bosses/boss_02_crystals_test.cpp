@@ -5,6 +5,7 @@
 
 #include "bosses/boss_02_crystals.hpp"
 #include "core/globals.hpp"
+#include "core/helpers_math.hpp"
 #include "hero/hit_boxes.hpp"
 #include "tests/bosses/boss_02_room.hpp"
 
@@ -19,32 +20,33 @@ TEST(Boss02Balls, ContactRuleByWhatTheHeroDoes) {
     struct Case {
         const char* what;
         std::function<void(Arena&)> setup;
-        double hp_lost;
+        bool hurt;
         bool ball_spent;
         HeroState state;
     };
     const Case cases[] = {
-        {"open", [](Arena&) {}, 20, true, HeroState::levando_dano},
-        {"dashing", [](Arena& a) { a.hero().state = HeroState::dash; }, 0, false, HeroState::dash},
+        {"open", [](Arena&) {}, true, true, HeroState::levando_dano},
+        {"dashing", [](Arena& a) { a.hero().state = HeroState::dash; }, false, false, HeroState::dash},
         {"blocking",
-         [](Arena& a) { a.world().create<game::ob_hit_mask_hero_defese>(a.hero().x, a.hero().y, "Instances"); }, 0,
-         false, HeroState::defesa_hit},
-        {"invulnerable", [](Arena& a) { a.hero().set_timer(game::ob_hero::timer_untouchable, 30); }, 0, true,
+         [](Arena& a) { a.world().create<game::ob_hit_mask_hero_defese>(a.hero().x, a.hero().y, "Instances"); },
+         false, false, HeroState::defesa_hit},
+        {"invulnerable", [](Arena& a) { a.hero().set_timer(game::ob_hero::timer_untouchable, 30); }, false, true,
          HeroState::move},
     };
     for (const Case& c : cases) {
         Arena a;
         a.frames(2);
+        a.heal();
         game::global.hero_def = 1000;  // the ball ignores his defence
         auto* ball = a.world().create_depth<game::ob_bos_02_bola_energia>(a.hero().x, a.hero().y - 60, 0);
         ball->set_speed(0);
         ball->vel = 0;
         c.setup(a);
         ball->on_end_step();
-        EXPECT_EQ(game::global.hero_hp, 400 - c.hp_lost) << c.what;
+        EXPECT_EQ(a.hp_lost(), c.hurt ? game::por(game::global.hero_hp_max, 5) : 0) << c.what;
         EXPECT_EQ(!ball->alive(), c.ball_spent) << c.what;
         EXPECT_EQ(a.hero().state, c.state) << c.what;
-        if (c.hp_lost > 0) {
+        if (c.hurt) {
             EXPECT_EQ(a.hero().alarm[game::ob_hero::timer_untouchable], 40) << c.what;
         }
     }
@@ -101,7 +103,7 @@ struct Cocoon {
     game::ob_bos_02_cristal* crystal = nullptr;
     Cocoon() {
         a.frame();
-        boss.state = EnemyState::casulo;
+        Arena::force(boss, EnemyState::casulo);
         crystal = a.world().create_depth<game::ob_bos_02_cristal>(600, 2600, 0);
     }
 };
@@ -168,7 +170,7 @@ TEST(Boss02Cocoon, CocoonStartEmptiesGaugeAndClearsBalls) {
     a.frame();
     a.world().create_depth<game::ob_bos_02_bola_energia_move>(600, 2700, 0);
     boss.sp = 100;
-    boss.state = EnemyState::casulo;
+    Arena::force(boss, EnemyState::casulo);
     a.frame();
     EXPECT_EQ(boss.sp, 0);
     EXPECT_EQ(game::energy_balls_alive(), 0);

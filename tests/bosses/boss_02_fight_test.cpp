@@ -11,6 +11,7 @@
 #include "bosses/boss_02_hazards.hpp"
 #include "bosses/boss_bars.hpp"
 #include "core/globals.hpp"
+#include "core/helpers_math.hpp"
 #include "tests/bosses/boss_02_room.hpp"
 
 namespace {
@@ -55,7 +56,7 @@ TEST(Boss02Damage, ImmuneStatesRefuseHitsAndSpecialStuns) {
         Arena a;
         ob_bos_02& boss = a.boss();
         a.frame();
-        boss.state = c.state;
+        Arena::force(boss, c.state);
         a.frame();
         a.strike_next_frame(boss, 100, true);
         a.frame();
@@ -68,24 +69,28 @@ TEST(Boss02Damage, ImmuneStatesRefuseHitsAndSpecialStuns) {
     }
 }
 
-TEST(Boss02Picks, FirstPickAfter160FramesAndCocoonOnlyWithFullGauge) {
-    std::set<EnemyState> seen_low, seen_full;
-    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-        for (double gauge : {97.5, 100.0}) {
-            Arena a;
-            a.world().random().seed(seed);
-            ob_bos_02& boss = a.boss();
+// The first pick comes 160 frames after she starts waiting; the cocoon is among the picks only with a full
+// gauge.
+TEST(Boss02Picks, EveryPickAfter160FramesAndCocoonOnlyWithFullGauge) {
+    for (double gauge : {97.5, 100.0}) {
+        Arena a(560, true);
+        ob_bos_02& boss = a.boss();
+        std::set<EnemyState> seen;
+        for (int pick = 0; pick < 64; ++pick) {
             boss.sp = gauge;
-            a.frames(160);
-            EXPECT_EQ(boss.state, EnemyState::espera);
+            const int waited = a.frames_until([&] { return boss.state != EnemyState::espera; }, 400);
+            EXPECT_EQ(waited, pick == 0 ? 161 : 160) << pick;
+            seen.insert(boss.state);
+            for (platform::KindId k : {platform::kind<game::ob_bos_02_alerta_espinho_giro>(),
+                                       platform::kind<game::ob_bos_02_planta_veneno>(),
+                                       platform::kind<game::ob_bos_02_cristal_move_left>()})
+                a.world().destroy_all(k);
+            Arena::force(boss, EnemyState::espera);
             a.frame();
-            EXPECT_NE(boss.state, EnemyState::espera);
-            (gauge < 100 ? seen_low : seen_full).insert(boss.state);
         }
+        EXPECT_EQ(seen.count(EnemyState::casulo), gauge < 100 ? 0u : 1u) << gauge;
+        EXPECT_GE(seen.size(), 6u);
     }
-    EXPECT_EQ(seen_low.count(EnemyState::casulo), 0u);
-    EXPECT_EQ(seen_full.count(EnemyState::casulo), 1u);
-    EXPECT_GE(seen_low.size(), 6u);
 }
 
 // An attack whose hazard still stands becomes the fast volley.
@@ -110,7 +115,7 @@ TEST(Boss02Picks, StandingHazardsTurnAttacksIntoTheFastVolley) {
         ob_bos_02& boss = a.boss();
         a.frame();
         c.hazard(a.world());
-        boss.state = c.picked;
+        Arena::force(boss, c.picked);
         a.frame();
         EXPECT_EQ(boss.state, EnemyState::rajada_espinho_3) << c.what;
         EXPECT_EQ(boss.imune, c.immune ? 1 : 0) << c.what;
@@ -125,7 +130,7 @@ TEST(Boss02Volleys, AlertsFollowTheTableAtEitherPlace) {
             Arena a(560, true);
             ob_bos_02& boss = a.boss(place == tables::left_place ? tables::left_x : tables::right_x, place);
             a.frame();
-            boss.state = v.state;
+            Arena::force(boss, v.state);
             std::vector<std::pair<int, double>> alerts;
             std::set<platform::InstanceId> known;
             int ended = -1;
@@ -164,7 +169,7 @@ TEST(Boss02Stun, LastsUntilTheCountReaches400WithoutReset) {
         Arena a(560, true);
         ob_bos_02& boss = a.boss();
         a.frame();
-        boss.state = c.from;
+        Arena::force(boss, c.from);
         a.frames(c.struck_at - 1 > 0 ? c.struck_at - 1 : 0);
         a.strike_next_frame(boss, 10, true);
         a.frame();
@@ -182,7 +187,7 @@ TEST(Boss02Burrow, SinksSwapsPlaceAndRisesBehindTheCrystal) {
     Arena a(560, true);
     ob_bos_02& boss = a.boss();
     a.frame();
-    boss.state = EnemyState::entrando_chao;
+    Arena::force(boss, EnemyState::entrando_chao);
     const int crystal_at = a.frames_until([&] { return a.count<game::ob_bos_02_cristal_move_left>() == 1; }, 100);
     EXPECT_NEAR(crystal_at, 16 / 0.5, 2);
     auto* crystal = a.world().first<game::ob_bos_02_cristal_move_left>();
@@ -193,6 +198,7 @@ TEST(Boss02Burrow, SinksSwapsPlaceAndRisesBehindTheCrystal) {
     EXPECT_EQ(boss.image_alpha, 0);
     EXPECT_EQ(boss.imune, 1);
     const double hp = boss.hp;
+    crystal->set_timer(game::bos_02_moving_crystal::timer_hit_lock, 5);  // so that the box reaches her alone
     a.strike_next_frame(boss, 100);
     a.frame();
     EXPECT_EQ(boss.hp, hp) << "her body takes no hits underground";
@@ -232,7 +238,7 @@ TEST(Boss02Defeat, KilledUnseenSheShowsAndClearsTheArena) {
     Arena a(560, true);
     ob_bos_02& boss = a.boss();
     a.frame();
-    boss.state = EnemyState::entrando_chao;
+    Arena::force(boss, EnemyState::entrando_chao);
     a.frames_until([&] { return boss.state == EnemyState::surgindo_left; }, 700);
     a.world().create_depth<game::ob_bos_02_planta_veneno>(383, 2948, 0);
     a.world().create_depth<game::ob_bos_02_espinho_giratorio>(700, 2933, 0);
@@ -240,7 +246,7 @@ TEST(Boss02Defeat, KilledUnseenSheShowsAndClearsTheArena) {
     auto* crystal = a.world().first<game::ob_bos_02_cristal_move_left>();
     ASSERT_NE(crystal, nullptr);
     a.strike_next_frame(*crystal, 100);
-    a.frames(2);
+    a.frames(3);
     EXPECT_EQ(boss.state, EnemyState::morte);
     EXPECT_EQ(boss.morreu, 1);
     EXPECT_EQ(boss.image_alpha, 1);
@@ -260,9 +266,10 @@ TEST(Boss02Defeat, KilledUnseenSheShowsAndClearsTheArena) {
 
 TEST(Boss02Contact, TouchingHerCostsATenthOfMaxHp) {
     Arena a(tables::left_x + 20);
+    a.heal();
     a.boss();
     a.frames(3);
-    EXPECT_EQ(game::global.hero_hp, 400 - game::enemy_hit_damage(40, 10, false));
+    EXPECT_EQ(a.hp_lost(), game::enemy_hit_damage(game::por(game::global.hero_hp_max, 10), game::global.hero_def, false));
     EXPECT_EQ(a.hero().state, game::HeroState::levando_dano_forte);
 }
 
@@ -270,7 +277,7 @@ TEST(Boss02Pause, HoldsStateCountAndPickTimer) {
     Arena a(560, true);
     ob_bos_02& boss = a.boss();
     a.frame();
-    boss.state = EnemyState::rajada_espinho;
+    Arena::force(boss, EnemyState::rajada_espinho);
     a.frames(30);
     const double count = boss.state_time;
     game::global.pausa = 1;

@@ -50,8 +50,6 @@ public:
         world().start(room.name);
         game::run_startup_pass(world(), 1);
         game::global.menu_tela = 1;
-        game::global.hero_hp_max = game::global.hero_hp = 400;
-        game::global.hero_def = 10;
         game::global.equ_red = 0;
         Striker::request = nullptr;
         world().create(striker_kind, 0, 0, "Instances");
@@ -93,6 +91,14 @@ public:
         }
         return -1;
     }
+    // Sets a state as her pick does, from its first picture.
+    static void force(game::ob_bos_02& boss, game::EnemyState s) {
+        boss.image_index = 0;
+        boss.state = s;
+    }
+    // The hero at full HP; what he has lost since.
+    void heal() { game::global.hero_hp = game::global.hero_hp_max; }
+    double hp_lost() const { return game::global.hero_hp_max - game::global.hero_hp; }
     template <class T>
     int count() {
         return world().count(platform::kind<T>());
