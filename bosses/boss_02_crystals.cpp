@@ -27,11 +27,6 @@ using platform::World;
 
 bool paused() { return global.pausa == 1; }
 
-ob_hero* hero_in_play() {
-    HeroBody* body = the_hero();
-    return body && body->is<ob_hero>() ? static_cast<ob_hero*>(body) : nullptr;
-}
-
 ob_hit_mask_hero* hero_box_on(const platform::Instance& self) {
     return static_cast<ob_hit_mask_hero*>(
         self.world().place_meeting(self, self.x, self.y, platform::kind<ob_hit_mask_hero>()));
@@ -160,7 +155,7 @@ void ob_bos_02_bola_energia_parent::on_end_step() {
 // Dashing passes through; a block only pushes; otherwise 5 % of his maximum HP, whatever his defence, and the
 // ball is spent even on an invulnerable hero.
 void ob_bos_02_bola_energia_parent::meet_hero() {
-    ob_hero* hero = hero_in_play();
+    ob_hero* hero = playing_hero();
     if (!hero || !world().overlaps(*this, *hero) || hero->state == HeroState::dash) return;
     if (boss_02_blocked(*this)) {
         boss_02_block_push(*hero, *this, hit_forca_x);

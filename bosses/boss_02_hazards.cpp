@@ -28,11 +28,6 @@ using platform::World;
 
 bool paused() { return global.pausa == 1; }
 
-ob_hero* hero_in_play() {
-    HeroBody* body = the_hero();
-    return body && body->is<ob_hero>() ? static_cast<ob_hero*>(body) : nullptr;
-}
-
 void hold_last_picture(platform::Instance& self) {
     self.image_index = std::max(0, self.image_number() - 1);
     self.image_speed = 0;
@@ -96,7 +91,7 @@ void ob_bos_02_espinho_chao::on_animation_end() { hold_last_picture(*this); }
 // Dashing does not save him, and a hit does not use the spike up.
 void ob_bos_02_espinho_chao::on_end_step() {
     if (image_alpha < 1 || volta == 1) return;
-    ob_hero* hero = hero_in_play();
+    ob_hero* hero = playing_hero();
     if (!hero || !world().overlaps(*this, *hero)) return;
     if (boss_02_blocked(*this))
         boss_02_block_push(*hero, *this, hit_forca_x);

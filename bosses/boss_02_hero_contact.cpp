@@ -6,11 +6,17 @@
 #include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
+#include "core/hero_body.hpp"
 #include "hero/damage_numbers.hpp"
 #include "hero/hit_boxes.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
+
+ob_hero* playing_hero() {
+    HeroBody* body = the_hero();
+    return body && body->is<ob_hero>() ? static_cast<ob_hero*>(body) : nullptr;
+}
 
 bool boss_02_blocked(const platform::Instance& source) {
     return source.world().place_meeting(source, source.x, source.y, platform::kind<ob_hit_mask_hero_defese>()) !=

@@ -8,6 +8,9 @@ namespace game {
 
 constexpr int boss_02_untouchable_frames = 40;
 
+// The hero himself while he plays (not a death body); null otherwise.
+ob_hero* playing_hero();
+
 // True when the source overlaps the hero's block box.
 bool boss_02_blocked(const platform::Instance& source);
 // The blocked push: no damage and no invulnerability, so it repeats on every frame of contact.
