@@ -23,6 +23,8 @@ const char* const single_to_come[] = {
     "ob_cena_riza_abreportal",
     // The second region's scenes: the boss's scene actor.
     "ob_bos_01_cena",
+    // What the second boss's defeat starts.
+    "ob_cena_bos_02_final",
 };
 
 }  // namespace
