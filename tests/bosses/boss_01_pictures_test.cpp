@@ -6,7 +6,6 @@
 #include "assets/pack_binding.hpp"
 #include "assets/pack_files.hpp"
 #include "bosses/boss_01.hpp"
-#include "core/camera.hpp"
 #include "core/globals.hpp"
 #include "platform/runtime/world.hpp"
 #include "platform/sdl/sdl_system.hpp"
@@ -23,7 +22,7 @@ TEST(Boss01Pictures, TheFightItsSpecialAndItsThrow) {
     } cases[] = {
         {game::EnemyState::andando, 60, "boss_01_fight.png"},
         {game::EnemyState::especial, 150, "boss_01_special.png"},
-        {game::EnemyState::jogando_pedra, 262, "boss_01_throw.png"},
+        {game::EnemyState::jogando_pedra, 100, "boss_01_throw.png"},
     };
     platform::sdl::SdlSystem sdl{platform::sdl::SdlSystem::Mode::headless};
     if (!sdl.ok()) GTEST_SKIP() << "no software renderer here";
@@ -42,8 +41,14 @@ TEST(Boss01Pictures, TheFightItsSpecialAndItsThrow) {
         game::global.hero_hp = game::global.hero_hp_max = 1e6;
         auto* boss = w.create<game::ob_bos_01>(1650, 831, "Instances");
         boss->state = c.state;
-        game::sc_camera_alvo(*boss, -200, -90);
-        run.frames(c.frames);
+        run.frames(c.frames - 1);
+        // The picture frames the fight, with what stands there woken from the view culling.
+        game::global.camera_alvo = {};
+        platform::View& v = w.view();
+        v.x = boss->x - 600;
+        v.y = boss->y - 420;
+        w.wake_region(platform::Rect{v.x, v.y, v.x + v.w, v.y + v.h});
+        run.frames(1);
         EXPECT_TRUE(test_support::save_picture(*run.renderer, c.file)) << c.file;
     }
 }
