@@ -260,15 +260,15 @@ TEST_F(LoadingRooms, EachStepBindsItsDestinationsSpritesUnderTheStoryFlags) {
     };
     const Case cases[] = {
         {Destination::title, play, {0, 8}},
-        {Destination::stage_1_lobby, play, {0, 36, 25, 24, 3, 4, 2, 2, 4, 4, 2}},
-        {Destination::stage_2_lobby, play, {0, 36, 27, 24, 3, 2, 2, 2, 4, 4, 2}},
-        {Destination::stage_1, prologue, {0, 27, 29, 24, 6, 22, 8}},
+        {Destination::stage_1_lobby, play, {0, 37, 25, 24, 3, 4, 2, 2, 4, 4, 2}},
+        {Destination::stage_2_lobby, play, {0, 37, 27, 24, 3, 2, 2, 2, 4, 4, 2}},
+        {Destination::stage_1, prologue, {0, 28, 29, 24, 6, 22, 8}},
         {Destination::stage_1, play, {0, 23, 29, 24, 6, 17, 8, 8, 7, 8, 6}},
-        {Destination::stage_3, prologue, {0, 27, 27, 24, 6, 24, 8}},
+        {Destination::stage_3, prologue, {0, 28, 27, 24, 6, 24, 8}},
         {Destination::stage_3, play, {0, 23, 27, 24, 6, 19, 8, 8, 10, 8, 6}},
-        {Destination::combat_test, prologue, {0, 24, 29, 21, 6, 21, 8, 8, 7, 8, 7}},
+        {Destination::combat_test, prologue, {0, 25, 29, 21, 6, 21, 8, 8, 7, 8, 7}},
         {Destination::combat_test, play, {0, 22, 29, 21, 6, 16, 8, 8, 7, 8, 7}},
-        {Destination::stage_2, briefing_ahead, {0, 25, 29, 24, 6, 10, 7, 10, 8, 2, 5, 2, 2, 8, 2, 2, 2, 2, 8, 5}},
+        {Destination::stage_2, briefing_ahead, {0, 26, 29, 24, 6, 10, 7, 10, 8, 2, 5, 2, 2, 8, 2, 2, 2, 2, 8, 5}},
         {Destination::stage_2, play, {0, 23, 29, 24, 5, 10, 7, 10, 8, 2, 5, 2, 2, 8}},
     };
     for (const Case& c : cases) {
