@@ -220,9 +220,8 @@ bool ob_portalmap_regiao_portais::accepts_press() const {
 void ob_portalmap_regiao_portais::act() {
     World& w = world();
     sc_hero_teleport(portal_room, portal_load_room, portal_x, portal_y);
-    // The journey closes the window it was chosen in, so its end gives play back, not the window's layer.
-    global.menu_layer = menu_layer::play;
-    sc_cutscene_start();
+    // The journey closes the window it starts from: its end gives play back.
+    sc_cutscene_start_from_layer(menu_layer::play);
     w.for_each<ob_menu_portalsave_janela>([](ob_menu_portalsave_janela& c) { c.request_close(); });
     if (auto* portal = w.first<ob_portal_save>()) portal->depart();
 }

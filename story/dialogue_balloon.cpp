@@ -45,7 +45,64 @@ std::string first_characters(std::string_view text, std::size_t count) {
 
 ob_balao_fala* balloon() { return World::current().first<ob_balao_fala>(); }
 
+double width_of(platform::FontId font, std::string_view text) { return measure_text(font, text).w; }
+
+// The characters of a text, each whole.
+std::vector<std::string_view> characters_of(std::string_view text) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i <= text.size(); ++i)
+        if (i == text.size() || starts_character(text[i])) {
+            out.push_back(text.substr(start, i - start));
+            start = i;
+        }
+    return out;
+}
+
+void lay_out_paragraph(platform::FontId font, std::string_view paragraph, double width, std::vector<BoxLine>& out) {
+    BoxLine current;
+    auto flush = [&](std::size_t dropped_blank) {
+        current.characters += dropped_blank;
+        out.push_back(std::move(current));
+        current = BoxLine{};
+    };
+    std::size_t start = 0;
+    while (start <= paragraph.size()) {
+        const std::size_t blank = paragraph.find(' ', start);
+        const std::string_view word =
+            paragraph.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start);
+        const std::string joined = current.text.empty() ? std::string(word) : current.text + " " + std::string(word);
+        if (width_of(font, joined) <= width) {
+            current.characters += character_count(word) + (current.text.empty() ? 0 : 1);
+            current.text = joined;
+        } else {
+            if (!current.text.empty()) flush(1);
+            for (const std::string_view c : characters_of(word)) {
+                if (!current.text.empty() && width_of(font, current.text + std::string(c)) > width) flush(0);
+                current.text += c;
+                current.characters += 1;
+            }
+        }
+        if (blank == std::string_view::npos) break;
+        start = blank + 1;
+    }
+    out.push_back(std::move(current));
+}
+
 }  // namespace
+
+std::vector<BoxLine> dialogue_box_lines(platform::FontId font, std::string_view line, double width) {
+    std::vector<BoxLine> out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = line.find('\n', start);
+        lay_out_paragraph(font, line.substr(start, end == std::string_view::npos ? end : end - start), width, out);
+        if (end == std::string_view::npos) break;
+        out.back().characters += 1;  // the line break itself
+        start = end + 1;
+    }
+    return out;
+}
 
 // ---------------------------------------------------------------- presses
 
@@ -128,6 +185,19 @@ void ob_balao_fala::type_on() {
     fx::play_unless_playing(global.sfx_fala);
 }
 
+// What is typed so far, on the lines the whole line takes in the box.
+std::string ob_balao_fala::typed_in_box() const {
+    std::size_t left = character_count(global.texto);
+    std::string shown;
+    for (const BoxLine& line : box_lines_) {
+        if (left == 0) break;
+        if (!shown.empty()) shown += '\n';
+        shown += first_characters(line.text, left);
+        left -= std::min(left, line.characters);
+    }
+    return shown;
+}
+
 // The arrow is made while drawing, so the press that completed a line never also advances it.
 void ob_balao_fala::on_draw() {
     draw_self();
@@ -137,12 +207,15 @@ void ob_balao_fala::on_draw() {
         draw_text_look(x + name_x, y + name_y, name, text_look(ink, 1));
     }
     type_on();
+    if (laid_out_for_ != global.fala || box_lines_.empty()) {
+        laid_out_for_ = global.fala;
+        box_lines_ = dialogue_box_lines(font, global.fala, wrap_width);
+    }
     {
         fx::TextStyle style(font, platform::HAlign::left, platform::VAlign::top);
         TextLook look = text_look(ink, 1);
-        look.wrap_width = wrap_width;
         look.line_sep = line_sep;
-        draw_text_look(x + text_x, y + text_y, global.texto, look);
+        draw_text_look(x + text_x, y + text_y, typed_in_box(), look);
     }
     World& w = world();
     if (character_count(global.texto) >= character_count(global.fala) && !w.exists<ob_balao_fala_enter>()) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base_kinds.hpp"
 #include "platform/gfx/sprites.hpp"
@@ -42,6 +43,15 @@ const DialogueLine* dialogue_line_at(std::span<const DialogueLine> lines, double
 // nothing and says false when the talk has run past its last line.
 bool say_dialogue_line(platform::Instance& speaker, std::span<const DialogueLine> lines);
 
+// A line laid out in the balloon's text box: broken at blanks, and between characters where a script writes
+// none (Japanese, Thai) or a word is wider than the box. `characters` counts what each line takes of the line,
+// the blank it was broken at included.
+struct BoxLine {
+    std::string text;
+    std::size_t characters = 0;
+};
+std::vector<BoxLine> dialogue_box_lines(platform::FontId font, std::string_view line, double width);
+
 // The balloon at the bottom of the screen. The line is global.fala and what has been typed of it global.texto.
 class ob_balao_fala : public ob_render {
 public:
@@ -61,6 +71,11 @@ public:
 
 private:
     void type_on();
+    std::string typed_in_box() const;
+
+    // The current line laid out once: typing then never moves a word to the next line.
+    std::string laid_out_for_;
+    std::vector<BoxLine> box_lines_;
 };
 
 // The advance arrow, up once the line is complete; a press on it hands the talk back to the speaker.

@@ -5,8 +5,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "core/draw_text.hpp"
 #include "core/globals.hpp"
+#include "core/translation.hpp"
 #include "platform/runtime/world.hpp"
 #include "story/cutscene_kit.hpp"
 #include "story/dialogue_balloon.hpp"
@@ -231,6 +234,44 @@ TEST_F(Balloon, ThePortraitSlidesAndFadesInAndANewLineKeepsItWhereItIs) {
     say("De novo.", 1);
     EXPECT_EQ(portrait()->image_alpha, 0);
     EXPECT_EQ(portrait()->x, world().view().x + ob_balao_fala_npc_foto::view_x);
+}
+
+// ---- The text box ---------------------------------------------------------------------------------------------
+
+// Every line fits the box in every script: broken at blanks, and between characters where there are none.
+TEST_F(Balloon, LinesAreLaidOutWithinTheBoxInEveryScript) {
+    game::inittranslations();  // the fonts
+    const auto font = static_cast<platform::FontId>(global.font_large);
+    ASSERT_NE(font, platform::no_font);
+    struct Case {
+        const char* what;
+        std::string line;
+        char joiner;  // what stood where the lines were broken, '\0' for nothing
+    };
+    const Case cases[] = {
+        {"words", repeat("palavra ", 20) + "fim", ' '},
+        {"Japanese without blanks", repeat("旅に必要な薬はここで手に入ります", 4), '\0'},
+        {"Thai without blanks", repeat("ยินดีต้อนรับสู่ค่าย", 5), '\0'},
+        {"a word wider than the box", repeat("a", 120), '\0'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<game::BoxLine> lines = game::dialogue_box_lines(font, c.line, ob_balao_fala::wrap_width);
+        EXPECT_GT(lines.size(), 1u);
+        std::string joined;
+        std::size_t characters = 0;
+        for (const game::BoxLine& l : lines) {
+            EXPECT_LE(game::measure_text(font, l.text).w, ob_balao_fala::wrap_width) << l.text;
+            if (!joined.empty() && c.joiner != '\0') joined += c.joiner;
+            joined += l.text;
+            characters += l.characters;
+        }
+        EXPECT_EQ(joined, c.line) << "nothing lost, nothing added";
+        EXPECT_EQ(characters, game::dialogue_box_lines(font, c.line, 1e9).front().characters);
+    }
+    const std::vector<game::BoxLine> broken = game::dialogue_box_lines(font, "Um.\nDois.", ob_balao_fala::wrap_width);
+    ASSERT_EQ(broken.size(), 2u);
+    EXPECT_EQ(broken[1].text, "Dois.");
 }
 
 // ---- Line tables ---------------------------------------------------------------------------------------------

@@ -25,7 +25,7 @@ const std::vector<PictureBookArea>& picture_book_areas() {
          {"room_region_2_camp.png", "room_region_2_forest.png", "room_region_2_deep_water.png", "props_forest.png",
           "water_room.png"}},
         {"rooms_region_3", 512, {"room_region_3.png", "stage3_sandstorm.png"}},
-        {"hud", 512, {"hud_keyboard.png", "hud_touch.png"}},
+        {"hud", 512, {"hud_keyboard.png", "hud_touch.png", "dialogue_balloon.png", "dialogue_balloon_japanese.png"}},
         {"menus",
          512,
          {"studio_logo.png", "updater_checking.png", "updater_download.png", "title.png", "options_title.png",
