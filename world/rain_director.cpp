@@ -32,7 +32,7 @@ const platform::KindName splash_targets_to_come[] = {platform::KindName("ob_npc_
 const platform::SpriteName streak_picture{"sp_effect_chuva_particle"}, splash_picture{"sp_stage_1_gota"};
 
 bool boss_forces_rain(const platform::World& w) {
-    return exists_named("ob_bos_01") || (w.room() == "ro_stage_1_boss" && exists_named("ob_cena_riza_abreportal"));
+    return exists_named("ob_bos_01") || (w.room() == "ro_stage_1_boss" && w.exists(kinds_above().boss_portal_opening));
 }
 
 }  // namespace
