@@ -7,6 +7,7 @@
 #include "bosses/boss_kinds.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
+#include "core/later_timer.hpp"
 #include "core/hero_body.hpp"
 #include "enemies/boss_road.hpp"
 #include "platform/runtime/world.hpp"
@@ -17,6 +18,8 @@ namespace {
 const platform::SpriteName opening_picture{"sp_gate_abrindo"}, open_picture{"sp_gate_aberto"};
 constexpr double stone_speeds[] = {0.05, 0.1, 0.15};
 constexpr double stone_animation = 0.05;
+// The portal stands behind the props and the bodies before it; its front stones float just in front of it.
+constexpr double portal_depth = 5, front_stone_depth = 4, back_stone_depth = 6;
 
 double stone_speed(platform::World& w) { return stone_speeds[w.random().integer(2)]; }
 
@@ -24,7 +27,10 @@ double stone_speed(platform::World& w) { return stone_speeds[w.random().integer(
 
 // ---------------------------------------------------------------- the portal
 
-void ob_gate_boss::on_create() { image_speed = 0; }
+void ob_gate_boss::on_create() {
+    image_speed = 0;
+    depth = portal_depth;
+}
 
 void ob_gate_boss::on_step() {
     platform::World& w = world();
@@ -45,6 +51,7 @@ void ob_gate_boss::on_animation_end() {
 void ob_gate_pedra_parent::on_create() {
     pos_y = y;
     image_speed = stone_animation;
+    depth = is<ob_gate_pedra_frente>() ? front_stone_depth : back_stone_depth;
 }
 
 void ob_gate_pedra_parent::on_step() {
@@ -70,16 +77,16 @@ void ob_cena_bos_01_load::on_alarm(int n) {
     switch (n) {
         case timer_release:
             release_stage_for_arena();
-            set_timer(timer_load, step_frames);
+            arm_later_timer(*this, timer_load, step_frames);
             break;
         case timer_load:
             load_arena();
-            set_timer(timer_clean, step_frames);
+            arm_later_timer(*this, timer_clean, step_frames);
             break;
         case timer_clean:
             delete_extracted_pictures();
             if (HeroBody* hero = the_hero()) hero->x = hero_x;
-            set_timer(timer_clear, clear_frames);
+            arm_later_timer(*this, timer_clear, clear_frames);
             break;
         case timer_clear:
             abrir_tela = 1;

@@ -13,6 +13,7 @@
 #include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
+#include "core/later_timer.hpp"
 #include "core/ground.hpp"
 #include "core/hero_body.hpp"
 #include "core/room_change_hooks.hpp"
@@ -115,7 +116,7 @@ void ob_cena_bos_final::on_alarm(int n) {
                 director->y = rest_y;
             }
             tela_branca = 0;
-            set_timer(timer_drop, 80);
+            arm_later_timer(*this, timer_drop, 80);
             break;
         case timer_drop:
             if (actor) {
@@ -128,7 +129,7 @@ void ob_cena_bos_final::on_alarm(int n) {
                 actor->image_index = 0;
                 face(*actor, -1);
             }
-            set_timer(timer_tired, 22);
+            arm_later_timer(*this, timer_tired, 22);
             break;
         case timer_tired:
             if (actor) {
@@ -153,13 +154,13 @@ void ob_cena_bos_final::on_alarm(int n) {
                 actor->sprite_index = sprite(boss_charging);
                 actor->image_speed = 0.15;
             }
-            set_timer(timer_leap, 80);
+            arm_later_timer(*this, timer_leap, 80);
             break;
         case timer_leap:
             weather::stop_if_playing(global.sfx_gate_tremor);
             if (actor) leap(*actor, -22);
             global.chuva = 0;
-            set_timer(timer_hand_over, 80);
+            arm_later_timer(*this, timer_hand_over, 80);
             break;
         case timer_hand_over:
             if (actor) w.destroy(*actor);
@@ -200,12 +201,12 @@ void ob_cena_portal_destruindo::on_step() {
 void ob_cena_portal_destruindo::on_alarm(int n) {
     World& w = world();
     HeroBody* hero = the_hero();
-    ob_riza_cena* companion = w.first<ob_riza_cena>();
+    auto* companion = static_cast<ob_riza_cena*>(w.find(companion_));
     switch (n) {
         case timer_quake_end:
             terremoto = 0;
             weather::stop_if_playing(global.sfx_gate_tremor);
-            set_timer(timer_companion, 180);
+            arm_later_timer(*this, timer_companion, 180);
             break;
         case timer_companion:
             sc_camera_alvo(global.hero, 0, camera_y);
@@ -213,10 +214,11 @@ void ob_cena_portal_destruindo::on_alarm(int n) {
                 if (auto* c = w.create_depth<ob_riza_cena>(hero->x - 768, hero->y - 90, hero->depth - 1)) {
                     c->sprite_index = sprite(riza_running);
                     c->hspeed = 2.5;
+                    companion_ = c->id();
                 }
                 sc_cutscene_image_xscale(*this, SceneTarget{hero->id()}, 320, 1);
             }
-            set_timer(timer_companion_stops, 360);
+            arm_later_timer(*this, timer_companion_stops, 360);
             break;
         case timer_companion_stops:
             if (companion) {
@@ -240,7 +242,7 @@ void ob_cena_portal_destruindo::on_alarm(int n) {
                 companion->hspeed = -2;
                 companion->sprite_index = sprite(riza_running);
             }
-            set_timer(timer_hand_over, 200);
+            arm_later_timer(*this, timer_hand_over, 200);
             break;
         case timer_hand_over:
             global.hero_pos_x = camp_x;

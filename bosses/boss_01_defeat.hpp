@@ -42,6 +42,10 @@ public:
     void on_alarm(int n) override;
     void on_draw() override;
     GAME_FIELDS(ob_cena_portal_destruindo, ob_cenas_parent, OB_CENA_PORTAL_DESTRUINDO_FIELDS)
+
+private:
+    // The companion that comes running back; the one the portal threw off on a first visit is another.
+    platform::InstanceId companion_ = platform::noone;
 };
 
 void register_boss_01_defeat_kinds(platform::KindRegistry& reg);

@@ -15,6 +15,7 @@
 #include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
+#include "core/later_timer.hpp"
 #include "core/ground.hpp"
 #include "core/helpers_anim.hpp"
 #include "core/helpers_motion.hpp"
@@ -168,7 +169,7 @@ void ob_cena_bos_intro::on_alarm(int n) {
             fx::play(global.sfx_bos_01_ataque_pulo);
             w.set_game_speed(global.frame_rate);
             weather::stop_if_playing(global.sfx_gate_tremor);
-            set_timer(timer_boss_falls, 100);
+            arm_later_timer(*this, timer_boss_falls, 100);
             break;
         }
         case timer_boss_falls:
@@ -197,7 +198,7 @@ void ob_cena_bos_intro::on_alarm(int n) {
             fx::play(global.sfx_npc_03_dano);
             fx::play(global.sfx_hit_3);
             sc_effect_tremor(8, shake_frames);
-            set_timer(timer_fight, 100);
+            arm_later_timer(*this, timer_fight, 100);
             break;
         case timer_fight:
             start_fight(actor ? actor->x : x, actor ? actor->y : y);
@@ -307,11 +308,11 @@ void ob_cena_riza_abreportal::on_alarm(int n) {
             riza_luzes = 1;
             fx::play(global.sfx_absorcao);
             if (portal) sc_camera_alvo(*portal, ob_gate_boss::width / 2, ob_gate_boss::height / 2);
-            set_timer(timer_heartbeat, 240);
+            arm_later_timer(*this, timer_heartbeat, 240);
             break;
         case timer_heartbeat:
             if (cont_pisca >= heartbeats) {
-                set_timer(timer_open, 60);
+                arm_later_timer(*this, timer_open, 60);
                 break;
             }
             piscar = 1;
@@ -337,14 +338,14 @@ void ob_cena_riza_abreportal::on_alarm(int n) {
             }
             w.for_each<ob_gate_pedra_frente>([](ob_gate_pedra_frente& stone) { stone.visible = false; });
             fx::play(global.sfx_gate_batalha_fim);
-            set_timer(timer_opened, 500);
+            arm_later_timer(*this, timer_opened, 500);
             break;
         case timer_opened:
             portal_aberto = 1;
             fx::play(global.sfx_gate_tremor_open);
             load_file_sprite_null(sprite(portal_opening));
-            set_timer(timer_throw, 190);
-            set_timer(timer_boss, 200);
+            arm_later_timer(*this, timer_throw, 190);
+            arm_later_timer(*this, timer_boss, 200);
             break;
         case timer_throw:
             fx::play(global.sfx_hit_3);
@@ -355,7 +356,7 @@ void ob_cena_riza_abreportal::on_alarm(int n) {
             }
             w.set_game_speed(20);
             sc_effect_tremor(6, shake_frames);
-            set_timer(timer_slow_end, 20);
+            arm_later_timer(*this, timer_slow_end, 20);
             break;
         case timer_boss:
             arm<ob_cena_bos_intro>(ob_cena_bos_intro::timer_boss_leaps, 30);
