@@ -18,8 +18,9 @@ namespace {
 const platform::SpriteName opening_picture{"sp_gate_abrindo"}, open_picture{"sp_gate_aberto"};
 constexpr double stone_speeds[] = {0.05, 0.1, 0.15};
 constexpr double stone_animation = 0.05;
-// The portal stands behind the props and the bodies before it; its front stones float just in front of it.
-constexpr double portal_depth = 5, front_stone_depth = 4, back_stone_depth = 6;
+// The portal stands in front of the ground's tiles (depths 1 and 2) and behind the props and bodies; its front
+// stones float just in front of it.
+constexpr double portal_depth = 0.6, front_stone_depth = 0.5, back_stone_depth = 0.7;
 
 double stone_speed(platform::World& w) { return stone_speeds[w.random().integer(2)]; }
 

@@ -144,6 +144,7 @@ TEST(BossArenaLoad, ItsListsNameEveryStageSpriteAndStreamOnce) {
 // What the arena binds and opens is what the packs hold: each picture in its pack with the same frames and origin,
 // each stream a file of the sound pack.
 TEST(BossArenaLoad, EveryPictureAndStreamItLoadsIsInThePacks) {
+    BossRoom room;  // the game's manifest, as a run reads it
     const game::AssetManifest& manifest = game::asset_manifest();
     auto pack_named = [&](std::string_view name) -> const game::PackRecord* {
         for (const game::PackRecord& p : manifest.packs)
