@@ -71,11 +71,6 @@ void leap(ob_bos_01_cena& actor, double speed) {
 
 }  // namespace
 
-void start_boss_01_defeat(const Instance& boss) {
-    World& w = boss.world();
-    if (!w.exists<ob_cena_bos_final>()) w.create_depth<ob_cena_bos_final>(boss.x, boss.y, boss.depth);
-}
-
 // ---------------------------------------------------------------- the defeat
 
 void ob_cena_bos_final::on_create() {
@@ -267,7 +262,7 @@ void ob_cena_portal_destruindo::on_draw() {
 }
 
 void register_boss_01_defeat_kinds(platform::KindRegistry& reg) {
-    reg.add<ob_cena_bos_final, ob_cenas_parent>("ob_cena_bos_final");
+    boss_01_defeat_scene() = reg.add<ob_cena_bos_final, ob_cenas_parent>("ob_cena_bos_final").id();
     reg.add<ob_cena_portal_destruindo, ob_cenas_parent>("ob_cena_portal_destruindo");
 }
 

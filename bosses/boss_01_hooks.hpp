@@ -1,10 +1,10 @@
 #pragma once
-// What the first boss's fight calls of the scenes around it.
-#include "platform/runtime/instance.hpp"
+// What the first boss starts that its arena's part owns: the defeat scene. The arena fills the slot as it
+// registers the scene; while it is unset a beaten boss says so once on the error stream and stays down.
+#include "platform/runtime/kinds.hpp"
 
 namespace game {
 
-// The boss's defeat scene at the boss's place, unless one already runs; it takes the boss's place at once.
-void start_boss_01_defeat(const platform::Instance& boss);
+platform::KindId& boss_01_defeat_scene();
 
 }  // namespace game

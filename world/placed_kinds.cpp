@@ -32,7 +32,6 @@ struct StandIn {
 // In the order the parents need: a parent comes before its children.
 const StandIn stand_ins[] = {
     // the bosses' rooms
-    {"ob_bos_01_chao_quebra", "", shown<Plain>, "sp_mask_chao"},
     {"ob_cena_bos_02_start", "", shown<Plain>, ""},
     {"ob_bos_02_parede_final", "", shown<Plain>, "sp_mask_chao"},
 };

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "bosses/boss_01_defeat.hpp"
-#include "bosses/boss_01_hooks.hpp"
 #include "core/effects_objects.hpp"
 #include "core/ground.hpp"
 #include "enemies/gate_battle.hpp"
@@ -119,8 +118,9 @@ struct Defeat {
         global.gate_batle = 1;
         global.hero_xp = 10;
         global.map_event[7] = 0;
-        const game::ob_bos_01* boss = room.world().first<game::ob_bos_01>();
-        game::start_boss_01_defeat(*boss);
+        // The boss at 0 HP goes down on its next idle frame and starts its defeat.
+        if (game::ob_bos_01* boss = room.world().first<game::ob_bos_01>()) boss->hp = 0;
+        for (int f = 0; f < 300 && !room.world().exists<game::ob_cena_bos_final>(); ++f) room.frame();
     }
 };
 
@@ -138,7 +138,6 @@ TEST(BossDefeat, RecordsTheVictoryAtOnceAndTheFloorOnlyWhenItBroke) {
         EXPECT_TRUE(w.achievements().is_set(game::boss_01_achievement));
         EXPECT_FALSE(w.exists<game::ob_bos_01>()) << "the actor takes the boss's place";
         EXPECT_TRUE(w.exists<game::ob_bos_01_cena>());
-        game::start_boss_01_defeat(d.hero);
         EXPECT_EQ(w.count(platform::kind<game::ob_cena_bos_final>()), 1);
     }
 }
