@@ -6,6 +6,7 @@
 #include "assets/pack_files.hpp"
 #include "assets/pack_report.hpp"
 #include "assets/sound_globals.hpp"
+#include "assets/sound_streams.hpp"
 #include "core/globals.hpp"
 #include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
@@ -46,15 +47,13 @@ bool first_sound_step() { return global.sound_file_open == 0; }
 void run_sound_step(Destination d) {
     const bool extract = first_sound_step();
     if (extract) load_file_open("sound");
-    platform::Audio* audio = platform::World::has_current() ? &platform::World::current().audio() : nullptr;
     for (const StreamOpen& s : loader_streams(d, current_load_flags())) {
         platform::SoundId* slot = find_sound_global(s.global);
         if (slot == nullptr) {
             report_pack_problem_once("global " + s.global, "sound global " + s.global + " does not exist");
             continue;
         }
-        const std::filesystem::path path = platform::working_directory().path_of(s.file);
-        *slot = audio != nullptr && !path.empty() ? audio->stream_create(path.string()) : platform::no_sound;
+        open_sound_stream(*slot, s.file);
     }
     if (extract) {
         load_file_close("sound");

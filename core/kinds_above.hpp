@@ -30,6 +30,7 @@ struct KindsAbove {
     platform::KindId teleport_screen = platform::no_kind;
     // scenes: the trainer's scene, whose talk the wall-jump lesson's closing moves on (its timer 2)
     platform::KindId trainer_scene = platform::no_kind;
+    platform::KindId boss_portal_opening = platform::no_kind; // bosses: the first boss's portal opening, in the rain
 };
 
 KindsAbove& kinds_above();

@@ -2,6 +2,7 @@
 #include <array>
 #include <typeindex>
 
+#include "bosses/boss_01_intro.hpp"
 #include "core/camera.hpp"
 #include "core/effects.hpp"
 #include "core/effects_support.hpp"
@@ -41,9 +42,6 @@ constexpr int teleport_frames = 120;
 
 const platform::KindName vudadur{"ob_ini_00"};
 const platform::KindName strong_vudadur{"ob_ini_06"};
-// The boss's scene actor comes with the first boss's arena; until then the boss's drop, landing and walk away
-// show nothing, and the talk and the teleport still follow.
-const platform::KindName boss_actor_kind{"ob_bos_01_cena"};
 
 Instance* actor(ob_cena_stage_2_intro& scene) { return scene.world().find(scene.boss_actor); }
 
@@ -130,8 +128,7 @@ void ob_cena_stage_2_intro::at_frame(int f) {
     }
     if (f == pair_falls) each_enemy(w, pair, [](ob_inimigo_parent& e) { e.state = EnemyState::morrendo; });
     if (f == boss_drops) {
-        const platform::KindId k = boss_actor_kind.in(w.kinds());
-        if (Instance* b = k == platform::no_kind ? nullptr : w.create_depth(k, boss_x, boss_y, 0)) {
+        if (Instance* b = w.create_depth<ob_bos_01_cena>(boss_x, boss_y, 0)) {
             boss_actor = b->id();
             b->image_xscale = -1;
             b->sprite_index = fx::sprite("sp_bos_01_ataque_pulo_caindo");

@@ -19,10 +19,6 @@ const char* const single_to_come[] = {
     "ob_janela_tutorial_vidio", "ob_menubag_bau_open_control", "ob_menubag_loja_cristal",
     "ob_menubag_loja_oferta", "ob_menubag_loja_oferta_compra", "ob_menubag_special_pack", "ob_npc_00", "ob_npc_01",
     "ob_npc_02", "ob_presente_animacao_morte",
-    // What stops the rain in the first boss's room.
-    "ob_cena_riza_abreportal",
-    // The second region's scenes: the boss's scene actor.
-    "ob_bos_01_cena",
     // What the second boss's defeat starts.
     "ob_cena_bos_02_final",
 };

@@ -33,9 +33,6 @@ struct StandIn {
 // In the order the parents need: a parent comes before its children.
 const StandIn stand_ins[] = {
     // the bosses' rooms
-    {"ob_gate_boss", "", shown<Plain>, "sp_gate"},
-    {"ob_gate_pedra_parent", "", shown<Plain>, ""},
-    {"ob_gate_pedra_frente", "ob_gate_pedra_parent", shown<Plain>, ""},
     {"ob_cena_bos_02_start", "", shown<Plain>, ""},
     {"ob_bos_02_parede_final", "", shown<Plain>, "sp_mask_chao"},
 };

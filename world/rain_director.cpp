@@ -31,7 +31,7 @@ const platform::SpriteName streak_picture{"sp_effect_chuva_particle"}, splash_pi
 bool boss_forces_rain(const platform::World& w) {
     const platform::KindId boss = kinds_above().first_boss;
     return (boss != platform::no_kind && w.exists(boss)) ||
-           (w.room() == "ro_stage_1_boss" && exists_named("ob_cena_riza_abreportal"));
+           (w.room() == "ro_stage_1_boss" && w.exists(kinds_above().boss_portal_opening));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "bosses/boss_01.hpp"
+#include "bosses/boss_01_defeat.hpp"
+#include "bosses/boss_01_intro.hpp"
 #include "bosses/boss_01_states.hpp"
 #include "bosses/boss_body.hpp"
 #include "bosses/boss_bars.hpp"
@@ -86,18 +88,14 @@ TEST(Boss01Damage, AHitDuringTheHerosSpecialHoldsItUntilTheSpecialEndsThenItTire
     }
 }
 
-TEST(Boss01Damage, OnceItsDefeatHasBegunNoHitWakesIt) {
+TEST(Boss01Damage, AtZeroHpItsDefeatTakesItsPlace) {
     boss_test::BossRoom r;
-    game::ob_bos_01& b = *r.boss();
-    b.hp = 5;
+    r.boss()->hp = 5;
     r.strike(100);
     r.frames(3);
-    ASSERT_EQ(b.state, S::morte) << "at 0 HP an idle boss goes down";
-    global.hero_especial = 1;
-    r.frames(20);
-    r.strike(100);
-    EXPECT_EQ(b.state, S::morte);
-    EXPECT_EQ(b.hp, 5 - 14);
+    EXPECT_FALSE(r.world().exists<game::ob_bos_01>()) << "the defeat puts its actor in the boss's place";
+    EXPECT_TRUE(r.world().exists<game::ob_cena_bos_final>());
+    EXPECT_TRUE(r.world().exists<game::ob_bos_01_cena>());
 }
 
 TEST(Boss01Chooser, TimerZeroPicksTheNextStateByTheStateAndTheGauge) {

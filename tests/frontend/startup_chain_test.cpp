@@ -227,7 +227,7 @@ TEST_F(StartupChain, TheInstallCopiesThePacksOnlyWithoutItsMarker) {
 TEST(ShippedPacks, TheTableOfShippedVersions) {
     test_support::TestWorld tw;  // the game's manifest
     const std::pair<const char*, double> expected[] = {
-        {"heroskin00.pak", 0.1}, {"mainmenu.pak", 0.2}, {"hud.pak", 0.4},    {"cenario.pak", 0.3},
+        {"heroskin00.pak", 0.1}, {"mainmenu.pak", 0.2}, {"hud.pak", 0.5},    {"cenario.pak", 0.3},
         {"sound.pak", 0.2},      {"effects.pak", 0.2},  {"ini_00.pak", 0.1}, {"npc_03.pak", 0.1},
         {"ini_01.pak", 0.1},     {"npc_00.pak", 0.1},   {"npc_01.pak", 0.1}, {"ini_02.pak", 0.1},
         {"ini_03.pak", 0.1},     {"ini_04.pak", 0.1},   {"bos_01.pak", 0.1}, {"guiskin00.pak", 0.1},
@@ -269,15 +269,15 @@ TEST_F(StartupChain, TheRefreshCopiesPacksWhoseShippedVersionIsHigher) {
     std::vector<std::pair<std::string, int>> every_pack;
     for (const game::RecordedPack& p : table) every_pack.emplace_back(p.file, 9 + p.record);
     const Case cases[] = {
-        {"no record", std::nullopt, every_pack, {{1, 0.1}, {3, 0.4}, {27, 0.1}}},
-        {"hud recorded older", record_with({{3, "0.3"}}, 0), {{"hud.pak", 12}}, {{3, 0.4}}},
-        {"hud recorded newer", record_with({{3, "0.5"}}, 0), {}, {{3, 0.5}, {2, 0.2}}},
+        {"no record", std::nullopt, every_pack, {{1, 0.1}, {3, 0.5}, {27, 0.1}}},
+        {"hud recorded older", record_with({{3, "0.3"}}, 0), {{"hud.pak", 12}}, {{3, 0.5}}},
+        {"hud recorded newer", record_with({{3, "0.6"}}, 0), {}, {{3, 0.6}, {2, 0.2}}},
         {"no key for the second boss", record_with({}, 27), {{"bos_02.pak", 36}}, {{27, 0.1}}},
         {"unreadable versions", record_with({{5, "x"}, {6, "0.2 "}}, 0), {{"sound.pak", 14}}, {{5, 0.2}, {6, 0.2}}},
         {"hud not shipped", record_with({{3, "0.3"}}, 0), {}, {{3, 0.3}}, true},
         // A pack missing from the folder is never counted as in place, whatever the record says.
-        {"hud missing, recorded as shipped", record_with({}, 0), {{"hud.pak", 12}}, {{3, 0.4}}, false, true},
-        {"hud missing, recorded newer", record_with({{3, "0.5"}}, 0), {{"hud.pak", 12}}, {{3, 0.5}}, false, true},
+        {"hud missing, recorded as shipped", record_with({}, 0), {{"hud.pak", 12}}, {{3, 0.5}}, false, true},
+        {"hud missing, recorded newer", record_with({{3, "0.6"}}, 0), {{"hud.pak", 12}}, {{3, 0.6}}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,7 +21,8 @@ BASIN_WALL = 32  # a pool's walls where it hangs below a floor slab
 # that floor that gives way in the fight (over the floor below), the barriers at the ends of the fight's arena and
 # of the prologue's battle, and the prologue's crystal.
 BOSS_FLOOR = 832
-BOSS_PORTAL_X = 1100
+BOSS_PORTAL_X = 2362  # the boss leaps out of its mouth and drops back at x 2688
+BOSS_PORTAL_SIZE = (663, 485)
 BOSS_BREAKING_FLOOR = (1650, 2100)
 BOSS_ARENAS = ((590, 2100), (2261, 4207))
 PROLOGUE_CRYSTAL_X = 3300
@@ -125,7 +126,7 @@ class RoomBuild:
         for x, y in wd.SPOTS.get(name, []):
             self.keep(self.floor_under(y), x - 64, x + 64, objects=False)
         if name == "ro_stage_1_boss":
-            self.keep(BOSS_FLOOR, BOSS_PORTAL_X - 100, BOSS_BREAKING_FLOOR[1] + 50)
+            self.keep(BOSS_FLOOR, BOSS_BREAKING_FLOOR[0] - 100, BOSS_PORTAL_X + BOSS_PORTAL_SIZE[0] + 50)
             self.keep(BOSS_FLOOR, PROLOGUE_CRYSTAL_X - 200, PROLOGUE_CRYSTAL_X + 200)
 
     def cut_ladders(self):
@@ -504,9 +505,9 @@ class RoomBuild:
 
     def boss_room(self):
         f = BOSS_FLOOR
-        self.late.append(Obj("ob_gate_boss", BOSS_PORTAL_X, f - 320))
-        self.late.append(Obj("ob_gate_pedra_frente", BOSS_PORTAL_X - 40, f - 280))
-        self.late.append(Obj("ob_gate_pedra_frente", BOSS_PORTAL_X + 300, f - 240))
+        self.late.append(Obj("ob_gate_boss", BOSS_PORTAL_X, f - BOSS_PORTAL_SIZE[1]))
+        self.late.append(Obj("ob_gate_pedra_frente", BOSS_PORTAL_X + 100, f - 140))
+        self.late.append(Obj("ob_gate_pedra_frente", BOSS_PORTAL_X + 560, f - 180))
         a, b = BOSS_BREAKING_FLOOR
         self.late.append(Obj("ob_bos_01_chao_quebra", a, f, b - a, SLAB))
         self.late.append(Obj("ob_mask_chao_quebra", a, f, (b - a) // 2, SLAB))
