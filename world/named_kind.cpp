@@ -19,7 +19,7 @@ const char* const single_to_come[] = {
     "ob_menubag_bau_open_control", "ob_menubag_loja_cristal", "ob_menubag_loja_oferta",
     "ob_menubag_loja_oferta_compra", "ob_menubag_special_pack", "ob_npc_01_icon", "ob_presente_animacao_morte",
     // What the rain splashes on and what stops it in the first boss's room.
-    "ob_bos_01", "ob_bos_01_especial_bola", "ob_cena_riza_abreportal",
+    "ob_cena_riza_abreportal",
 };
 
 }  // namespace
