@@ -69,12 +69,12 @@ void close_silent_step() {
     global.t_cont += 1;
 }
 
-struct Speaker {
+struct BossVoice {
     const char* name;  // translated, but for the nameless creature
     bool translated;
     const platform::SpriteName* portrait;
 };
-Speaker speaker_of(BossTalker who) {
+BossVoice speaker_of(BossTalker who) {
     switch (who) {
         case BossTalker::captain: return {"Capitão", true, &captain_portrait};
         case BossTalker::companion: return {"Riza", true, &companion_portrait};
@@ -217,7 +217,7 @@ void ob_cena_bos_intro::dialogue_step() {
     const int step = static_cast<int>(global.t_cont);
     ob_npc_03* captain = w.first<ob_npc_03>();
     if (std::optional<BossLine> line = boss_01_line(step)) {
-        const Speaker who = speaker_of(line->who);
+        const BossVoice who = speaker_of(line->who);
         sc_balao_fala(*this, who.translated ? text(who.name) : std::string(who.name), sprite(*who.portrait),
                       line->portrait_frame, text(line->line));
         if (step == 9 && captain) sc_cutscene_image_xscale(*this, SceneTarget{captain->id()}, 40, -1);

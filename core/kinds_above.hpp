@@ -31,6 +31,7 @@ struct KindsAbove {
     // scenes: the trainer's scene, whose talk the wall-jump lesson's closing moves on (its timer 2)
     platform::KindId trainer_scene = platform::no_kind;
     platform::KindId boss_portal_opening = platform::no_kind; // bosses: the first boss's portal opening, in the rain
+    platform::KindId captain = platform::no_kind;        // people: the captain, whom the prologue's crystal hands back to
 };
 
 KindsAbove& kinds_above();

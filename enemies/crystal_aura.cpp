@@ -14,6 +14,7 @@
 #include "core/hero_body.hpp"
 #include "core/kind_lookup.hpp"
 #include "core/npc_icon.hpp"
+#include "core/kinds_above.hpp"
 #include "enemies/crystal_break.hpp"
 #include "hero/companion.hpp"
 #include "platform/runtime/world.hpp"
@@ -58,7 +59,7 @@ ob_riza* companion() { return platform::World::current().first<ob_riza>(); }
 // is the one who speaks next.
 void hand_back_to_captain() {
     platform::World& w = platform::World::current();
-    const platform::KindId captain_kind = kind_named("ob_npc_03");
+    const platform::KindId captain_kind = kinds_above().captain;
     Instance* captain = captain_kind == platform::no_kind ? nullptr : w.first(captain_kind);
     if (!captain) return;
     // Checked before the cast: the settings file may hold any number.

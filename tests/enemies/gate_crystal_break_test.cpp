@@ -11,6 +11,7 @@
 #include "enemies/collect_gate.hpp"
 #include "enemies/crystal_aura.hpp"
 #include "enemies/crystal_break.hpp"
+#include "people/captain.hpp"
 #include "save/save_overlay.hpp"
 #include "tests/enemies/gate_room.hpp"
 #include "tests/support/test_world.hpp"
@@ -159,8 +160,9 @@ TEST(CrystalBreak, TheAurasThreeEndings) {
         GateRoom r({}, c.prologue_done);
         r.spawn_hero(crystal_x - 300);
         r.spawn_companion(crystal_x - 300, floor_y - 90);
-        auto* captain = static_cast<gate_test::Captain*>(
-            r.world().create(game::kind_named("ob_npc_03"), 400, floor_y, "Instances"));
+        // Mute, as the prologue places him.
+        auto* captain = r.world().create<game::ob_npc_03>(400, floor_y, "Instances",
+                                                          [](platform::Instance& npc) { npc.set_field("falar", 0.0); });
         ASSERT_NE(captain, nullptr);
         global.gate_batle = c.battle ? 1 : 0;
         global.npc_select = "";

@@ -1,6 +1,6 @@
 #pragma once
 // A flat room for the collect gates, the crystal break and the door: ground, the hero, the companion, the
-// enemy tests' probe and striker, and a stand-in captain (the prologue's hand-over looks him up by name).
+// enemy tests' probe and striker; the prologue's crystal hands over to the real captain.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,15 +17,7 @@ namespace gate_test {
 
 using enemy_test::floor_y;
 
-#define GATE_TEST_CAPTAIN_FIELDS(F) F(double, falar, 0)
-struct Captain : platform::Instance {
-    GAME_FIELDS(Captain, platform::Instance, GATE_TEST_CAPTAIN_FIELDS)
-};
-
-inline void register_gate_test_kinds(platform::KindRegistry& reg) {
-    enemy_test::register_test_kinds(reg);
-    reg.add<Captain>("ob_npc_03");
-}
+inline void register_gate_test_kinds(platform::KindRegistry& reg) { enemy_test::register_test_kinds(reg); }
 
 // What the wave gates were lent, as the tests see it.
 struct HandOverLog {
