@@ -44,7 +44,6 @@ constexpr const char* bodies_layer = "Instances";
 constexpr double companion_dx = -20, companion_dy = -130;
 constexpr double camera_raise = 90;
 constexpr double full_heal = 99999;  // cut to the maximum at the end of the frame
-constexpr double prologue_scene_x = 2040, prologue_scene_y = 300;
 constexpr double walk_in_dx = 200, walk_in_dy = 100;
 constexpr double black_screen_offset = 10;
 
@@ -191,7 +190,7 @@ void ob_partida_control::on_create() {
     persistent = true;
     spawn_bodies(true);
     if (!prologue_done() && w.room() == boss_1)
-        w.create<ob_cena_intro>(prologue_scene_x, prologue_scene_y, "HUD");
+        w.create<ob_cena_intro>(ob_cena_intro::start_x, ob_cena_intro::start_y, "HUD");
     global.hero_hp += full_heal;
     draw_hp = draw_sp = 0;
     som_sp_max = false;

@@ -9,6 +9,11 @@
 
 namespace game {
 
+// The scenes' heights are told against a floor at 1150, where the captain stands; the arena's floor in the
+// first boss's room lies at 832, so each height is moved by the difference.
+inline constexpr double arena_floor_y = 832;
+constexpr double over_arena_floor(double y) { return y - 1150 + arena_floor_y; }
+
 // The opening: made by the play controller while the prologue is not done. Its dark veil clears only after
 // 5000 frames; while the travel runs the object sinks and then moves right with the camera on it.
 #define OB_CENA_INTRO_FIELDS(F)          \
@@ -22,6 +27,7 @@ public:
     static constexpr int timer_sink = 0, timer_move_right = 1, timer_step = 2, timer_hero_runs = 3,
                          timer_hero_stops = 4, timer_back_to_captain = 5, timer_stop = 6, timer_portal_view = 7,
                          timer_companion_view = 8, timer_companion_lands = 9, timer_companion_stops = 10;
+    static constexpr double start_x = 2040, start_y = over_arena_floor(300);
     static constexpr double ambush_x = 4041;
     static constexpr double arena_left = 2261, arena_right = 4207;
     static constexpr double veil_per_frame = 0.0002, sink_speed = 0.85, right_speed = 1.1;

@@ -22,10 +22,10 @@ using platform::Instance;
 using platform::World;
 
 constexpr double camera_above = -90, slash_camera_above = -200;
-constexpr double ambush_drop_y = 1000;
+constexpr double ambush_drop_y = over_arena_floor(1000);
 constexpr double ambushers_x[] = {2328, 2485, 2563};
 constexpr double walkers_in_x[] = {3450, 3400, 3450, 3500};
-constexpr double walk_in_y = 1000;
+constexpr double walk_in_y = over_arena_floor(1000);
 constexpr double companion_dx = -50, companion_dy = -120;
 constexpr double flash_above = 50, slash_dx = 50, slash_dy = 50, debris_dx = 50, debris_dy = 90;
 constexpr int debris_pieces = 15;

@@ -26,8 +26,8 @@ namespace {
 using platform::Instance;
 using platform::World;
 
-constexpr double captain_x = 2752, captain_y = 1150;
-constexpr double companion_x = 2840, companion_y = 705;
+constexpr double captain_x = 2752, captain_y = over_arena_floor(1150);
+constexpr double companion_x = 2840, companion_y = over_arena_floor(705);
 constexpr double camera_above = -80, captain_camera_above = -90;
 constexpr double portal_camera_dx = 150, portal_camera_dy = 250;
 constexpr double hero_start_x = 134, hero_run_from_x = 2050, hero_run_speed = 4;

@@ -323,7 +323,7 @@ struct PlayMusic : PlayControl {
 TEST_F(PlayMusic, ThePrologueStartsMusicOnlyInTheCamps) {
     start_play();
     EXPECT_FALSE(playing(global.bgm_stage_1));
-    EXPECT_FALSE(playing(global.bgm_stage_1_amb));
+    EXPECT_TRUE(playing(global.bgm_stage_1_amb)) << "the prologue's opening plays the ambience itself";
     enter("ro_stage_1_lobby");
     EXPECT_TRUE(playing(global.bgm_stage_1_lobby));
     EXPECT_TRUE(playing(global.bgm_stage_1_amb));

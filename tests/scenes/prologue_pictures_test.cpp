@@ -21,7 +21,7 @@ TEST(ProloguePictures, TheAmbushAndItsBattle) {
     platform::World& w = run.world();
     // A run that travels by name starts past the prologue; the opening is made as a new game makes it.
     game::global.cena[0] = 0;
-    auto* opening = w.create<game::ob_cena_intro>(2040, 300, "HUD");
+    auto* opening = w.create<game::ob_cena_intro>(game::ob_cena_intro::start_x, game::ob_cena_intro::start_y, "HUD");
     ASSERT_NE(opening, nullptr);
     opening->alpha = 0.4;  // where the veil has cleared to by the time a player reaches the ambush
     game::HeroBody* hero = game::the_hero();

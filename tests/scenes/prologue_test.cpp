@@ -93,7 +93,8 @@ TEST_F(Prologue, TheOpeningPlacesItsActorsAndTravelsToTheFirstLine) {
     };
     // The object the camera follows sinks 850 px, then drifts 660 px right and stops (a frame or two short: a
     // timer armed from a lower-numbered one's handler is counted down in that same frame).
-    const Mark marks[] = {{80, 2040, 300}, {1080, 2040, 1150}, {1680, 2700, 1150}, {2030, 2700, 1150}};
+    const double top = game::over_arena_floor(300), floor = game::arena_floor_y;
+    const Mark marks[] = {{80, 2040, top}, {1080, 2040, floor}, {1680, 2700, floor}, {2030, 2700, floor}};
     int at = 0;  // the opening counts its first frame, the one entering the room ran
     for (const Mark& m : marks) {
         tw.frames(m.frame - at);
