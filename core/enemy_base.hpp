@@ -25,7 +25,11 @@ namespace game {
 #define ENEMY_STATES(S)                                                                                        \
     S(espera) S(seguir) S(ataque_1) S(ataque_2) S(levando_dano) S(morrendo) S(pausa) S(ataque) S(barrigada)    \
         S(carregando) S(dash) S(especial) S(pulo_giratorio) S(skill_ataque_correndo) S(skill_furia)            \
-            S(skill_voadora) S(skill_voadora_perto) S(voadora)
+            S(skill_voadora) S(skill_voadora_perto) S(voadora) BOSS_01_STATES(S)
+// The first boss's own, besides especial and pausa.
+#define BOSS_01_STATES(S)                                                                                     \
+    S(parado) S(andando) S(carregando_corrida) S(correndo) S(carregando_ataque_pulo) S(ataque_pulo)             \
+        S(ataque_pulo_caindo) S(ataque_pulo_levantando) S(jogando_pedra) S(cancado) S(levando_dano_forte) S(morte)
 GAME_ENUM(EnemyState, ENEMY_STATES)
 
 #define OB_INIMIGO_PARENT_FIELDS(F)     \

@@ -22,6 +22,8 @@ struct KindsAbove {
     platform::KindId gate_crystal = platform::no_kind;   // enemies: the gate crystal the companion drains
     platform::KindId crystal_light = platform::no_kind;  // enemies: the light the companion draws from it
     platform::KindId companion_actor = platform::no_kind; // enemies: the companion's scene actor at the portal
+    platform::KindId first_boss = platform::no_kind;      // bosses: the first boss, which keeps it raining
+    platform::KindId first_boss_ball = platform::no_kind; // bosses: its special ball, which rain splashes on
     platform::KindId prologue_rescue = platform::no_kind; // scenes: the prologue's black-screen rescue
     platform::KindId prologue_camp_talk = platform::no_kind; // scenes: the prologue's camp talk
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "bosses/boss_bars.hpp"
 #include "core/camera.hpp"
 #include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
@@ -34,8 +35,6 @@ constexpr int first_line_after = 120, special_after = 60, slash_after = 60, line
 
 const platform::KindName vudadur{"ob_ini_00"};
 const platform::KindName special_ring{"ob_effect_circle_especial"};
-// The bosses' bar-break flash; nothing is made until its kind exists.
-const platform::KindName bar_break_flash{"ob_efeito_quebra_barra_especial_bos"};
 
 Instance* add_vudadur(double x, double y) {
     World& w = World::current();
@@ -81,12 +80,11 @@ void ob_cena_intro_2::on_alarm(int n) {
             if (captain) {
                 sc_camera_alvo(*captain, 0, 0);
                 set_stance(*captain, CaptainStance::special);
-                w.create(bar_break_flash.in(w.kinds()), captain->x, captain->y - flash_above, "HUD");
+                create_special_break(*captain, *captain, global.sfx_npc_03_especial);
                 w.create(special_ring.in(w.kinds()), captain->x, captain->y - flash_above, "HUD");
             }
             fx::play_unless_playing(global.sfx_especial_quebrabarra);
             fx::play_unless_playing(global.sfx_ativar_especial);
-            fx::play_unless_playing(global.sfx_npc_03_especial);
             set_timer(timer_slash, slash_after);
             return;
         case timer_slash:

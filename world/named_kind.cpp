@@ -11,7 +11,7 @@ namespace {
 // whose own code comes with the menus, the scenes, the save, the store and the rest of the play screen.
 const char* const single_to_come[] = {
     "ob_botao_premio_ad",
-    "ob_npc_03", "ob_npc_03_icon", "ob_npc_03_especial_corte", "ob_efeito_quebra_barra_especial_bos", "ob_presente_vidio_recompensa",
+    "ob_npc_03", "ob_npc_03_icon", "ob_npc_03_especial_corte", "ob_presente_vidio_recompensa",
     "ob_botao_loja_atalho",  // the shop shortcut, which the skill menu removes as it closes
     "ob_menubag_aba_loja",  // the bag's shop screen an item icon looks for
     // The reward windows' openers and what their closing reaches.
@@ -20,7 +20,7 @@ const char* const single_to_come[] = {
     "ob_menubag_loja_oferta", "ob_menubag_loja_oferta_compra", "ob_menubag_special_pack", "ob_npc_00", "ob_npc_01",
     "ob_npc_01_icon", "ob_npc_02", "ob_presente_animacao_morte",
     // What the rain splashes on and what stops it in the first boss's room.
-    "ob_npc_parent", "ob_bos_01", "ob_bos_01_especial_bola", "ob_cena_riza_abreportal",
+    "ob_npc_parent", "ob_cena_riza_abreportal",
 };
 
 }  // namespace

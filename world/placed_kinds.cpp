@@ -35,7 +35,6 @@ const StandIn stand_ins[] = {
     {"ob_gate_boss", "", shown<Plain>, "sp_gate"},
     {"ob_gate_pedra_parent", "", shown<Plain>, ""},
     {"ob_gate_pedra_frente", "ob_gate_pedra_parent", shown<Plain>, ""},
-    {"ob_bos_01_chao_quebra", "", shown<Plain>, "sp_mask_chao"},
     {"ob_cena_bos_02_start", "", shown<Plain>, ""},
     {"ob_bos_02_parede_final", "", shown<Plain>, "sp_mask_chao"},
 };

@@ -27,12 +27,13 @@ constexpr int first_thunder = 200, flash_frames = 2, bolt_frames = 4;
 constexpr double drop_right = 965, drop_bottom = 545;
 
 // What a drop splashes on besides the ground, the enemies and the water: the kinds still to come, by name.
-const platform::KindName splash_targets_to_come[] = {platform::KindName("ob_npc_parent"),
-                                                     platform::KindName("ob_bos_01_especial_bola")};
+const platform::KindName splash_targets_to_come[] = {platform::KindName("ob_npc_parent")};
 const platform::SpriteName streak_picture{"sp_effect_chuva_particle"}, splash_picture{"sp_stage_1_gota"};
 
 bool boss_forces_rain(const platform::World& w) {
-    return exists_named("ob_bos_01") || (w.room() == "ro_stage_1_boss" && exists_named("ob_cena_riza_abreportal"));
+    const platform::KindId boss = kinds_above().first_boss;
+    return (boss != platform::no_kind && w.exists(boss)) ||
+           (w.room() == "ro_stage_1_boss" && exists_named("ob_cena_riza_abreportal"));
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ bool ob_effect_chuva_gota::touches_something() const {
     if (!w.bbox(*this, box)) return false;
     auto touches = [&](platform::KindId k) { return w.collision_rect(box, k, this) != nullptr; };
     for (platform::KindId k : {platform::kind<ob_chao>(), platform::kind<ob_inimigo_parent>(), platform::kind<o_water>(),
-                               kinds_above().living_hero, kinds_above().companion})
+                               kinds_above().living_hero, kinds_above().companion, kinds_above().first_boss_ball})
         if (k != platform::no_kind && touches(k)) return true;
     for (const platform::KindName& name : splash_targets_to_come) {
         const platform::KindId k = name.in(w.kinds());

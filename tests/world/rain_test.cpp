@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "bosses/boss_01.hpp"
 #include "core/base_kinds.hpp"
 #include "core/globals.hpp"
 #include "core/ground.hpp"
@@ -20,12 +21,8 @@ namespace {
 
 using game::global;
 
-// The first boss, whose own kind comes with the bosses: only its presence matters here.
-platform::KindId boss_kind = platform::no_kind;
-void register_boss(platform::KindRegistry& reg) { boss_kind = play_test::add_stand_in(reg, "ob_bos_01"); }
-
 struct RainRoom {
-    test_support::TestWorld tw{register_boss};
+    test_support::TestWorld tw;
     explicit RainRoom(const std::string& name = "ro_rain_test", bool ground = false) {
         platform::RoomData room = test_support::TestWorld::empty_room(name, 4096, 1024);
         if (ground) room.layers[0].instances.push_back(platform::PlacedInstance{"ob_chao", 0, 800, 4096, 224, {}, {}});
@@ -66,7 +63,7 @@ TEST(RainDirector, RampsBuildSlowlyAndDieAwayFasterWithinTheirBounds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RainRoom r;
-        if (c.boss) r.w().create(boss_kind, 0, 0, "Instances");
+        if (c.boss) r.make<game::ob_bos_01>();
         global.chuva = c.chuva;
         global.chuva_forca = c.force;
         global.gota_time = c.interval;
