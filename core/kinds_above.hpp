@@ -25,13 +25,10 @@ struct KindsAbove {
     platform::KindId first_boss = platform::no_kind;      // bosses: the first boss, which keeps it raining
     platform::KindId first_boss_ball = platform::no_kind; // bosses: its special ball, which rain splashes on
     platform::KindId people = platform::no_kind;         // people: everyone the hero talks to
-    // scenes: the black teleport screen; the captain sets its timer 0 (into the second region), the second
-    // boss's defeat its timer 2 (out of the arena)
-    platform::KindId teleport_screen = platform::no_kind;
-    // scenes: the trainer's scene, whose talk the wall-jump lesson's closing moves on (its timer 2)
-    platform::KindId trainer_scene = platform::no_kind;
     platform::KindId boss_portal_opening = platform::no_kind; // bosses: the first boss's portal opening, in the rain
     platform::KindId captain = platform::no_kind;        // people: the captain, whom the prologue's crystal hands back to
+    platform::KindId prologue_rescue = platform::no_kind; // scenes: the prologue's black-screen rescue
+    platform::KindId prologue_camp_talk = platform::no_kind; // scenes: the prologue's camp talk
 };
 
 KindsAbove& kinds_above();

@@ -15,9 +15,11 @@
 #include "core/kind_lookup.hpp"
 #include "core/npc_icon.hpp"
 #include "core/kinds_above.hpp"
+#include "core/translation.hpp"
 #include "enemies/crystal_break.hpp"
 #include "hero/companion.hpp"
 #include "platform/runtime/world.hpp"
+#include "story/companion_comment.hpp"
 #include "story/cutscene_kit.hpp"
 
 namespace game {
@@ -170,7 +172,10 @@ void ob_effect_cristal_aura::finish() {
     platform::World& w = world();
     if (ob_riza* riza = companion()) riza->state = RizaState::seguir_hero;
     if (global.sfx_item_secret_voando != platform::no_sound) w.audio().stop(global.sfx_item_secret_voando);
-    if (global.cena[0] == 0) hand_back_to_captain();
+    if (global.cena[0] == 0) {
+        hand_back_to_captain();
+        sc_balao_comentario(text("Volte e fale com o capitão!"));
+    }
     const WaveGateHandOver& hand_over = wave_gate_hand_over();
     if (global.gate_batle == 1) {
         if (hand_over.end_battle) hand_over.end_battle(w, x, y);

@@ -7,6 +7,7 @@
 #include "core/effects_support.hpp"
 #include "core/enemy_base.hpp"
 #include "core/globals.hpp"
+#include "core/kinds_above.hpp"
 #include "enemies/crystal_break.hpp"
 #include "enemies/enemy_body.hpp"
 #include "enemies/gate_battle.hpp"
@@ -100,8 +101,8 @@ void sc_ini_batle(ob_ini_batle& self) {
         for (const auto& [x, y] : r.spawns) w.create_depth(vudadur.in(w.kinds()), x, y, 0, mark_for_battle);
     } else if (round == ambush_hand_over_round) {
         sc_cutscene_start();
-        if (!exists_named("ob_cena_intro_tela_preta"))
-            w.create(kind_named("ob_cena_intro_tela_preta"), w.view().x + 10, w.view().y + 10, "HUD");
+        const platform::KindId rescue = kinds_above().prologue_rescue;
+        if (rescue != platform::no_kind && !w.exists(rescue)) w.create(rescue, w.view().x + 10, w.view().y + 10, "HUD");
         // Its work is done: left here it would count rounds every frame until the room ends.
         w.destroy(self);
     }

@@ -65,7 +65,8 @@ Instance* first_named(std::string_view kind) {
 
 // The first of the three ways on that applies, and only that one.
 void continue_opener() {
-    if (Instance* talk = first_named("ob_cena_intro_3")) {
+    const platform::KindId camp_talk = kinds_above().prologue_camp_talk;
+    if (Instance* talk = camp_talk == platform::no_kind ? nullptr : World::current().first(camp_talk)) {
         end_camp_arrival(*talk);
     } else if (Instance* gift = first_named("ob_presente_vidio_recompensa")) {
         end_video_gift(*gift);

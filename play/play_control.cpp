@@ -22,6 +22,7 @@
 #include "play/camp_arrival.hpp"
 #include "play/hud.hpp"
 #include "save/save_data.hpp"
+#include "scenes/prologue.hpp"
 #include "story/cutscene_kit.hpp"
 #include "world/platforms_cave_music.hpp"
 #include "world/portal_table.hpp"
@@ -43,7 +44,6 @@ constexpr const char* bodies_layer = "Instances";
 constexpr double companion_dx = -20, companion_dy = -130;
 constexpr double camera_raise = 90;
 constexpr double full_heal = 99999;  // cut to the maximum at the end of the frame
-constexpr double prologue_scene_x = 2040, prologue_scene_y = 300;
 constexpr double walk_in_dx = 200, walk_in_dy = 100;
 constexpr double black_screen_offset = 10;
 
@@ -143,12 +143,11 @@ void count_down_cooldowns() {
 // In the prologue a beaten hero is put back into the fight behind a black screen.
 void restart_prologue_fight() {
     World& w = World::current();
-    if (exists_named("ob_cena_intro_tela_preta")) return;
+    if (w.exists<ob_cena_intro_tela_preta>()) return;
     sc_cutscene_start();
     global.hero_hp = global.hero_hp_max;
     w.destroy_all(platform::kind<ob_inimigo_parent>());
-    create_named("ob_cena_intro_tela_preta", w.view().x + black_screen_offset, w.view().y + black_screen_offset,
-                 "HUD");
+    w.create<ob_cena_intro_tela_preta>(w.view().x + black_screen_offset, w.view().y + black_screen_offset, "HUD");
 }
 
 void hand_over_beaten_hero() {
@@ -191,7 +190,7 @@ void ob_partida_control::on_create() {
     persistent = true;
     spawn_bodies(true);
     if (!prologue_done() && w.room() == boss_1)
-        create_named("ob_cena_intro", prologue_scene_x, prologue_scene_y, "HUD");
+        w.create<ob_cena_intro>(ob_cena_intro::start_x, ob_cena_intro::start_y, "HUD");
     global.hero_hp += full_heal;
     draw_hp = draw_sp = 0;
     som_sp_max = false;

@@ -23,7 +23,7 @@ namespace {
 
 using platform::Instance;
 using platform::World;
-using region_2::Speaker;
+using region_2::Region2Voice;
 using region_2::TalkStep;
 
 // Where light rises beside the barrier and from each thorn wall.
@@ -51,13 +51,13 @@ void companion_absorbs(Instance& self) {
 }
 
 const std::array<TalkStep, 7> talk{{
-    {Speaker::riza, 1, "Todos os cristais da floresta foram destruídos!"},
-    {Speaker::riza, 0, "A barreira de espinhos ficou fraca, sinto a energia dela se apagando."},
-    {Speaker::riza, 2, "O monstro antigo que guarda este lugar deve estar logo adiante."},
-    {Speaker::riza, 0, "E há um portal dimensional lá dentro... ainda adormecido."},
-    {Speaker::riza, 2, "Se ele despertar, será tarde demais."},
-    {Speaker::riza, 3, "Vou absorver a energia da barreira. Prepare-se!"},
-    {Speaker::none, 0, nullptr, companion_absorbs},
+    {Region2Voice::riza, 1, "Todos os cristais da floresta foram destruídos!"},
+    {Region2Voice::riza, 0, "A barreira de espinhos ficou fraca, sinto a energia dela se apagando."},
+    {Region2Voice::riza, 2, "O monstro antigo que guarda este lugar deve estar logo adiante."},
+    {Region2Voice::riza, 0, "E há um portal dimensional lá dentro... ainda adormecido."},
+    {Region2Voice::riza, 2, "Se ele despertar, será tarde demais."},
+    {Region2Voice::riza, 3, "Vou absorver a energia da barreira. Prepare-se!"},
+    {Region2Voice::none, 0, nullptr, companion_absorbs},
 }};
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace {
 
 using platform::Instance;
 using platform::World;
-using region_2::Speaker;
+using region_2::Region2Voice;
 using region_2::TalkStep;
 
 // The camp's people come with the camp; until then only those registered stand in the briefing.
@@ -86,25 +86,25 @@ void finish(Instance& self) {
 }
 
 const std::array<TalkStep, 19> talk{{
-    {Speaker::captain, 0, "Esta é a Floresta de Ruzozu. Fiquem atentos, dizem que coisas estranhas vivem aqui."},
-    {Speaker::captain, 1, "Montaremos o novo acampamento nesta clareira."},
-    {Speaker::radiru, 1, "A floresta está silenciosa demais. Não gosto disso."},
-    {Speaker::radiru, 2, "Vou preparar um lugar para treinar, caso precisem de mim."},
-    {Speaker::rovor, 0, "...", nullptr, true},
-    {Speaker::rovor, 1, "Minha forja estará pronta antes do anoitecer."},
-    {Speaker::captain, 0, "Riza, você consegue sentir alguma coisa por aqui?"},
-    {Speaker::none, 0, nullptr, companion_absorbs},
-    {Speaker::riza, 0, "Sinto a energia de cristais espalhados por toda a floresta!", companion_stands},
-    {Speaker::riza, 1, "E algo mais forte... como um portal dimensional adormecido."},
-    {Speaker::captain, 0, "Então é por isso que aquele monstro veio para cá."},
-    {Speaker::captain, 3, "Não podemos deixar que ele abra esse portal."},
-    {Speaker::riza, 1, "Se destruirmos os cristais, ele não terá energia para isso!"},
-    {Speaker::captain, 2, "Conto com vocês dois. Nós cuidaremos do acampamento."},
-    {Speaker::rovor, 3, "Voltem inteiros. Equipamento quebrado eu conserto, gente não."},
-    {Speaker::none, 0, nullptr, fade_to_black},
-    {Speaker::riza, 0, "Bem, parece que agora é com a gente!"},
-    {Speaker::riza, 3, "Vamos lá! Os cristais não vão se destruir sozinhos!"},
-    {Speaker::none, 0, nullptr, finish},
+    {Region2Voice::captain, 0, "Esta é a Floresta de Ruzozu. Fiquem atentos, dizem que coisas estranhas vivem aqui."},
+    {Region2Voice::captain, 1, "Montaremos o novo acampamento nesta clareira."},
+    {Region2Voice::radiru, 1, "A floresta está silenciosa demais. Não gosto disso."},
+    {Region2Voice::radiru, 2, "Vou preparar um lugar para treinar, caso precisem de mim."},
+    {Region2Voice::rovor, 0, "...", nullptr, true},
+    {Region2Voice::rovor, 1, "Minha forja estará pronta antes do anoitecer."},
+    {Region2Voice::captain, 0, "Riza, você consegue sentir alguma coisa por aqui?"},
+    {Region2Voice::none, 0, nullptr, companion_absorbs},
+    {Region2Voice::riza, 0, "Sinto a energia de cristais espalhados por toda a floresta!", companion_stands},
+    {Region2Voice::riza, 1, "E algo mais forte... como um portal dimensional adormecido."},
+    {Region2Voice::captain, 0, "Então é por isso que aquele monstro veio para cá."},
+    {Region2Voice::captain, 3, "Não podemos deixar que ele abra esse portal."},
+    {Region2Voice::riza, 1, "Se destruirmos os cristais, ele não terá energia para isso!"},
+    {Region2Voice::captain, 2, "Conto com vocês dois. Nós cuidaremos do acampamento."},
+    {Region2Voice::rovor, 3, "Voltem inteiros. Equipamento quebrado eu conserto, gente não."},
+    {Region2Voice::none, 0, nullptr, fade_to_black},
+    {Region2Voice::riza, 0, "Bem, parece que agora é com a gente!"},
+    {Region2Voice::riza, 3, "Vamos lá! Os cristais não vão se destruir sozinhos!"},
+    {Region2Voice::none, 0, nullptr, finish},
 }};
 
 }  // namespace

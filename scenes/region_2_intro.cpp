@@ -22,7 +22,7 @@ namespace {
 
 using platform::Instance;
 using platform::World;
-using region_2::Speaker;
+using region_2::Region2Voice;
 using region_2::TalkStep;
 
 // The fight stands on the room's lower floor.
@@ -56,12 +56,12 @@ void walk_away(Instance& self) {
 }
 
 const std::array<TalkStep, 6> talk{{
-    {Speaker::stranger, 0, "Finalmente... o cheiro dos cristais me trouxe até esta floresta."},
-    {Speaker::stranger, 0, "Estes fracos lutavam entre si por migalhas de energia."},
-    {Speaker::stranger, 0, "A energia dos cristais desta região será minha."},
-    {Speaker::stranger, 0, "Com ela abrirei o portal que dorme nestas terras."},
-    {Speaker::stranger, 0, "Ninguém ficará no meu caminho."},
-    {Speaker::none, 0, nullptr, walk_away},
+    {Region2Voice::stranger, 0, "Finalmente... o cheiro dos cristais me trouxe até esta floresta."},
+    {Region2Voice::stranger, 0, "Estes fracos lutavam entre si por migalhas de energia."},
+    {Region2Voice::stranger, 0, "A energia dos cristais desta região será minha."},
+    {Region2Voice::stranger, 0, "Com ela abrirei o portal que dorme nestas terras."},
+    {Region2Voice::stranger, 0, "Ninguém ficará no meu caminho."},
+    {Region2Voice::none, 0, nullptr, walk_away},
 }};
 
 void each_enemy(World& w, platform::KindId kind, const auto& fn) {

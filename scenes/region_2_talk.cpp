@@ -18,7 +18,7 @@ struct SpeakerLook {
     bool label_translated;
 };
 
-// In Speaker's order. The newcomer has no name yet, in any language.
+// In Region2Voice's order. The newcomer has no name yet, in any language.
 constexpr std::array<SpeakerLook, 6> speakers{{
     {"", "", false},
     {"?????", "sp_bos_01_face", false},
@@ -34,7 +34,7 @@ void run_talk_step(platform::Instance& scene, std::span<const TalkStep> steps) {
     const double t = global.t_cont;
     if (t < 1 || t > static_cast<double>(steps.size()) || t != static_cast<double>(static_cast<long>(t))) return;
     const TalkStep& step = steps[static_cast<std::size_t>(t) - 1];
-    if (step.who == Speaker::none) {
+    if (step.who == Region2Voice::none) {
         remove_dialogue_balloon();
         if (step.act) step.act(scene);
         return;

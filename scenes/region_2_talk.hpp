@@ -7,10 +7,10 @@
 
 namespace game::region_2 {
 
-enum class Speaker { none, stranger, captain, radiru, rovor, riza };
+enum class Region2Voice { none, stranger, captain, radiru, rovor, riza };
 
 struct TalkStep {
-    Speaker who = Speaker::none;
+    Region2Voice who = Region2Voice::none;
     int frame = 0;               // the portrait's expression
     const char* line = nullptr;  // a Portuguese source, translated when shown
     void (*act)(platform::Instance& scene) = nullptr;

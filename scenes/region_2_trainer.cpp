@@ -23,7 +23,7 @@ namespace {
 
 using platform::Instance;
 using platform::World;
-using region_2::Speaker;
+using region_2::Region2Voice;
 using region_2::TalkStep;
 
 const platform::KindName trainer_kind{"ob_npc_02"};
@@ -56,25 +56,25 @@ void learn_wall_jump(Instance& self) {
 }
 
 const std::array<TalkStep, 19> talk{{
-    {Speaker::riza, 1, "Radiru! O que você está fazendo aqui?", trainer_turns},
-    {Speaker::radiru, 2, "Eu estava esperando por vocês. Olhem para esta muralha de espinhos."},
-    {Speaker::radiru, 1, "Dizem que um monstro antigo guarda esta parte da floresta."},
-    {Speaker::riza, 2, "Esses espinhos estão cheios de energia de cristal!"},
-    {Speaker::radiru, 0, "Sim. A energia dos cristais os deixou duros como pedra."},
-    {Speaker::radiru, 1, "Nenhuma lâmina consegue cortá-los."},
-    {Speaker::riza, 3, "Então não há como passar?"},
-    {Speaker::radiru, 3, "Há um jeito. Você pode absorver a energia que os protege."},
-    {Speaker::radiru, 1, "Mas antes os outros cristais da floresta precisam ser destruídos."},
-    {Speaker::riza, 3, "São muitos cristais... e a floresta é enorme."},
-    {Speaker::riza, 0, "Alguns lugares parecem altos demais para alcançar."},
-    {Speaker::radiru, 0, "Pensei nisso. Por isso trouxe uma coisa para vocês."},
-    {Speaker::radiru, 2, "Esta orbe guarda uma energia antiga."},
-    {Speaker::radiru, 3, "Com ela você conseguirá escalar as paredes."},
-    {Speaker::riza, 1, "Incrível! Obrigada, Radiru!"},
-    {Speaker::radiru, 2, "Pegue a orbe. Ela vai reagir ao seu toque."},
-    {Speaker::radiru, 3, "Boa sorte. A floresta conta com vocês."},
-    {Speaker::none, 0, nullptr, give_orb},
-    {Speaker::none, 0, nullptr, learn_wall_jump},
+    {Region2Voice::riza, 1, "Radiru! O que você está fazendo aqui?", trainer_turns},
+    {Region2Voice::radiru, 2, "Eu estava esperando por vocês. Olhem para esta muralha de espinhos."},
+    {Region2Voice::radiru, 1, "Dizem que um monstro antigo guarda esta parte da floresta."},
+    {Region2Voice::riza, 2, "Esses espinhos estão cheios de energia de cristal!"},
+    {Region2Voice::radiru, 0, "Sim. A energia dos cristais os deixou duros como pedra."},
+    {Region2Voice::radiru, 1, "Nenhuma lâmina consegue cortá-los."},
+    {Region2Voice::riza, 3, "Então não há como passar?"},
+    {Region2Voice::radiru, 3, "Há um jeito. Você pode absorver a energia que os protege."},
+    {Region2Voice::radiru, 1, "Mas antes os outros cristais da floresta precisam ser destruídos."},
+    {Region2Voice::riza, 3, "São muitos cristais... e a floresta é enorme."},
+    {Region2Voice::riza, 0, "Alguns lugares parecem altos demais para alcançar."},
+    {Region2Voice::radiru, 0, "Pensei nisso. Por isso trouxe uma coisa para vocês."},
+    {Region2Voice::radiru, 2, "Esta orbe guarda uma energia antiga."},
+    {Region2Voice::radiru, 3, "Com ela você conseguirá escalar as paredes."},
+    {Region2Voice::riza, 1, "Incrível! Obrigada, Radiru!"},
+    {Region2Voice::radiru, 2, "Pegue a orbe. Ela vai reagir ao seu toque."},
+    {Region2Voice::radiru, 3, "Boa sorte. A floresta conta com vocês."},
+    {Region2Voice::none, 0, nullptr, give_orb},
+    {Region2Voice::none, 0, nullptr, learn_wall_jump},
 }};
 
 void open_wall_jump_lesson() {

@@ -66,7 +66,7 @@ const std::vector<PictureGroup> picture_groups = {
     {"hud", "-yyyy-y",
      {"sp_menu_cristal_icon.png", "sp_menu_gold_icon.png", "sp_janela_item_desc.png",
       "sp_janela_item_desc_botao_1_strip2.png"}},
-    {"hud", "-ypybpp", {"sp_balao_fala.png", "sp_balao_fala_enter.png"}},
+    {"hud", "-ypybpp", {"sp_balao_fala.png", "sp_balao_fala_enter.png", "sp_balao_comentario.png"}},
     {"hud", "-y-y---",
      {"sp_npc_icon_new_quest.png", "sp_janela_item_desc_botao_2_strip2.png",
       "sp_janela_item_desc_botao_3_strip2.png", "sp_janela_item_desc_icon_atk.png",

@@ -14,6 +14,7 @@
 #include "menus/gain_toasts.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/quick_toast.hpp"
+#include "story/dialogue_balloon.hpp"
 #include "menus/reward_window.hpp"
 #include "tests/menus/reward_fixture.hpp"
 
@@ -229,6 +230,7 @@ TEST_F(RewardWindow, TheItemsTabWayOnAndTheFollowUpBothRun) {
 TEST_F(RewardWindow, TheCampArrivalTakesTheCloseAlone) {
     windows.shown.insert(game::InventoryWindow::bag_tab);
     platform::Instance* talk = make("ob_cena_intro_3");
+    talk->set_timer(game::timer_dialogue_step, -1);  // its talk is over: only its close is tested here
     make("ob_presente_vidio_recompensa");
     global.pausa = 1;
     global.menu_layer = 0;

@@ -17,6 +17,7 @@
 #include "play/hud.hpp"
 #include "play/play_control.hpp"
 #include "platform/runtime/world.hpp"
+#include "story/cutscene_kit.hpp"
 #include "tests/support/play_test_kinds.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -29,7 +30,6 @@ using game::ob_partida_control;
 using platform::Instance;
 using platform::KindId;
 using platform::World;
-using play_test::add_stand_in;
 using play_test::TestHero;
 
 const char* const touch_controls[] = {
@@ -43,7 +43,6 @@ class TestEnemy : public game::ob_inimigo_parent {};
 void register_play_test_kinds(platform::KindRegistry& reg) {
     reg.add<TestHero>("test_hero");
     reg.add<TestEnemy, game::ob_inimigo_parent>("test_enemy");
-    add_stand_in(reg, "ob_cena_intro_tela_preta");
 }
 
 std::vector<std::string> region_rooms(int region, int areas) {
@@ -144,6 +143,7 @@ TEST_F(PlayControl, TouchControlsAppearAfterThePrologueExceptInTheSkillRoom) {
     };
     const Row rows[] = {{"ro_stage_1_6", 0, 0}, {"ro_skill", 1, 0}, {"ro_stage_1_6", 1, 1}};
     start_play();
+    game::sc_cutscene_end();  // the mode the prologue's opening took would hold the controls back everywhere
     for (const Row& r : rows) {
         for (const char* control : touch_controls) w.destroy_all(w.kinds().find(control));
         global.cena[0] = r.prologue_done;
@@ -323,7 +323,7 @@ struct PlayMusic : PlayControl {
 TEST_F(PlayMusic, ThePrologueStartsMusicOnlyInTheCamps) {
     start_play();
     EXPECT_FALSE(playing(global.bgm_stage_1));
-    EXPECT_FALSE(playing(global.bgm_stage_1_amb));
+    EXPECT_TRUE(playing(global.bgm_stage_1_amb)) << "the prologue's opening plays the ambience itself";
     enter("ro_stage_1_lobby");
     EXPECT_TRUE(playing(global.bgm_stage_1_lobby));
     EXPECT_TRUE(playing(global.bgm_stage_1_amb));

@@ -67,6 +67,7 @@ TEST(RoomsOfTheWorld, EveryStageRoomComesAliveAsItsMapSays) {
     // The second region's first scenes clear their rooms' enemies until the briefing is done.
     game::global.cena[2] = 1;
     const platform::KindId ground = tw.kinds.find("ob_chao");
+    const platform::KindId people = tw.kinds.find("ob_npc_parent");
     const platform::KindId exits[] = {tw.kinds.find("ob_warp"), tw.kinds.find("ob_warp_y"),
                                       tw.kinds.find("ob_warp_load")};
     using Shape = std::tuple<std::string, long, long, long, long>;
@@ -80,17 +81,18 @@ TEST(RoomsOfTheWorld, EveryStageRoomComesAliveAsItsMapSays) {
         ASSERT_TRUE(entered) << name;
         started = true;
         std::vector<Shape> in_map, alive;
-        size_t placed = 0;
+        size_t placed = 0, people_placed = 0;
         for (const auto& layer : data.layers)
             for (const auto& pi : layer.instances) {
                 ++placed;
                 const platform::KindId k = tw.kinds.find(pi.kind);
+                if (tw.kinds.is_a(k, people)) ++people_placed;
                 const bool shaped = tw.kinds.is_a(k, ground) || std::count(std::begin(exits), std::end(exits), k);
                 if (shaped && pi.width > 0)
                     in_map.emplace_back(pi.kind, std::lround(pi.x), std::lround(pi.y), std::lround(pi.x + pi.width),
                                         std::lround(pi.y + pi.height));
             }
-        // A save portal and a storage chest make their floating icons as they are created.
+        // A save portal, a storage chest and the people make their floating icons as they are created.
         // The pollen system, placed in one room, follows the view through every room after it.
         const bool pollen_placed_here = std::any_of(data.layers.begin(), data.layers.end(), [](const auto& layer) {
             return std::any_of(layer.instances.begin(), layer.instances.end(),
@@ -98,8 +100,10 @@ TEST(RoomsOfTheWorld, EveryStageRoomComesAliveAsItsMapSays) {
         });
         const auto carried =
             pollen_placed_here ? 0 : static_cast<size_t>(tw.world->count(tw.kinds.find("ob_particle_stage_1")));
-        const auto made = carried + static_cast<size_t>(tw.world->count(tw.kinds.find("ob_portal_icon")) +
-                                                        tw.world->count(tw.kinds.find("ob_bau_icon")));
+        // A scene may bring its people in itself (the trainer in the second region).
+        const auto people_alive = static_cast<size_t>(tw.world->count(people));
+        const auto made = carried + static_cast<size_t>(tw.world->count(tw.kinds.find("ob_npc_icon_parent"))) +
+                          (people_alive > people_placed ? people_alive - people_placed : 0);
         // The chance finds stay only now and then: those that went, went by their own roll. The second region's
         // first scenes leave once the briefing is seen.
         size_t gone_by_chance = 0;

@@ -470,6 +470,8 @@ class RoomBuild:
             self.late.append(Obj("ob_bau_armazem", wd.STORAGE_CHESTS[name], self.ground))
         for kind, x in wd.SHOP_STAND_INS.get(name, []):
             self.late.append(Obj(kind, x, self.ground))
+        if name in wd.PROLOGUE_CAMP_TALK:
+            self.late.append(Obj("ob_cena_intro_3", wd.PROLOGUE_CAMP_TALK[name], self.ground, layer="HUD"))
         if name in wd.MUSIC_SWITCH_ROOMS:
             self.late.append(Obj("ob_stage_1_music_cave", 192, wd.MUSIC_SWITCH_Y.get(name, 192)))
         if self.r.region in (1, 2, 3) and name not in wd.CAVES:

@@ -109,6 +109,9 @@ REGION_2_SCENES = {
 # The storage chest of each camp: room -> x, standing on the camp's floor.
 STORAGE_CHESTS = {"ro_stage_1_lobby": 704, "ro_stage_2_lobby": 1504}
 
+# The prologue's camp talk waits in the first camp for the hero's arrival: room -> x on the camp's floor.
+PROLOGUE_CAMP_TALK = {"ro_stage_1_lobby": 1708}
+
 # Until the camp's people come, stand-ins open their shops: room -> (kind, x) on the camp's floor, away from the
 # storage chest, the portal and the spots where the hero comes in.
 SHOP_STAND_INS = {
