@@ -1,7 +1,6 @@
 #include "scenes/prologue_actors.hpp"
 
 #include <cmath>
-#include <string>
 
 #include "core/effects_support.hpp"
 #include "enemies/gate_battle.hpp"
@@ -18,21 +17,20 @@ ob_npc_03* prologue_captain() {
 }
 
 void make_mute_actor(ob_npc_03& captain) {
-    captain.set_field("falar", 0.0);
-    platform::World& w = platform::World::current();
-    static const platform::KindName icon_kind{"ob_npc_03_icon"};
-    w.destroy_all(icon_kind.in(w.kinds()));
+    captain.falar = 0;
+    platform::World::current().destroy_all(platform::kind<ob_npc_03_icon>());
 }
 
 void set_stance(ob_npc_03& captain, CaptainStance stance) {
     struct Look {
-        const char* state;
+        CaptainState state;
         const char* sprite;
     };
-    static constexpr Look looks[] = {
-        {"parado", "sp_npc_03_parado"}, {"parado", "sp_npc_03_parado_ataque"}, {"especial", "sp_npc_03_ataque"}};
+    static constexpr Look looks[] = {{CaptainState::parado, "sp_npc_03_parado"},
+                                     {CaptainState::parado, "sp_npc_03_parado_ataque"},
+                                     {CaptainState::especial, "sp_npc_03_ataque"}};
     const Look& look = looks[static_cast<int>(stance)];
-    captain.set_field("state", std::string(look.state));
+    captain.state = look.state;
     captain.sprite_index = fx::sprite(look.sprite);
     if (stance == CaptainStance::special) captain.image_index = 0;
 }
@@ -40,9 +38,7 @@ void set_stance(ob_npc_03& captain, CaptainStance stance) {
 void face(platform::Instance& who, double dir) { who.image_xscale = std::fabs(who.image_xscale) * dir; }
 
 void unleash_slash(double x, double y, double depth) {
-    platform::World& w = platform::World::current();
-    static const platform::KindName slash{"ob_npc_03_especial_corte"};
-    w.create_depth(slash.in(w.kinds()), x, y, depth);
+    platform::World::current().create_depth<ob_npc_03_especial_corte>(x, y, depth);
 }
 
 void companion_back_in_play() {

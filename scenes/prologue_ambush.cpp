@@ -93,8 +93,7 @@ void ob_cena_intro_2::on_alarm(int n) {
                 for (int i = 0; i < debris_pieces; ++i)
                     w.create_depth<ob_stage_1_ped_chao>(captain->x + debris_dx, captain->y + debris_dy,
                                                         captain->depth - 1);
-                static const platform::KindName slash{"ob_npc_03_especial_corte"};
-                if (Instance* wave = w.first(slash.in(w.kinds()))) sc_camera_alvo(*wave, 0, slash_camera_above);
+                if (Instance* wave = w.first<ob_npc_03_especial_corte>()) sc_camera_alvo(*wave, 0, slash_camera_above);
             }
             set_timer(timer_after, lines_after_slash);
             return;
