@@ -6,14 +6,15 @@
 
 #include "bosses/boss_02_crystals.hpp"
 #include "bosses/boss_02_hazards.hpp"
-#include "bosses/boss_bars.hpp"
 #include "bosses/boss_02_tables.hpp"
+#include "bosses/boss_bars.hpp"
 #include "bosses/boss_kinds.hpp"
 #include "core/camera.hpp"
 #include "core/draw_text_sprites.hpp"
 #include "core/effects.hpp"
-#include "core/effects_support.hpp"
 #include "core/effects_objects.hpp"
+#include "core/effects_support.hpp"
+#include "core/enemy_pause.hpp"
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
 #include "core/hero_body.hpp"
@@ -97,16 +98,7 @@ void ob_bos_02::pick_attack() {
 
 // The enemies' pause: state, animation and speeds kept once, the timers held.
 void ob_bos_02::pause_step() {
-    if (global.pausa != 1) return;
-    if (state_get == 0) {
-        pausa_state = state;
-        image_speed_pause = image_speed;
-        xvel_pause = xvel;
-        yvel_pause = yvel;
-    }
-    state_get = 1;
-    state = EnemyState::pausa;
-    hold_timers();
+    hold_enemy_for_pause(*this);
 }
 
 void ob_bos_02::on_step() {

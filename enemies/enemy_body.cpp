@@ -11,6 +11,7 @@
 #include "core/effects.hpp"
 #include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
+#include "core/enemy_pause.hpp"
 #include "core/globals.hpp"
 #include "core/ground.hpp"
 #include "core/helpers_math.hpp"
@@ -142,16 +143,7 @@ void enemy_body::face_hero() {
 // ---------------------------------------------------------------- pause
 
 void enemy_body::sc_ini_pause() {
-    if (global.pausa != 1) return;
-    if (state_get == 0) {
-        pausa_state = state;
-        image_speed_pause = image_speed;
-        xvel_pause = xvel;
-        yvel_pause = yvel;
-    }
-    state_get = 1;
-    state = EnemyState::pausa;
-    hold_timers();
+    hold_enemy_for_pause(*this);
 }
 
 void enemy_body::sc_ini_state_pause() {
