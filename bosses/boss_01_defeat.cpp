@@ -13,9 +13,9 @@
 #include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
-#include "core/later_timer.hpp"
 #include "core/ground.hpp"
 #include "core/hero_body.hpp"
+#include "core/later_timer.hpp"
 #include "core/room_change_hooks.hpp"
 #include "enemies/gate_battle.hpp"
 #include "platform/runtime/world.hpp"
@@ -81,7 +81,7 @@ void ob_cena_bos_final::on_create() {
         w.destroy(*boss);
         if (auto* actor = w.create<ob_bos_01_cena>(bx, by, "Instances")) {
             face(*actor, facing);
-            create_named("ob_efeito_hit_final", actor->x, actor->y - 100, actor->depth - 1);
+            fx::create(platform::kind<ob_efeito_hit_final>(), actor->x, actor->y - 100, actor->depth - 1);
             leap(*actor, -27);
         }
     }

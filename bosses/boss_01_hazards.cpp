@@ -75,7 +75,7 @@ void ob_bos_01_especial_bola::on_alarm(int n) {
         case timer_dust: {
             const double half = w.sprites().valid(sprite_index) ? w.sprites().info(sprite_index).width * image_xscale : 0;
             for (double side : {-1.0, 1.0})
-                if (platform::Instance* d = fx::create(kind_named("ob_effect_fumaca_run"), x + side * (half - 350),
+                if (platform::Instance* d = fx::create(platform::kind<ob_effect_fumaca_run>(), x + side * (half - 350),
                                                        y + 100, depth - 1))
                     d->image_xscale = side;
             leaf(w, depth);
@@ -90,8 +90,8 @@ void ob_bos_01_especial_bola::on_alarm(int n) {
             break;
         case timer_debris:
             debris(w, x + fx::uniform(-100, 100), y + 50, depth - 1);
-            fx::create(kind_named("ob_fumaca_1"), x + fx::uniform(-100, 100), y + 100, depth - 1);
-            fx::create(kind_named("ob_fumaca_2"), x + fx::uniform(-100, 100), y + 100, depth - 1);
+            fx::create(platform::kind<ob_fumaca_1>(), x + fx::uniform(-100, 100), y + 100, depth - 1);
+            fx::create(platform::kind<ob_fumaca_2>(), x + fx::uniform(-100, 100), y + 100, depth - 1);
             break;
         default: break;
     }

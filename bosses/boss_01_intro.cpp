@@ -2,25 +2,25 @@
 
 #include <cmath>
 
+#include "assets/pack_binding.hpp"
 #include "bosses/boss_01.hpp"
 #include "bosses/boss_01_arena.hpp"
 #include "bosses/boss_01_arena_lists.hpp"
 #include "bosses/boss_01_defeat.hpp"
 #include "bosses/boss_01_lines.hpp"
 #include "bosses/boss_01_scene_effects.hpp"
-#include "assets/pack_binding.hpp"
 #include "core/camera.hpp"
 #include "core/draw_text_sprites.hpp"
 #include "core/effects.hpp"
 #include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
-#include "core/later_timer.hpp"
 #include "core/ground.hpp"
 #include "core/helpers_anim.hpp"
 #include "core/helpers_motion.hpp"
-#include "core/kinds_above.hpp"
 #include "core/hero_body.hpp"
+#include "core/kinds_above.hpp"
+#include "core/later_timer.hpp"
 #include "core/translation.hpp"
 #include "enemies/crystal_aura.hpp"
 #include "enemies/gate_battle.hpp"
@@ -192,7 +192,7 @@ void ob_cena_bos_intro::on_alarm(int n) {
                 if (auto* spear = w.create_depth<ob_stage_1_ped_chao>(captain->x, captain->y - 100, captain->depth - 1))
                     spear->sprite_index = sprite(captain_spear);
                 for (int i = 0; i < 6; ++i) w.create_depth<ob_efeito_hit_dano>(captain->x, captain->y, captain->depth - 1);
-                create_named("ob_efeito_hit_dano_2", captain->x, captain->y, captain->depth - 1);
+                fx::create(platform::kind<ob_efeito_hit_dano_2>(), captain->x, captain->y, captain->depth - 1);
                 w.create_depth<ob_effect_hit_tela_branca>(captain->x, captain->y, captain->depth - 1);
             }
             fx::play(global.sfx_npc_03_dano);
@@ -350,7 +350,7 @@ void ob_cena_riza_abreportal::on_alarm(int n) {
         case timer_throw:
             fx::play(global.sfx_hit_3);
             if (companion) {
-                create_named("ob_efeito_hit_final", companion->x, companion->y, companion->depth - 1);
+                fx::create(platform::kind<ob_efeito_hit_final>(), companion->x, companion->y, companion->depth - 1);
                 companion->sprite_index = sprite(riza_hurt);
                 companion->hspeed = -5;
             }

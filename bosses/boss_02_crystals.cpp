@@ -11,9 +11,9 @@
 #include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
+#include "core/ground.hpp"
 #include "core/helpers_math.hpp"
 #include "core/hero_body.hpp"
-#include "core/ground.hpp"
 #include "core/rounding.hpp"
 #include "hero/damage_numbers.hpp"
 #include "hero/hero.hpp"
@@ -168,7 +168,7 @@ void ob_bos_02_bola_energia_parent::meet_hero() {
 
 bool ob_bos_02_bola_energia_move::after_ground_touch() {
     sc_effect_tremor(4, 10);
-    create_named("ob_efeito_hit_dano_2", x, y, depth - 1);
+    fx::create(platform::kind<ob_efeito_hit_dano_2>(), x, y, depth - 1);
     vel += speed_per_touch;
     if (vel >= last_speed) {
         world().destroy(*this);

@@ -152,8 +152,8 @@ void ob_bos_02_espinho_giratorio::on_create() {
 
 void ob_bos_02_espinho_giratorio::on_alarm(int n) {
     if (n == timer_dust) {
-        if (platform::Instance* d = create_named("ob_effect_fumaca_run", x - 50, y, depth - 1)) d->image_xscale = -1;
-        create_named("ob_effect_fumaca_run", x + 60, y, depth - 1);
+        if (platform::Instance* d = fx::create(platform::kind<ob_effect_fumaca_run>(), x - 50, y, depth - 1)) d->image_xscale = -1;
+        fx::create(platform::kind<ob_effect_fumaca_run>(), x + 60, y, depth - 1);
         set_timer(timer_dust, dust_every);
     } else if (n == timer_end) {
         volta = 1;

@@ -23,7 +23,7 @@ void hit_feedback(const boss_body& boss, double slash_rise) {
     platform::World& w = boss.world();
     const double front = boss.depth - 1;
     for (int i = 0; i < hit_shards; ++i) w.create_depth<ob_efeito_hit_dano>(boss.x, boss.y, front);
-    fx::create(kind_named("ob_efeito_hit_dano_2"), boss.x, boss.y, front);
+    fx::create(platform::kind<ob_efeito_hit_dano_2>(), boss.x, boss.y, front);
     if (!w.exists<ob_efeito_hit_slash>()) {
         const HeroBody* hero = the_hero();
         w.create_depth<ob_efeito_hit_slash>(boss.x, (hero ? hero->y : boss.y) - slash_rise, front);

@@ -1,7 +1,7 @@
 #include "core/effect_kinds.hpp"
 
-#include "core/effects_objects.hpp"
 #include "core/effect_row_table.hpp"
+#include "core/effects_objects.hpp"
 
 namespace game {
 
@@ -15,6 +15,11 @@ constexpr EffectClass effect_classes[] = {
     effect_class<ob_explosao_inimigo>("ob_explosao_inimigo"),
     effect_class<ob_effect_tap>("ob_effect_tap"),
     effect_class<ob_efeito_brilho>("ob_efeito_brilho"),
+    effect_class<ob_efeito_hit_dano_2>("ob_efeito_hit_dano_2"),
+    effect_class<ob_efeito_hit_final>("ob_efeito_hit_final"),
+    effect_class<ob_fumaca_1>("ob_fumaca_1"),
+    effect_class<ob_fumaca_2>("ob_fumaca_2"),
+    effect_class<ob_effect_fumaca_run>("ob_effect_fumaca_run"),
 };
 
 }  // namespace

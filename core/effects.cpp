@@ -35,7 +35,7 @@ void sc_effect_hit(const platform::Instance& self) {
     const double mid_y = self.y - fx::drawn_height(self) / 2;
     const double front = self.depth - 1;
     fx::create(platform::kind<ob_efeito_hit_dano>(), self.x, mid_y, front);
-    create_named("ob_efeito_hit_dano_2", self.x + fx::uniform(-20, 20), mid_y, front);
+    fx::create(platform::kind<ob_efeito_hit_dano_2>(), self.x + fx::uniform(-20, 20), mid_y, front);
     if (!fx::world().exists<ob_efeito_hit_slash>()) fx::create(platform::kind<ob_efeito_hit_slash>(), self.x, mid_y, front);
     sc_effect_tremor(6, 10);
 }

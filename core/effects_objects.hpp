@@ -48,6 +48,28 @@ protected:
     void created() override;
 };
 
+// Hits and dust puffs that bosses, people and scenes make: classes so that they reach them by type.
+class ob_efeito_hit_dano_2 : public TableEffect {
+public:
+    using TableEffect::TableEffect;
+};
+class ob_efeito_hit_final : public TableEffect {
+public:
+    using TableEffect::TableEffect;
+};
+class ob_fumaca_1 : public TableEffect {
+public:
+    using TableEffect::TableEffect;
+};
+class ob_fumaca_2 : public TableEffect {
+public:
+    using TableEffect::TableEffect;
+};
+class ob_effect_fumaca_run : public TableEffect {
+public:
+    using TableEffect::TableEffect;
+};
+
 // The tap ripple with its three stars.
 // The sparkle that menus, chests, gates and drops scatter: a class so that they reach it by type.
 class ob_efeito_brilho : public TableEffect {

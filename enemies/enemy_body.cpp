@@ -226,7 +226,7 @@ void enemy_body::sc_ini_state_levando_dano() {
     if (hit_forca_x > 0) hit_forca_x -= knock_force_decay;
     if (knocked_down) {
         if (sprite_index != sp_dano_chao) {
-            create_named("ob_efeito_hit_final", x, y - fx::drawn_height(*this) / 2, depth - 1);
+            fx::create(platform::kind<ob_efeito_hit_final>(), x, y - fx::drawn_height(*this) / 2, depth - 1);
             face_hero();
             sprite_index = sp_dano_chao;
         }
@@ -244,7 +244,7 @@ void enemy_body::sc_ini_state_morrendo() {
     if (morto != 0) return;
     platform::World& w = world();
     fx::play(global.sfx_hit_3);
-    create_named("ob_efeito_hit_final", x, y, depth - 1);
+    fx::create(platform::kind<ob_efeito_hit_final>(), x, y, depth - 1);
     fx::create(platform::kind<ob_efeito_hit_dano>(), x, y, depth - 1);
     fx::play(voice_morte);
     // Killed while the end of its hurt was pending: flung into the upper half at 20 to 21 px per frame.

@@ -1,5 +1,6 @@
 // "Bode": a horned beast. It butts and tosses at close range and, at any distance, may fly into a fury: flashing
 // red it bounds after the hero for 440 frames, its horns striking for twice its attack.
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/rounding.hpp"
 #include "enemies/walker.hpp"
@@ -88,8 +89,8 @@ private:
             fx::play(voice_dano);
             for (int i = 0; i < 6; ++i) {
                 const double ahead = x + facing() * world().random().real(245);
-                create_named("ob_fumaca_1", ahead, y, depth - 1);
-                create_named("ob_fumaca_2", ahead, y, depth - 1);
+                fx::create(platform::kind<ob_fumaca_1>(), ahead, y, depth - 1);
+                fx::create(platform::kind<ob_fumaca_2>(), ahead, y, depth - 1);
             }
         }
         if (global.cutscene == 0) {

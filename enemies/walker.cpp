@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/ground.hpp"
 #include "core/helpers_anim.hpp"
@@ -151,12 +152,12 @@ void walker::dust_at_feet(double dx) {
 }
 
 void walker::dust_pair() {
-    create_named("ob_fumaca_1", x, y, depth - 1);
-    create_named("ob_fumaca_2", x - 20, y, depth - 1);
+    fx::create(platform::kind<ob_fumaca_1>(), x, y, depth - 1);
+    fx::create(platform::kind<ob_fumaca_2>(), x - 20, y, depth - 1);
 }
 
 void walker::run_dust(double dx, double dir) {
-    if (platform::Instance* d = create_named("ob_effect_fumaca_run", x + dx, y, depth - 1))
+    if (platform::Instance* d = fx::create(platform::kind<ob_effect_fumaca_run>(), x + dx, y, depth - 1))
         d->image_xscale = dir < 0 ? -1 : 1;
 }
 

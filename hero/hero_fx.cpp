@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "hero/hero.hpp"
@@ -42,7 +43,7 @@ void dust_puff(const platform::Instance& owner, double x, double y) {
 }
 
 void run_dust(const platform::Instance& owner, double x, double y, double dir) {
-    if (platform::Instance* d = create_named("ob_effect_fumaca_run", x, y, owner.depth - 1))
+    if (platform::Instance* d = fx::create(platform::kind<ob_effect_fumaca_run>(), x, y, owner.depth - 1))
         d->image_xscale = dir < 0 ? -1 : 1;
 }
 

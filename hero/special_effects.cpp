@@ -160,9 +160,9 @@ void ob_hero_especial_corte::on_step() {
     own_picture_box(*this, 8, dano);
     if (noar == 0) {
         w.create_depth<ob_stage_1_ped_chao>(x, y - 50, depth - 1);
-        create_named("ob_fumaca_1", x + fx::pick(fx::any(0, 15, -15, 25, -25, -55)), y, depth - 1);
-        create_named("ob_fumaca_2", x + fx::pick(fx::any(0, 20, -30, 40, -50, -90)), y, depth - 1);
-        create_named("ob_effect_fumaca_run", x, y, depth - 1);
+        fx::create(platform::kind<ob_fumaca_1>(), x + fx::pick(fx::any(0, 15, -15, 25, -25, -55)), y, depth - 1);
+        fx::create(platform::kind<ob_fumaca_2>(), x + fx::pick(fx::any(0, 20, -30, 40, -50, -90)), y, depth - 1);
+        fx::create(platform::kind<ob_effect_fumaca_run>(), x, y, depth - 1);
     }
     image_xscale += image_xscale < 0 ? -wave_growth : wave_growth;
     image_yscale += wave_growth;

@@ -192,7 +192,7 @@ void ob_npc_03_especial_corte::on_alarm(int n) {
             break;
         case 2: sumindo = 1; break;
         case 3:
-            create_named("ob_effect_fumaca_run", x, y - dust_above, depth - 1);
+            fx::create(platform::kind<ob_effect_fumaca_run>(), x, y - dust_above, depth - 1);
             set_timer(3, dust_every);
             break;
         default: break;
@@ -205,8 +205,8 @@ void ob_npc_03_especial_corte::on_step() {
                     image_xscale, push, 0, stun, damage, 0, 0);
     platform::World& w = world();
     for (int i = 0; i < 2; ++i) w.create_depth<ob_stage_1_ped_chao>(x, y - debris_above, depth - 1);
-    create_named("ob_fumaca_1", x + fx::pick(fx::any(0, 15, -15, 25, -25, -55)), y - debris_above, depth - 1);
-    create_named("ob_fumaca_2", x + fx::pick(fx::any(0, 20, -30, 40, -50, -90)), y - debris_above, depth - 1);
+    fx::create(platform::kind<ob_fumaca_1>(), x + fx::pick(fx::any(0, 15, -15, 25, -25, -55)), y - debris_above, depth - 1);
+    fx::create(platform::kind<ob_fumaca_2>(), x + fx::pick(fx::any(0, 20, -30, 40, -50, -90)), y - debris_above, depth - 1);
     image_xscale += growth;
     image_yscale += growth;
     if (sumindo == 1) {

@@ -5,8 +5,8 @@
 #include "bosses/boss_01_intro.hpp"
 #include "core/camera.hpp"
 #include "core/effects.hpp"
-#include "core/effects_support.hpp"
 #include "core/effects_objects.hpp"
+#include "core/effects_support.hpp"
 #include "core/enemy_base.hpp"
 #include "core/globals.hpp"
 #include "core/view_fill.hpp"
@@ -146,7 +146,7 @@ void ob_cena_stage_2_intro::at_frame(int f) {
             b->sprite_index = fx::sprite("sp_bos_01_ataque_pulo_levantando");
             b->image_speed = 0.15;
         }
-        const platform::KindId run_dust = kind_named("ob_effect_fumaca_run");
+        const platform::KindId run_dust = platform::kind<ob_effect_fumaca_run>();
         for (const double dx : {-100.0, -50.0, 50.0, 100.0})
             if (Instance* d = fx::create(run_dust, ax + dx, ay + 15, depth - 1)) d->image_xscale = dx < 0 ? -1 : 1;
         sc_effect_tremor(10, 20);

@@ -77,7 +77,7 @@ void breakable_prop::burst(bool by_hero) {
     }
     if (prop_.remains) breakables::debris(x, y, at, fx::sprite(prop_.remains), 1);
     for (int i = 0; i < flash_count; ++i) w.create_depth<ob_efeito_hit_dano>(x, y, at);
-    create_named("ob_efeito_hit_dano_2", x, y, at);
+    fx::create(platform::kind<ob_efeito_hit_dano_2>(), x, y, at);
     sc_effect_tremor(4, 20);
     fx::play_one_of({global.sfx_barril_1, global.sfx_barril_2});
     if (!prop_.barren_room || w.room() != prop_.barren_room) {
