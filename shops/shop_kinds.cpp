@@ -3,8 +3,10 @@
 #include "menus/menu_kinds_above.hpp"
 #include "menus/reward_followups.hpp"
 #include "platform/runtime/world.hpp"
+#include "shops/bag_store/bag_store_kinds.hpp"
 #include "shops/board_shop.hpp"
 #include "shops/potion_shop.hpp"
+#include "shops/purchase/store_purchase.hpp"
 #include "shops/shop_button_kinds.hpp"
 #include "shops/shop_stand_ins.hpp"
 #include "shops/smith_shop.hpp"
@@ -42,6 +44,8 @@ void register_shop_kinds(platform::KindRegistry& reg) {
         reg.add<ob_menu_loja_missoes_ofertas, ob_render>("ob_menu_loja_missoes_ofertas").sprite("sp_menu_loja_ofertas").id();
     register_shop_stand_ins(reg);
     register_shop_button_kinds(reg);
+    register_purchase_kinds(reg);
+    register_bag_store_kinds(reg);
     reward_followup_hooks().smith_restocks = smith_restocks;
     reward_followup_hooks().mission_board_renews = mission_board_renews;
 }
