@@ -1,6 +1,7 @@
 // "Vudadur": the first region's common walker. Two swings at close range and, from afar, a running charge that
 // hops and rushes at the hero until it lands.
 #include "core/effects_support.hpp"
+#include "enemies/story_walkers.hpp"
 #include "enemies/walker.hpp"
 #include "enemies/walking_kinds.hpp"
 
@@ -11,6 +12,8 @@ constexpr WalkerLook vudadur_look{
     "sp_ini_00_parado",  "sp_ini_00_correndo", "sp_ini_00_dano",     "sp_ini_00_dano_2",      "sp_ini_00_dano_chao",
     "sp_ini_00_ataque",  "sp_ini_00_ataque_2", "sp_ini_00_ataque_3", "",                      "",
     ""};
+
+}  // namespace
 
 class ob_ini_00 : public walker {
 protected:
@@ -76,6 +79,8 @@ private:
         if (on_ground()) dust_at_feet();
     }
 };
+
+namespace {
 
 const WalkingKind<ob_ini_00> walking{"ob_ini_00"};
 

@@ -4,6 +4,7 @@
 #include "core/effects.hpp"
 #include "core/effects_support.hpp"
 #include "core/helpers_math.hpp"
+#include "enemies/story_walkers.hpp"
 #include "enemies/walker.hpp"
 #include "enemies/walking_kinds.hpp"
 #include "platform/runtime/world.hpp"
@@ -26,6 +27,8 @@ constexpr double stomp_strikes_after = 100, stomp_end = 110;  // frames of the s
 constexpr double hits_before_stomp = 4;
 constexpr double hurt_frames_before_stomp = 20;
 constexpr double kick_end_frame = 7, stomp_loop_frame = 7;
+
+}  // namespace
 
 class ob_ini_06 : public walker {
 protected:
@@ -245,6 +248,8 @@ private:
         }
     }
 };
+
+namespace {
 
 const WalkingKind<ob_ini_06> walking{"ob_ini_06"};
 

@@ -7,6 +7,7 @@
 #include "core/hero_body.hpp"
 #include "core/view_fill.hpp"
 #include "hero/companion.hpp"
+#include "people/camp_people.hpp"
 #include "people/captain.hpp"
 #include "people/npc_base.hpp"
 #include "platform/runtime/world.hpp"
@@ -23,20 +24,15 @@ using platform::World;
 using region_2::Region2Voice;
 using region_2::TalkStep;
 
-// The camp's people come with the camp; until then only those registered stand in the briefing.
-const platform::KindName potion_seller{"ob_npc_00"};
-const platform::KindName smith{"ob_npc_01"};
-const platform::KindName trainer{"ob_npc_02"};
-
 struct Actor {
     platform::KindId (*kind)();
     double x, y, facing;
 };
 const std::array<Actor, 4> actors{{
     {[] { return platform::kind<ob_npc_03>(); }, 2645, 2009, -1},
-    {[] { return potion_seller.in(World::current().kinds()); }, 2464, 2032, 1},
-    {[] { return trainer.in(World::current().kinds()); }, 2344, 2019, 1},
-    {[] { return smith.in(World::current().kinds()); }, 2076, 2019, 1},
+    {[] { return platform::kind<ob_npc_00>(); }, 2464, 2032, 1},
+    {[] { return platform::kind<ob_npc_02>(); }, 2344, 2019, 1},
+    {[] { return platform::kind<ob_npc_01>(); }, 2076, 2019, 1},
 }};
 
 constexpr double veil_fast = 0.1;
@@ -109,14 +105,13 @@ const std::array<TalkStep, 19> talk{{
 
 }  // namespace
 
+std::span<const region_2::TalkStep> region_2::briefing_talk() { return talk; }
+
 void ob_cena_stage_2_intro2::on_create() {
     World& w = world();
     if (!start_trip_scene(*this)) return;
-    for (const Actor& a : actors) {
-        const platform::KindId k = a.kind();
-        if (k == platform::no_kind) continue;
-        if (Instance* npc = w.create_depth(k, a.x, a.y, 0)) face(*npc, a.facing);
-    }
+    for (const Actor& a : actors)
+        if (Instance* npc = w.create_depth(a.kind(), a.x, a.y, 0)) face(*npc, a.facing);
     set_timer(timer_stop, pan_frames);
 }
 
@@ -149,8 +144,7 @@ void ob_cena_stage_2_intro2::on_alarm(int n) {
             region_2::next_talk_step(*this, line_after_frames);
             break;
         case timer_after_black:
-            for (const Actor& a : actors)
-                if (const platform::KindId k = a.kind(); k != platform::no_kind) w.destroy_all(k);
+            for (const Actor& a : actors) w.destroy_all(a.kind());
             if (HeroBody* h = the_hero()) {
                 h->x = hero_x;
                 face(*h, -1);

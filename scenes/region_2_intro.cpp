@@ -10,6 +10,7 @@
 #include "core/enemy_base.hpp"
 #include "core/globals.hpp"
 #include "core/view_fill.hpp"
+#include "enemies/story_walkers.hpp"
 #include "enemies/walking_kinds.hpp"
 #include "platform/runtime/world.hpp"
 #include "scenes/region_2_scenes.hpp"
@@ -40,9 +41,6 @@ constexpr int talk_starts = 1380;
 constexpr int walk_away_frames = 200;
 constexpr int teleport_frames = 120;
 
-const platform::KindName vudadur{"ob_ini_00"};
-const platform::KindName strong_vudadur{"ob_ini_06"};
-
 Instance* actor(ob_cena_stage_2_intro& scene) { return scene.world().find(scene.boss_actor); }
 
 void walk_away(Instance& self) {
@@ -72,6 +70,8 @@ void each_enemy(World& w, platform::KindId kind, const auto& fn) {
 
 }  // namespace
 
+std::span<const region_2::TalkStep> region_2::appearance_talk() { return talk; }
+
 bool start_trip_scene(Instance& scene) {
     World& w = scene.world();
     if (global.cena[2] == 1) {
@@ -86,8 +86,7 @@ bool start_trip_scene(Instance& scene) {
 void ob_cena_stage_2_intro::on_create() {
     World& w = world();
     if (!start_trip_scene(*this)) return;
-    const platform::KindId pair = vudadur.in(w.kinds());
-    if (pair == platform::no_kind) return;
+    const platform::KindId pair = platform::kind<ob_ini_00>();
     w.create_depth(pair, 1400, floor_y, 0, [](Instance& e) { e.image_xscale = -1; });
     w.create_depth(pair, 1287, floor_y, 0, [](Instance& e) { e.image_xscale = 1; });
 }
@@ -107,7 +106,7 @@ void ob_cena_stage_2_intro::on_step() {
 
 void ob_cena_stage_2_intro::at_frame(int f) {
     World& w = world();
-    const platform::KindId pair = vudadur.in(w.kinds());
+    const platform::KindId pair = platform::kind<ob_ini_00>();
     if (f % clash_every == 0 && w.exists(pair)) {
         each_enemy(w, pair, [&](ob_inimigo_parent& e) {
             e.state = w.random().integer(2) == 0 ? EnemyState::ataque_1 : EnemyState::ataque_2;
@@ -119,8 +118,7 @@ void ob_cena_stage_2_intro::at_frame(int f) {
     }
     if (f == drift_frames) descendo = 0;
     if (f == strong_arrives) {
-        const platform::KindId k = strong_vudadur.in(w.kinds());
-        if (Instance* s = k == platform::no_kind ? nullptr : w.create_depth(k, strong_x, strong_y, 0)) {
+        if (Instance* s = w.create_depth(platform::kind<ob_ini_06>(), strong_x, strong_y, 0)) {
             strong_one = s->id();
             sc_camera_alvo(*s, 0, -80);
             if (auto* e = dynamic_cast<ob_inimigo_parent*>(s)) e->state = EnemyState::skill_voadora;

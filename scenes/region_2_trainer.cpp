@@ -11,7 +11,9 @@
 #include "enemies/boss_road.hpp"
 #include "enemies/crystal_aura.hpp"
 #include "enemies/gate_battle_streams.hpp"
+#include "people/camp_people.hpp"
 #include "people/npc_base.hpp"
+#include "people/tutorials.hpp"
 #include "platform/runtime/world.hpp"
 #include "save/save_overlay.hpp"
 #include "scenes/region_2_scenes.hpp"
@@ -25,11 +27,6 @@ using platform::Instance;
 using platform::World;
 using region_2::Region2Voice;
 using region_2::TalkStep;
-
-const platform::KindName trainer_kind{"ob_npc_02"};
-// The tutorial windows come with the camp's people.
-const platform::KindName tutorial_window{"ob_janela_tutorial_vidio"};
-constexpr double wall_jump_lesson = 2;
 
 constexpr double trainer_x = 230, trainer_y = 1376;
 constexpr double orb_dx = 180, orb_dy = -150;
@@ -79,13 +76,14 @@ const std::array<TalkStep, 19> talk{{
 
 void open_wall_jump_lesson() {
     World& w = World::current();
-    const platform::KindId k = tutorial_window.in(w.kinds());
-    Instance* window = k == platform::no_kind ? nullptr
-                                              : w.create(k, w.view().x + global.wscreen, w.view().y, "MENU_3");
-    if (window) window->set_field("tutorial_id", wall_jump_lesson);
+    w.create<ob_janela_tutorial_vidio>(w.view().x + global.wscreen, w.view().y, "MENU_3", [](Instance& i) {
+        static_cast<ob_janela_tutorial_vidio&>(i).tutorial_id = tutorial_wall_jump;
+    });
 }
 
 }  // namespace
+
+std::span<const region_2::TalkStep> region_2::trainer_talk() { return talk; }
 
 // ---------------------------------------------------------------- the scene
 
@@ -100,8 +98,7 @@ void ob_cena_stage_2_1::on_create() {
     open_battle_stream(global.sfx_fala, "sfx_fala.ogg");
     open_battle_stream(global.sfx_cristal_complete, "sfx_cristal_complete.ogg");
     open_battle_stream(global.sfx_item_secret_voando, "sfx_item_secret_voando.ogg");
-    const platform::KindId k = trainer_kind.in(w.kinds());
-    if (Instance* t = k == platform::no_kind ? nullptr : w.create_depth(k, trainer_x, trainer_y, 0)) {
+    if (Instance* t = w.create_depth<ob_npc_02>(trainer_x, trainer_y, 0)) {
         trainer = t->id();
         t->image_xscale = -std::fabs(t->image_xscale);
     }

@@ -11,6 +11,9 @@
 #include "core/kinds_above.hpp"
 #include "hero/companion.hpp"
 #include "hero/hero.hpp"
+#include "people/camp_people.hpp"
+#include "people/captain.hpp"
+#include "people/tutorials.hpp"
 #include "platform/runtime/world.hpp"
 #include "play/load_room.hpp"
 #include "save/save_data.hpp"
@@ -187,6 +190,9 @@ TEST(Region2Scenes, TheBriefingEndsTheTripWithItsFlagsAndSavesThem) {
     global.map_s2_on = 3;
     auto* scene = r.world().create<game::ob_cena_stage_2_intro2>(2952, 1920, "Instances");
     ASSERT_NE(scene, nullptr);
+    const platform::KindId people[] = {platform::kind<game::ob_npc_00>(), platform::kind<game::ob_npc_01>(),
+                                       platform::kind<game::ob_npc_02>(), platform::kind<game::ob_npc_03>()};
+    for (const platform::KindId k : people) EXPECT_EQ(r.world().count(k), 1) << r.world().kinds().name(k);
     r.frames(game::ob_cena_stage_2_intro2::pan_frames);
     const double stopped_at = scene->x;
     EXPECT_LT(stopped_at, 2952 - 590);
@@ -201,6 +207,7 @@ TEST(Region2Scenes, TheBriefingEndsTheTripWithItsFlagsAndSavesThem) {
     EXPECT_EQ(r.world().first<game::ob_hero>()->x, 2352);
     EXPECT_EQ(riza.x, 2272);
     EXPECT_EQ(riza.y, 1963);
+    for (const platform::KindId k : people) EXPECT_EQ(r.world().count(k), 0) << r.world().kinds().name(k);
 
     ASSERT_TRUE(r.talk_until(*scene, [] { return global.cena[2] == 1; }));
     EXPECT_EQ(global.npc_03_cena, 2);
@@ -270,13 +277,21 @@ TEST(Region2Scenes, TheTrainerSceneTeachesTheWallJumpAndSavesIt) {
         EXPECT_FALSE(r.world().exists<game::ob_cutscene_orb>());
         EXPECT_EQ(global.cutscene, 1);
         EXPECT_TRUE(scene->timer_running(game::ob_cena_stage_2_1::timer_tutorial));
+        r.frames(game::ob_cutscene_orb::tutorial_delay - 3);
+        EXPECT_FALSE(r.world().exists<game::ob_janela_tutorial_vidio>());
+        r.frames(2);
+        auto* lesson = r.world().first<game::ob_janela_tutorial_vidio>();
+        ASSERT_NE(lesson, nullptr);
+        EXPECT_EQ(lesson->tutorial_id, game::tutorial_wall_jump);
         r.frames(500);
         EXPECT_EQ(global.cutscene, 1);  // held under the lesson
         EXPECT_EQ(global.cena[3], 0);
 
         // The wall-jump lesson's closing moves the talk on.
-        global.t_cont += 1;
-        scene->set_timer(game::timer_dialogue_step, game::ob_cena_stage_2_1::after_tutorial_frames);
+        lesson->close();
+        for (int f = 0; f < 200 && r.world().exists<game::ob_janela_tutorial_vidio>(); ++f) r.frames(1);
+        ASSERT_FALSE(r.world().exists<game::ob_janela_tutorial_vidio>());
+        EXPECT_EQ(global.cena[3], 0);
         r.frames(game::ob_cena_stage_2_1::after_tutorial_frames);
         EXPECT_EQ(global.cena[3], 1);
         EXPECT_EQ(global.hero_move[1], 1);
