@@ -21,6 +21,7 @@
 #include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
 #include "platform/services/achievements.hpp"
+#include "story/box_text.hpp"
 #include "story/companion_comment.hpp"
 #include "story/cutscene_kit.hpp"
 #include "story/dialogue_balloon.hpp"
@@ -247,15 +248,15 @@ void ob_janela_tutorial_vidio::on_draw() {
         const std::string title = row->title_a ? text(row->title, row->title_a) : text(row->title);
         draw_text_outline(x + title_dx, y + title_dy, title, platform::c_white, outline_grey, 1.2);
     }
-    fx::TextStyle style(global.font_medium, platform::HAlign::left, platform::VAlign::top);
+    const auto font = static_cast<platform::FontId>(global.font_medium);
+    fx::TextStyle style(font, platform::HAlign::left, platform::VAlign::top);
     const TextLook look = [] {
         TextLook l = text_look(text_grey, 1);
-        l.wrap_width = text_width;
         l.line_sep = text_sep;
         return l;
     }();
-    draw_text_look(x + text_dx, y + first_dy, text(row->first), look);
-    draw_text_look(x + text_dx, y + second_dy, text(row->second), look);
+    draw_text_look(x + text_dx, y + first_dy, box_text(font, text(row->first), text_width), look);
+    draw_text_look(x + text_dx, y + second_dy, box_text(font, text(row->second), text_width), look);
 }
 
 // ---- Continue button ----
@@ -342,11 +343,11 @@ void ob_balao_tutorial::on_draw() {
     fill_view(platform::c_black, balloon_veil);
     draw_self();
     {
-        fx::TextStyle style(global.font_medium, platform::HAlign::left, platform::VAlign::top);
+        const auto font = static_cast<platform::FontId>(global.font_medium);
+        fx::TextStyle style(font, platform::HAlign::left, platform::VAlign::top);
         TextLook look = text_look(text_grey, 1);
-        look.wrap_width = balloon_wrap;
         look.line_sep = balloon_sep;
-        draw_text_look(x + balloon_text_dx, y + balloon_text_dy, _text, look);
+        draw_text_look(x + balloon_text_dx, y + balloon_text_dy, box_text(font, _text, balloon_wrap), look);
     }
     const platform::View& v = world().view();
     for (const ControlPicture& c : control_pictures)

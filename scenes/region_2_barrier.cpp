@@ -62,6 +62,8 @@ const std::array<TalkStep, 7> talk{{
 
 }  // namespace
 
+std::span<const region_2::TalkStep> region_2::barrier_talk() { return talk; }
+
 // ---------------------------------------------------------------- the barrier
 
 void ob_stage_2_barreira_boss::on_create() {

@@ -26,6 +26,12 @@ void run_talk_step(platform::Instance& scene, std::span<const TalkStep> steps);
 // another hold still runs, must not stack starts that one end would not undo.
 void hold_play();
 
+// The scenes' talks: the boss's appearance, the briefing, the trainer's and the barrier's.
+std::span<const TalkStep> appearance_talk();
+std::span<const TalkStep> briefing_talk();
+std::span<const TalkStep> trainer_talk();
+std::span<const TalkStep> barrier_talk();
+
 // The next step after `frames` frames, for the steps that move the talk on themselves.
 void next_talk_step(platform::Instance& scene, int frames);
 

@@ -4,6 +4,7 @@
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "platform/runtime/world.hpp"
+#include "story/box_text.hpp"
 
 namespace game {
 namespace {
@@ -40,12 +41,11 @@ void ob_balao_comentario::on_draw_begin() {
 void ob_balao_comentario::on_draw() {
     draw_self();
     if (draw_texto == 1) {
-        fx::TextStyle style(static_cast<platform::FontId>(global.font_small), platform::HAlign::left,
-                            platform::VAlign::top);
+        const auto font = static_cast<platform::FontId>(global.font_small);
+        fx::TextStyle style(font, platform::HAlign::left, platform::VAlign::top);
         TextLook look = text_look(ink, 1);
-        look.wrap_width = wrap_width;
         look.line_sep = line_sep;
-        draw_text_look(x + text_x, y + text_y, _text, look);
+        draw_text_look(x + text_x, y + text_y, box_text(font, _text, wrap_width), look);
     }
     if (alpha > 0) {
         alpha -= flash_per_frame;

@@ -18,6 +18,13 @@ public:
     std::set<std::string> drawn;   // every file a draw showed
     std::vector<platform::Color> outlines;  // colour of each box outline drawn
     std::vector<std::string> text_lines;
+    // Where each text line went: its top-left corner and scale.
+    struct DrawnText {
+        platform::FontId font;
+        std::string text;
+        double x, y, xscale, yscale;
+    };
+    std::vector<DrawnText> drawn_texts;
 
     // The file a texture was handed out for, "" for one it never handed out.
     std::string file_of(platform::TextureId id) const {
@@ -68,9 +75,10 @@ public:
     platform::TextSize measure_text(platform::FontId font, const std::string& utf8) override {
         return inner_->measure_text(font, utf8);
     }
-    void draw_text_line(platform::FontId, const std::string& utf8, double, double, double, double, double,
-                        platform::Color, platform::Color, double) override {
+    void draw_text_line(platform::FontId font, const std::string& utf8, double x, double y, double xscale,
+                        double yscale, double, platform::Color, platform::Color, double) override {
         text_lines.push_back(utf8);
+        drawn_texts.push_back({font, utf8, x, y, xscale, yscale});
     }
 
     platform::SurfaceId create_surface(int w, int h) override { return inner_->create_surface(w, h); }
