@@ -24,7 +24,7 @@ const std::vector<PictureBookArea>& picture_book_areas() {
         {"rooms_region_2",
          512,
          {"room_region_2_camp.png", "room_region_2_forest.png", "room_region_2_deep_water.png", "props_forest.png",
-          "water_room.png"}},
+          "water_room.png", "region_2_briefing.png"}},
         {"rooms_region_3", 512, {"room_region_3.png", "stage3_sandstorm.png"}},
         {"hud", 512, {"hud_keyboard.png", "hud_touch.png", "dialogue_balloon.png", "dialogue_balloon_japanese.png"}},
         {"menus",
