@@ -29,7 +29,8 @@ const char* const dumped_globals =
     "equip_arma,equip_elmo,equip_armadura,equip_luva,equip_ace,equip_bota,equ_arma_lv,equ_elmo_lv,"
     "equ_armadura_lv,equ_luva_lv,equ_ace_lv,equ_bota_lv,equ_hp,equ_atk,equ_def,equ_tec,equ_cure,equ_crit,"
     "equ_red,equ_spup,menu_layer,cutscene,item_missao,loja_equip_compra,loja_equip_missao_compra,"
-    "craft_missao_complete,loja_missao_compra,loja_missao_complete,item_missao_hunt";
+    "craft_missao_complete,loja_missao_compra,loja_missao_complete,item_missao_hunt,cena,npc_03_cena,map_s2_a3,"
+    "map_s2_on";
 const char* const dumped_hero_fields = "ob_hero.x,ob_hero.y,ob_hero.image_xscale";
 
 double hundredths(const Json& v) { return std::round(v.get<double>() * 100) / 100; }
@@ -88,6 +89,9 @@ const std::map<std::string, Reader>& readers(bool bag_with_xp) {
                 return Json(std::vector<Json>(all.begin(), all.begin() + 5));
             };
         r["hunt_counters"] = [](const Json& d) { return d.at("item_missao_hunt"); };
+        r["cena_2"] = [](const Json& d) { return d.at("cena")[2]; };  // the dump starts at flag 0
+        for (const char* same : {"npc_03_cena", "map_s2_a3", "map_s2_on"})
+            r[same] = [same](const Json& d) { return d.at(same); };
         r["totals"] = [](const Json& d) {
             Json totals = Json::array();
             for (const char* t : {"equ_hp", "equ_atk", "equ_def", "equ_tec", "equ_cure", "equ_crit", "equ_red", "equ_spup"})
@@ -160,7 +164,7 @@ TEST_P(SimReplay, ReachesTheRecordedEndState) {
 INSTANTIATE_TEST_SUITE_P(Recordings, SimReplay,
                          testing::Values(Replayed{"stage_1_run.json", false}, Replayed{"stage_1_fight.json", false},
                                          Replayed{"gate_battle.json", false}, Replayed{"bag_visit.json", true},
-                                         Replayed{"camp_visit.json", true}),
+                                         Replayed{"camp_visit.json", true}, Replayed{"region2_visit.json", false}),
                          [](const testing::TestParamInfo<Replayed>& i) {
                              std::string name = i.param.recording;
                              return name.substr(0, name.find('.'));
