@@ -1,9 +1,18 @@
 #include "bench/frame_times.hpp"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace bench {
+
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 void FrameTimes::add(double ms, bool loading) {
     ms_.push_back(ms);
@@ -19,11 +28,16 @@ double FrameTimes::percentile_ms(double p) const {
     return sorted[at];
 }
 
+double FrameTimes::mean_ms() const {
+    return ms_.empty() ? 0 : std::accumulate(ms_.begin(), ms_.end(), 0.0) / static_cast<double>(ms_.size());
+}
+
 double FrameTimes::worst_ms() const { return ms_.empty() ? 0 : *std::max_element(ms_.begin(), ms_.end()); }
 
 double FrameTimes::loading_worst_ms() const { return loading_worst_ms_; }
 
 void FrameTimes::report(benchmark::State& state) const {
+    state.counters["mean_ms"] = mean_ms();
     state.counters["median_ms"] = median_ms();
     state.counters["p99_ms"] = percentile_ms(99);
     state.counters["worst_ms"] = worst_ms();

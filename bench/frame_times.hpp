@@ -8,6 +8,9 @@
 
 namespace bench {
 
+// The time this thread has run, in ms: a frame timed by it leaves out whatever else the machine runs meanwhile.
+double thread_cpu_ms();
+
 class FrameTimes {
 public:
     // Times one frame; `loading` marks a frame that ran in a loading room.
@@ -22,12 +25,13 @@ public:
     std::size_t count() const { return ms_.size(); }
     const std::vector<double>& all_ms() const { return ms_; }
     double median_ms() const { return percentile_ms(50); }
+    double mean_ms() const;
     // Nearest rank: at least p % of the frames took this long or less.
     double percentile_ms(double p) const;
     double worst_ms() const;
     double loading_worst_ms() const;  // 0 when no frame ran in a loading room
 
-    // Sets the counters the table shows: median_ms, p99_ms, worst_ms, loading_worst_ms.
+    // Sets the counters the table shows: mean_ms, median_ms, p99_ms, worst_ms, loading_worst_ms.
     void report(benchmark::State& state) const;
 
 private:

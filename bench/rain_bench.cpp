@@ -3,7 +3,6 @@
 // frame and the sky at its darkest. Each frame is timed by the CPU time of the game's thread. The figure to
 // watch is the worst frame: it must stay under 0.5 ms.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <string>
@@ -23,13 +22,6 @@ constexpr const char* pool_room = "ro_stage_2_8";
 constexpr int settle_frames = 300;  // the drops reach their steady count
 constexpr int timed_frames = 3000;
 constexpr double frame_budget_ms = 0.5;
-
-// The frame's own cost: the time this thread ran, so that what else the machine runs meanwhile does not count.
-double thread_cpu_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 void full_rain() {
     game::global.chuva = 1;
@@ -64,9 +56,9 @@ void BM_RainOverWater(benchmark::State& state) {
         for (int f = 0; f < settle_frames; ++f) run.game->step();
         for (int f = 0; f < timed_frames; ++f) {
             game::global.hero_hp = game::global.hero_hp_max;  // whatever finds him, he stays on the bank
-            const double t0 = thread_cpu_ms();
+            const double t0 = bench::thread_cpu_ms();
             run.game->step();
-            times.add(thread_cpu_ms() - t0, false);
+            times.add(bench::thread_cpu_ms() - t0, false);
             drops = std::max(drops, world.count(platform::kind<game::ob_effect_chuva_gota>()));
         }
         if (world.room() != pool_room) {

@@ -16,8 +16,9 @@ struct Column {
 };
 // The per-frame figures, the memory, then the start-up figures (only the start-up benchmark has those).
 constexpr Column columns[] = {
-    {"median ms", "median_ms", "%.3f"},   {"p99 ms", "p99_ms", "%.2f"},
-    {"worst ms", "worst_ms", "%.1f"},     {"loading worst ms", "loading_worst_ms", "%.1f"},
+    {"mean ms", "mean_ms", "%.3f"},       {"median ms", "median_ms", "%.3f"},   {"p99 ms", "p99_ms", "%.2f"},
+    {"worst ms", "worst_ms", "%.1f"},     {"play worst ms", "play_worst_ms", "%.2f"},
+    {"loading worst ms", "loading_worst_ms", "%.1f"},
     {"peak MB", "peak_MB", "%.0f"},       {"frames", "frames", "%.0f"},
     {"launch s", "launch_s", "%.3f"},     {"fixed s", "fixed_s", "%.3f"},
     {"excess s", "excess_s", "%.3f"},

@@ -30,7 +30,7 @@ const char* const dumped_globals =
     "equ_armadura_lv,equ_luva_lv,equ_ace_lv,equ_bota_lv,equ_hp,equ_atk,equ_def,equ_tec,equ_cure,equ_crit,"
     "equ_red,equ_spup,menu_layer,cutscene,item_missao,loja_equip_compra,loja_equip_missao_compra,"
     "craft_missao_complete,loja_missao_compra,loja_missao_complete,item_missao_hunt,cena,npc_03_cena,map_s2_a3,"
-    "map_s2_on";
+    "map_s2_on,bos_s1_1_complete,map_event";
 const char* const dumped_hero_fields = "ob_hero.x,ob_hero.y,ob_hero.image_xscale";
 
 double hundredths(const Json& v) { return std::round(v.get<double>() * 100) / 100; }
@@ -92,6 +92,10 @@ const std::map<std::string, Reader>& readers(bool bag_with_xp) {
         r["cena_2"] = [](const Json& d) { return d.at("cena")[2]; };  // the dump starts at flag 0
         for (const char* same : {"npc_03_cena", "map_s2_a3", "map_s2_on"})
             r[same] = [same](const Json& d) { return d.at(same); };
+        r["boss_1_beaten"] = [](const Json& d) { return d.at("bos_s1_1_complete"); };
+        r["captain_scene"] = [](const Json& d) { return d.at("npc_03_cena"); };
+        r["boss_1_intro_seen"] = [](const Json& d) { return d.at("cena")[1]; };  // the dump starts at scene 0
+        r["boss_1_floor_broken"] = [](const Json& d) { return d.at("map_event")[7]; };
         r["totals"] = [](const Json& d) {
             Json totals = Json::array();
             for (const char* t : {"equ_hp", "equ_atk", "equ_def", "equ_tec", "equ_cure", "equ_crit", "equ_red", "equ_spup"})
@@ -164,7 +168,8 @@ TEST_P(SimReplay, ReachesTheRecordedEndState) {
 INSTANTIATE_TEST_SUITE_P(Recordings, SimReplay,
                          testing::Values(Replayed{"stage_1_run.json", false}, Replayed{"stage_1_fight.json", false},
                                          Replayed{"gate_battle.json", false}, Replayed{"bag_visit.json", true},
-                                         Replayed{"camp_visit.json", true}, Replayed{"region2_visit.json", false}),
+                                         Replayed{"camp_visit.json", true}, Replayed{"region2_visit.json", false},
+                                         Replayed{"boss_01_fight.json", false}, Replayed{"boss_01_fight_pad.json", false}),
                          [](const testing::TestParamInfo<Replayed>& i) {
                              std::string name = i.param.recording;
                              return name.substr(0, name.find('.'));

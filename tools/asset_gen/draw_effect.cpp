@@ -189,6 +189,29 @@ void orb(const Frame& f, Space s) {
   cairo_fill(f.cr);
 }
 
+// A ball of swirling energy: arms spaced evenly about a bright core, so that no single arc and spot read as a
+// mouth and an eye. Its rim lies where its box does (about three quarters of the reach); only the glow is wider.
+void vortex(const Frame& f, Space s) {
+  constexpr int arms = 5;
+  radial_glow(f.cr, s.cx, s.cy, s.r, f.colours.base, 0.6);
+  ellipse(f.cr, s.cx, s.cy, s.r * 0.76, s.r * 0.76);
+  fill_outlined(f.cr, f.colours.dark, f.colours.base, std::max(2.0, s.r * 0.05));
+  cairo_set_line_cap(f.cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < arms; ++i) {
+    const double a = f.cycle() + i * 2 * pi / arms;
+    for (int band = 0; band < 2; ++band) {
+      const double radius = s.r * (0.34 + 0.26 * band);
+      set_colour(f.cr, band ? f.colours.base : f.colours.light, 0.9);
+      cairo_set_line_width(f.cr, std::max(2.0, s.r * (0.1 - 0.03 * band)));
+      cairo_new_path(f.cr);
+      cairo_arc(f.cr, s.cx, s.cy, radius, a + band * 0.6, a + band * 0.6 + 0.9);
+      cairo_stroke(f.cr);
+    }
+  }
+  cairo_set_line_cap(f.cr, CAIRO_LINE_CAP_BUTT);
+  radial_glow(f.cr, s.cx, s.cy, s.r * 0.3, f.colours.light, 0.95);
+}
+
 void aura(const Frame& f, Space s) {
   for (int i = 0; i < 3; ++i) {
     const double t = std::fmod(f.phase + i / 3.0, 1.0);
@@ -352,12 +375,12 @@ struct NamedShape {
   std::string_view name;
   ShapeFn fn;
 };
-constexpr std::array<NamedShape, 25> shapes{{
+constexpr std::array<NamedShape, 26> shapes{{
     {"burst", burst}, {"ring", ring}, {"slash", slash}, {"slash_down", slash_down}, {"wave", wave},
     {"smoke", smoke}, {"glow", glow}, {"spark", spark}, {"star", star_shape}, {"rays", rays}, {"drop", drop},
     {"flame", flame}, {"orb", orb}, {"aura", aura}, {"shatter", shatter}, {"backdrop", backdrop},
     {"vignette", vignette}, {"banner", banner}, {"streak", streak}, {"butterfly", butterfly}, {"dial", dial},
-    {"warning", warning}, {"beam", beam}, {"shield", shield}, {"splash", splash},
+    {"warning", warning}, {"beam", beam}, {"shield", shield}, {"splash", splash}, {"vortex", vortex},
 }};
 
 }  // namespace

@@ -138,13 +138,17 @@ void humanoid(const Frame& f, bool is_hero) {
   if (s.flash) hurt_glow(f);
 }
 
-// Four legs and a long body; horns when the look is a bull.
-void beast(const Frame& f, bool horned) {
+// Four legs and a long body; horns when the look is a bull. A boss's body is fitted to its box from tail to
+// snout, since its box is what the hero's blows meet.
+void beast(const Frame& f, bool horned, bool fitted = false) {
   cairo_t* cr = f.cr;
   const Pose s = pose_of(f);
-  const double length = f.box_w() * 1.15, height = f.box_h();
+  const double height = f.box_h();
+  constexpr double back = 0.45, snout = 0.48, head = 0.22;  // of the length, the length and the height
+  const double length = fitted ? (f.box_w() - head * height) / (back + snout) : f.box_w() * 1.15;
   const double leg = height * 0.35, t = std::max(3.0, height * 0.08);
-  const double cx = f.box_cx() + s.shift * length, ground = f.box().bottom;
+  const double centre = fitted ? f.box().left + back * length : f.box_cx();
+  const double cx = centre + s.shift * length, ground = f.box().bottom;
   const double body_y = ground - leg - height * 0.25 - s.lift * height * 1.5 - (s.knee > 0.6 ? -leg * 0.3 : 0);
 
   effects_behind(f, s, cx, body_y, height);
@@ -160,15 +164,15 @@ void beast(const Frame& f, bool horned) {
     set_colour(cr, i % 2 ? f.colours.base : f.colours.dark);
     stroke_line(cr, x, body_y + height * 0.1, x + leg * std::sin(a), ground - 1, t);
   }
-  ellipse(cr, cx, body_y, length * 0.45, height * 0.3);
+  ellipse(cr, cx, body_y, length * back, height * 0.3);
   fill_outlined(cr, f.colours.base, ink_line, 2);
   ellipse(cr, cx, body_y + height * 0.08, length * 0.3, height * 0.14);
   set_colour(cr, f.colours.light, 0.35);
   cairo_fill(cr);
 
   const double lunge = (s.weapon != s.sweep_from) ? 0.15 * std::sin(pi * f.phase) : 0;
-  const double hx = cx + length * (0.48 + lunge), hy = body_y - height * (0.12 - (s.lean > 0.3 ? 0.15 : 0));
-  ellipse(cr, hx, hy, height * 0.22, height * 0.2);
+  const double hx = cx + length * (snout + lunge), hy = body_y - height * (0.12 - (s.lean > 0.3 ? 0.15 : 0));
+  ellipse(cr, hx, hy, height * head, height * 0.2);
   fill_outlined(cr, f.colours.base, ink_line, 2);
   set_colour(cr, f.colours.accent);
   ellipse(cr, hx + height * 0.08, hy - height * 0.04, height * 0.035, height * 0.035);
@@ -345,7 +349,7 @@ void draw_figure(const Frame& f) {
   if (body == "hero") return humanoid(f, true);
   if (body == "humanoid") return humanoid(f, false);
   if (body == "beast") return beast(f, true);
-  if (body == "bull") return beast(f, true);
+  if (body == "bull") return beast(f, true, true);
   if (body == "flyer") return flyer(f, false);
   if (body == "companion") return flyer(f, true);
   if (body == "fish") return fish(f);

@@ -23,7 +23,7 @@ BASIN_WALL = 32  # a pool's walls where it hangs below a floor slab
 BOSS_FLOOR = 832
 BOSS_PORTAL_X = 2362  # the boss leaps out of its mouth and drops back at x 2688
 BOSS_PORTAL_SIZE = (663, 485)
-BOSS_BREAKING_FLOOR = (1650, 2100)
+BOSS_BREAKING_FLOOR = (1632, 2112)  # on whole tiles, so that no cell of ground art is cut short at its ends
 BOSS_ARENAS = ((590, 2100), (2261, 4207))
 PROLOGUE_CRYSTAL_X = 3300
 
