@@ -19,7 +19,6 @@
 #include "menus/reward_window.hpp"
 #include "shops/board_shop.hpp"
 #include "shops/potion_shop.hpp"
-#include "shops/shop_stand_ins.hpp"
 #include "shops/smith_shop.hpp"
 #include "tests/support/test_world.hpp"
 
