@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/base_kinds.hpp"
-#include "core/interactive_base.hpp"
 #include "menus/menu_button.hpp"
 #include "menus/menu_window.hpp"
 #include "menus/skill_menu_rules.hpp"
@@ -283,15 +282,6 @@ public:
     void on_step() override;
     void on_draw() override;
     double alpha = 1;
-};
-
-// ---- Until the trainer comes ----
-
-// A stand-in for the trainer in the skill room: talking to it opens the menu. A stub of the trainer, who comes
-// with the story.
-class ob_skill_trainer_stand_in : public ob_interativo_parent {
-public:
-    void on_alarm(int n) override;
 };
 
 void register_skill_menu_kinds(platform::KindRegistry& reg);

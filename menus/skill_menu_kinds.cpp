@@ -1,16 +1,9 @@
-// The skill menu's kinds, and the stand-in that opens the menu in the skill room until the trainer comes.
+// The skill menu's kinds.
 #include <string>
 
-#include "core/globals.hpp"
-#include "menus/menu_layers.hpp"
-#include "menus/menu_transition.hpp"
 #include "menus/skill_menu.hpp"
 
 namespace game {
-
-void ob_skill_trainer_stand_in::on_alarm(int n) {
-    if (n == timer_interact && global.menu_layer == menu_layer::play) menu_open(MenuName::menuskill);
-}
 
 void register_skill_menu_kinds(platform::KindRegistry& reg) {
     reg.add<ob_menu_loja_skill, ob_render>("ob_menu_loja_skill").sprite("sp_menuloja_skill_fundo");
@@ -38,7 +31,6 @@ void register_skill_menu_kinds(platform::KindRegistry& reg) {
     reg.add<ob_menuskill_botao_lv_close, ob_render>("ob_menuskill_botao_lv_close").sprite("sp_menuskill_botao_fechar");
     reg.add<ob_menuskill_skill_up_ani, ob_render>("ob_menuskill_skill_up_ani").sprite("sp_menuskill_skill_up_ani");
     reg.add<ob_menuskill_skilllvup_effect, ob_render>("ob_menuskill_skilllvup_effect");
-    reg.add<ob_skill_trainer_stand_in, ob_interativo_parent>("ob_skill_trainer_stand_in").sprite("sp_npc_02");
 }
 
 }  // namespace game

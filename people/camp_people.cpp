@@ -24,6 +24,11 @@ constexpr double person_offset_x = 0, person_offset_y = -90;
 
 }  // namespace
 
+void camp_person::on_create() {
+    ob_npc_parent::on_create();
+    make_icon(talk_.icon);
+}
+
 void camp_person::on_alarm(int n) {
     if (n != timer_dialogue_step) {
         ob_npc_parent::on_alarm(n);

@@ -23,6 +23,7 @@ enum class AfterLine { potion_shop, smith_shop, skill_menu };
 struct CampPersonTalk {
     std::string_view name;
     std::string_view portrait;
+    NpcIcon icon;
     double Globals::*cena;  // 1 until the first meeting's gift, 2 after
     std::span<const TalkStep> first_meeting;
     std::span<const GiftEntry> gift;
@@ -40,6 +41,7 @@ public:
     static constexpr int look_away_frames = 80;  // a silent step's pause before the next line
 
     explicit camp_person(const CampPersonTalk& talk) : talk_(talk) {}
+    void on_create() override;
     void on_alarm(int n) override;
     const CampPersonTalk& talk() const { return talk_; }
 

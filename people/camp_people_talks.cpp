@@ -74,12 +74,15 @@ constexpr std::array<std::string_view, 5> radiru_lines{
 };
 constexpr std::array<int, 4> radiru_frames{0, 1, 2, 3};
 
-const CampPersonTalk dadu{"Dadu",         "sp_npc_00_foto", &Globals::npc_00_cena, dadu_meeting,
-                          dadu_gift,      dadu_lines,       dadu_frames,           AfterLine::potion_shop};
-const CampPersonTalk rovor{"Rovor",        "sp_npc_01_foto", &Globals::npc_01_cena, rovor_meeting,
-                           rovor_gift,     rovor_lines,      rovor_frames,          AfterLine::smith_shop};
-const CampPersonTalk radiru{"Radiru",        "sp_npc_02_foto", &Globals::npc_02_cena, radiru_meeting,
-                            radiru_gift,     radiru_lines,     radiru_frames,         AfterLine::skill_menu};
+const CampPersonTalk dadu{"Dadu",      "sp_npc_00_foto", NpcIcon::dadu, &Globals::npc_00_cena,
+                          dadu_meeting, dadu_gift,        dadu_lines,    dadu_frames,
+                          AfterLine::potion_shop};
+const CampPersonTalk rovor{"Rovor",       "sp_npc_01_foto", NpcIcon::rovor, &Globals::npc_01_cena,
+                           rovor_meeting, rovor_gift,       rovor_lines,    rovor_frames,
+                           AfterLine::smith_shop};
+const CampPersonTalk radiru{"Radiru",       "sp_npc_02_foto", NpcIcon::radiru, &Globals::npc_02_cena,
+                            radiru_meeting, radiru_gift,      radiru_lines,    radiru_frames,
+                            AfterLine::skill_menu};
 
 }  // namespace
 

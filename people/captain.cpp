@@ -53,6 +53,7 @@ void ob_npc_03::on_create() {
     foto = picture(capless ? capless_portrait : portrait);
     sprite_index = picture(capless ? capless_picture : standing_picture);
     image_speed = standing_speed;
+    make_icon(NpcIcon::captain);
 }
 
 void ob_npc_03::on_alarm(int n) {

@@ -8,7 +8,6 @@
 #include "shops/potion_shop.hpp"
 #include "shops/purchase/store_purchase.hpp"
 #include "shops/shop_button_kinds.hpp"
-#include "shops/shop_stand_ins.hpp"
 #include "shops/smith_shop.hpp"
 
 namespace game {
@@ -42,7 +41,6 @@ void register_shop_kinds(platform::KindRegistry& reg) {
                               .id();
     slots.board_prize =
         reg.add<ob_menu_loja_missoes_ofertas, ob_render>("ob_menu_loja_missoes_ofertas").sprite("sp_menu_loja_ofertas").id();
-    register_shop_stand_ins(reg);
     register_shop_button_kinds(reg);
     register_purchase_kinds(reg);
     register_bag_store_kinds(reg);

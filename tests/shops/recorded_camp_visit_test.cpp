@@ -1,11 +1,12 @@
-// A recorded visit to the first camp's shops as a regression test: with the keyboard the hero walks to the potion
-// seller and buys a potion, to the smith and buys an offered piece and crafts the first order (through the
-// anvil animation and its reward window), then to the captain's board and takes a hunt. He goes out into the
+// A recorded visit to the first camp's shops as a regression test: with the keyboard the hero talks to Dadu and
+// buys a potion in his shop, talks to Rovor and buys an offered piece and crafts the first order (through the
+// anvil animation and its reward window), then talks to the captain and takes a hunt from his board. He goes out into the
 // area the camp's exit leads to, defeats the hunt's targets there and claims it from the bag's missions tab.
 // The recording in tests/data/camp_visit.json replays headless to the end state stored beside it: the bag,
 // gold, crystals, the hero's experience, the mission bag, the hunts' counters and the shops' bought, crafted
 // and taken marks. It starts from a save with the gold, the first order's materials, a known stock in the
-// smith's shop and on the board, and a hero strong enough for the hunt.
+// smith's shop and on the board, the people already met (each talk is a line, then the shop) and a hero strong
+// enough for the hunt.
 //
 // To record it again after an intended change of play, run
 //   game_tests --gtest_also_run_disabled_tests --gtest_filter='RecordedCampVisit.DISABLED_Record*'
@@ -30,10 +31,13 @@
 #include "menus/menu_cursor.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/reward_window.hpp"
+#include "people/camp_people.hpp"
+#include "people/captain.hpp"
 #include "save/save_data.hpp"
 #include "shops/board_shop.hpp"
 #include "shops/potion_shop.hpp"
 #include "shops/smith_shop.hpp"
+#include "story/dialogue_balloon.hpp"
 #include "tests/items/inventory_fixture.hpp"
 #include "tests/support/camp_visits.hpp"
 #include "tests/support/recorded_runs.hpp"
@@ -66,7 +70,7 @@ std::size_t hunt_entry() {
 }
 
 // Play begun in the camp with the gold, the first order's materials, the shops' stock the visit relies on, the
-// hunt's counter a few kills short and a hero who wins his fights quickly.
+// people met, the hunt's counter a few kills short and a hero who wins his fights quickly.
 void give_visit_start(g::Game& game) {
     test_support::wait_for_camp_play(game);
     inventory_test::fill_bag({{"ob_item_mate_25_icon", 1}, {"ob_item_mate_21_icon", 1}});
@@ -82,6 +86,8 @@ void give_visit_start(g::Game& game) {
     global.craft_missao_complete = 0;
     global.loja_missao_complete = 0;
     global.loja_missao_renew = 0;
+    global.npc_00_cena = global.npc_01_cena = g::met;
+    global.npc_03_cena = 2;  // his everyday camp talk
     const std::size_t entry = hunt_entry();
     ASSERT_GT(entry, 0u);
     global.item_missao_hunt[entry] = global.item_missao_hunt_max[entry] - kills_left;
@@ -168,11 +174,11 @@ private:
         if (way) keys_.hold(*way, true);
     }
 
-    // Walks beside the stand-in of that name; true once standing there. A stand-in far off the view is not
-    // active yet, so the walk heads the way given until it comes into reach.
-    bool walk_to(const char* stand_in, Key far_way) {
+    // Walks beside the person of that kind; true once standing there. A person far off the view is not active
+    // yet, so the walk heads the way given until he comes into reach.
+    bool walk_to(KindId person, Key far_way) {
         g::HeroBody* hero = g::the_hero();
-        Instance* npc = w_.first(w_.kinds().find(stand_in));
+        Instance* npc = w_.first(person);
         if (!hero || (!walking_ && !test_support::hero_in_play())) return false;
         if (npc && g::fx::box_gap(*hero, *npc) < global.npc_distancia / 2) {
             walk(std::nullopt);
@@ -205,24 +211,28 @@ private:
         if (back_on_grid() && shown_shop<Shop>(w_)) press(Key::x, 20);
         return false;
     }
+    // Attack beside the person starts the talk; a press with his line up goes on to what he opens.
     template <class Shop>
-    bool open() {
+    bool talk_to_open() {
         if (shown_shop<Shop>(w_)) return true;
-        if (test_support::hero_in_play() && !w_.exists<Shop>()) press(Key::c, 60);
+        if (test_support::hero_in_play() && !w_.exists<Shop>())
+            press(Key::c, 60);
+        else if (w_.exists<g::ob_balao_fala_enter>())
+            press(Key::c, 20);
         return false;
     }
 
     // ---- In the camp ----
-    bool walk_to_potions() { return walk_to("ob_potion_seller_stand_in", Key::right); }
-    bool open_potions() { return open<g::ob_menu_loja_dadu>(); }
+    bool walk_to_potions() { return walk_to(platform::kind<g::ob_npc_00>(), Key::right); }
+    bool open_potions() { return talk_to_open<g::ob_menu_loja_dadu>(); }
     bool buy_potion() {
         if (global.gold < gold_before_) return true;
         if (auto* potions = shown_shop<g::ob_menu_loja_dadu>(w_)) buy_at(*potions, 0, 0);
         return false;
     }
     bool close_potions() { return close<g::ob_menu_loja_dadu>(); }
-    bool walk_to_smith() { return walk_to("ob_smith_stand_in", Key::left); }
-    bool open_smith() { return open<Smith>(); }
+    bool walk_to_smith() { return walk_to(platform::kind<g::ob_npc_01>(), Key::left); }
+    bool open_smith() { return talk_to_open<Smith>(); }
     bool buy_piece() {
         if (global.loja_equip_compra[1] == 1) return back_on_grid();
         if (auto* smith = shown_shop<Smith>(w_)) buy_at(*smith, 0, Smith::offers);
@@ -236,8 +246,8 @@ private:
         return false;
     }
     bool close_smith() { return close<Smith>(); }
-    bool walk_to_board() { return walk_to("ob_captain_stand_in", Key::right); }
-    bool open_board() { return open<g::ob_menu_loja_missoes>(); }
+    bool walk_to_board() { return walk_to(platform::kind<g::ob_npc_03>(), Key::right); }
+    bool open_board() { return talk_to_open<g::ob_menu_loja_missoes>(); }
     bool take_hunt() {
         if (global.loja_missao_compra[1] == 1) return true;
         if (auto* board = shown_shop<g::ob_menu_loja_missoes>(w_)) buy_at(*board, 0, 0);
@@ -374,16 +384,26 @@ private:
 };
 
 const std::array<VisitPlayer::Stage, 20> VisitPlayer::stages{{
-    {"walk to potions", &VisitPlayer::walk_to_potions}, {"open potions", &VisitPlayer::open_potions},
-    {"buy potion", &VisitPlayer::buy_potion},           {"close potions", &VisitPlayer::close_potions},
-    {"walk to smith", &VisitPlayer::walk_to_smith},     {"open smith", &VisitPlayer::open_smith},
-    {"buy piece", &VisitPlayer::buy_piece},             {"craft order", &VisitPlayer::craft_order},
-    {"close smith", &VisitPlayer::close_smith},         {"walk to board", &VisitPlayer::walk_to_board},
-    {"open board", &VisitPlayer::open_board},           {"take hunt", &VisitPlayer::take_hunt},
-    {"close board", &VisitPlayer::close_board},         {"leave camp", &VisitPlayer::leave_camp},
-    {"hunt", &VisitPlayer::hunt_targets},               {"open bag", &VisitPlayer::open_bag},
-    {"items tab", &VisitPlayer::items_tab},             {"missions tab", &VisitPlayer::missions_tab},
-    {"claim", &VisitPlayer::claim},                     {"close bag", &VisitPlayer::close_bag},
+    {"walk to Dadu", &VisitPlayer::walk_to_potions},
+    {"talk to Dadu", &VisitPlayer::open_potions},
+    {"buy potion", &VisitPlayer::buy_potion},
+    {"close potions", &VisitPlayer::close_potions},
+    {"walk to Rovor", &VisitPlayer::walk_to_smith},
+    {"talk to Rovor", &VisitPlayer::open_smith},
+    {"buy piece", &VisitPlayer::buy_piece},
+    {"craft order", &VisitPlayer::craft_order},
+    {"close smith", &VisitPlayer::close_smith},
+    {"walk to the captain", &VisitPlayer::walk_to_board},
+    {"talk to the captain", &VisitPlayer::open_board},
+    {"take hunt", &VisitPlayer::take_hunt},
+    {"close board", &VisitPlayer::close_board},
+    {"leave camp", &VisitPlayer::leave_camp},
+    {"hunt", &VisitPlayer::hunt_targets},
+    {"open bag", &VisitPlayer::open_bag},
+    {"items tab", &VisitPlayer::items_tab},
+    {"missions tab", &VisitPlayer::missions_tab},
+    {"claim", &VisitPlayer::claim},
+    {"close bag", &VisitPlayer::close_bag},
 }};
 
 TEST(RecordedCampVisit, DISABLED_RecordCampVisit) {

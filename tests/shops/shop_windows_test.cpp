@@ -19,7 +19,6 @@
 #include "menus/reward_window.hpp"
 #include "shops/board_shop.hpp"
 #include "shops/potion_shop.hpp"
-#include "shops/shop_stand_ins.hpp"
 #include "shops/smith_shop.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -368,39 +367,6 @@ TEST_F(ShopWindows, OneRowShopsKeepTheCursorInTheirRow) {
     key_press(Key::up);
     EXPECT_EQ(shop->cursor_posy, 0);
     EXPECT_EQ(shop->cursor_posx, 1);
-}
-
-// ---- The stand-ins ---------------------------------------------------------------------------------------------
-
-TEST_F(ShopWindows, EachStandInOpensItsShopOnce) {
-    stock_smith();
-    stock_board();
-    struct Opens {
-        const char* stand_in;
-        platform::KindId shop;
-    };
-    const Opens cases[] = {
-        {"ob_smith_stand_in", platform::kind<game::ob_menu_loja_equip_control>()},
-        {"ob_potion_seller_stand_in", platform::kind<game::ob_menu_loja_dadu>()},
-        {"ob_captain_stand_in", platform::kind<game::ob_menu_loja_missoes>()},
-    };
-    for (const Opens& c : cases) {
-        SCOPED_TRACE(c.stand_in);
-        const platform::KindId k = w().kinds().find(c.stand_in);
-        ASSERT_NE(k, platform::no_kind);
-        platform::Instance* s = w().create(k, view_x + 300, view_y + 400, "MENU");
-        ASSERT_NE(s, nullptr);
-        s->set_timer(game::ob_interativo_parent::timer_interact, 1);
-        frame();
-        EXPECT_EQ(w().count(c.shop), 1);
-        s->set_timer(game::ob_interativo_parent::timer_interact, 1);
-        frame();
-        EXPECT_EQ(w().count(platform::kind<game::ob_menu_loja_parent>()), 1) << "not over an open shop";
-        w().first(c.shop)->set_timer(game::menu_window::timer_close, 1);
-        tw.frames(60);
-        w().destroy(*s);
-        EXPECT_EQ(global.menu_layer, game::menu_layer::play);
-    }
 }
 
 }  // namespace

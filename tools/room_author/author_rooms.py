@@ -60,15 +60,15 @@ def write_front_rooms(out_dir):
 
 
 def write_skill_room(out_dir, sheets):
-    """The skill room stands in as a plain floor with its loading exit back to the first camp."""
+    """The skill room is a plain floor with the trainer and its loading exit back to the first camp."""
     room, kind, target, (x, y), extra = wd.SKILL_ROOM_EXIT
     w, h, floor = 2048, 1088, 832
     objs = [Obj("ob_chao", -64, floor, w + 64 + 512, h - floor)]
     props = dict(target_r=target, target_x=x, target_y=y, target_dir=extra["dir"], target_load_r=extra["load_r"],
                  one_way=True)
     objs.append(Obj("ob_warp_load", w - EXIT_WIDTH, floor - EXIT_HEIGHT, EXIT_WIDTH, EXIT_HEIGHT, props))
-    # Until the trainer comes, a stand-in a little ahead of the arrival opens the skill menu when talked to.
-    objs.append(Obj("ob_skill_trainer_stand_in", 640, floor))
+    # The trainer stands a little ahead of the arrival.
+    objs.append(Obj("ob_npc_02", 640, floor))
     path = os.path.join(out_dir, room + ".json")
     write_room(path, w, h, BACKGROUND[1], objs)
     tile_art.dress_room(path, sheets, 1, False, objs, [floor])

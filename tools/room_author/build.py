@@ -468,7 +468,7 @@ class RoomBuild:
             self.late.append(Obj("ob_portal_save_frente", x, f - 130))
         if name in wd.STORAGE_CHESTS:
             self.late.append(Obj("ob_bau_armazem", wd.STORAGE_CHESTS[name], self.ground))
-        for kind, x in wd.SHOP_STAND_INS.get(name, []):
+        for kind, x in wd.CAMP_PEOPLE.get(name, []):
             self.late.append(Obj(kind, x, self.ground))
         if name in wd.PROLOGUE_CAMP_TALK:
             self.late.append(Obj("ob_cena_intro_3", wd.PROLOGUE_CAMP_TALK[name], self.ground, layer="HUD"))

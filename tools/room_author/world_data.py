@@ -112,13 +112,13 @@ STORAGE_CHESTS = {"ro_stage_1_lobby": 704, "ro_stage_2_lobby": 1504}
 # The prologue's camp talk waits in the first camp for the hero's arrival: room -> x on the camp's floor.
 PROLOGUE_CAMP_TALK = {"ro_stage_1_lobby": 1708}
 
-# Until the camp's people come, stand-ins open their shops: room -> (kind, x) on the camp's floor, away from the
-# storage chest, the portal and the spots where the hero comes in.
-SHOP_STAND_INS = {
-    "ro_stage_1_lobby": [("ob_smith_stand_in", 1000), ("ob_potion_seller_stand_in", 1250),
-                         ("ob_captain_stand_in", 1450)],
-    "ro_stage_2_lobby": [("ob_smith_stand_in", 2000), ("ob_potion_seller_stand_in", 2250),
-                         ("ob_captain_stand_in", 2500)],
+# The camp's people stand on the camp's floor, away from the storage chest, the portal and the spots where the
+# hero comes in: room -> (kind, x). The captain waits right of where the prologue's camp talk sets the hero down,
+# facing him; the first camp's plain training dummy stands beside the trainer, who shows it at his first meeting.
+CAMP_PEOPLE = {
+    "ro_stage_1_lobby": [("ob_npc_01", 1000), ("ob_npc_00", 1250), ("ob_npc_02", 1500),
+                         ("ob_boneco_treino", 1620), ("ob_npc_03", 1900)],
+    "ro_stage_2_lobby": [("ob_npc_02", 1800), ("ob_npc_01", 2200), ("ob_npc_00", 2450), ("ob_npc_03", 2700)],
 }
 
 # Floors a room must have whatever its exits: under the hero's spots, the portals, the boss arenas, the first
