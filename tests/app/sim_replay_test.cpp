@@ -29,7 +29,7 @@ const char* const dumped_globals =
     "equip_arma,equip_elmo,equip_armadura,equip_luva,equip_ace,equip_bota,equ_arma_lv,equ_elmo_lv,"
     "equ_armadura_lv,equ_luva_lv,equ_ace_lv,equ_bota_lv,equ_hp,equ_atk,equ_def,equ_tec,equ_cure,equ_crit,"
     "equ_red,equ_spup,menu_layer,cutscene,item_missao,loja_equip_compra,loja_equip_missao_compra,"
-    "craft_missao_complete,loja_missao_compra,loja_missao_complete,item_missao_hunt";
+    "craft_missao_complete,loja_missao_compra,loja_missao_complete,item_missao_hunt,cena";
 const char* const dumped_hero_fields = "ob_hero.x,ob_hero.y,ob_hero.image_xscale";
 
 double hundredths(const Json& v) { return std::round(v.get<double>() * 100) / 100; }
@@ -69,6 +69,7 @@ const std::map<std::string, Reader>& readers(bool bag_with_xp) {
         r["gate_1"] = [](const Json& d) { return d.at("cristal_gate")[0]; };  // the dump starts at gate 1
         r["region_1_gates"] = [](const Json& d) { return d.at("cristal_gate_cont")[0]; };
         r["gate_battle"] = [](const Json& d) { return d.at("gate_batle"); };
+        r["prologue_done"] = [](const Json& d) { return d.at("cena")[0]; };
         r["storage"] = [](const Json& d) { return entries(d.at("item_bau"), {"item", "quant", "lv", "xp"}); };
         r["worn"] = [](const Json& d) {
             Json worn;
@@ -160,7 +161,8 @@ TEST_P(SimReplay, ReachesTheRecordedEndState) {
 INSTANTIATE_TEST_SUITE_P(Recordings, SimReplay,
                          testing::Values(Replayed{"stage_1_run.json", false}, Replayed{"stage_1_fight.json", false},
                                          Replayed{"gate_battle.json", false}, Replayed{"bag_visit.json", true},
-                                         Replayed{"camp_visit.json", true}),
+                                         Replayed{"camp_visit.json", true},
+                                         Replayed{"prologue.json", false}),
                          [](const testing::TestParamInfo<Replayed>& i) {
                              std::string name = i.param.recording;
                              return name.substr(0, name.find('.'));
