@@ -143,14 +143,15 @@ constexpr std::array<ControlPicture, 5> control_pictures{{
 constexpr double balloon_veil = 0.8, balloon_text_dx = 94, balloon_text_dy = 35, balloon_wrap = 320,
                  balloon_sep = 20;
 
-void open_combat_tip() {
+}  // namespace
+
+ob_janela_tutorial_vidio* open_tutorial_window(double id) {
     World& w = World::current();
     const platform::View& v = w.view();
-    w.create<ob_janela_tutorial_vidio>(v.x + global.wscreen, v.y, menu_layer_name,
-                                       [](platform::Instance& i) { i.set_field("tutorial_id", tutorial_combat_tip); });
+    return w.create<ob_janela_tutorial_vidio>(v.x + global.wscreen, v.y, menu_layer_name, [id](platform::Instance& i) {
+        static_cast<ob_janela_tutorial_vidio&>(i).tutorial_id = id;
+    });
 }
-
-}  // namespace
 
 TutorialFollowUps& tutorial_follow_ups() {
     static TutorialFollowUps f;
@@ -336,7 +337,7 @@ void ob_balao_tutorial::close() {
             sc_balao_tutorial(next.x, next.y, next.id, text(next.line));
             return;
         }
-    if (closed == next_balloons.back().id) open_combat_tip();
+    if (closed == next_balloons.back().id) open_tutorial_window(tutorial_combat_tip);
 }
 
 void ob_balao_tutorial::on_draw() {

@@ -39,6 +39,9 @@ private:
     void finish();
 };
 
+// Opens the window of that lesson at the view's top-right corner, over the menus.
+ob_janela_tutorial_vidio* open_tutorial_window(double id);
+
 // The window's picture: a still or a looping animation.
 class ob_janela_tutorial_vidio_sp : public ob_render {};
 

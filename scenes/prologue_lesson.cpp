@@ -1,25 +1,20 @@
 #include "scenes/prologue_lesson.hpp"
 
 #include "core/globals.hpp"
-#include "core/hero_body.hpp"
 #include "core/translation.hpp"
-#include "hero/touch_controls.hpp"
-#include "platform/runtime/world.hpp"
+#include "people/tutorials.hpp"
 #include "scenes/prologue_lines.hpp"
-#include "story/companion_comment.hpp"
-#include "story/cutscene_kit.hpp"
 
 namespace game {
 
-// The tutorial windows and touch balloons are still to come: until they do the lesson ends at once, so that
-// the player gets control back exactly as the lesson's close gives it.
+// The touch layout learns the on-screen stick from the balloon chain; the others watch the combat tip and then
+// their controls chart. Either way the lesson's last close gives the player the hero.
 void raise_movement_lesson() {
-    platform::World& w = platform::World::current();
-    if (HeroBody* hero = the_hero()) hero->state = HeroState::move;
-    global.menu_tela = 1;
-    sc_cutscene_end();
-    if (!w.exists<ob_botao_comando_analogico>()) w.create<ob_botao_comando_analogico>(w.view().x, w.view().y, "HUD");
-    sc_balao_comentario(text(follow_me_comment));
+    constexpr double balloon_x = 8, balloon_y = 215, first_balloon = 1;
+    if (global.mostrar_botoes == layout_touch)
+        sc_balao_tutorial(balloon_x, balloon_y, first_balloon, text(movement_prompt));
+    else
+        open_tutorial_window(tutorial_combat_tip);
 }
 
 }  // namespace game

@@ -29,6 +29,5 @@ void say(platform::Instance& scene, const PrologueLine& row);
 // The companion's lines outside the talks.
 inline constexpr const char* battle_start_comment = "Ajude o capitão! Aperte o botão de ataque para lutar!";
 inline constexpr const char* movement_prompt = "Use o direcional na tela para se mover.";
-inline constexpr const char* follow_me_comment = "Siga-me! Vamos destruir o cristal!";
 
 }  // namespace game

@@ -70,6 +70,7 @@ const std::map<std::string, Reader>& readers(bool bag_with_xp) {
         r["gate_1"] = [](const Json& d) { return d.at("cristal_gate")[0]; };  // the dump starts at gate 1
         r["region_1_gates"] = [](const Json& d) { return d.at("cristal_gate_cont")[0]; };
         r["gate_battle"] = [](const Json& d) { return d.at("gate_batle"); };
+        r["prologue_done"] = [](const Json& d) { return d.at("cena")[0]; };
         r["storage"] = [](const Json& d) { return entries(d.at("item_bau"), {"item", "quant", "lv", "xp"}); };
         r["worn"] = [](const Json& d) {
             Json worn;
@@ -169,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Recordings, SimReplay,
                          testing::Values(Replayed{"stage_1_run.json", false}, Replayed{"stage_1_fight.json", false},
                                          Replayed{"gate_battle.json", false}, Replayed{"bag_visit.json", true},
                                          Replayed{"camp_visit.json", true}, Replayed{"region2_visit.json", false},
-                                         Replayed{"boss_01_fight.json", false}, Replayed{"boss_01_fight_pad.json", false}),
+                                         Replayed{"boss_01_fight.json", false}, Replayed{"boss_01_fight_pad.json", false},
+                                         Replayed{"prologue.json", false}),
                          [](const testing::TestParamInfo<Replayed>& i) {
                              std::string name = i.param.recording;
                              return name.substr(0, name.find('.'));

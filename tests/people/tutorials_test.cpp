@@ -36,8 +36,10 @@ struct Tutorials : ::testing::Test {
         global.menu_tela = 0;
     }
     ob_janela_tutorial_vidio& window(double id) {
-        return *w.create<ob_janela_tutorial_vidio>(view_x + global.wscreen, view_y, "MENU_3",
-                                                   [id](platform::Instance& i) { i.set_field("tutorial_id", id); });
+        ob_janela_tutorial_vidio* win = game::open_tutorial_window(id);
+        EXPECT_EQ(win->x, view_x + global.wscreen);
+        EXPECT_EQ(win->y, view_y);
+        return *win;
     }
     ob_janela_tutorial_botao* button() { return w.first<ob_janela_tutorial_botao>(); }
     void confirm_frame() {

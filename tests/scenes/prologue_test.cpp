@@ -11,10 +11,15 @@
 #include "hero/companion.hpp"
 #include "menus/reward_window.hpp"
 #include "people/captain.hpp"
+#include "people/tutorials.hpp"
 #include "platform/runtime/world.hpp"
 #include "play/play_control.hpp"
 #include "scenes/prologue.hpp"
 #include "core/effects_support.hpp"
+#include "core/translation.hpp"
+#include "hero/touch_controls.hpp"
+#include "scenes/prologue_lines.hpp"
+#include "story/companion_comment.hpp"
 #include "story/dialogue_balloon.hpp"
 #include "tests/support/play_test_kinds.hpp"
 #include "tests/support/test_world.hpp"
@@ -152,6 +157,69 @@ TEST_F(Prologue, TheReleaseAndTheBattleStartGivePlayBack) {
     EXPECT_EQ(hero().state, HeroState::move);
     EXPECT_EQ(w.count(platform::kind<game::ob_riza>()), 1);
     EXPECT_EQ(w.count(platform::kind<game::ob_riza_cena>()), 0);
+}
+
+// The release raises the controls lesson by layout, and the hero stays held until its last close: the touch
+// layout goes through the four balloons and the combat tip, the others through the tip and their chart.
+TEST_F(Prologue, TheReleaseHoldsTheHeroThroughTheControlsLessonByLayout) {
+    struct Case {
+        const char* what;
+        double layout;
+        platform::KindId chart;  // none on the touch layout
+    };
+    const Case cases[] = {
+        {"gamepad", game::layout_gamepad, platform::kind<game::ob_tutorial_gamepad>()},
+        {"keyboard", game::layout_keyboard, platform::kind<game::ob_tutorial_keybord>()},
+        {"touch", game::layout_touch, platform::no_kind},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        global.mostrar_botoes = c.layout;
+        hero().state = HeroState::cutscene;
+        global.cutscene = 1;
+        advance_to(15);
+        if (c.layout == game::layout_touch) {
+            auto* balloon = w.first<game::ob_balao_tutorial>();
+            ASSERT_NE(balloon, nullptr);
+            EXPECT_EQ(balloon->tutorial_id, 1);
+            EXPECT_EQ(balloon->pos_x, 8);
+            EXPECT_EQ(balloon->pos_y, 215);
+            EXPECT_EQ(balloon->_text, game::text(game::movement_prompt));
+            for (int i = 0; i < 4; ++i) {
+                tw.frames(80);
+                ASSERT_NE(w.first<game::ob_balao_tutorial>(), nullptr) << i;
+                w.first<game::ob_balao_tutorial>()->on_global_left_pressed();
+                tw.frames(1);
+            }
+        }
+        auto* tip = w.first<game::ob_janela_tutorial_vidio>();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->tutorial_id, game::tutorial_combat_tip);
+        EXPECT_EQ(global.cutscene, 0) << "the mode's flag is off while the lesson holds the hero";
+        tw.frames(120);
+        EXPECT_EQ(hero().state, HeroState::cutscene);
+        ASSERT_NE(w.first<game::ob_janela_tutorial_botao>(), nullptr);
+        w.first<game::ob_janela_tutorial_botao>()->press();
+        tw.frames(4 + 6);
+        EXPECT_FALSE(w.exists<game::ob_janela_tutorial_vidio>());
+        if (c.chart != platform::no_kind) {
+            Instance* chart = w.first(c.chart);
+            ASSERT_NE(chart, nullptr);
+            EXPECT_EQ(hero().state, HeroState::cutscene);
+            tw.frames(200);
+            static_cast<game::ob_tutorial_gamepad*>(chart)->on_global_left_pressed();
+            tw.frames(41);
+            EXPECT_FALSE(w.exists(c.chart));
+        }
+        EXPECT_EQ(hero().state, HeroState::move);
+        EXPECT_EQ(global.menu_tela, 1);
+        EXPECT_EQ(w.count(platform::kind<game::ob_botao_comando_analogico>()), 1);
+        const auto* comment = w.first<game::ob_balao_comentario>();
+        ASSERT_NE(comment, nullptr);
+        EXPECT_EQ(comment->_text, game::text("Venha comigo! Vamos destruir o cristal!"));
+        w.destroy_all(platform::kind<game::ob_botao_comando_analogico>());
+        w.destroy_all(platform::kind<game::ob_balao_comentario>());
+    }
 }
 
 TEST_F(Prologue, TheAmbushStartsOncePerVisit) {

@@ -29,7 +29,7 @@ const std::vector<PictureBookArea>& picture_book_areas() {
         {"hud",
          512,
          {"hud_keyboard.png", "hud_touch.png", "dialogue_balloon.png", "dialogue_balloon_japanese.png",
-          "camp_talk_first_camp.png", "camp_talk_second_camp.png"}},
+          "camp_talk_first_camp.png", "camp_talk_second_camp.png", "tutorial_window.png", "tutorial_chart.png"}},
         {"menus",
          512,
          {"studio_logo.png", "updater_checking.png", "updater_download.png", "title.png", "options_title.png",
