@@ -1,4 +1,5 @@
 #include "bosses/boss_02.hpp"
+#include "bosses/boss_02_defeat.hpp"
 
 #include <algorithm>
 #include <array>
@@ -362,7 +363,7 @@ void ob_bos_02::state_morte() {
     state_time += 1;
     if (state_time >= defeat_delay) {
         image_speed = 0.4;
-        if (!exists_named("ob_cena_bos_02_final")) create_named("ob_cena_bos_02_final", x, y, depth);
+        if (!world().exists<ob_cena_bos_02_final>()) world().create_depth<ob_cena_bos_02_final>(x, y, depth);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/region_2_scenes.hpp"
 
+#include "bosses/boss_02_defeat.hpp"
 #include "people/captain.hpp"
 #include "people/tutorials.hpp"
 #include "scenes/scene_kinds.hpp"
@@ -7,7 +8,7 @@
 namespace game {
 
 void register_region_2_scene_kinds(platform::KindRegistry& reg) {
-    captain_follow_ups().teleport_to_region_2 =
+    boss_02_follow_ups().arena_exit_screen = captain_follow_ups().teleport_to_region_2 =
         reg.add<ob_cena_stage2_tela_preta_teleport, ob_render>("ob_cena_stage2_tela_preta_teleport").id();
     reg.add<ob_cena_stage_2_intro, ob_cenas_parent>("ob_cena_stage_2_intro");
     reg.add<ob_cena_stage_2_intro2, ob_cenas_parent>("ob_cena_stage_2_intro2");

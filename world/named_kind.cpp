@@ -18,8 +18,6 @@ const char* const single_to_come[] = {
     "ob_bau_ani_parent", "ob_bau_lendario_ani", "ob_bau_normal_ani",
     "ob_menubag_bau_open_control", "ob_menubag_loja_cristal", "ob_menubag_loja_oferta",
     "ob_menubag_loja_oferta_compra", "ob_menubag_special_pack", "ob_presente_animacao_morte",
-    // What the second boss's defeat starts.
-    "ob_cena_bos_02_final",
 };
 
 }  // namespace

@@ -68,7 +68,7 @@ public:
     GAME_FIELDS(parallax_prop, platform::Instance, PARALLAX_PROP_FIELDS)
 };
 
-// Registers every stand-in; world_kinds.cpp calls it after the ground and the exits.
+// Registers the placed families; world_kinds.cpp calls it after the ground and the exits.
 void register_placed_kinds(platform::KindRegistry& reg);
 
 }  // namespace game

@@ -498,10 +498,16 @@ class RoomBuild:
             f = self.unit_floor(floor_of) if floor_of else self.ground
             self.late.append(Obj(kind, x, f - up, props=props))
         if name == "ro_stage_2_15":
+            # The arena spans the lower floor from the left wall to the wall the intro raises at x 893; the
+            # final wall shuts the way left to the portal until the defeat breaks it.
             f = 2936
-            self.late.append(Obj("ob_cena_bos_02_start", 1100, f))
+            self.late.append(Obj("ob_cena_bos_02_start", 860, f))
             self.layers_extra.append("parede_boss_final")
-            self.late.append(Obj("ob_bos_02_parede_final", 1024, f - 384, 64, 384, layer="parede_boss_final"))
+            self.late.append(Obj("ob_bos_02_parede_final", 0, f - 384, 64, 384, layer="parede_boss_final"))
+        if name == "ro_stage_2_16":
+            f = 2936
+            self.late.append(Obj("ob_gate_boss_stage_2", 240, f - 485))
+            self.late.append(Obj("ob_cena_bos_02_final_parte_2", 1410, f - 51, layer="HUD"))
         if name == "ro_stage_1_boss":
             self.boss_room()
 

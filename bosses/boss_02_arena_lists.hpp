@@ -1,0 +1,22 @@
+#pragma once
+// What the second boss's loading scene gives back and binds: the stage's enemy pictures, then the boss's pack,
+// the balloon and the companion's pictures and the fight's streams; and what the boss's explosion gives back.
+#include <span>
+
+#include "bosses/boss_01_arena_lists.hpp"
+
+namespace game {
+
+std::span<const char* const> boss_02_released_sprites();  // sprite names
+std::span<const ArenaPack> boss_02_packs();
+std::span<const ArenaStream> boss_02_streams();
+std::span<const char* const> boss_02_explosion_released_sprites();  // sprite names
+
+// Opens each pack, binds its pictures in order and closes it.
+void bind_arena_packs(std::span<const ArenaPack> packs);
+
+void release_stage_for_boss_02();
+void load_boss_02_arena();
+void release_boss_02_pictures();
+
+}  // namespace game
