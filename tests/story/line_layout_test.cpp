@@ -75,7 +75,6 @@ std::vector<std::string> dialogue_sources() {
 // The companion's comments, as the scenes and the crystal raise them.
 const char* const comment_sources[] = {
     game::battle_start_comment,
-    game::follow_me_comment,
     "Venha comigo! Vamos destruir o cristal!",
     "Volte e fale com o capitão!",
 };
