@@ -503,7 +503,7 @@ class RoomBuild:
             f = 2936
             self.late.append(Obj("ob_cena_bos_02_start", 860, f))
             self.layers_extra.append("parede_boss_final")
-            self.late.append(Obj("ob_bos_02_parede_final", 0, f - 384, 64, 384, layer="parede_boss_final"))
+            self.late.append(Obj("ob_bos_02_parede_final", 100, f - 384, 48, 384, layer="parede_boss_final"))
         if name == "ro_stage_2_16":
             f = 2936
             self.late.append(Obj("ob_gate_boss_stage_2", 240, f - 485))
