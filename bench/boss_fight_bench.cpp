@@ -1,8 +1,9 @@
 // The recorded boss fights of the tests replayed with the null renderer, each from its own start (a continued
 // game in the boss's room) to its recorded end state: the arena's loading, the intro, the fight, the defeat and
 // the way back to camp. Each frame is timed by the CPU time of the game's thread. The figure to watch is the
-// worst frame outside the loading rooms: it must stay under 1 ms. A run that does not reach the recorded end state
-// is an error, since its times would be of some other game.
+// worst frame in play: it must stay under 1 ms. Loading frames do not count: those that enter, run in or leave a
+// loading room, and those of a load in place behind a black screen (the boss arena's). A run that does not reach
+// the recorded end state is an error, since its times would be of some other game.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "app/game/recorded_run.hpp"
 #include "bench/drawn_game.hpp"
+#include "bosses/boss_01_arena.hpp"
 #include "bench/frame_times.hpp"
 #include "bench/peak_memory.hpp"
 #include "tests/bosses/boss_01_fight_end_state.hpp"
@@ -24,15 +26,22 @@ namespace {
 constexpr double frame_budget_ms = 1.0;
 
 using EndState = std::function<nlohmann::json(platform::World&)>;
+using LoadingInPlace = std::function<bool(platform::World&)>;
 
 struct RecordedBossFight {
-    const char* scenario;   // the row of the benchmark table
-    const char* recording;  // under tests/data
-    EndState end_state;     // what the fight's replay test compares
+    const char* scenario;       // the row of the benchmark table
+    const char* recording;      // under tests/data
+    EndState end_state;         // what the fight's replay test compares
+    LoadingInPlace loading;     // the screen is black while the arena loads in the boss's room
 };
 
+bool boss_01_arena_loading(platform::World& w) {
+    const game::ob_cena_bos_01_load* load = w.first<game::ob_cena_bos_01_load>();
+    return load && load->abrir_tela == 0 && load->alpha >= 1;
+}
+
 const RecordedBossFight boss_fights[] = {
-    {"BossFight1", "boss_01_fight.json", test_support::boss_01_fight_end_state},
+    {"BossFight1", "boss_01_fight.json", test_support::boss_01_fight_end_state, boss_01_arena_loading},
 };
 
 std::string read_text(const std::string& path) {
@@ -71,10 +80,11 @@ void replay_boss_fight(benchmark::State& state, const RecordedBossFight& fight) 
         platform::World& world = run.game->world();
         for (std::uint64_t f = 0; f < script->frames; ++f) {
             script->feed(f, world.input());
-            const bool loading = bench::in_loading_room(world);
+            const bool loading_before = bench::in_loading_room(world) || fight.loading(world);
             const double t0 = bench::thread_cpu_ms();
             run.game->step();
             const double ms = bench::thread_cpu_ms() - t0;
+            const bool loading = loading_before || bench::in_loading_room(world) || fight.loading(world);
             times.add(ms, loading);
             if (!loading) play_worst_ms = std::max(play_worst_ms, ms);
         }

@@ -162,13 +162,10 @@ void load_arena() {
     if (global.cena[1] == 0) {
         bind(first_visit_packs);
         open(first_visit_streams);
-    } else {
-        bind(later_visit_packs);
     }
+    bind(later_visit_packs);
     bind(common_packs);
     open(streams);
 }
-
-void bind_boss_01_pack() { bind(later_visit_packs); }
 
 }  // namespace game

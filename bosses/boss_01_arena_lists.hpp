@@ -39,9 +39,9 @@ std::span<const ArenaPack> arena_common_packs();
 std::span<const ArenaStream> arena_first_visit_streams();
 std::span<const ArenaStream> arena_streams();
 
-// The release step, the load step (by global.cena[1]) and the boss's own pack, which the portal's opening binds.
+// The release step and the load step (by global.cena[1]). The boss's own pack is bound by the load step on every
+// visit: bound during the intro, in view, its pictures cost a frame several milliseconds.
 void release_stage_for_arena();
 void load_arena();
-void bind_boss_01_pack();
 
 }  // namespace game

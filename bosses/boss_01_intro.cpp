@@ -323,7 +323,6 @@ void ob_cena_riza_abreportal::on_alarm(int n) {
             set_timer(timer_heartbeat, 100);
             break;
         case timer_boss_pack:
-            bind_boss_01_pack();
             if (global.bgm_boss_cutscene != platform::no_sound)
                 w.audio().play(global.bgm, global.bgm_boss_cutscene, false);
             break;
