@@ -7,23 +7,37 @@
 
 #include <cctype>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace fuzz {
 
+// A file's bytes; empty when it cannot be read.
+inline std::string file_text(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 enum class Damage { flip, cut, insert, nest, wild_number, bad_utf8, repeat };
 inline constexpr Damage every_damage[] = {Damage::flip,        Damage::cut,      Damage::insert, Damage::nest,
                                           Damage::wild_number, Damage::bad_utf8, Damage::repeat};
 
-// Numbers outside everything the game reads, written as JSON, INI or CSV would carry them.
-inline constexpr std::string_view wild_numbers[] = {"1e308",  "-1e308", "1e999", "-1e999", "NaN",
-                                                    "inf",    "-inf",   "18446744073709551616",
-                                                    "-9223372036854775809", "4294967297", "1e7", "-1e7"};
+// Numbers no reader may take, written as JSON, INI or CSV would carry them: the first are beyond every value
+// the game keeps, the last beyond every data table's (a save's experience or identifiers may reach them).
+inline constexpr std::string_view wild_numbers[] = {"1e308", "-1e308", "1e999", "-1e999", "NaN", "inf", "-inf",
+                                                    "18446744073709551616", "-9223372036854775809",
+                                                    "4294967297", "1e7", "-1e7"};
+inline constexpr std::size_t absurd_numbers = 9;  // the first ones
 // Bytes that are no UTF-8: a stray continuation, an overlong slash, a surrogate, past U+10FFFF, a cut sequence.
 inline constexpr std::string_view bad_utf8[] = {"\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE3\x81",
                                                 "\xFF\xFE", std::string_view("\x00", 1)};
@@ -55,7 +69,12 @@ inline std::vector<std::pair<std::size_t, std::size_t>> number_spans(std::string
 struct Damaged {
     std::string bytes;
     Damage damage;
-    bool wild_number_put = false;  // a number no reader may take stands where a number stood
+    bool wild_number_put = false;    // a number no data table may take stands where a number stood
+    bool absurd_number_put = false;  // one that nothing the game keeps may hold
+    std::size_t at = 0;            // where the damage begins
+
+    // The damaged bytes around where the damage begins, for a failure's message.
+    std::string around() const { return bytes.substr(at < 40 ? 0 : at - 40, 100); }
 };
 
 class Damager {
@@ -94,12 +113,15 @@ public:
             }
             case Damage::wild_number: {
                 const auto spans = number_spans(s);
-                const std::string_view wild = pick(wild_numbers);
+                const auto which = static_cast<std::size_t>(below(static_cast<int>(std::size(wild_numbers))));
+                const std::string_view wild = wild_numbers[which];
                 if (spans.empty()) s.insert(at(s), wild);
                 else {
                     const auto [p, n] = spans[static_cast<std::size_t>(below(static_cast<int>(spans.size())))];
                     s.replace(p, n, wild);
                     d.wild_number_put = true;
+                    d.absurd_number_put = which < absurd_numbers;
+                    d.at = p;
                 }
                 break;
             }
@@ -144,6 +166,8 @@ inline void run(std::string_view original, std::uint64_t seed, int copies, const
     using clock = std::chrono::steady_clock;
     Damager damager(seed);
     const auto end = clock::now() + budget;
+    const ::testing::TestResult& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+    const int parts_before = result.total_part_count();
     for (int n = 0; n < copies && clock::now() < end; ++n) {
         const Damaged d = damager.damage(original);
         SCOPED_TRACE("seed " + std::to_string(seed) + " copy " + std::to_string(n) + " damage " +
@@ -151,7 +175,7 @@ inline void run(std::string_view original, std::uint64_t seed, int copies, const
         const auto start = clock::now();
         check(d);
         EXPECT_LT(clock::now() - start, hang) << "a damaged copy held its reader too long";
-        if (::testing::Test::HasFailure()) return;
+        if (result.total_part_count() > parts_before) return;  // one failing copy is enough to show
     }
 }
 

@@ -22,13 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using game::global;
 
-std::string file_text(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct IniFuzz : ::testing::Test {
     test_support::ScopedWorkingDirectory workdir{"ini_fuzz"};
     const platform::FileFolder& folder = platform::working_directory();
@@ -36,11 +29,19 @@ struct IniFuzz : ::testing::Test {
 
     void SetUp() override { fs::create_directories(workdir.dir); }
     void put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes; }
+    // The music volume a file read as empty gives: its key's fallback.
+    double volume_of_an_empty_file() {
+        put(settings, "");
+        global = game::Globals{};
+        game::read_or_create_settings(folder);
+        return global.bgm_volume;
+    }
 };
 
 TEST_F(IniFuzz, DamagedSettingsAreReadOrLeftAsTheyAre) {
     ASSERT_EQ(game::read_or_create_settings(folder), game::SettingsStart::created);
-    const std::string first_start = file_text(settings);
+    const std::string first_start = fuzz::file_text(settings);
+    const double empty_volume = volume_of_an_empty_file();
     fuzz::run(first_start, 3360, 400, [&](const fuzz::Damaged& d) {
         put(settings, d.bytes);
         global = game::Globals{};
@@ -51,18 +52,19 @@ TEST_F(IniFuzz, DamagedSettingsAreReadOrLeftAsTheyAre) {
         if (!platform::is_plain_text(d.bytes)) {
             // Nothing of a file that is not text is believed, and neither the start nor a closing options
             // screen writes over it.
-            EXPECT_EQ(global.bgm_volume, game::Globals{}.bgm_volume);
+            EXPECT_EQ(global.bgm_volume, empty_volume);
             EXPECT_FALSE(game::write_settings(folder, game::SettingsWriter::options_screen));
-            EXPECT_EQ(file_text(settings), d.bytes);
+            EXPECT_EQ(fuzz::file_text(settings), d.bytes);
             return;
         }
-        const platform::IniDocument after = platform::IniDocument::parse(file_text(settings));
+        const platform::IniDocument after = platform::IniDocument::parse(fuzz::file_text(settings));
         for (const char* key : {"googleservice", "mostrar_botoes", "resolucao", "filtro"})
-            EXPECT_TRUE(after.has_key(game::settings_section, key) || file_text(settings) == d.bytes) << key;
+            EXPECT_TRUE(after.has_key(game::settings_section, key) || fuzz::file_text(settings) == d.bytes) << key;
     });
 }
 
 TEST_F(IniFuzz, RandomBytesAreNoSettingsFile) {
+    const double empty_volume = volume_of_an_empty_file();
     fuzz::Damager random(3361);
     for (int n = 0; n < 20; ++n) {
         std::string bytes(static_cast<std::size_t>(random.below(4000)) + 1, '\0');
@@ -72,13 +74,13 @@ TEST_F(IniFuzz, RandomBytesAreNoSettingsFile) {
         global = game::Globals{};
         game::read_or_create_settings(folder);
         EXPECT_FALSE(game::write_settings(folder, game::SettingsWriter::older_options_screen));
-        EXPECT_EQ(file_text(settings), bytes);
-        EXPECT_EQ(global.linguage, game::Globals{}.linguage);
+        EXPECT_EQ(fuzz::file_text(settings), bytes);
+        EXPECT_EQ(global.bgm_volume, empty_volume);
     }
 }
 
 TEST_F(IniFuzz, DamagedServerDataKeepsItsValuesInRange) {
-    const std::string shipped = file_text(fs::path(GAME_ASSETS_DIR) / "mirror" / "servedata.ini");
+    const std::string shipped = fuzz::file_text(fs::path(GAME_ASSETS_DIR) / "mirror" / "servedata.ini");
     ASSERT_FALSE(shipped.empty());
     platform::Instance caller;
     fuzz::run(shipped, 3362, 400, [&](const fuzz::Damaged& d) {
@@ -91,7 +93,7 @@ TEST_F(IniFuzz, DamagedServerDataKeepsItsValuesInRange) {
 }
 
 TEST_F(IniFuzz, DamagedVersionRecordsReadOnlyFiniteVersions) {
-    const std::string shipped = file_text(fs::path(GAME_ASSETS_DIR) / "mirror" / "logfileserver.ini");
+    const std::string shipped = fuzz::file_text(fs::path(GAME_ASSETS_DIR) / "mirror" / "logfileserver.ini");
     ASSERT_FALSE(shipped.empty());
     fuzz::run(shipped, 3363, 400, [&](const fuzz::Damaged& d) {
         const platform::IniValues ini = platform::IniValues::parse(d.bytes);

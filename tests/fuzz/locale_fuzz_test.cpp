@@ -18,13 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using game::global;
 
-std::string file_text(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct LocaleFuzz : ::testing::Test {
     test_support::TestWorld tw;
     fs::path dir = test_support::unique_temp_dir("locale_fuzz");
@@ -54,7 +47,7 @@ TEST_F(LocaleFuzz, DamagedTablesShowOnlyValidTextAndNameTheFile) {
     std::uint64_t seed = 3370;
     for (const auto& l : languages) {
         SCOPED_TRACE(l.file);
-        const std::string original = file_text(fs::path(GAME_DATA_DIR) / "locale" / l.file);
+        const std::string original = fuzz::file_text(fs::path(GAME_DATA_DIR) / "locale" / l.file);
         ASSERT_FALSE(original.empty());
         const std::string path = (dir / l.file).string();
         fuzz::run(original, seed++, 40, [&](const fuzz::Damaged& d) {

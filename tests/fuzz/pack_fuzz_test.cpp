@@ -25,13 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string file_text(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::vector<std::string> names_in(const fs::path& dir) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
@@ -50,7 +43,7 @@ struct PackFuzz : ::testing::Test {
 };
 
 TEST_F(PackFuzz, DamagedPacksAreExtractedWholeOrLeaveNothing) {
-    const std::string pack = file_text(assets / "mirror" / "ini_04.pak");
+    const std::string pack = fuzz::file_text(assets / "mirror" / "ini_04.pak");
     ASSERT_FALSE(pack.empty());
     const platform::ZipRules rules{.suffixes = {".png"}};
     fuzz::run(pack, 3390, 200, [&](const fuzz::Damaged& d) {
@@ -72,7 +65,7 @@ TEST_F(PackFuzz, DamagedPacksAreExtractedWholeOrLeaveNothing) {
 TEST_F(PackFuzz, DamagedPicturesAreRefusedBeforeDecodingOrDecode) {
     platform::sdl::SdlSystem system{platform::sdl::SdlSystem::Mode::headless};
     ASSERT_TRUE(system.ok()) << system.error();
-    const std::string picture = file_text(assets / "builtin" / "sp_effect_tela_hit.png");
+    const std::string picture = fuzz::file_text(assets / "builtin" / "sp_effect_tela_hit.png");
     ASSERT_FALSE(picture.empty());
     fuzz::run(picture, 3391, 300, [&](const fuzz::Damaged& d) {
         platform::CheckedPicture p;
@@ -96,7 +89,7 @@ TEST_F(PackFuzz, DamagedSoundsOpenOrAreNoSound) {
     ASSERT_TRUE(system.ok()) << system.error();
     std::unique_ptr<platform::Audio> audio = platform::sdl::make_sdl_audio();
     if (!audio) GTEST_SKIP() << "no audio device, not even the dummy one";
-    const std::string sound = file_text(assets / "builtin" / "snd_ui_3.ogg");
+    const std::string sound = fuzz::file_text(assets / "builtin" / "snd_ui_3.ogg");
     ASSERT_FALSE(sound.empty());
     ASSERT_NE(audio->stream_create((assets / "builtin" / "snd_ui_3.ogg").string()), platform::no_sound);
     const std::string path = (dir / "damaged.ogg").string();

@@ -14,13 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string file_text(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // A run with a save at its start, a long battle, and a short walk.
 const char* const recordings[] = {"camp_visit.json", "gate_battle.json", "stage_1_run.json"};
 
@@ -28,12 +21,14 @@ TEST(RecordingFuzz, DamagedRecordingsAreReadOrRefusedWithAReason) {
     std::uint64_t seed = 3395;
     for (const char* name : recordings) {
         SCOPED_TRACE(name);
-        const std::string original = file_text(fs::path(GAME_TEST_DIR) / "data" / name);
+        const std::string original = fuzz::file_text(fs::path(GAME_TEST_DIR) / "data" / name);
         std::string error;
         ASSERT_TRUE(game::parse_input_script(original, &error)) << error;
         fuzz::run(original, seed++, 150, [&](const fuzz::Damaged& d) {
             std::string why;
-            if (!game::parse_input_script(d.bytes, &why)) EXPECT_FALSE(why.empty());
+            if (!game::parse_input_script(d.bytes, &why)) {
+                EXPECT_FALSE(why.empty());
+            }
         }, std::chrono::milliseconds(2500));
     }
 }

@@ -15,13 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string file_text(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // A field room with tile chunks, a camp with people, a boss arena and the title.
 const char* const rooms[] = {"ro_stage_1_2", "ro_stage_1_lobby", "ro_stage_1_boss", "ro_title"};
 
@@ -30,7 +23,7 @@ TEST(RoomMapFuzz, DamagedMapsAreRefusedWithAReasonOrPlay) {
     std::uint64_t seed = 3380;
     for (const char* room : rooms) {
         SCOPED_TRACE(room);
-        const std::string original = file_text(fs::path(GAME_DATA_DIR) / "rooms" / (std::string(room) + ".json"));
+        const std::string original = fuzz::file_text(fs::path(GAME_DATA_DIR) / "rooms" / (std::string(room) + ".json"));
         std::string error;
         ASSERT_TRUE(platform::parse_tiled_room(room, original, &error)) << error;
         int entered = 0;

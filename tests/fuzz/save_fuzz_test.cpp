@@ -21,13 +21,6 @@ namespace fs = std::filesystem;
 using game::global;
 using game::LoadOutcome;
 
-std::string file_text(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct SaveFuzz : ::testing::Test {
     test_support::TestWorld tw;
     fs::path dir = test_support::unique_temp_dir("save_fuzz");
@@ -43,7 +36,7 @@ struct SaveFuzz : ::testing::Test {
         global.hero_lv = 7;
         global.gold = 4321;
         ASSERT_TRUE(game::sc_save_data(caller, folder));
-        whole = file_text(dir / "save.dat");
+        whole = fuzz::file_text(dir / "save.dat");
     }
     void TearDown() override {
         platform::set_cloud_slot(nullptr);
@@ -59,12 +52,14 @@ struct SaveFuzz : ::testing::Test {
         return game::sc_load_data(caller, folder);
     }
 
-    void expect_loaded_or_kept_aside(const std::string& bytes, bool must_be_refused) {
+    void expect_loaded_or_kept_aside(const std::string& bytes, bool must_be_refused, const std::string& around = {}) {
         const LoadOutcome outcome = load(bytes);
-        if (must_be_refused) EXPECT_EQ(outcome, LoadOutcome::from_backup) << "a number no key can hold was loaded";
+        if (must_be_refused) {
+            EXPECT_EQ(outcome, LoadOutcome::from_backup) << "a number no key can hold was loaded: " << around;
+        }
         if (outcome == LoadOutcome::from_backup) {
-            EXPECT_EQ(file_text(dir / "save_damaged.dat"), bytes);
-            EXPECT_EQ(file_text(dir / "save.bak"), whole);
+            EXPECT_EQ(fuzz::file_text(dir / "save_damaged.dat"), bytes);
+            EXPECT_EQ(fuzz::file_text(dir / "save.bak"), whole);
             EXPECT_EQ(global.hero_lv, 7);
             EXPECT_EQ(global.gold, 4321);
         } else {
@@ -82,7 +77,7 @@ TEST_F(SaveFuzz, DamagedJsonInsideTheBase64LoadsOrIsKeptAside) {
     const std::optional<std::string> json = platform::base64_decode(whole);
     ASSERT_TRUE(json);
     fuzz::run(*json, 3341, 200, [&](const fuzz::Damaged& d) {
-        expect_loaded_or_kept_aside(platform::base64_encode(d.bytes), d.wild_number_put);
+        expect_loaded_or_kept_aside(platform::base64_encode(d.bytes), d.absurd_number_put, d.around());
     });
 }
 
