@@ -316,6 +316,12 @@ TEST(GateTables, ADamagedTableNamesItsRow) {
         EXPECT_EQ(error.rfind("waves.json: ", 0), 0u) << error;
     }
     const Case gates[] = {
+        {"an arena left of the room",
+         R"({"gates": [{"room": "r", "gate": 1, "arena_left": -5, "arena_right": 100, "music_after": "a.ogg"}]})",
+         "gates row 1: arena_left is not a number from 0 to 1000000"},
+        {"an arena past any room",
+         R"({"gates": [{"room": "r", "gate": 1, "arena_left": 5, "arena_right": 1e308, "music_after": "a.ogg"}]})",
+         "gates row 1: arena_right is not a number from 0 to 1000000"},
         {"an arena the wrong way round",
          R"({"gates": [{"room": "r", "gate": 1, "arena_left": 900, "arena_right": 100, "music_after": "a.ogg"}]})",
          "gates row 1: arena_left is not left of arena_right"},
