@@ -18,6 +18,7 @@
 #include "items/icon_creators.hpp"
 #include "items/item_select.hpp"
 #include "items/reward_windows.hpp"
+#include "menus/menu_kinds_above.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/quick_toast.hpp"
 #include "menus/reward_window.hpp"
@@ -235,12 +236,21 @@ void ob_menubag_loja_oferta_compra::on_alarm(int n) {
         janela_create_aviso_rapido(refusal);
         return;
     }
-    bag_inventory_windows().request(InventoryRequest::close_description);
+    // The item window goes first, taking this button along: its removal gives the page its layer back, which
+    // must come before the reward window keeps the layer it restores.
+    World& w = world();
+    const double paid = price, bought_quant = quant;
+    ob_menubag_loja_oferta* tile = nullptr;
+    w.for_each<ob_menubag_loja_oferta>([&](ob_menubag_loja_oferta& t) {
+        if (t._id == global.loja_shop_oferta_select) tile = &t;
+    });
+    if (menu_kinds_above().item_window != platform::no_kind) w.destroy_all(menu_kinds_above().item_window);
+    w.destroy(id());
     global.menu_layer = menu_layer::item_sub_window;
-    const RewardEntry bought{global.item_select, quant, global.item_select_tipo};
-    janela_create_recompensa(*this, std::span<const RewardEntry>(&bought, 1));
-    global.gold -= price;
-    world().destroy(*this);
+    const RewardEntry bought{global.item_select, bought_quant, global.item_select_tipo};
+    janela_create_recompensa(tile ? static_cast<platform::Instance&>(*tile) : static_cast<platform::Instance&>(*this),
+                             std::span<const RewardEntry>(&bought, 1));
+    global.gold -= paid;
 }
 
 void ob_menubag_loja_oferta_compra::on_draw() {

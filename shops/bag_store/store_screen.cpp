@@ -15,6 +15,7 @@
 #include "menus/menu_layers.hpp"
 #include "platform/runtime/world.hpp"
 #include "save/clock_time.hpp"
+#include "shops/bag_store/chest_shop.hpp"
 #include "shops/bag_store/store_offer_tiles.hpp"
 #include "shops/bag_store/store_pack_tiles.hpp"
 #include "shops/bag_store/store_restock.hpp"
@@ -50,6 +51,7 @@ struct Place {
 };
 constexpr std::array<Place, 6> offer_places{{{569, 141}, {725, 141}, {881, 141}, {569, 325}, {725, 325}, {881, 325}}};
 constexpr Place featured_place{344, 233};
+constexpr Place special_chest_place{323, 121}, legendary_chest_place{323, 332};
 
 constexpr platform::Color dark_outline = platform::make_color_rgb(40, 30, 46);
 constexpr platform::Color bar_yellow = platform::make_color_rgb(240, 196, 60);
@@ -171,7 +173,10 @@ void ob_menubag_aba_loja::fill() {
             }
             w.create_depth<ob_menubag_special_pack>(x + featured_place.x, y + featured_place.y, front);
             break;
-        case StorePage::chests: break;
+        case StorePage::chests:
+            w.create_depth<ob_menubag_loja_bau_normal>(x + special_chest_place.x, y + special_chest_place.y, front);
+            w.create_depth<ob_menubag_loja_bau_gold>(x + legendary_chest_place.x, y + legendary_chest_place.y, front);
+            break;
     }
     texto = 1;
 }
