@@ -6,7 +6,7 @@
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
 #include "items/catalogue.hpp"
-#include "items/drops_table.hpp"
+#include "shops/bag_store/store_stock.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -50,12 +50,6 @@ std::size_t pick(std::size_t count) {
         platform::World::current().random().integer(static_cast<std::int64_t>(count) - 1));
 }
 
-std::string family_piece(std::string_view kind, int family) {
-    std::string n = std::to_string(family);
-    if (n.size() < 2) n = "0" + n;
-    return "ob_item_" + std::string(kind) + "_" + n + "_icon";
-}
-
 }  // namespace
 
 double chest_crystals(Chest chest) { return row(chest).crystals; }
@@ -81,7 +75,7 @@ std::vector<ChestPiece> chest_equipment_list(Chest chest, int rank_list) {
         std::vector<int> list = f.always;
         if (global.cena[2] == 1) list.insert(list.end(), f.after_briefing.begin(), f.after_briefing.end());
         for (int family : list)
-            out.push_back({item_key_named(piece_definition_name(family_piece(f.kind, family), rank)), std::string(f.kind)});
+            out.push_back({item_key_named(equipment_piece_name(f.kind, family, rank)), std::string(f.kind)});
     }
     return out;
 }

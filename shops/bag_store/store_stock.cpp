@@ -9,6 +9,7 @@
 #include "items/bag.hpp"
 #include "items/catalogue.hpp"
 #include "items/drops_table.hpp"
+#include "items/item_data.hpp"
 #include "items/pickups_rewards.hpp"
 #include "platform/runtime/world.hpp"
 #include "shops/stock_lists.hpp"
@@ -44,19 +45,13 @@ const std::array<VideoKind, 6> video_kinds{{
 }};
 constexpr int video_first_rank = 3, video_last_rank = 5;
 
-std::string family_piece(std::string_view kind, int family) {
-    std::string n = std::to_string(family);
-    if (n.size() < 2) n = "0" + n;
-    return "ob_item_" + std::string(kind) + "_" + n + "_icon";
-}
-
 KindId draw_video_piece(const VideoKind& k) {
     std::vector<int> families = k.always;
     if (global.cena[2] != 0) families.insert(families.end(), k.after_briefing.begin(), k.after_briefing.end());
     std::vector<std::string> pieces;
     for (int f : families)
         for (int r = video_first_rank; r <= video_last_rank; ++r)
-            pieces.push_back(piece_definition_name(family_piece(k.kind, f), r));
+            pieces.push_back(equipment_piece_name(k.kind, f, r));
     return item_key_named(pieces[pick(pieces.size())]);
 }
 
@@ -102,6 +97,13 @@ ShopOffer offer_of(KindId item, double quant, double price, double rank) {
 }
 
 }  // namespace
+
+std::string equipment_piece_name(std::string_view kind, int family, int rank) {
+    EquipmentRow piece;
+    piece.kind = std::string(kind);
+    piece.number = family;
+    return piece_definition_name(first_rank_name(piece), rank);
+}
 
 std::vector<KindId> video_shop_pool() {
     std::vector<KindId> pool;

@@ -3,6 +3,8 @@
 // daily offers drawn from the equipment and material rows the player can nearly afford, the first always a
 // 500-gold gift, and the featured chest pack. Every draw uses the world's seeded random source.
 #include <array>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/globals_types.hpp"
@@ -11,6 +13,9 @@
 namespace game {
 
 inline constexpr std::size_t store_slots = 6;
+
+// The definition of an equipment family's piece at a rank ("arma", 1, 3: weapon family 01 at rank 3).
+std::string equipment_piece_name(std::string_view kind, int family, int rank);
 inline constexpr double free_gift_gold = 500;
 // A row may be dearer than the gold held by less than this.
 inline constexpr double offer_reach = 2000;
