@@ -35,6 +35,8 @@ void run_reward_followup(RewardFollowup followup, const platform::Instance& wind
 struct RewardFollowupHooks {
     void (*smith_restocks)() = nullptr;  // the fifth craft: the open smith tears down and draws a new stock
     void (*mission_board_renews)() = nullptr;  // the board's prize is paid: its stock step draws a new set
+    void (*chest_opening_ends)() = nullptr;    // a chest's loot is taken: its opening animation goes
+    void (*featured_pack_opens)(double pack_id) = nullptr;  // the bought pack's two chests open
 };
 RewardFollowupHooks& reward_followup_hooks();
 
