@@ -19,6 +19,9 @@ struct MenuKindsAbove {
     platform::KindId smith_shop = platform::no_kind;       // shops: the smith's window
     platform::KindId mission_board = platform::no_kind;    // shops: the mission board
     platform::KindId board_prize = platform::no_kind;      // shops: the board's stock step, the prize's opener
+    platform::KindId gift_button = platform::no_kind;      // shops: the video gift's button, its notice's opener
+    platform::KindId gift_marker = platform::no_kind;      // shops: the video gift under way
+    platform::KindId store_overlay = platform::no_kind;    // shops: the purchase overlay, a gold pack's opener
 };
 
 MenuKindsAbove& menu_kinds_above();

@@ -34,7 +34,6 @@ inline const char* const standins[] = {
     "ob_presente_animacao_morte",
     "ob_menubag_loja_cristal", "ob_menubag_loja_oferta", "ob_menubag_loja_oferta_compra",
     "ob_menubag_special_pack", "ob_menubag_bau_open_control",
-    "ob_presente_vidio_recompensa",
     "ob_bau_ani_parent",
 };
 
