@@ -218,9 +218,8 @@ ob_janela_recompensa* open_reward_window(platform::KindId opener, std::span<cons
     auto* win = w.create<ob_janela_recompensa>(w.view().x, w.view().y, "MENU_3");
     if (!win) return nullptr;
     win->alvo = opener;
-    const std::size_t n = std::min(entries.size(), win->items.size());
-    win->item_quant = static_cast<int>(n);
-    std::copy_n(entries.begin(), n, win->items.begin());
+    win->item_quant = static_cast<int>(entries.size());
+    std::copy_n(entries.begin(), std::min(entries.size(), win->items.size()), win->items.begin());
     return win;
 }
 

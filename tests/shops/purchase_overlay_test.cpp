@@ -94,8 +94,11 @@ TEST_F(PurchaseOverlay, RefusalsComeBeforeAnythingIsPaid) {
             EXPECT_EQ(global.menu_layer, game::menu_layer::top);
         }
         const std::vector<std::string> toasts = rig.toasts();
-        if (*c.toast) EXPECT_EQ(toasts, std::vector<std::string>{c.toast});
-        else EXPECT_TRUE(toasts.empty());
+        if (*c.toast) {
+            EXPECT_EQ(toasts, std::vector<std::string>{c.toast});
+        } else {
+            EXPECT_TRUE(toasts.empty());
+        }
         rig.w.destroy_all(platform::kind<game::ob_janela_aviso_rapido>());
         rig.frames(1);
     }

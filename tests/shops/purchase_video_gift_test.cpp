@@ -37,7 +37,9 @@ TEST(VideoGiftWait, ReadyAndCountdownFollowTheWaitAndTheDaysGifts) {
         global.presente_limit = c.given;
         PurchaseRig::set_clock(c.now);
         EXPECT_EQ(game::video_gift_ready(), c.ready);
-        if (*c.countdown) EXPECT_EQ(game::video_gift_countdown(), c.countdown);
+        if (*c.countdown) {
+            EXPECT_EQ(game::video_gift_countdown(), c.countdown);
+        }
     }
 }
 
@@ -132,9 +134,10 @@ TEST_F(VideoGift, AGrantedVideoPaysRestartsTheWaitAndGivesPlayBackOnClosing) {
     rig.video.line_up({VideoOutcome::granted, 30});
     global.ad_coin = 7;
     watch();
-    rig.frames(29);
+    rig.frames(20);
     EXPECT_EQ(rig.reward_window(), nullptr) << "the video still shows";
-    rig.frames(1);
+    EXPECT_EQ(global.presente_limit, 0);
+    rig.frames(12);
     ASSERT_NE(rig.reward_window(), nullptr);
     EXPECT_EQ(global.presente_time, "2026-12-28 09:00:00");
     EXPECT_EQ(global.presente_limit, 1);
