@@ -64,6 +64,16 @@ void npc_talk_end(const Instance&, KindId) { npc_conversa_end(); }
 
 void death_present(const Instance&, KindId) { arm_respawn_request(); }
 
+void note_store_delivery_saved() {
+    if (reward_followup_hooks().store_delivery_saved) reward_followup_hooks().store_delivery_saved();
+}
+
+// The window gives back the layer it found: the shop's, or play's for a delivery due from an earlier run.
+void gold_pack(const Instance&, KindId) {
+    create_save_icon();
+    note_store_delivery_saved();
+}
+
 void crystal_pack(const Instance&, KindId) {
     global.menu_layer = 1;
     create_save_icon();
@@ -94,6 +104,7 @@ void featured_pack(const Instance&, KindId) {
         if (reward_followup_hooks().featured_pack_opens) reward_followup_hooks().featured_pack_opens(id);
         create_save_icon();
     }
+    note_store_delivery_saved();
 }
 
 // The prize is paid only after a fifth claim, which always asks for a new set: asking again here keeps that
@@ -118,9 +129,9 @@ void item_window(const Instance&, KindId) {
 
 using Action = void (*)(const Instance& window, KindId first_reward);
 // In RewardFollowup order.
-constexpr std::array<Action, 11> actions{
+constexpr std::array<Action, 12> actions{
     [](const Instance&, KindId) {}, tutorial_video, npc_talk_end, death_present, crystal_pack, daily_offer,
-    chest_opening, featured_pack, mission_board, finished_craft, item_window,
+    chest_opening, featured_pack, mission_board, finished_craft, item_window, gold_pack,
 };
 
 }  // namespace
@@ -129,6 +140,7 @@ RewardFollowup reward_followup_of(const platform::KindRegistry& kinds, KindId op
     if (!kinds.valid(opener)) return RewardFollowup::none;
     if (opener == menu_kinds_above().item_window) return RewardFollowup::item_window;
     if (opener == menu_kinds_above().board_prize) return RewardFollowup::mission_board;
+    if (opener == menu_kinds_above().store_overlay) return RewardFollowup::gold_pack;
     const std::string& name = kinds.name(opener);
     for (const Opener& o : openers)
         if (o.kind == name) return o.followup;

@@ -32,7 +32,6 @@ public:
 // The openers and the objects follow-ups reach that are still to come.
 inline const char* const standins[] = {
     "ob_presente_animacao_morte",
-    "ob_presente_vidio_recompensa",
 };
 
 // Each still to come: one the game registers is refused, and its name leaves the list.
