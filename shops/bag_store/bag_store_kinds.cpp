@@ -9,6 +9,7 @@
 #include "shops/bag_store/store_pack_tiles.hpp"
 #include "shops/bag_store/store_restock.hpp"
 #include "shops/bag_store/store_screen.hpp"
+#include "shops/purchase/store_delivery.hpp"
 
 namespace game {
 namespace {
@@ -30,7 +31,10 @@ void register_bag_store_kinds(platform::KindRegistry& reg) {
     reg.add<ob_menubag_loja_cristal, ob_render>("ob_menubag_loja_cristal").sprite("sp_menubag_loja_cristal");
     reg.add<ob_menubag_ofertas_parent, ob_render>("ob_menubag_ofertas_parent");
     reg.add<ob_menubag_loja_oferta, ob_menubag_ofertas_parent>("ob_menubag_loja_oferta").sprite("sp_menubag_loja_oferta");
-    reg.add<ob_menubag_special_pack, ob_menubag_ofertas_parent>("ob_menubag_special_pack").sprite("sp_menubag_special_pack");
+    store_delivery_kinds().featured_pack =
+        reg.add<ob_menubag_special_pack, ob_menubag_ofertas_parent>("ob_menubag_special_pack")
+            .sprite("sp_menubag_special_pack")
+            .id();
     reg.add<ob_menubag_loja_bau_normal, ob_menubag_ofertas_parent>("ob_menubag_loja_bau_normal").sprite("sp_menubag_loja_bau");
     reg.add<ob_menubag_loja_bau_gold, ob_menubag_ofertas_parent>("ob_menubag_loja_bau_gold").sprite("sp_menubag_loja_bau");
     reg.add<ob_menubag_loja_oferta_compra, ob_render>("ob_menubag_loja_oferta_compra").sprite("sp_botao_item_compra");

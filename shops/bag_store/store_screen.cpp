@@ -19,6 +19,7 @@
 #include "shops/bag_store/store_offer_tiles.hpp"
 #include "shops/bag_store/store_pack_tiles.hpp"
 #include "shops/bag_store/store_restock.hpp"
+#include "shops/purchase/store_purchase.hpp"
 #include "shops/sold_marker.hpp"
 
 namespace game {
@@ -88,6 +89,8 @@ void ob_menubag_aba_loja::on_create() {
     show_page(global.menubag_shop_open == 1 ? StorePage::refill : StorePage::offers);
     texto = 0;
     for (std::size_t i = price_texts_first; i <= price_texts_last; ++i) set_store_price_text(i, unknown_price);
+    // The store answers with its own prices; what it does not price keeps the dashes.
+    fill_store_prices();
     cursor_posx = cursor_posy = 0;
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "items/bag.hpp"
+#include "platform/services/store.hpp"
+#include "shops/purchase/purchase_overlay.hpp"
 #include "tests/shops/bag_store_fixture.hpp"
 
 namespace {
@@ -19,14 +21,15 @@ using inventory_test::repeated;
 
 struct StoreScreen : BagStoreFixture {};
 
-TEST_F(StoreScreen, OpensOnTheGoldRefillOnlyFromTheShortcutAndForgetsTheStorePrices) {
+TEST_F(StoreScreen, OpensOnTheGoldRefillOnlyFromTheShortcutAndTakesTheStoresPrices) {
     for (const auto& [shop_open, page] : {std::pair{1.0, StorePage::refill}, std::pair{0.0, StorePage::offers}}) {
         global.menubag_shop_open = shop_open;
         game::set_store_price_text(3, "R$ 9,90");
         global.menubag_loja_not = 1;
         open_store();
         EXPECT_EQ(screen->page(), page);
-        EXPECT_EQ(game::store_price_text(3), "----");
+        EXPECT_EQ(game::store_price_text(3), platform::store().price_text(3).value_or("----"))
+            << "an old price text never stays";
         EXPECT_EQ(global.menubag_loja_not, 0);
         EXPECT_EQ(w.count(platform::kind<game::ob_menubag_loja_botao_lateral>()), 4);
         w.destroy(*screen);
@@ -137,6 +140,9 @@ TEST_F(StoreScreen, AGoldPackTheStoreRefusesGivesThePageBack) {
 }
 
 TEST_F(StoreScreen, AGamepadConfirmPressesOnlyTheTileUnderTheCursor) {
+    platform::ScriptedStore store;  // the player cancels the gold pack's purchase
+    store.line_up({platform::PurchaseOutcome::cancelled, 1, {}});
+    platform::set_store(&store);
     global.mostrar_botoes = game::layout_gamepad;
     global.menubag_shop_open = 1;
     global.gold = 0;
@@ -144,11 +150,15 @@ TEST_F(StoreScreen, AGamepadConfirmPressesOnlyTheTileUnderTheCursor) {
     confirm();
     frames(game::store_pack_tile::act_delay + 1);
     EXPECT_EQ(toasts().size(), 0u) << "the cursor stands on the first gold tile";
+    frames(3);
+    EXPECT_EQ(store.purchases_started(), 1) << "its purchase went to the store";
+    EXPECT_EQ(w.count(platform::kind<game::ob_compra_iap>()), 0);
     screen->cursor_posx = 3;  // the first crystal pack
     frames(1);
     confirm();
     frames(game::store_pack_tile::act_delay + 1);
     EXPECT_EQ(toasts(), std::vector<std::string>{"Gold insuficiente."});
+    platform::set_store(nullptr);
 }
 
 struct OfferPage : BagStoreFixture {
