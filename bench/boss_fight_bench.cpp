@@ -17,6 +17,7 @@
 #include "bench/frame_times.hpp"
 #include "bench/peak_memory.hpp"
 #include "tests/bosses/boss_01_fight_end_state.hpp"
+#include "tests/bosses/boss_02_fight_end_state.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -33,6 +34,7 @@ struct RecordedBossFight {
 
 const RecordedBossFight boss_fights[] = {
     {"BossFight1", "boss_01_fight.json", test_support::boss_01_fight_end_state},
+    {"BossFight2", "boss_02_fight.json", test_support::boss_02_fight_end_state},
 };
 
 std::string read_text(const std::string& path) {
