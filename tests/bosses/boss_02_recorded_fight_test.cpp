@@ -1,5 +1,5 @@
-// The second boss fought and beaten as a regression test: from a continued game with a strong hero who arrives in
-// the boss's room at its top right, the hero climbs down its three floors to the arena (its loading starts at the
+// The second boss fought and beaten as a regression test: from a continued game with a strong hero who steps from
+// the room before into the boss's room's top right, climbs down its three floors to the arena (its loading starts at the
 // trigger), through the intro's talk, fights her until she falls, through the defeat, the wall's break and the
 // teleport into the portal's room, the chapter's ending and the credits, to the notice's OK, which ends the
 // chapter and takes him to the first camp, whose arrival saves. The recording (tests/data/boss_02_fight.json)
@@ -38,6 +38,9 @@ namespace g = game;
 
 const std::string recording_path = std::string(GAME_TEST_DIR) + "/data/boss_02_fight.json";
 constexpr const char* boss_room = "ro_stage_2_15";
+// A trip into the boss's room lands left of the arena's trigger, which fires before play is handed over; the
+// room before it sets the hero down by its exit into the boss's room's top right.
+constexpr const char* room_before = "ro_stage_2_8";
 constexpr const char* camp_room = "ro_stage_1_lobby";
 constexpr std::uint64_t seed = 23;
 
@@ -56,7 +59,7 @@ void give_fight_start(g::Game& game) {
 }
 
 g::InputScript fight_recording(const std::string& save) {
-    g::InputScript s = test_support::recording_from(seed, boss_room, save);
+    g::InputScript s = test_support::recording_from(seed, room_before, save);
     s.start.continue_saved_game = true;
     return s;
 }
@@ -95,7 +98,7 @@ private:
         const char* name;
         bool (Fighter::*run)();
     };
-    static const std::array<Stage, 6> stages;
+    static const std::array<Stage, 7> stages;
 
     void read_lines() { read_ = w_.exists<g::ob_balao_fala>() && frames_in_stage_ % 12 < 2; }
 
@@ -109,6 +112,10 @@ private:
         jump_ = hops_.jump(wall);
     }
 
+    bool into_the_room() {
+        left_ = true;
+        return w_.room() == boss_room && test_support::hero_in_play();
+    }
     bool down_to_the_arena() {
         if (w_.exists<g::ob_cena_bos_02_load>()) return true;
         const g::HeroBody* hero = g::the_hero();
@@ -169,7 +176,8 @@ private:
     bool left_ = false, right_ = false, jump_ = false, attack_ = false, read_ = false, down_ = false;
 };
 
-const std::array<Fighter::Stage, 6> Fighter::stages{{
+const std::array<Fighter::Stage, 7> Fighter::stages{{
+    {"into the boss's room", &Fighter::into_the_room},
     {"down to the arena", &Fighter::down_to_the_arena},
     {"intro", &Fighter::intro},
     {"fight", &Fighter::fight},
@@ -191,7 +199,7 @@ TEST(RecordedSecondBossFight, DISABLED_RecordSecondBossFight) {
     const auto run = test_support::start_recorded_run(begun);
     ASSERT_TRUE(run->started);
     World& w = run->game->world();
-    ASSERT_EQ(w.room(), boss_room) << "play did not begin in the boss's room";
+    ASSERT_EQ(w.room(), room_before) << "play did not begin in the room before the boss's";
     test_support::InputRecorder rec(w, begun);
     Fighter fighter(w);
     for (; rec.frame < 60000 && !fighter.done(); ++rec.frame) {
