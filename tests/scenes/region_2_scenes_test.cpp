@@ -159,7 +159,7 @@ TEST(Region2Scenes, TheTripsScenesRemoveThemselvesOnceTheBriefingIsDone) {
 // teleport to the camp site.
 TEST(Region2Scenes, TheBossAppearanceRunsToTheTeleportWithoutTheBossActor) {
     SceneRoom r;
-    r.hero(300);
+    r.hero(1215);
     auto* scene = r.world().create<game::ob_cena_stage_2_intro>(1344, 596, "Instances");
     ASSERT_NE(scene, nullptr);
     r.frames(1);
