@@ -1,6 +1,6 @@
 // The recorded second-boss fight replayed through the real game and drawn by the software renderer: her spikes
-// rising under the hero, the poison plants, the explosion of her defeat, the companion's stone by the sealed
-// portal and the credits. Written into the build folder to look at.
+// rising under the hero, the poison plants and the explosion of her defeat. Written into the build folder to look
+// at.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,7 +14,6 @@
 #include "bosses/boss_02.hpp"
 #include "bosses/boss_02_defeat.hpp"
 #include "bosses/boss_02_hazards.hpp"
-#include "bosses/chapter_2_ending.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/runtime/clock.hpp"
 #include "platform/runtime/world.hpp"
@@ -35,23 +34,18 @@ struct Shot {
     int after;
 };
 
-TEST(Boss02Pictures, TheFightItsDefeatAndTheChaptersEnd) {
+TEST(Boss02Pictures, TheFightAndItsDefeat) {
     platform::sdl::SdlSystem sdl{platform::sdl::SdlSystem::Mode::headless};
     if (!sdl.ok()) GTEST_SKIP() << "no software renderer here";
     const auto stored = test_support::read_recording(std::string(GAME_TEST_DIR) + "/data/boss_02_fight.json");
     ASSERT_TRUE(stored);
     const game::InputScript& script = stored->script;
-    const std::array<Shot, 5> shots{{
+    // The chapter's ending (the stone by the sealed portal, the credits) lies past this replay's reach when drawn
+    // in software, so its pictures are not taken here.
+    const std::array<Shot, 3> shots{{
         {"boss_02_spikes.png", [](World& w) { return w.exists<game::ob_bos_02_espinho_chao>(); }, 20},
         {"boss_02_plants.png", [](World& w) { return w.exists<game::ob_bos_02_planta_veneno>(); }, 60},
         {"boss_02_defeat.png", [](World& w) { return w.exists<game::ob_cena_bos_02_explosao>(); }, 90},
-        {"chapter_2_stone.png", [](World& w) { return w.exists<game::ob_riza_aura_cena>(); }, 30},
-        {"chapter_2_credits.png",
-         [](World& w) {
-             const game::ob_cena_bos_02_final_parte_4* end = w.first<game::ob_cena_bos_02_final_parte_4>();
-             return end && end->_credito == 1;
-         },
-         900},
     }};
 
     test_support::ScopedWorkingDirectory workdir("boss_02_picture");

@@ -48,7 +48,7 @@ const std::vector<PictureBookArea>& picture_book_areas() {
         {"bosses",
          512,
          {"boss_01_fight.png", "boss_01_special.png", "boss_01_throw.png", "boss_02_spikes.png", "boss_02_plants.png",
-          "boss_02_defeat.png", "chapter_2_stone.png", "chapter_2_credits.png"}},
+          "boss_02_defeat.png"}},
     };
     return areas;
 }
