@@ -25,10 +25,7 @@ enum Timer { fetch = 0, compare = 1, queue_pack = 2, queue_done = 3, next_downlo
 const platform::FileFolder& work() { return platform::working_directory(); }
 
 // What the server sends is not trusted: each kind of file has a size it may not pass.
-constexpr platform::TransferLimits pack_limits{.max_bytes = 64u << 20};
-constexpr platform::TransferLimits ini_limits{.max_bytes = 64u << 10};
-constexpr platform::TransferLimits picture_limits{.max_bytes = 1u << 20};
-constexpr platform::TransferLimits sha1_limits{.max_bytes = 256};
+constexpr std::size_t pack_bytes = 64u << 20, ini_bytes = 64u << 10, picture_bytes = 1u << 20, sha1_bytes = 256;
 constexpr std::size_t ini_read_limit = 64u << 10;
 
 std::string number_text(double v) {
@@ -99,7 +96,9 @@ void ob_update_download::start() {
     servedata_escolha = chance(60) ? 1 : 0;
     global.vidio_escolido = servedata_escolha;
     servedata = servedata_escolha == 1 ? "servedata2.ini" : "servedata.ini";
-    const UpdaterLinks& links = updater_links();
+    mirror = read_mirror_settings(work(), updater_links());
+    for (const std::string& why : mirror.refused) std::fprintf(stderr, "%s\n", why.c_str());
+    const UpdaterLinks& links = mirror.links;
     for (size_t n = 0; n < packs.size(); ++n) {
         const PackLinks& l = global.servidor_teste == 1 ? links.test_packs[n] : links.main_packs[n];
         packs[n] = PackRecord{l.pack, l.sha1, std::string(updater_packs[n].name) + ".pak", 0, -4, false,
@@ -171,14 +170,16 @@ void ob_update_download::run_timer(int n) {
 }
 
 void ob_update_download::fetch_server_files() {
-    const UpdaterLinks& links = updater_links();
-    if (!work().exists(placeholder)) fetch_untracked(links.placeholder, placeholder, picture_limits);
+    const UpdaterLinks& links = mirror.links;
+    if (!work().exists(placeholder))
+        fetch_untracked(links.placeholder, placeholder, mirror.timeouts.limits(picture_bytes));
     const LinkPair& data = servedata_escolha == 1 ? links.servedata2 : links.servedata;
     work().remove(servedata);
     server_fetches.push_back(platform::downloads().fetch_file(global.servidor_teste == 1 ? data.test : data.main,
-                                                              work(), servedata, ini_limits));
+                                                              work(), servedata, mirror.timeouts.limits(ini_bytes)));
     const bool had_record = work().remove(logfileserver);
-    server_fetches.push_back(platform::downloads().fetch_file(links.version_record, work(), logfileserver, ini_limits));
+    server_fetches.push_back(platform::downloads().fetch_file(links.version_record, work(), logfileserver,
+                                                              mirror.timeouts.limits(ini_bytes)));
     arm(compare, had_record ? 30 : 10);
 }
 
@@ -249,7 +250,7 @@ void ob_update_download::start_next_download() {
     progresso = size = 0;
     forget(download_sha1);
     forget(download);
-    download_sha1 = platform::downloads().fetch_text(current.sha1_link, sha1_limits);
+    download_sha1 = platform::downloads().fetch_text(current.sha1_link, mirror.timeouts.limits(sha1_bytes));
 }
 
 void ob_update_download::on_step() {
@@ -294,7 +295,8 @@ void ob_update_download::watch_transfers() {
             else {
                 // Checked character for character against the file: a line end or a blank in it fails.
                 sha1_text = s->body;
-                download = platform::downloads().fetch_file(current.link, work(), current.des, pack_limits, sha1_text);
+                download = platform::downloads().fetch_file(current.link, work(), current.des,
+                                                            mirror.timeouts.limits(pack_bytes), sha1_text);
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/mirror_settings.hpp"
 #include "frontend/pack_install.hpp"
 #include "frontend/updater_links.hpp"
 #include "platform/runtime/fields.hpp"
@@ -59,6 +60,7 @@ public:
     QueueEntry current;
     platform::TransferId download_sha1 = platform::no_transfer, download = platform::no_transfer;
     std::string sha1_text;  // the current pack's SHA-1 text once it has come
+    MirrorSettings mirror;  // its links and timeouts, read from mirror.ini at each start
     // After a failure the updater waits, drawing nothing, for "Repetir" to start it again from the beginning.
     bool waiting_for_retry = false;
     // Set once the server could not be reached with every pack present: the player was told and the game goes

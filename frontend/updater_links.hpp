@@ -1,7 +1,7 @@
 #pragma once
 // The updater's packs in its order, with the sizes the download notice adds up, and the links it fetches from.
-// The links are built in: every one points at the download mirror that the asset generator writes into the
-// build, read through file:// links exactly as http:// ones would be (tests point them at their own server).
+// The built-in links point at the download mirror that the asset generator writes into the build, read through
+// file:// links exactly as http:// ones would be; mirror.ini in the game's folder can point them elsewhere.
 #include <array>
 #include <string>
 #include <string_view>
@@ -33,7 +33,7 @@ struct UpdaterLinks {
 // Every link as `base` followed by the file's name ("sound.pak", "sound.txt", "servedata.ini", ...), for both
 // sets.
 UpdaterLinks links_below(const std::string& base);
-// The links the updater uses; they start as links_below(the generated mirror).
+// The built-in links: links_below(the generated mirror) unless a test sets others.
 UpdaterLinks& updater_links();
 
 }  // namespace game

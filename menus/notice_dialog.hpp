@@ -7,13 +7,19 @@
 
 #include "core/base_kinds.hpp"
 #include "platform/gfx/renderer.hpp"
+#include "platform/runtime/fields.hpp"
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
 
 namespace game {
 
+// The texts are fields so that a headless run can name the notice it ended on.
+#define OB_JANELA_AVISO_FIELDS(F) F(std::string, title, "") F(std::string, desc, "") F(std::string, desc_2, "")
+
 class ob_janela_aviso : public ob_render {
 public:
+    GAME_FIELDS(ob_janela_aviso, ob_render, OB_JANELA_AVISO_FIELDS)
+
     static constexpr int timer_buttons = 0;
     static constexpr int timer_close = 1;
     static constexpr int opening_frames = 8;
@@ -35,7 +41,6 @@ public:
     // Starts the close in the next frame.
     void request_close() { set_timer(timer_close, 1); }
 
-    std::string title, desc, desc_2;
     int botao_quant = 1;
     platform::KindId botao1 = platform::no_kind, botao2 = platform::no_kind;
     platform::KindId alvo = platform::no_kind;  // the opener's kind

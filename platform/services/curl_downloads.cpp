@@ -191,7 +191,7 @@ private:
         curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.limits.max_bytes));
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, job.limits.connect_timeout_ms);
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, job.limits.total_timeout_ms);
-        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, job.limits.floor_bytes_per_second);
         curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, job.limits.stall_seconds);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &CurlDownloads::on_data);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &job);

@@ -25,7 +25,7 @@ enum class TransferFault {
     unreachable,    // no connection, a refused or closed port, a dropped connection
     refused,        // the server answered with an error status (404 and the like)
     too_large,      // more bytes than the transfer's limit
-    too_slow,       // stalled below the speed floor, or past the whole-transfer timeout
+    too_slow,       // below the speed floor for too long, or past the whole-transfer timeout
     hash_mismatch,  // the file's SHA-1 is not the text it had to match
     file_error,     // the file could not be written or renamed
 };
@@ -41,7 +41,9 @@ struct TransferState {
 struct TransferLimits {
     std::size_t max_bytes = 64u << 20;
     long connect_timeout_ms = 10'000;
-    long stall_seconds = 20;        // fails when fewer than one byte a second arrives for this long
+    long stall_seconds = 20;        // fails when slower than the floor for this long
+    // A server that drips a byte a second would otherwise hold a transfer (and a waiting frame) for hours.
+    long floor_bytes_per_second = 64;
     long total_timeout_ms = 0;      // 0: no limit on the whole transfer
 };
 
