@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/globals.hpp"
+#include "frontend/mirror_settings.hpp"
 #include "frontend/settings_file.hpp"
 #include "platform/io/ini.hpp"
 #include "platform/io/text_check.hpp"
@@ -99,6 +100,28 @@ TEST_F(IniFuzz, DamagedVersionRecordsReadOnlyFiniteVersions) {
         const platform::IniValues ini = platform::IniValues::parse(d.bytes);
         for (const char* pack : {"hud", "cenario", "bos_02", "savedate"})
             EXPECT_TRUE(std::isfinite(ini.number_or("Version", pack, -1))) << pack;
+    });
+}
+
+// The updater's settings: each value is a usable link or a timeout in its range, or the built-in one; the file
+// is never written.
+TEST_F(IniFuzz, DamagedMirrorSettingsGiveUsableLinksAndTimeouts) {
+    const std::string written = "[mirror]\nmain=http://127.0.0.1:8080/packs/\ntest=https://mirror.example/t/\n"
+                                "connect_timeout_ms=2000\nstall_seconds=5\nfloor_bytes_per_second=100\n";
+    const game::UpdaterLinks built_in = game::links_below("file:///built/in/");
+    fuzz::run(written, 3364, 400, [&](const fuzz::Damaged& d) {
+        put(workdir.dir / game::mirror_settings_file, d.bytes);
+        const game::MirrorSettings s = game::read_mirror_settings(folder, built_in);
+        for (const std::string& link : {s.links.main_packs[0].pack, s.links.test_packs[26].sha1, s.links.version_record})
+            EXPECT_TRUE(link.starts_with("http://") || link.starts_with("https://") || link.starts_with("file://"))
+                << link;
+        EXPECT_TRUE(s.timeouts.connect_timeout_ms >= 100 && s.timeouts.connect_timeout_ms <= 600'000);
+        EXPECT_TRUE(s.timeouts.stall_seconds >= 1 && s.timeouts.stall_seconds <= 3'600);
+        EXPECT_TRUE(s.timeouts.floor_bytes_per_second >= 1 && s.timeouts.floor_bytes_per_second <= 1'000'000);
+        if (!platform::is_plain_text(d.bytes)) {
+            EXPECT_EQ(s.links.main_packs[0].pack, built_in.main_packs[0].pack);
+        }
+        EXPECT_EQ(fuzz::file_text(workdir.dir / game::mirror_settings_file), d.bytes);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A small HTTP server for tests on 127.0.0.1 and a port the system picks. It serves a table of paths, each as
-// a plain answer, a chosen error status, an answer without a length, a slow drip, or one that stalls halfway.
+// a plain answer, a chosen error status (a redirect with its location), an answer without a length, a slow drip,
+// one that stalls halfway, one cut off halfway, or a body without end.
 // It is bounded: it answers at most `max_requests` requests (503 after that) and shuts itself down after
 // `lifetime`, so a test that goes wrong cannot hang on it.
 #include <arpa/inet.h>
@@ -20,11 +21,13 @@
 namespace test_support {
 
 struct Served {
-    enum class Way { whole, no_length, drip, no_length_drip, stall };
+    enum class Way { whole, no_length, drip, no_length_drip, stall, cut, endless };
     std::string body;
     int status = 200;
     Way way = Way::whole;
-    int drip_ms = 0;  // pause after each drip chunk
+    int drip_ms = 0;         // pause after each drip chunk
+    size_t drip_bytes = 0;   // bytes of each drip chunk; 0: a tenth of the body
+    std::string location{};  // where a redirect points
 };
 
 class LoopbackServer {
@@ -99,6 +102,7 @@ private:
             what = it->second;
         }
         res.status = what.status;
+        if (!what.location.empty()) res.set_header("Location", what.location);
         if (what.status != 200) return;
         const auto body = std::make_shared<std::string>(what.body);
         switch (what.way) {
@@ -122,8 +126,14 @@ private:
                                                  return drip(*body, what, offset, sink);
                                              });
             break;
+        case Served::Way::endless:
+            res.set_chunked_content_provider("application/octet-stream", [this, body](size_t, httplib::DataSink& sink) {
+                return !stopping_ && sink.write(body->data(), body->size());
+            });
+            break;
         case Served::Way::drip:
         case Served::Way::stall:
+        case Served::Way::cut:
             res.set_content_provider(body->size(), "application/octet-stream",
                                      [this, body, what](size_t offset, size_t, httplib::DataSink& sink) {
                                          return drip(*body, what, offset, sink);
@@ -132,13 +142,15 @@ private:
         }
     }
 
-    // A tenth of the body at a time; a stall sends half and then nothing until the server stops.
+    // A tenth of the body at a time (or drip_bytes); a stall sends half and then nothing until the server
+    // stops, a cut sends half and closes the connection.
     bool drip(const std::string& body, const Served& what, size_t offset, httplib::DataSink& sink) {
+        if (what.way == Served::Way::cut && offset >= body.size() / 2) return false;
         if (what.way == Served::Way::stall && offset >= body.size() / 2) {
             while (!stopping_ && sink.is_writable()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             return false;
         }
-        const size_t step = std::max<size_t>(1, body.size() / 10);
+        const size_t step = what.drip_bytes > 0 ? what.drip_bytes : std::max<size_t>(1, body.size() / 10);
         const size_t n = std::min(step, body.size() - offset);
         sink.write(body.data() + offset, n);
         std::this_thread::sleep_for(std::chrono::milliseconds(what.drip_ms));
