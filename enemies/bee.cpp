@@ -83,7 +83,7 @@ void ob_ini_08::state_seguir() {
     show(sp_parado, 1);
     jumpInDirection(*this, mov, fx::point_direction(x, y, hero->x, hero->y - above_hero));
     face(x <= hero->x ? 1 : -1);
-    if (gap_to_hero() < contact_gap) {
+    if (touches(gap_to_hero(), contact_gap)) {
         image_index = 0;
         state = EnemyState::ataque;
     }

@@ -19,7 +19,7 @@ public:
     static constexpr int launch_frames = 200;
     static constexpr double fade_in = 0.005;
     static constexpr double above_hero = 50;
-    static constexpr double contact_gap = 5;
+    static constexpr double contact_gap = 5;  // for a row that gives none
     static constexpr double sting_below = 30;
     void on_create() override;
     void on_alarm(int n) override;

@@ -36,6 +36,17 @@ double hover_body::gap_to_hero() const {
     return hero ? fx::box_gap(*this, *hero) : std::numeric_limits<double>::infinity();
 }
 
+bool hover_body::notices(double gap) const {
+    const EnemyKindRow* row = kind_row();
+    return row && row->notice_inclusive ? gap <= distancia_segue : gap < distancia_segue;
+}
+
+bool hover_body::touches(double gap, double fallback) const {
+    const EnemyKindRow* row = kind_row();
+    const double limit = row && row->contact_gap ? *row->contact_gap : fallback;
+    return row && row->contact_inclusive ? gap <= limit : gap < limit;
+}
+
 bool hover_body::window(double low, double high) const { return image_index_frame_rate(*this, low, high); }
 
 void hover_body::one_body_picture(platform::SpriteId sprite) {

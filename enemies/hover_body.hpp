@@ -19,6 +19,10 @@ protected:
 
     // The gap between this body's box and the hero's; huge while there is no hero.
     double gap_to_hero() const;
+    // Whether a gap to the hero lies within the row's notice distance (distancia_segue), or its contact gap
+    // (`fallback` when the row gives none): strictly below unless the row makes the limit inclusive.
+    bool notices(double gap) const;
+    bool touches(double gap, double fallback) const;
     void show(platform::SpriteId sprite, double speed) {
         sprite_index = sprite;
         image_speed = speed;

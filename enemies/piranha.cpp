@@ -72,7 +72,7 @@ void ob_ini_11::state_espera() {
     xvel = 0;
     fish_drift(*this, dir, vel);
     if (!timer_running(fish_bubble_timer)) set_timer(fish_bubble_timer, fish_bubble_frames);
-    if (gap_to_hero() <= notice_gap) {
+    if (notices(gap_to_hero())) {
         image_index = 0;
         state = EnemyState::seguir;
     }
@@ -82,12 +82,12 @@ void ob_ini_11::state_seguir() {
     const HeroBody* hero = the_hero();
     jumpInDirection(*this, mov, fx::point_direction(x, y, hero->x, hero->y - above_hero));
     const double gap = gap_to_hero();
-    if (gap > notice_gap) {
+    if (!notices(gap)) {
         image_index = 0;
         state = EnemyState::espera;
     }
     face(x <= hero->x ? 1 : -1);
-    if (gap < contact_gap) {
+    if (touches(gap, contact_gap)) {
         image_index = 0;
         state = EnemyState::ataque;
     }
@@ -132,6 +132,11 @@ void ob_ini_11::state_voadora() {
     if (yvel <= 0) state = EnemyState::espera;
 }
 
+double ob_ini_11::fall_out_of_water() const {
+    const EnemyKindRow* row = kind_row();
+    return row && row->gravity_special ? *row->gravity_special : fall;
+}
+
 // Out of the water it heads back to where it started, leaping and falling; in it, it floats.
 void ob_ini_11::move() {
     x += xvel;
@@ -139,7 +144,7 @@ void ob_ini_11::move() {
     if (!in_water(*this)) {
         jumpInDirection(*this, mov, fx::point_direction(x, y, xstart, ystart));
         if (state != EnemyState::morrendo) state = EnemyState::voadora;
-        yvel += fall;
+        yvel += fall_out_of_water();
     } else {
         xvel = 0;
         yvel = 0;

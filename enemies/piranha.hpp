@@ -1,7 +1,7 @@
 #pragma once
-// The piranha: it drifts and bobs in the water, chases the hero within 700 px and bites about every 43 frames
-// while waiting or chasing; out of the water it leaps, biting on every frame, and falls back toward where it
-// started.
+// The piranha: it drifts and bobs in the water, chases the hero within its row's notice distance and bites
+// about every 43 frames while waiting or chasing; out of the water it leaps, biting on every frame, and falls
+// back toward where it started (its row's second fall).
 #include "enemies/hover_body.hpp"
 
 namespace game {
@@ -13,11 +13,11 @@ namespace game {
 class ob_ini_11 : public hover_body {
 public:
     static constexpr double scale = 0.8;
-    static constexpr double notice_gap = 700;
     static constexpr double above_hero = 50;
-    static constexpr double contact_gap = 5;
     static constexpr double leap_speed = 12;
     static constexpr double leap_forward = 10;
+    // For a row that gives no contact gap or second fall.
+    static constexpr double contact_gap = 5;
     static constexpr double fall = 0.3;
     void on_create() override;
     void on_alarm(int n) override;
@@ -34,6 +34,7 @@ private:
     void state_ataque();
     void state_voadora();
     void bite_box();
+    double fall_out_of_water() const;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <optional>
 #include <utility>
 
@@ -89,6 +90,9 @@ struct PadSlot {
     SDL_GameController* controller = nullptr;
     SDL_JoystickID id = -1;
     std::array<bool, 2> trigger_down{};
+    // What this slot has reported held, so that a lost focus can let go of it.
+    std::bitset<static_cast<std::size_t>(PadButton::count)> held;
+    std::array<bool, static_cast<std::size_t>(PadAxis::count)> deflected{};
 };
 
 struct FingerSlot {
@@ -101,6 +105,9 @@ struct FingerSlot {
 struct EventState {
     std::array<PadSlot, max_pads> pads{};
     std::array<FingerSlot, max_touch_points - 1> fingers{};  // touch points 1..4
+    std::bitset<static_cast<std::size_t>(Key::count)> keys_down;
+    bool mouse_down = false;
+    std::array<std::pair<double, double>, max_touch_points> touch_at{};  // where each point was last reported
 
     int pad_of(SDL_JoystickID id) const {
         for (int i = 0; i < max_pads; ++i)
@@ -125,7 +132,9 @@ void controller_added(Input& input, int device_index) {
         SDL_GameControllerClose(c);
         return;
     }
-    *free_slot = PadSlot{c, id, {}};
+    *free_slot = PadSlot{};
+    free_slot->controller = c;
+    free_slot->id = id;
     input.push({.type = Type::pad_connect, .pad = static_cast<int>(free_slot - state.pads.begin())});
 }
 
@@ -135,6 +144,17 @@ void controller_removed(Input& input, SDL_JoystickID id) {
     SDL_GameControllerClose(state.pads[pad].controller);
     state.pads[pad] = PadSlot{};
     input.push({.type = Type::pad_disconnect, .pad = pad});
+    // A controller that came while every slot was taken was let go; it takes the freed slot now.
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_IsGameController(i) && state.pad_of(SDL_JoystickGetDeviceInstanceID(i)) < 0) {
+            controller_added(input, i);
+            return;
+        }
+}
+
+void pad_button(Input& input, int pad, PadButton button, bool down) {
+    state.pads[pad].held.set(static_cast<std::size_t>(button), down);
+    input.push({.type = down ? Type::pad_down : Type::pad_up, .pad = pad, .button = button});
 }
 
 void controller_axis(Input& input, const SDL_ControllerAxisEvent& e) {
@@ -143,13 +163,14 @@ void controller_axis(Input& input, const SDL_ControllerAxisEvent& e) {
     const auto axis = static_cast<SDL_GameControllerAxis>(e.axis);
     if (auto stick = lookup(stick_table, axis)) {
         const double v = std::clamp(e.value / static_cast<double>(SDL_JOYSTICK_AXIS_MAX), -1.0, 1.0);
+        state.pads[pad].deflected[static_cast<std::size_t>(*stick)] = v != 0;
         input.push({.type = Type::pad_axis, .pad = pad, .axis = *stick, .value = v});
     } else if (auto trigger = lookup(trigger_table, axis)) {
         bool& down = state.pads[pad].trigger_down[*trigger == PadButton::trigger_l ? 0 : 1];
         const bool now = e.value > trigger_threshold;
         if (now == down) return;
         down = now;
-        input.push({.type = now ? Type::pad_down : Type::pad_up, .pad = pad, .button = *trigger});
+        pad_button(input, pad, *trigger, now);
     }
 }
 
@@ -169,11 +190,50 @@ void finger(Input& input, const SDL_TouchFingerEvent& f, const SdlView& view) {
                                                : Type::touch_move;
     if (type == Type::touch_up) state.fingers[point - 1] = FingerSlot{};
     // SDL's renderer has already made the coordinates fractions of the logical view.
-    input.push({.type = type, .point = point, .x = f.x * view.logical_w, .y = f.y * view.logical_h});
+    const double x = f.x * view.logical_w, y = f.y * view.logical_h;
+    state.touch_at[point] = {x, y};
+    input.push({.type = type, .point = point, .x = x, .y = y});
 }
 
 void mouse(Input& input, Type type, int x, int y) {
+    if (type != Type::touch_move) state.mouse_down = type == Type::touch_down;
+    state.touch_at[0] = {x, y};
     input.push({.type = type, .point = 0, .x = static_cast<double>(x), .y = static_cast<double>(y)});
+}
+
+void key(Input& input, const SDL_KeyboardEvent& e) {
+    if (e.repeat) return;
+    const auto k = lookup(key_table, e.keysym.scancode);
+    if (!k) return;
+    const bool down = e.type == SDL_KEYDOWN;
+    state.keys_down.set(static_cast<std::size_t>(*k), down);
+    input.push({.type = down ? Type::key_down : Type::key_up, .key = *k});
+}
+
+// The window's releases may never come once it has lost the focus (SDL drops pad input then, and a mouse
+// button let go over another window goes to that window): let go of everything held, so that nothing runs on.
+void focus_lost(Input& input) {
+    for (std::size_t k = 0; k < state.keys_down.size(); ++k)
+        if (state.keys_down.test(k)) input.push({.type = Type::key_up, .key = static_cast<Key>(k)});
+    state.keys_down.reset();
+    for (int pad = 0; pad < max_pads; ++pad) {
+        PadSlot& slot = state.pads[pad];
+        for (std::size_t b = 0; b < slot.held.size(); ++b)
+            if (slot.held.test(b)) input.push({.type = Type::pad_up, .pad = pad, .button = static_cast<PadButton>(b)});
+        for (std::size_t a = 0; a < slot.deflected.size(); ++a)
+            if (slot.deflected[a]) input.push({.type = Type::pad_axis, .pad = pad, .axis = static_cast<PadAxis>(a)});
+        slot.held.reset();
+        slot.deflected = {};
+        slot.trigger_down = {};
+    }
+    const auto lift = [&input](int point) {
+        const auto [x, y] = state.touch_at[point];
+        input.push({.type = Type::touch_up, .point = point, .x = x, .y = y});
+    };
+    if (state.mouse_down) lift(0);
+    state.mouse_down = false;
+    for (std::size_t i = 0; i < state.fingers.size(); ++i)
+        if (std::exchange(state.fingers[i], FingerSlot{}).used) lift(static_cast<int>(i) + 1);
 }
 
 }  // namespace
@@ -185,10 +245,9 @@ bool pump_sdl_events(Input& input, const SdlView& view) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
             case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                if (e.key.repeat) break;
-                if (auto key = lookup(key_table, e.key.keysym.scancode))
-                    input.push({.type = e.type == SDL_KEYDOWN ? Type::key_down : Type::key_up, .key = *key});
+            case SDL_KEYUP: key(input, e.key); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus_lost(input);
                 break;
             case SDL_CONTROLLERDEVICEADDED: controller_added(input, e.cdevice.which); break;
             case SDL_CONTROLLERDEVICEREMOVED: controller_removed(input, e.cdevice.which); break;
@@ -196,10 +255,7 @@ bool pump_sdl_events(Input& input, const SdlView& view) {
             case SDL_CONTROLLERBUTTONUP: {
                 const int pad = state.pad_of(e.cbutton.which);
                 auto button = lookup(button_table, static_cast<SDL_GameControllerButton>(e.cbutton.button));
-                if (pad >= 0 && button)
-                    input.push({.type = e.type == SDL_CONTROLLERBUTTONDOWN ? Type::pad_down : Type::pad_up,
-                                .pad = pad,
-                                .button = *button});
+                if (pad >= 0 && button) pad_button(input, pad, *button, e.type == SDL_CONTROLLERBUTTONDOWN);
                 break;
             }
             case SDL_CONTROLLERAXISMOTION: controller_axis(input, e.caxis); break;

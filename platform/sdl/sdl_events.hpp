@@ -11,7 +11,8 @@ struct SdlView {
 };
 
 // Feeds every pending SDL event to `input`: keys, game controllers (opened and closed as they come and go,
-// slots 0..3), the mouse's left button as touch point 0 and fingers as points 1..4.
+// slots 0..3; one beyond the fourth waits for a free slot), the mouse's left button as touch point 0 and
+// fingers as points 1..4. A window that loses the focus lets go of everything held.
 // Returns false once the window has been closed.
 bool pump_sdl_events(Input& input, const SdlView& view);
 
