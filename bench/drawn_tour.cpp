@@ -3,7 +3,7 @@
 // by the software renderer from the real packs. The rain is held at its full force wherever a rain director
 // stands and the sandstorm at its thickest where the third region's wind blows. Each frame is counted for the
 // room it runs in (start-up rooms and loading rooms too), and the table gives per room its median, 99th
-// percentile and worst frame and the resident memory when the tour leaves it. The row fails when any room's
+// percentile and worst frame and the most memory resident after any of its frames. The row fails when any room's
 // 99th percentile or worst frame reaches one frame at 60 fps, or the process's peak reaches 150 MB.
 #include <benchmark/benchmark.h>
 
@@ -36,7 +36,7 @@ constexpr int give_up_frames = 60 * 60;  // a trip that has not arrived after a 
 struct RoomTimes {
     std::string room;
     bench::FrameTimes times;
-    double resident_mb = 0;  // when the tour last left it
+    double resident_mb = 0;  // the most held after any of its frames
 };
 
 // Frames are counted for the room they start in, each room in the order the tour first meets it.
@@ -102,7 +102,7 @@ public:
         walker_.feed(world, walk);
         RoomTimes& at = log_.of(world.room());
         at.times.measure(bench::in_loading_room(world), [&] { run_.game().step(); });
-        at.resident_mb = bench::resident_mb();
+        at.resident_mb = std::max(at.resident_mb, bench::resident_mb());
     }
 
     // Runs frames until the hero can play in `room`; false when he never does.
@@ -158,7 +158,7 @@ private:
 };
 
 void print_rooms(const TourLog& log) {
-    std::printf("%-24s %7s %10s %8s %9s %12s\n", "room", "frames", "median ms", "p99 ms", "worst ms", "resident MB");
+    std::printf("%-24s %7s %10s %8s %9s %12s\n", "room", "frames", "median ms", "p99 ms", "worst ms", "most MB");
     for (const RoomTimes& r : log.rooms())
         std::printf("%-24s %7zu %10.2f %8.2f %9.1f %12.0f\n", r.room.c_str(), r.times.count(), r.times.median_ms(),
                     r.times.percentile_ms(99), r.times.worst_ms(), r.resident_mb);
