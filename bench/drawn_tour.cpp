@@ -37,6 +37,7 @@ struct RoomTimes {
     std::string room;
     bench::FrameTimes times;
     double resident_mb = 0;  // the most held after any of its frames
+    bool loading = false;     // a loading room
 };
 
 // Frames are counted for the room they start in, each room in the order the tour first meets it.
@@ -45,7 +46,7 @@ public:
     RoomTimes& of(const std::string& room) {
         for (RoomTimes& r : rooms_)
             if (r.room == room) return r;
-        rooms_.push_back({room, {}, 0});
+        rooms_.push_back({room, {}, 0, false});
         return rooms_.back();
     }
     const std::vector<RoomTimes>& rooms() const { return rooms_; }
@@ -101,7 +102,8 @@ public:
         hold_weather(world);
         walker_.feed(world, walk);
         RoomTimes& at = log_.of(world.room());
-        at.times.measure(bench::in_loading_room(world), [&] { run_.game().step(); });
+        at.loading = bench::in_loading_room(world);
+        at.times.measure(at.loading, [&] { run_.game().step(); });
         at.resident_mb = std::max(at.resident_mb, bench::resident_mb());
     }
 
@@ -196,7 +198,7 @@ void BM_DrawnTour(benchmark::State& state) {
     double worst_p99 = 0, worst = 0;
     std::string over;
     for (const RoomTimes& r : log.rooms()) {
-        for (double ms : r.times.all_ms()) all.add(ms, false);
+        for (double ms : r.times.all_ms()) all.add(ms, r.loading);
         worst_p99 = std::max(worst_p99, r.times.percentile_ms(99));
         worst = std::max(worst, r.times.worst_ms());
         if (r.times.percentile_ms(99) >= frame_budget_ms || r.times.worst_ms() >= frame_budget_ms)
