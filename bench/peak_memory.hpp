@@ -6,6 +6,8 @@
 namespace bench {
 
 double peak_resident_mb();
+// What the process holds resident now.
+double resident_mb();
 // Sets the peak_MB counter.
 void report_peak_memory(benchmark::State& state);
 

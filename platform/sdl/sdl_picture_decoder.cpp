@@ -21,19 +21,24 @@ void map_pixel_buffers_of_their_own() {
 #endif
 }
 
+SurfacePtr read_pixels(const std::vector<unsigned char>& bytes, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr loaded{rw ? IMG_Load_RW(rw, 1) : nullptr};
+    if (!loaded) error = IMG_GetError();
+    return loaded;
+}
+
+SurfacePtr in_format(SurfacePtr pixels, Uint32 format, std::string& error) {
+    if (!pixels || pixels->format->format == format) return pixels;
+    SurfacePtr converted{SDL_ConvertSurfaceFormat(pixels.get(), format, 0)};
+    if (!converted) error = SDL_GetError();
+    return converted;
+}
+
 }  // namespace
 
 SurfacePtr decode_picture(const std::vector<unsigned char>& bytes, Uint32 format, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr loaded{rw ? IMG_Load_RW(rw, 1) : nullptr};
-    if (!loaded) {
-        error = IMG_GetError();
-        return nullptr;
-    }
-    if (loaded->format->format == format) return loaded;
-    SurfacePtr converted{SDL_ConvertSurfaceFormat(loaded.get(), format, 0)};
-    if (!converted) error = SDL_GetError();
-    return converted;
+    return in_format(read_pixels(bytes, error), format, error);
 }
 
 PictureDecoder::PictureDecoder(Uint32 format, WorkerPool& pool) : format_(format), pool_(pool) {
@@ -55,13 +60,13 @@ void PictureDecoder::forget(WorkerPool::JobId job) {
     --outstanding_;
 }
 
-void PictureDecoder::submit(int id, std::vector<unsigned char> bytes) {
+void PictureDecoder::submit(int id, std::vector<unsigned char> bytes, int frames) {
     {
         const std::lock_guard lock(mutex_);
         ++outstanding_;
     }
-    jobs_[id] = pool_.submit([this, id, bytes = std::move(bytes)] {
-        Decoded d = run(id, bytes);
+    jobs_[id] = pool_.submit([this, id, frames, bytes = std::move(bytes)] {
+        Decoded d = run(id, bytes, frames);
         const std::lock_guard lock(mutex_);
         finished_.push_back(std::move(d));
         --outstanding_;
@@ -80,12 +85,12 @@ std::optional<PictureDecoder::Decoded> PictureDecoder::take_finished() {
 
 PictureDecoder::Decoded PictureDecoder::wait_for(int id) {
     const auto job = jobs_.find(id);
-    if (job == jobs_.end()) return Decoded{id, nullptr, "it was never read"};
+    if (job == jobs_.end()) return Decoded{id, nullptr, "it was never read", {}};
     pool_.wait(job->second);
     jobs_.erase(job);
     const std::lock_guard lock(mutex_);
     const auto done = std::find_if(finished_.begin(), finished_.end(), [&](const Decoded& d) { return d.id == id; });
-    if (done == finished_.end()) return Decoded{id, nullptr, "it was never read"};
+    if (done == finished_.end()) return Decoded{id, nullptr, "it was never read", {}};
     Decoded d = std::move(*done);
     finished_.erase(done);
     return d;
@@ -104,9 +109,17 @@ void PictureDecoder::finish_all() {
     for (const auto& [id, job] : jobs_) pool_.wait(job);
 }
 
-PictureDecoder::Decoded PictureDecoder::run(int id, const std::vector<unsigned char>& bytes) const {
-    Decoded d{id, nullptr, {}};
-    d.pixels = decode_picture(bytes, format_, d.error);
+PictureDecoder::Decoded PictureDecoder::run(int id, const std::vector<unsigned char>& bytes, int frames) const {
+    Decoded d{id, nullptr, {}, {}};
+    SurfacePtr pixels = read_pixels(bytes, d.error);
+    // Trimmed before the conversion, so that only the packed frames are copied.
+    if (pixels && frames > 0) {
+        if (std::optional<TrimmedStrip> trimmed = trim_strip(*pixels, frames)) {
+            pixels = std::move(trimmed->pixels);
+            d.layout = std::move(trimmed->layout);
+        }
+    }
+    d.pixels = in_format(std::move(pixels), format_, d.error);
     return d;
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/runtime/worker_pool.hpp"
 #include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/trimmed_strip.hpp"
 
 namespace platform::sdl {
 
@@ -26,6 +27,7 @@ public:
         int id = 0;
         SurfacePtr pixels;  // null when the decode failed
         std::string error;
+        StripLayout layout;  // of the pixels, when they were trimmed
     };
 
     // `format` is the pixel format the textures are made in.
@@ -34,7 +36,8 @@ public:
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    void submit(int id, std::vector<unsigned char> bytes);
+    // A picture of `frames` frames (0: unknown) comes back trimmed when that saves memory.
+    void submit(int id, std::vector<unsigned char> bytes, int frames = 0);
     // A finished decode, if any; never waits.
     std::optional<Decoded> take_finished();
     // The decode of `id`, done on this thread when no worker has begun it. `id` must have been submitted and not
@@ -46,7 +49,7 @@ public:
     void finish_all();
 
 private:
-    Decoded run(int id, const std::vector<unsigned char>& bytes) const;
+    Decoded run(int id, const std::vector<unsigned char>& bytes, int frames) const;
     // Stops a job from beginning, if no worker has begun it.
     void forget(WorkerPool::JobId job);
 

@@ -19,6 +19,7 @@
 #include "platform/sdl/sdl_picture_decoder.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
 #include "platform/sdl/settled_pixels.hpp"
+#include "platform/sdl/trimmed_strip.hpp"
 
 namespace platform::sdl {
 namespace {
@@ -129,10 +130,11 @@ public:
         textures_.push_back(std::move(pic));
         return static_cast<TextureId>(textures_.size() - 1);
     }
-    TextureId load_checked_texture(CheckedPicture file, int) override {
+    TextureId load_checked_texture(CheckedPicture file, int frames) override {
         if (!file.ok()) return no_texture;
         textures_.emplace_back(Picture{});
         const auto id = static_cast<TextureId>(textures_.size() - 1);
+        textures_.back()->frames = frames;
         start_decoding(*textures_.back(), id, std::move(file));
         return id;
     }
@@ -140,9 +142,10 @@ public:
         decoder_.finish_all();
         while (std::optional<PictureDecoder::Decoded> done = decoder_.take_finished()) make_texture(std::move(*done));
     }
-    TextureId load_texture_on_first_use(const std::string& png_path, int) override {
+    TextureId load_texture_on_first_use(const std::string& png_path, int frames) override {
         Picture waiting;
         waiting.unread = png_path;
+        waiting.frames = frames;
         textures_.push_back(std::move(waiting));
         return static_cast<TextureId>(textures_.size() - 1);
     }
@@ -179,22 +182,24 @@ public:
     void draw_texture_frame(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
                             double x, double y, double xscale, double yscale, double angle, Color blend,
                             double alpha) override {
-        Picture* pic = picture(tex);
+        Picture* pic = cut_as(picture(tex), frame_w, frame_h);
         if (!pic || !pic->tex) return;
-        copy(pic->tex.get(), frame_rect(*pic, frame, frame_w, frame_h), origin_x, origin_y, x, y, xscale, yscale, angle,
-             blend, alpha);
+        SDL_Rect src = frame_rect(*pic, frame, frame_w, frame_h);
+        if (!pic->layout.locate(frame, src, origin_x, origin_y)) return;
+        copy(pic->tex.get(), src, origin_x, origin_y, x, y, xscale, yscale, angle, blend, alpha);
     }
     void draw_texture_silhouette(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
                                  double x, double y, double xscale, double yscale, Color color, double alpha) override {
-        Picture* pic = picture(tex);
+        Picture* pic = cut_as(picture(tex), frame_w, frame_h);
         if (!pic || !pic->tex) return;
         if (!pic->silhouette) {
             pic->silhouette = whitened(*pic);
             if (!pic->silhouette) return;
             prepare(pic->silhouette.get());
         }
-        copy(pic->silhouette.get(), frame_rect(*pic, frame, frame_w, frame_h), origin_x, origin_y, x, y, xscale, yscale,
-             0, color, alpha);
+        SDL_Rect src = frame_rect(*pic, frame, frame_w, frame_h);
+        if (!pic->layout.locate(frame, src, origin_x, origin_y)) return;
+        copy(pic->silhouette.get(), src, origin_x, origin_y, x, y, xscale, yscale, 0, color, alpha);
     }
 
     void draw_rect(double x1, double y1, double x2, double y2, Color color, double alpha, bool outline) override {
@@ -375,6 +380,8 @@ private:
         TexturePtr tex;         // null while decoding, and for good when the decode failed
         TexturePtr silhouette;  // made on first use
         int w = 0, h = 0;       // from the file's header
+        int frames = 0;         // the strip's frames, when known
+        StripLayout layout;     // how the texture holds the frames, when trimmed
         std::string unread;     // the file of a picture read on first use, until then
         std::string path;       // the file, while its pixels are decoded
         bool decoding = false;
@@ -385,7 +392,7 @@ private:
         pic.h = file.height;
         pic.path = std::move(file.path);
         pic.decoding = true;
-        decoder_.submit(id, std::move(file.bytes));
+        decoder_.submit(id, std::move(file.bytes), pic.frames);
     }
     // The texture of a finished decode; a picture that could not be decoded draws nothing (said once).
     void make_texture(PictureDecoder::Decoded done) const {
@@ -393,6 +400,7 @@ private:
         if (!pic || !pic->decoding) return;
         pic->decoding = false;
         if (done.pixels) pic->tex.reset(SDL_CreateTextureFromSurface(r_.get(), done.pixels.get()));
+        pic->layout = std::move(done.layout);
         if (!pic->tex)
             std::fprintf(stderr, "picture %s cannot be read: %s\n", pic->path.c_str(),
                          done.pixels ? SDL_GetError() : done.error.c_str());
@@ -428,10 +436,38 @@ private:
         if (pic && pic->decoding) make_texture(decoder_.wait_for(id));
         return pic;
     }
-    // The picture in white, its alpha kept, read back from its texture.
+    // A trimmed picture drawn in frames of another size than it was cut into is made whole again, once.
+    Picture* cut_as(Picture* pic, int frame_w, int frame_h) {
+        if (!pic || !pic->tex || !pic->layout.other_cut(frame_w, frame_h)) return pic;
+        TexturePtr whole{SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pic->w, pic->h)};
+        if (!whole) return pic;
+        SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
+        if (SDL_SetRenderTarget(r_.get(), whole.get()) == 0) {
+            SDL_SetRenderDrawColor(r_.get(), 0, 0, 0, 0);
+            SDL_RenderClear(r_.get());
+            SDL_SetTextureBlendMode(pic->tex.get(), SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(pic->tex.get(), 255, 255, 255);
+            SDL_SetTextureAlphaMod(pic->tex.get(), 255);
+            const StripLayout& layout = pic->layout;
+            for (std::size_t i = 0; i < layout.frames().size(); ++i) {
+                const StripLayout::Frame& f = layout.frames()[i];
+                const SDL_Rect at{static_cast<int>(i) * layout.frame_width() + f.dx, f.dy, f.kept.w, f.kept.h};
+                if (f.kept.w > 0) SDL_RenderCopy(r_.get(), pic->tex.get(), &f.kept, &at);
+            }
+            pic->tex = std::move(whole);
+            pic->layout = {};
+            pic->silhouette.reset();
+            prepare(pic->tex.get());
+        }
+        SDL_SetRenderTarget(r_.get(), previous);
+        return pic;
+    }
+    // The picture in white, its alpha kept, read back from its texture (laid out as the texture is).
     TexturePtr whitened(const Picture& pic) {
-        TexturePtr target{SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pic.w, pic.h)};
-        SurfacePtr pixels{SDL_CreateRGBSurfaceWithFormat(0, pic.w, pic.h, 32, SDL_PIXELFORMAT_RGBA32)};
+        int w = 0, h = 0;
+        if (SDL_QueryTexture(pic.tex.get(), nullptr, nullptr, &w, &h) != 0) return nullptr;
+        TexturePtr target{SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)};
+        SurfacePtr pixels{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)};
         if (!target || !pixels) return nullptr;
         SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
         bool read = SDL_SetRenderTarget(r_.get(), target.get()) == 0;

@@ -1,0 +1,52 @@
+#pragma once
+// A strip of equally wide frames kept without the clear margins around each frame: the pictures are mostly
+// transparent, and a software renderer keeps every pixel of a texture, so a region's sprites would otherwise hold
+// several times the memory they show. Each frame's box (with one clear pixel around it where the frame has one,
+// so that filtered scaling blends its edges as before) is packed into one smaller surface; drawing a
+// frame draws its box with the origin moved by the box's corner, which puts every pixel where it was.
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/sdl/sdl_handles.hpp"
+
+namespace platform::sdl {
+
+class StripLayout {
+public:
+    struct Frame {
+        SDL_Rect kept{};  // where the frame's box lies in the packed surface; empty for a clear frame
+        int dx = 0, dy = 0;  // the box's corner within its frame
+    };
+
+    StripLayout() = default;
+    StripLayout(int frame_w, int frame_h, std::vector<Frame> frames)
+        : frame_w_(frame_w), frame_h_(frame_h), frames_(std::move(frames)) {}
+
+    // Untrimmed: the picture is kept whole.
+    bool whole() const { return frames_.empty(); }
+    int frame_width() const { return frame_w_; }
+    int frame_height() const { return frame_h_; }
+    const std::vector<Frame>& frames() const { return frames_; }
+    // The source of frame `index` of this layout's frame size, with the origin moved to match; false for a
+    // clear frame, which draws nothing.
+    bool locate(int index, SDL_Rect& src, double& origin_x, double& origin_y) const;
+    // True when a draw asks for frames of another size than the strip was cut into.
+    bool other_cut(int frame_w, int frame_h) const { return !whole() && (frame_w != frame_w_ || frame_h != frame_h_); }
+
+private:
+    int frame_w_ = 0, frame_h_ = 0;
+    std::vector<Frame> frames_;
+};
+
+struct TrimmedStrip {
+    StripLayout layout;
+    SurfacePtr pixels;
+};
+
+// The strip (32 bits a pixel with an alpha channel) cut into `frames` equal columns and packed; nothing when the
+// strip does not divide into them, or when packing would save less than a tenth of its pixels.
+std::optional<TrimmedStrip> trim_strip(const SDL_Surface& strip, int frames);
+
+}  // namespace platform::sdl

@@ -1,0 +1,154 @@
+// Strips kept without their frames' clear margins draw exactly the pixels the whole strip draws, however a frame
+// is placed, mirrored, scaled, turned or flashed white, and hold far fewer pixels.
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/gfx/png_check.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/sdl_system.hpp"
+#include "platform/sdl/trimmed_strip.hpp"
+#include "tests/support/test_world.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::sdl::SurfacePtr;
+
+constexpr int frame_w = 40, frame_h = 30, frames = 4;
+
+void paint(SDL_Surface* s, SDL_Rect r, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha) {
+    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, red, green, blue, alpha));
+}
+
+// Four frames: a small two-colour shape off centre, one that touches the frame's corners, a clear frame, and a
+// half-transparent one.
+SurfacePtr test_strip() {
+    SurfacePtr s{SDL_CreateRGBSurfaceWithFormat(0, frame_w * frames, frame_h, 32, SDL_PIXELFORMAT_ARGB8888)};
+    SDL_FillRect(s.get(), nullptr, 0);
+    paint(s.get(), {10, 5, 8, 6}, 220, 40, 30, 255);
+    paint(s.get(), {14, 9, 6, 9}, 30, 200, 60, 255);
+    paint(s.get(), {frame_w, 0, 3, 3}, 250, 250, 20, 255);
+    paint(s.get(), {2 * frame_w - 2, frame_h - 4, 2, 4}, 20, 30, 240, 255);
+    paint(s.get(), {3 * frame_w + 20, 12, 12, 10}, 200, 100, 250, 120);
+    return s;
+}
+
+TEST(TrimmedStrip, PacksTheFramesShownBoxesAndRefusesWhatItCannotCut) {
+    SurfacePtr strip = test_strip();
+    const auto trimmed = platform::sdl::trim_strip(*strip, frames);
+    ASSERT_TRUE(trimmed);
+    const auto& kept = trimmed->layout.frames();
+    ASSERT_EQ(kept.size(), 4u);
+    // A clear pixel around each box, within its frame.
+    EXPECT_EQ(kept[0].dx, 9);
+    EXPECT_EQ(kept[0].dy, 4);
+    EXPECT_EQ(kept[0].kept.w, 12);
+    EXPECT_EQ(kept[0].kept.h, 15);
+    EXPECT_EQ(kept[1].dx, 0);
+    EXPECT_EQ(kept[1].dy, 0);
+    EXPECT_EQ(kept[1].kept.w, frame_w);
+    EXPECT_EQ(kept[1].kept.h, frame_h);
+    EXPECT_EQ(kept[2].kept.w, 0);
+    EXPECT_LT(trimmed->pixels->w * trimmed->pixels->h, strip->w * strip->h);
+
+    SurfacePtr opaque{SDL_CreateRGBSurfaceWithFormat(0, 80, 20, 32, SDL_PIXELFORMAT_ARGB8888)};
+    SDL_FillRect(opaque.get(), nullptr, SDL_MapRGBA(opaque->format, 1, 2, 3, 255));
+    EXPECT_FALSE(platform::sdl::trim_strip(*opaque, 2)) << "nothing to save";
+    EXPECT_FALSE(platform::sdl::trim_strip(*strip, 3)) << "160 px do not cut into 3 frames";
+    EXPECT_FALSE(platform::sdl::trim_strip(*strip, 0));
+}
+
+struct Draw {
+    const char* name;
+    int frame;
+    double origin_x, origin_y, x, y, xscale, yscale, angle, alpha;
+    bool silhouette = false;
+    bool filtering = false;
+};
+
+// The same strip loaded whole (read at once) and trimmed (through the decoder, as bound pictures are).
+class TrimmedDrawing : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(system.ok()) << system.error();
+        renderer = platform::sdl::make_offscreen_renderer(200, 120);
+        ASSERT_NE(renderer, nullptr);
+        SurfacePtr strip = test_strip();
+        ASSERT_EQ(IMG_SavePNG(strip.get(), file.string().c_str()), 0) << IMG_GetError();
+        whole = renderer->load_texture(file.string(), frames);
+        trimmed = renderer->load_checked_texture(platform::read_checked_png(file.string(), platform::PictureLimit{}),
+                                                 frames);
+        renderer->finish_pending_textures();
+        ASSERT_NE(whole, platform::no_texture);
+        ASSERT_NE(trimmed, platform::no_texture);
+    }
+
+    std::vector<Uint8> drawn(platform::TextureId tex, const Draw& d, int cut_w) {
+        renderer->set_texture_filtering(d.filtering);
+        renderer->begin_frame(platform::make_color_rgb(10, 20, 30));
+        if (d.silhouette)
+            renderer->draw_texture_silhouette(tex, d.frame, cut_w, frame_h, d.origin_x, d.origin_y, d.x, d.y,
+                                              d.xscale, d.yscale, platform::c_white, d.alpha);
+        else
+            renderer->draw_texture_frame(tex, d.frame, cut_w, frame_h, d.origin_x, d.origin_y, d.x, d.y, d.xscale,
+                                         d.yscale, d.angle, platform::make_color_rgb(255, 200, 160), d.alpha);
+        renderer->end_frame();
+        const fs::path shot = work.dir / "shot.png";
+        EXPECT_TRUE(renderer->save_screenshot(shot.string()));
+        SurfacePtr loaded{IMG_Load(shot.string().c_str())};
+        if (!loaded) return {};
+        SurfacePtr rgba{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
+        const auto* p = static_cast<const Uint8*>(rgba->pixels);
+        return {p, p + static_cast<std::ptrdiff_t>(rgba->pitch) * rgba->h};
+    }
+
+    platform::sdl::SdlSystem system{platform::sdl::SdlSystem::Mode::headless};
+    test_support::ScopedWorkingDirectory work{"trimmed_strip"};
+    fs::path file = work.dir / "strip_strip4.png";
+    std::unique_ptr<platform::sdl::SdlRenderer> renderer;
+    platform::TextureId whole = platform::no_texture, trimmed = platform::no_texture;
+};
+
+TEST_F(TrimmedDrawing, EveryFrameDrawsAsTheWholeStripDraws) {
+    const Draw draws[] = {
+        {"plain", 0, 0, 0, 30, 20, 1, 1, 0, 1},
+        {"origin inside", 0, 20, 15, 100, 60, 1, 1, 0, 1},
+        {"between pixels", 0, 20, 15, 100.4, 60.6, 1, 1, 0, 1},
+        {"mirrored", 0, 20, 15, 100, 60, -1, 1, 0, 1},
+        {"upside down", 1, 20, 15, 100, 60, 1, -1, 0, 1},
+        {"edge frame mirrored both ways", 1, 3, 27, 90, 50, -1, -1, 0, 0.5},
+        {"clear frame", 2, 0, 0, 30, 20, 1, 1, 0, 1},
+        {"half transparent", 3, 20, 15, 100, 60, 1, 1, 0, 0.7},
+        {"frame past the end wraps", 7, 20, 15, 100, 60, 1, 1, 0, 1},
+        {"doubled", 0, 20, 15, 100, 60, 2, 2, 0, 1},
+        {"turned a quarter", 0, 20, 15, 100, 60, 1, 1, 90, 1},
+        {"turned and mirrored", 3, 20, 15, 100, 60, -1, 1, 180, 1},
+        {"white flash", 0, 20, 15, 100, 60, 1, 1, 0, 1, true},
+        {"white flash mirrored", 1, 20, 15, 100, 60, -1, 1, 0, 0.8, true},
+        {"doubled, filtered", 0, 20, 15, 100, 60, 2, 2, 0, 1, false, true},
+    };
+    for (const Draw& d : draws) {
+        SCOPED_TRACE(d.name);
+        const std::vector<Uint8> expected = drawn(whole, d, frame_w);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_TRUE(drawn(trimmed, d, frame_w) == expected);
+    }
+}
+
+TEST_F(TrimmedDrawing, ADrawInOtherFramesGetsTheWholeStripBack) {
+    const Draw all_at_once{"the strip as one picture", 0, 0, 0, 10, 40, 1, 1, 0, 1};
+    const std::vector<Uint8> expected = drawn(whole, all_at_once, frame_w * frames);
+    EXPECT_TRUE(drawn(trimmed, all_at_once, frame_w * frames) == expected);
+    // Cut whole again, its frames still draw as before.
+    const Draw one_frame{"one frame after", 1, 3, 27, 90, 50, -1, 1, 0, 1};
+    EXPECT_TRUE(drawn(trimmed, one_frame, frame_w) == drawn(whole, one_frame, frame_w));
+}
+
+}  // namespace
