@@ -16,6 +16,7 @@
 #include "platform/gfx/png_check.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/sdl_outline_cache.hpp"
 #include "platform/sdl/sdl_picture_decoder.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
 #include "platform/sdl/settled_pixels.hpp"
@@ -23,7 +24,18 @@
 namespace platform::sdl {
 namespace {
 
-constexpr std::size_t text_cache_lines = 512;
+// Text pictures are a few kB each; the budgets hold every label of a busy screen with room to spare.
+constexpr TextureBudget text_line_budget{512, 8u << 20};
+constexpr TextureBudget outline_budget{256, 8u << 20};
+// Translucent fills at least this large are blended from a kept opaque strip of their colour: the software
+// renderer blends a picture with one opacity several times faster than it fills, and the pixels differ by
+// rounding at most. A few colours cover the game's veils and flashes.
+constexpr int fill_strip_h = 64;
+constexpr long min_strip_fill_area = 64L * 64;
+constexpr TextureBudget fill_strip_budget{4, 2u << 20};
+// Copies of an outline beyond these are drawn one by one: a picture would be mostly empty.
+constexpr std::size_t max_kept_copies = 64;
+constexpr double max_kept_offset = 32;
 // Frame time spent at most on making textures from finished decodes; the rest wait for the next frames.
 constexpr std::chrono::milliseconds texture_making_budget{3};
 
@@ -64,6 +76,23 @@ Uint32 texture_format(SDL_Renderer* r) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
+// The format without alpha whose pixels sit where those of `format` do, so that blending one over the other takes
+// the software renderer's quick path; 0 when there is none.
+Uint32 opaque_twin(Uint32 format) {
+    switch (format) {
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_BGR888: return SDL_PIXELFORMAT_BGR888;
+        case SDL_PIXELFORMAT_ARGB8888:
+        case SDL_PIXELFORMAT_RGB888: return SDL_PIXELFORMAT_RGB888;
+        default: return 0;
+    }
+}
+
+bool is_software(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 class SdlRendererImpl final : public SdlRenderer {
 public:
     SdlRendererImpl(WindowPtr window, SurfacePtr canvas, RendererPtr renderer)
@@ -79,11 +108,15 @@ public:
     }
     SDL_Window* window() const override { return window_.get(); }
     SDL_Renderer* native() const override { return r_.get(); }
+    TextTextures text_textures() const override {
+        return {{text_.use(), text_line_budget}, {outlines_.use(), outline_budget}};
+    }
 
     void set_logical_size(int w, int h) override {
         if (w <= 0 || h <= 0) return;
         logical_w_ = w;
         logical_h_ = h;
+        fill_strips_.clear();  // as wide as the view
         with_default_target([&] { SDL_RenderSetLogicalSize(r_.get(), w, h); });
     }
     int logical_width() const override { return logical_w_; }
@@ -159,6 +192,7 @@ public:
     }
     void flush_texture_cache() override {
         text_.flush();
+        outlines_.flush();
         for (auto& pic : textures_)
             if (pic) pic->silhouette.reset();
     }
@@ -174,6 +208,7 @@ public:
         for (auto& s : surfaces_)
             if (s) prepare(s->tex.get());
         text_.flush();
+        outlines_.flush();
     }
 
     void draw_texture_frame(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
@@ -203,7 +238,7 @@ public:
                              static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
         if (outline)
             SDL_RenderDrawRectF(r_.get(), &rect);
-        else
+        else if (!fill_from_strip(rect, color, alpha))
             fill(alpha, [&] { SDL_RenderFillRectF(r_.get(), &rect); });
     }
     void draw_rect_gradient(double x1, double y1, double x2, double y2, Color c1, Color c2, Color c3, Color c4,
@@ -216,8 +251,8 @@ public:
     void draw_circle(double x, double y, double r, Color color, double alpha, bool outline) override {
         if (!(r > 0)) return;
         const int segments = std::clamp(static_cast<int>(r), 16, 128);
-        std::vector<SDL_Vertex> v;
-        v.reserve(segments + 2);
+        std::vector<SDL_Vertex>& v = circle_.vertices;
+        v.clear();
         const SDL_Color c = sdl_color(color, alpha);
         if (!outline) v.push_back({fpoint(x, y), c, {}});
         for (int i = 0; i <= segments; ++i) {
@@ -225,13 +260,15 @@ public:
             v.push_back({fpoint(x + r * std::cos(a), y + r * std::sin(a)), c, {}});
         }
         if (outline) {
-            std::vector<SDL_FPoint> points;
+            std::vector<SDL_FPoint>& points = circle_.points;
+            points.clear();
             for (const auto& vertex : v) points.push_back(vertex.position);
             set_draw_color(color, alpha);
             SDL_RenderDrawLinesF(r_.get(), points.data(), static_cast<int>(points.size()));
             return;
         }
-        std::vector<int> fan;
+        std::vector<int>& fan = circle_.fan;
+        fan.clear();
         for (int i = 1; i <= segments; ++i) fan.insert(fan.end(), {0, i, i + 1});
         fill(alpha, [&] {
             SDL_RenderGeometry(r_.get(), nullptr, v.data(), static_cast<int>(v.size()), fan.data(),
@@ -268,6 +305,7 @@ public:
     void set_font_fallbacks(FontId font, const std::vector<FontFile>& fallbacks) override {
         if (fonts_.set_fallbacks(font, fallbacks)) {
             text_.flush();
+            outlines_.flush();
             text_changed();
         }
     }
@@ -289,6 +327,21 @@ public:
         const SDL_Color t = sdl_color(top, alpha), b = sdl_color(bottom, alpha);
         SDL_SetTextureBlendMode(line.texture.get(), sdl_blend());
         quad(line.texture.get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, {t, t, b, b});
+    }
+    void draw_text_line_outlined(FontId font, const std::string& utf8, double x, double y, double xscale,
+                                 double yscale, const std::vector<TextOffset>& offsets, Color outline_top,
+                                 Color outline_bottom, Color top, Color bottom, double alpha) override {
+        const KeptOutline* kept = nullptr;
+        if (xscale == 1 && yscale == 1 && alpha_byte(alpha) == 255 && keepable(x, y, offsets))
+            kept = kept_outline(font, utf8, x, y, offsets, {outline_top, outline_bottom, top, bottom});
+        if (!kept) {
+            draw_text_line_copies(*this, font, utf8, x, y, xscale, yscale, offsets, outline_top, outline_bottom, top,
+                                  bottom, alpha);
+            return;
+        }
+        const SDL_Rect dst{static_cast<int>(std::floor(x)) + kept->left, static_cast<int>(std::floor(y)) + kept->top,
+                           kept->w, kept->h};
+        SDL_RenderCopy(r_.get(), kept->texture.get(), nullptr, &dst);
     }
 
     SurfaceId create_surface(int w, int h) override {
@@ -449,6 +502,72 @@ private:
         whiten(pixels.get());
         return TexturePtr{SDL_CreateTextureFromSurface(r_.get(), pixels.get())};
     }
+    // An outline kept whole draws as its copies did only where a texture pixel is a screen pixel, blended normally.
+    bool keepable(double x, double y, const std::vector<TextOffset>& offsets) const {
+        float sx = 0, sy = 0;
+        SDL_RenderGetScale(r_.get(), &sx, &sy);
+        if (blend_ != BlendMode::normal || sx != 1 || sy != 1 || !std::isfinite(x) || !std::isfinite(y) ||
+            offsets.size() > max_kept_copies)
+            return false;
+        return std::all_of(offsets.begin(), offsets.end(), [](const TextOffset& o) {
+            return std::abs(o.dx) <= max_kept_offset && std::abs(o.dy) <= max_kept_offset;
+        });
+    }
+    // The line over its copies as one picture, made the second time the same look is drawn; null until then.
+    const KeptOutline* kept_outline(FontId font, const std::string& utf8, double x, double y,
+                                    const std::vector<TextOffset>& offsets, const std::array<Color, 4>& colours) {
+        const TextCache::Line* line =
+            text_.get(r_.get(), font, utf8, scale_mode(), [&] { return fonts_.chain_for(font, utf8); });
+        if (!line || !line->texture) return nullptr;
+        const double phase_x = x - std::floor(x), phase_y = y - std::floor(y);
+        outlines_.name(utf8, OutlineLook{font, &offsets, colours, phase_x, phase_y, filtering_});
+        if (KeptOutline* kept = outlines_.find()) return kept;
+        if (!outlines_.seen_before()) return nullptr;
+        return make_outline(*line, phase_x, phase_y, offsets, colours);
+    }
+    // Draws the copies and the line into a clear texture as they would be drawn on the screen, at the same place
+    // within a pixel, and settles it so that blending it once gives what blending each copy gave.
+    const KeptOutline* make_outline(const TextCache::Line& line, double phase_x, double phase_y,
+                                    const std::vector<TextOffset>& offsets, const std::array<Color, 4>& colours) {
+        double min_x = 0, max_x = 0, min_y = 0, max_y = 0;
+        for (const TextOffset& o : offsets) {
+            min_x = std::min(min_x, o.dx), max_x = std::max(max_x, o.dx);
+            min_y = std::min(min_y, o.dy), max_y = std::max(max_y, o.dy);
+        }
+        KeptOutline out;
+        out.left = static_cast<int>(std::floor(phase_x + min_x)) - 1;
+        out.top = static_cast<int>(std::floor(phase_y + min_y)) - 1;
+        out.w = static_cast<int>(std::ceil(phase_x + max_x + line.w)) + 1 - out.left;
+        out.h = static_cast<int>(std::ceil(phase_y + max_y + line.h)) + 1 - out.top;
+        out.texture.reset(SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, out.w, out.h));
+        if (!out.texture) return nullptr;
+        SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
+        bool read = SDL_SetRenderTarget(r_.get(), out.texture.get()) == 0;
+        if (read) {
+            SDL_SetRenderDrawBlendMode(r_.get(), SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r_.get(), 0, 0, 0, 0);
+            SDL_RenderClear(r_.get());
+            SDL_SetRenderDrawBlendMode(r_.get(), sdl_blend());
+            SDL_SetTextureBlendMode(line.texture.get(), SDL_BLENDMODE_BLEND);
+            auto draw_at = [&](double dx, double dy, Color top, Color bottom) {
+                const double x = phase_x - out.left + dx, y = phase_y - out.top + dy;
+                const SDL_Color t = sdl_color(top, 1), b = sdl_color(bottom, 1);
+                quad(line.texture.get(), {fpoint(x, y), fpoint(x + line.w, y), fpoint(x + line.w, y + line.h),
+                                          fpoint(x, y + line.h)},
+                     {t, t, b, b});
+            };
+            for (const TextOffset& o : offsets) draw_at(o.dx, o.dy, colours[0], colours[1]);
+            draw_at(0, 0, colours[2], colours[3]);
+            settle_pixels_.resize(static_cast<std::size_t>(out.w) * static_cast<std::size_t>(out.h) * 4);
+            read = SDL_RenderReadPixels(r_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, settle_pixels_.data(), out.w * 4) == 0;
+        }
+        SDL_SetRenderTarget(r_.get(), previous);
+        if (!read) return nullptr;
+        unmultiply(settle_pixels_);
+        if (SDL_UpdateTexture(out.texture.get(), nullptr, settle_pixels_.data(), out.w * 4) != 0) return nullptr;
+        SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
+        return &outlines_.keep(std::move(out));
+    }
     struct Target {
         TexturePtr tex;
         int w = 0, h = 0;
@@ -501,11 +620,61 @@ private:
                             static_cast<float>(src.h * sy)};
         const SDL_FPoint centre = fpoint(ox, oy);
         const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+        if (software_ && nothing_drawn(dst)) return;
         const SDL_Color c = sdl_color(blend, alpha);
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
         SDL_SetTextureBlendMode(tex, sdl_blend());
         SDL_RenderCopyExF(r_.get(), tex, &src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    }
+
+    // The software renderer cuts a copy's size to whole pixels and draws nothing when one comes to 0 (the rain's
+    // streaks, 0.8 px wide); it would still make a turned picture of it first.
+    bool nothing_drawn(const SDL_FRect& dst) const {
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(r_.get(), &sx, &sy);
+        return static_cast<int>(dst.w * sx) == 0 || static_cast<int>(dst.h * sy) == 0;
+    }
+    // A translucent fill of whole pixels on the screen, blended from the kept strip of its colour; false when it
+    // must be filled as it is.
+    bool fill_from_strip(const SDL_FRect& rect, Color color, double alpha) {
+        const Uint8 a = alpha_byte(alpha);
+        if (!fill_format_ || target_ != no_surface || blend_ != BlendMode::normal || a == 0 || a == 255) return false;
+        float sx = 0, sy = 0;
+        SDL_RenderGetScale(r_.get(), &sx, &sy);
+        if (sx != 1 || sy != 1) return false;
+        const float x1 = std::max(rect.x, 0.0f), y1 = std::max(rect.y, 0.0f);
+        const float x2 = std::min(rect.x + rect.w, static_cast<float>(logical_w_));
+        const float y2 = std::min(rect.y + rect.h, static_cast<float>(logical_h_));
+        if (x1 != std::floor(x1) || y1 != std::floor(y1) || x2 != std::floor(x2) || y2 != std::floor(y2)) return false;
+        const int left = static_cast<int>(x1), top = static_cast<int>(y1);
+        const int w = static_cast<int>(x2) - left, h = static_cast<int>(y2) - top;
+        if (w <= 0 || h <= 0) return true;
+        if (static_cast<long>(w) * h < min_strip_fill_area) return false;
+        SDL_Texture* strip = fill_strip(color);
+        if (!strip) return false;
+        SDL_SetTextureAlphaMod(strip, a);
+        for (int y = top; y < top + h; y += fill_strip_h) {
+            const SDL_Rect src{0, 0, w, std::min(fill_strip_h, top + h - y)};
+            const SDL_Rect dst{left, y, src.w, src.h};
+            SDL_RenderCopy(r_.get(), strip, &src, &dst);
+        }
+        return true;
+    }
+    SDL_Texture* fill_strip(Color color) {
+        if (TexturePtr* kept = fill_strips_.find(color)) return kept->get();
+        TexturePtr strip{SDL_CreateTexture(r_.get(), fill_format_, SDL_TEXTUREACCESS_STATIC, logical_w_, fill_strip_h)};
+        if (!strip) return nullptr;
+        const SDL_Color c = sdl_color(color, 1);
+        SDL_PixelFormat* format = SDL_AllocFormat(fill_format_);
+        if (!format) return nullptr;
+        const Uint32 pixel = SDL_MapRGB(format, c.r, c.g, c.b);
+        SDL_FreeFormat(format);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(logical_w_) * fill_strip_h, pixel);
+        if (SDL_UpdateTexture(strip.get(), nullptr, pixels.data(), logical_w_ * 4) != 0) return nullptr;
+        SDL_SetTextureBlendMode(strip.get(), SDL_BLENDMODE_BLEND);
+        const std::size_t bytes = pixels.size() * 4;
+        return fill_strips_.add(color, std::move(strip), bytes).get();
     }
 
     void quad(SDL_Texture* tex, const std::array<SDL_FPoint, 4>& at, const std::array<SDL_Color, 4>& colors) {
@@ -533,7 +702,18 @@ private:
     mutable PictureDecoder decoder_{texture_format_};
     std::vector<std::optional<Target>> surfaces_;
     FontShelf fonts_;
-    TextCache text_{text_cache_lines};
+    TextCache text_{text_line_budget};
+    OutlineCache outlines_{outline_budget};
+    std::vector<Uint8> settle_pixels_;  // reused: read back from surfaces and outlines as they settle
+    const bool software_ = is_software(r_.get());
+    // Only on a software canvas of known format: elsewhere a fill is as quick as any picture.
+    const Uint32 fill_format_ = canvas_ ? opaque_twin(canvas_->format->format) : 0;
+    KeptTextures<Color, TexturePtr, std::less<>> fill_strips_{fill_strip_budget};
+    struct {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<SDL_FPoint> points;
+        std::vector<int> fan;
+    } circle_;  // reused from circle to circle
 };
 
 }  // namespace

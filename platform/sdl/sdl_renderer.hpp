@@ -3,18 +3,29 @@
 #include <memory>
 #include <string>
 
+#include "platform/gfx/outlined_text.hpp"
 #include "platform/gfx/renderer.hpp"
+#include "platform/sdl/kept_textures.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
 
 namespace platform::sdl {
 
-class SdlRenderer : public Renderer {
+class SdlRenderer : public Renderer, public OutlinedTextRenderer {
 public:
     // Null for the offscreen renderer.
     virtual SDL_Window* window() const = 0;
     virtual SDL_Renderer* native() const = 0;
+    // What the kept text pictures hold: rendered lines, and outlined lines kept whole.
+    struct KeptText {
+        TextureUse use;
+        TextureBudget budget;
+    };
+    struct TextTextures {
+        KeptText lines, outlines;
+    };
+    virtual TextTextures text_textures() const = 0;
 };
 
 // A window whose drawing is scaled with letterbox from the logical size (1024 x 576). No vsync: the game loop

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -462,6 +464,159 @@ TEST_F(OffscreenRendererTest, TextIsMeasuredAndDrawnWithAVerticalGradient) {
     EXPECT_GT(top_r, top_b);
     EXPECT_GT(bottom_b, bottom_r);
     EXPECT_EQ(outside, 0);
+}
+
+// Large translucent fills take a quicker way than small or fractional ones: every way must blend the same
+// colour over what lies beneath, and nothing outside the rectangle.
+TEST_F(OffscreenRendererTest, TranslucentFillsBlendTheirColourWhicheverWayTheyAreDrawn) {
+    const Rgb backdrop{200, 120, 40};
+    struct Case {
+        const char* what;
+        double x1, y1, x2, y2;
+        Color colour;
+        double alpha;
+    };
+    const Case cases[] = {
+        {"the whole view", 0, 0, 1024, 576, make_color_rgb(28, 4, 50), 0.5},
+        {"past the view's edges", -50, 300, 1100, 700, make_color_rgb(255, 0, 0), 0.3},
+        {"an odd height, not a whole number of strips", 100, 100, 900, 171, make_color_rgb(0, 0, 255), 0.8},
+        {"on fractions of pixels", 100.5, 100, 600, 300.5, make_color_rgb(0, 255, 0), 0.4},
+        {"small", 10, 10, 30, 30, c_white, 0.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer->begin_frame(make_color_rgb(backdrop.r, backdrop.g, backdrop.b));
+        renderer->draw_rect(c.x1, c.y1, c.x2, c.y2, c.colour, c.alpha, false);
+        ASSERT_NO_FATAL_FAILURE(capture());
+        auto mix = [&](int under, int over) { return static_cast<int>(std::lround(under + (over - under) * c.alpha)); };
+        const Rgb blended{mix(backdrop.r, color_red(c.colour)), mix(backdrop.g, color_green(c.colour)),
+                          mix(backdrop.b, color_blue(c.colour))};
+        const int left = static_cast<int>(std::ceil(std::max(c.x1, 0.0))), top = static_cast<int>(std::ceil(std::max(c.y1, 0.0)));
+        const int right = static_cast<int>(std::min(c.x2, 1024.0)) - 1, bottom = static_cast<int>(std::min(c.y2, 576.0)) - 1;
+        for (auto [x, y] : {std::pair{left, top}, std::pair{right, top}, std::pair{left, bottom}, std::pair{right, bottom},
+                            std::pair{(left + right) / 2, (top + bottom) / 2}})
+            expect_near(at(x, y), blended, 3, "inside at " + std::to_string(x) + "," + std::to_string(y));
+        if (left > 1) expect_near(at(left - 2, top), backdrop, 0, "left of it");
+        if (bottom < 574) expect_near(at(left, bottom + 2), backdrop, 0, "below it");
+    }
+}
+
+// An outlined line is drawn one copy at a time the first time and from its kept picture after: both must give
+// the same pixels over a coloured backdrop, wherever the line falls within a pixel.
+TEST_F(OffscreenRendererTest, AnOutlinedLineKeptWholeDrawsAsItsCopiesDid) {
+    if (!fs::exists(noto_sans)) GTEST_SKIP() << "font missing";
+    const FontId font = renderer->load_font(noto_sans, 0, 24);
+    ASSERT_NE(font, no_font);
+    const std::vector<TextOffset> eight{{1.5, 1.5}, {-1.5, -1.5}, {0, 1.5}, {1.5, 0},
+                                        {0, -1.5},  {-1.5, 0},    {-1.5, 1.5}, {1.5, -1.5}};
+    std::vector<TextOffset> grid;
+    for (double dy : {-1.2, -0.2, 0.8})
+        for (double dx : {-1.2, -0.2, 0.8}) grid.push_back({dx, dy});
+    const Color backdrop = make_color_rgb(90, 140, 200), dark = make_color_rgb(20, 10, 60);
+    struct Case {
+        const char* what;
+        double x, y;
+        const std::vector<TextOffset>& offsets;
+        Color outline_top, outline_bottom, top, bottom;
+    };
+    const Case cases[] = {
+        {"on whole pixels", 100, 100, eight, c_black, c_black, c_white, c_white},
+        {"half a pixel in", 100.5, 100.5, eight, dark, dark, make_color_rgb(255, 220, 0), make_color_rgb(255, 220, 0)},
+        {"a grid, shaded, a quarter in", 99.25, 100.75, grid, c_black, make_color_rgb(120, 0, 0), c_white,
+         make_color_rgb(0, 255, 0)},
+    };
+    const SDL_Rect area{80, 80, 220, 70};
+    auto region = [&] {
+        std::vector<Rgb> px;
+        for (int y = area.y; y < area.y + area.h; ++y)
+            for (int x = area.x; x < area.x + area.w; ++x) px.push_back(at(x, y));
+        return px;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer->flush_texture_cache();
+        renderer->begin_frame(backdrop);
+        for (const TextOffset& o : c.offsets)
+            renderer->draw_text_line(font, "Gold 1.250", c.x + o.dx, c.y + o.dy, 1, 1, 0, c.outline_top,
+                                     c.outline_bottom, 1);
+        renderer->draw_text_line(font, "Gold 1.250", c.x, c.y, 1, 1, 0, c.top, c.bottom, 1);
+        ASSERT_NO_FATAL_FAILURE(capture());
+        const std::vector<Rgb> copies = region();
+
+        for (int frame = 0; frame < 2; ++frame) {
+            renderer->begin_frame(backdrop);
+            renderer->draw_text_line_outlined(font, "Gold 1.250", c.x, c.y, 1, 1, c.offsets, c.outline_top,
+                                              c.outline_bottom, c.top, c.bottom, 1);
+            if (frame == 0) renderer->end_frame();
+        }
+        ASSERT_NO_FATAL_FAILURE(capture());
+        EXPECT_EQ(renderer->text_textures().outlines.use.count, 1u) << "the second drawing was kept";
+        const std::vector<Rgb> kept = region();
+        int worst = 0, drawn = 0;
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            worst = std::max({worst, std::abs(kept[i].r - copies[i].r), std::abs(kept[i].g - copies[i].g),
+                              std::abs(kept[i].b - copies[i].b)});
+            drawn += copies[i].r != 90 || copies[i].g != 140 || copies[i].b != 200;
+        }
+        EXPECT_GT(drawn, 500) << "the text was drawn";
+        EXPECT_LE(worst, 3) << "kept and copied pixels differ by rounding at most";
+    }
+}
+
+TEST_F(OffscreenRendererTest, OutlinedLinesAreKeptOnlyWhenOnePictureDrawsAlike) {
+    if (!fs::exists(noto_sans)) GTEST_SKIP() << "font missing";
+    const FontId font = renderer->load_font(noto_sans, 0, 24);
+    ASSERT_NE(font, no_font);
+    const std::vector<TextOffset> one{{1, 1}}, far{{1, 1}, {60, 0}};
+    struct Case {
+        const char* what;
+        double xscale, alpha;
+        BlendMode blend;
+        const std::vector<TextOffset>& offsets;
+        std::size_t kept;
+    };
+    const Case cases[] = {
+        {"plain", 1, 1, BlendMode::normal, one, 1},
+        {"scaled: the copies' offsets are not scaled", 1.5, 1, BlendMode::normal, one, 0},
+        {"translucent: the copies show through each other", 1, 0.5, BlendMode::normal, one, 0},
+        {"additive", 1, 1, BlendMode::additive, one, 0},
+        {"copies far apart", 1, 1, BlendMode::normal, far, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer->flush_texture_cache();
+        renderer->set_blend_mode(c.blend);
+        for (int frame = 0; frame < 3; ++frame) {
+            renderer->begin_frame(c_black);
+            renderer->draw_text_line_outlined(font, "Gem", 50, 50, c.xscale, 1, c.offsets, c_black, c_black, c_white,
+                                              c_white, c.alpha);
+            renderer->end_frame();
+        }
+        renderer->set_blend_mode(BlendMode::normal);
+        EXPECT_EQ(renderer->text_textures().outlines.use.count, c.kept);
+    }
+}
+
+TEST_F(OffscreenRendererTest, TextPicturesStayWithinTheirBudget) {
+    if (!fs::exists(noto_sans)) GTEST_SKIP() << "font missing";
+    const FontId font = renderer->load_font(noto_sans, 0, 24);
+    ASSERT_NE(font, no_font);
+    const std::vector<TextOffset> eight{{1, 1}, {-1, -1}, {0, 1}, {1, 0}, {0, -1}, {-1, 0}, {-1, 1}, {1, -1}};
+    // A counter that changes every frame, as a clock or a score does, each value drawn twice.
+    renderer->begin_frame(c_black);
+    for (int n = 0; n < 700; ++n) {
+        const std::string text = "Score " + std::to_string(n * 7919);
+        for (int twice = 0; twice < 2; ++twice)
+            renderer->draw_text_line_outlined(font, text, 10, 10, 1, 1, eight, c_black, c_black, c_white, c_white, 1);
+    }
+    renderer->end_frame();
+    const sdl::SdlRenderer::TextTextures t = renderer->text_textures();
+    for (const auto* kept : {&t.lines, &t.outlines}) {
+        EXPECT_GT(kept->use.count, 0u);
+        EXPECT_LE(kept->use.count, kept->budget.count);
+        EXPECT_LE(kept->use.bytes, kept->budget.bytes);
+    }
+    EXPECT_EQ(t.outlines.use.count, t.outlines.budget.count) << "the newest were kept";
 }
 
 // ---- SDL events ----------------------------------------------------------------------------------------------

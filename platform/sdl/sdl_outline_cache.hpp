@@ -1,0 +1,54 @@
+#pragma once
+// Outlined lines kept as one picture each: the copies and the text over them, drawn once into a texture and then
+// copied whole while the text and its look stay the same. The look holds the font, the copies' offsets, the four
+// colours and where the line falls within a pixel, since the copies land on fractions of pixels. A look is kept
+// the second time it is drawn, so that text moving by fractions every frame does not make a picture every frame.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gfx/outlined_text.hpp"
+#include "platform/gfx/renderer.hpp"
+#include "platform/sdl/kept_textures.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+
+namespace platform::sdl {
+
+struct KeptOutline {
+    TexturePtr texture;
+    int left = 0, top = 0;  // from the whole pixel the line's top-left corner falls in
+    int w = 0, h = 0;
+};
+
+struct OutlineLook {
+    FontId font = no_font;
+    const std::vector<TextOffset>* offsets = nullptr;
+    std::array<Color, 4> colours{};  // outline top and bottom, text top and bottom
+    double phase_x = 0, phase_y = 0;  // the corner's place within its pixel, from 0 up to 1
+    bool filtered = true;
+};
+
+class OutlineCache {
+public:
+    explicit OutlineCache(TextureBudget budget) : kept_(budget) {}
+
+    // Names the line and look that find(), seen_before() and keep() then refer to.
+    void name(std::string_view text, const OutlineLook& look);
+    KeptOutline* find() { return kept_.find(key_); }
+    // True when the named line and look were named before and are not kept (rarely, another look that hashes
+    // alike: it is then kept one drawing early).
+    bool seen_before();
+    KeptOutline& keep(KeptOutline outline);
+    void flush() { kept_.clear(); }
+    TextureUse use() const { return kept_.use(); }
+
+private:
+    static constexpr std::size_t seen_slots = 1024;
+    std::string key_;  // reused from line to line
+    std::array<std::uint64_t, seen_slots> seen_{};
+    KeptTextures<std::string, KeptOutline, std::less<>> kept_;
+};
+
+}  // namespace platform::sdl
