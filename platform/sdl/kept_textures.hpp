@@ -1,7 +1,9 @@
 #pragma once
 // Pictures made once and drawn again while they hold, within a budget of count and bytes: when one more would
 // not fit, the one drawn least recently goes first. Lookups take a view of the key, so a hit copies nothing.
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <utility>
@@ -16,6 +18,22 @@ struct TextureBudget {
 struct TextureUse {
     std::size_t count = 0;
     std::size_t bytes = 0;
+};
+
+// Whether a picture is worth keeping: it is the second time its hash comes, so that what changes every frame
+// (text moving by fractions of a pixel, a sprite growing) does not make a picture every frame. Two pictures
+// that hash alike in the same slot only make one of them kept a drawing early.
+class SeenTwice {
+public:
+    bool again(std::uint64_t hash) {
+        std::uint64_t& slot = slots_[hash % slots_.size()];
+        if (slot == hash) return true;
+        slot = hash;
+        return false;
+    }
+
+private:
+    std::array<std::uint64_t, 1024> slots_{};
 };
 
 // Less must compare keys and the views find() is given, both ways.

@@ -35,13 +35,7 @@ void OutlineCache::name(std::string_view text, const OutlineLook& look) {
     key_.append(text);  // last: the fixed-size look before it keeps keys of different texts apart
 }
 
-bool OutlineCache::seen_before() {
-    const std::uint64_t h = fnv1a(key_);
-    std::uint64_t& slot = seen_[h % seen_slots];
-    if (slot == h) return true;
-    slot = h;
-    return false;
-}
+bool OutlineCache::seen_before() { return seen_.again(fnv1a(key_)); }
 
 KeptOutline& OutlineCache::keep(KeptOutline outline) {
     const std::size_t bytes = static_cast<std::size_t>(outline.w) * static_cast<std::size_t>(outline.h) * 4;

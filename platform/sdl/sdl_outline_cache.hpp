@@ -2,7 +2,7 @@
 // Outlined lines kept as one picture each: the copies and the text over them, drawn once into a texture and then
 // copied whole while the text and its look stay the same. The look holds the font, the copies' offsets, the four
 // colours and where the line falls within a pixel, since the copies land on fractions of pixels. A look is kept
-// the second time it is drawn, so that text moving by fractions every frame does not make a picture every frame.
+// the second time it is drawn.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -45,9 +45,8 @@ public:
     TextureUse use() const { return kept_.use(); }
 
 private:
-    static constexpr std::size_t seen_slots = 1024;
     std::string key_;  // reused from line to line
-    std::array<std::uint64_t, seen_slots> seen_{};
+    SeenTwice seen_;
     KeptTextures<std::string, KeptOutline, std::less<>> kept_;
 };
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <numbers>
 #include <optional>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,10 @@ constexpr TextureBudget outline_budget{256, 8u << 20};
 constexpr int fill_strip_h = 64;
 constexpr long min_strip_fill_area = 64L * 64;
 constexpr TextureBudget fill_strip_budget{4, 2u << 20};
+// Scaled or mirrored frames drawn by the software renderer are scaled anew each time, through temporary
+// pictures; frames up to this size are kept at the size drawn, so that drawing them is a plain copy.
+constexpr int max_kept_frame_area = 256 * 256;
+constexpr TextureBudget kept_frame_budget{256, 4u << 20};
 // Copies of an outline beyond these are drawn one by one: a picture would be mostly empty.
 constexpr std::size_t max_kept_copies = 64;
 constexpr double max_kept_offset = 32;
@@ -108,8 +113,9 @@ public:
     }
     SDL_Window* window() const override { return window_.get(); }
     SDL_Renderer* native() const override { return r_.get(); }
-    TextTextures text_textures() const override {
-        return {{text_.use(), text_line_budget}, {outlines_.use(), outline_budget}};
+    KeptPictures kept_pictures() const override {
+        return {{text_.use(), text_line_budget}, {outlines_.use(), outline_budget},
+                {kept_frames_.use(), kept_frame_budget}};
     }
 
     void set_logical_size(int w, int h) override {
@@ -193,6 +199,7 @@ public:
     void flush_texture_cache() override {
         text_.flush();
         outlines_.flush();
+        kept_frames_.clear();
         for (auto& pic : textures_)
             if (pic) pic->silhouette.reset();
     }
@@ -209,6 +216,7 @@ public:
             if (s) prepare(s->tex.get());
         text_.flush();
         outlines_.flush();
+        kept_frames_.clear();
     }
 
     void draw_texture_frame(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
@@ -217,7 +225,7 @@ public:
         Picture* pic = picture(tex);
         if (!pic || !pic->tex) return;
         copy(pic->tex.get(), frame_rect(*pic, frame, frame_w, frame_h), origin_x, origin_y, x, y, xscale, yscale, angle,
-             blend, alpha);
+             blend, alpha, FrameOf{tex, false});
     }
     void draw_texture_silhouette(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
                                  double x, double y, double xscale, double yscale, Color color, double alpha) override {
@@ -229,7 +237,7 @@ public:
             prepare(pic->silhouette.get());
         }
         copy(pic->silhouette.get(), frame_rect(*pic, frame, frame_w, frame_h), origin_x, origin_y, x, y, xscale, yscale,
-             0, color, alpha);
+             0, color, alpha, FrameOf{tex, true});
     }
 
     void draw_rect(double x1, double y1, double x2, double y2, Color color, double alpha, bool outline) override {
@@ -389,7 +397,7 @@ public:
         const bool as_is = xscale == 1 && yscale == 1 && blend == c_white && alpha >= 1 && blend_ == BlendMode::normal &&
                            x == std::floor(x) && y == std::floor(y);
         if (!t->settled || !as_is) {
-            copy(t->tex.get(), {0, 0, t->w, t->h}, 0, 0, x, y, xscale, yscale, 0, blend, alpha);
+            copy(t->tex.get(), {0, 0, t->w, t->h}, 0, 0, x, y, xscale, yscale, 0, blend, alpha, FrameOf{});
             return;
         }
         SDL_Texture* tex = t->tex.get();
@@ -609,9 +617,14 @@ private:
         return {((frame % count) + count) % count * frame_w, 0, frame_w, frame_h};
     }
 
+    // The picture a copy is of, when it is one of the game's pictures (whose pixels never change).
+    struct FrameOf {
+        TextureId id = no_texture;
+        bool silhouette = false;
+    };
     // Places the origin at (x, y); a negative scale mirrors about the origin, the angle turns about it.
     void copy(SDL_Texture* tex, SDL_Rect src, double origin_x, double origin_y, double x, double y, double xscale,
-              double yscale, double angle, Color blend, double alpha) {
+              double yscale, double angle, Color blend, double alpha, FrameOf of) {
         if (src.w <= 0 || src.h <= 0 || xscale == 0 || yscale == 0) return;
         const double sx = std::abs(xscale), sy = std::abs(yscale);
         const double ox = (xscale < 0 ? src.w - origin_x : origin_x) * sx;
@@ -622,6 +635,15 @@ private:
         const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
         if (software_ && nothing_drawn(dst)) return;
         const SDL_Color c = sdl_color(blend, alpha);
+        const auto mirror = static_cast<SDL_RendererFlip>(flip);
+        if (SDL_Texture* kept = angle == 0 ? kept_frame(tex, src, dst, mirror, of) : nullptr) {
+            const SDL_FRect at{dst.x, dst.y, std::floor(dst.w), std::floor(dst.h)};
+            SDL_SetTextureColorMod(kept, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(kept, c.a);
+            SDL_SetTextureBlendMode(kept, sdl_blend());
+            SDL_RenderCopyF(r_.get(), kept, nullptr, &at);
+            return;
+        }
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
         SDL_SetTextureBlendMode(tex, sdl_blend());
@@ -635,6 +657,50 @@ private:
         SDL_RenderGetScale(r_.get(), &sx, &sy);
         return static_cast<int>(dst.w * sx) == 0 || static_cast<int>(dst.h * sy) == 0;
     }
+    // A frame of a picture scaled and mirrored as drawn, kept from the second time it is drawn so; null when it is
+    // drawn as it is (unscaled and unmirrored frames are plain copies already).
+    SDL_Texture* kept_frame(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, SDL_RendererFlip mirror,
+                            FrameOf of) {
+        if (!software_ || of.id == no_texture) return nullptr;
+        float sx = 0, sy = 0;
+        SDL_RenderGetScale(r_.get(), &sx, &sy);
+        const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+        if (sx != 1 || sy != 1 || (w == src.w && h == src.h && mirror == SDL_FLIP_NONE) || w * h > max_kept_frame_area)
+            return nullptr;
+        const FrameKey key{of.id, of.silhouette, src.x, src.y, src.w, src.h, w, h, static_cast<int>(mirror)};
+        if (TexturePtr* kept = kept_frames_.find(key)) return kept->get();
+        if (!frames_seen_.again(key.hash())) return nullptr;
+        TexturePtr made{SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)};
+        if (!made) return nullptr;
+        SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
+        bool drawn = SDL_SetRenderTarget(r_.get(), made.get()) == 0;
+        if (drawn) {
+            // Scaled and mirrored as the software renderer does before it blends, its pixels taken as they come.
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            const SDL_Rect whole{0, 0, w, h};
+            drawn = SDL_RenderCopyEx(r_.get(), tex, &src, &whole, 0, nullptr, mirror) == 0;
+        }
+        SDL_SetRenderTarget(r_.get(), previous);
+        if (!drawn) return nullptr;
+        const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        return kept_frames_.add(key, std::move(made), bytes).get();
+    }
+    struct FrameKey {
+        TextureId id;
+        bool silhouette;
+        int sx, sy, sw, sh, w, h, mirror;
+        auto tie() const { return std::tie(id, silhouette, sx, sy, sw, sh, w, h, mirror); }
+        bool operator<(const FrameKey& o) const { return tie() < o.tie(); }
+        std::uint64_t hash() const {
+            std::uint64_t sum = 14695981039346656037ull;
+            for (const int v : {id, static_cast<int>(silhouette), sx, sy, sw, sh, w, h, mirror})
+                sum = (sum ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
+            return sum;
+        }
+    };
+
     // A translucent fill of whole pixels on the screen, blended from the kept strip of its colour; false when it
     // must be filled as it is.
     bool fill_from_strip(const SDL_FRect& rect, Color color, double alpha) {
@@ -709,6 +775,8 @@ private:
     // Only on a software canvas of known format: elsewhere a fill is as quick as any picture.
     const Uint32 fill_format_ = canvas_ ? opaque_twin(canvas_->format->format) : 0;
     KeptTextures<Color, TexturePtr, std::less<>> fill_strips_{fill_strip_budget};
+    KeptTextures<FrameKey, TexturePtr, std::less<>> kept_frames_{kept_frame_budget};
+    SeenTwice frames_seen_;
     struct {
         std::vector<SDL_Vertex> vertices;
         std::vector<SDL_FPoint> points;

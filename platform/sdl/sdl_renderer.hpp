@@ -17,15 +17,16 @@ public:
     // Null for the offscreen renderer.
     virtual SDL_Window* window() const = 0;
     virtual SDL_Renderer* native() const = 0;
-    // What the kept text pictures hold: rendered lines, and outlined lines kept whole.
-    struct KeptText {
+    // What the pictures made for drawing hold: rendered lines, outlined lines kept whole, and frames kept at the
+    // size and mirroring they are drawn with.
+    struct Kept {
         TextureUse use;
         TextureBudget budget;
     };
-    struct TextTextures {
-        KeptText lines, outlines;
+    struct KeptPictures {
+        Kept lines, outlines, frames;
     };
-    virtual TextTextures text_textures() const = 0;
+    virtual KeptPictures kept_pictures() const = 0;
 };
 
 // A window whose drawing is scaled with letterbox from the logical size (1024 x 576). No vsync: the game loop

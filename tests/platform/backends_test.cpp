@@ -466,6 +466,51 @@ TEST_F(OffscreenRendererTest, TextIsMeasuredAndDrawnWithAVerticalGradient) {
     EXPECT_EQ(outside, 0);
 }
 
+// A frame drawn scaled or mirrored is kept at that size the second time: drawn from there it must look as it
+// did when scaled on the way, tint, opacity and blending included.
+TEST_F(OffscreenRendererTest, AFrameKeptScaledOrMirroredDrawsAsWhenScaledEachTime) {
+    const TextureId strip = load_strip();
+    ASSERT_NE(strip, no_texture);
+    struct Case {
+        const char* what;
+        double xscale, yscale;
+        Color blend;
+        double alpha;
+        BlendMode mode;
+    };
+    const Case cases[] = {
+        {"scaled up", 6, 5, c_white, 1, BlendMode::normal},
+        {"mirrored", -6, 6, c_white, 1, BlendMode::normal},
+        {"turned upside down and flattened", 6, -1.5, c_black, 0.2, BlendMode::normal},
+        {"tinted and added", 5.5, 5.5, make_color_rgb(0, 128, 128), 0.7, BlendMode::additive},
+    };
+    const Rgb backdrop{60, 60, 160};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::vector<Rgb>> frames;
+        for (int frame = 0; frame < 3; ++frame) {
+            renderer->begin_frame(make_color_rgb(backdrop.r, backdrop.g, backdrop.b));
+            renderer->set_blend_mode(c.mode);
+            renderer->draw_texture_frame(strip, 0, 4, 4, 2, 2, 200.5, 100, c.xscale, c.yscale, 0, c.blend, c.alpha);
+            renderer->set_blend_mode(BlendMode::normal);
+            ASSERT_NO_FATAL_FAILURE(capture());
+            std::vector<Rgb> px;
+            for (int y = 70; y < 130; ++y)
+                for (int x = 170; x < 230; ++x) px.push_back(at(x, y));
+            frames.push_back(std::move(px));
+        }
+        int worst = 0, drawn = 0;
+        for (std::size_t i = 0; i < frames[0].size(); ++i) {
+            const Rgb a = frames[0][i], b = frames[2][i];
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            drawn += a.r != backdrop.r || a.g != backdrop.g || a.b != backdrop.b;
+        }
+        EXPECT_GT(drawn, 100) << "the frame was drawn";
+        EXPECT_LE(worst, 2);
+    }
+    EXPECT_EQ(renderer->kept_pictures().frames.use.count, std::size(cases));
+}
+
 // Large translucent fills take a quicker way than small or fractional ones: every way must blend the same
 // colour over what lies beneath, and nothing outside the rectangle.
 TEST_F(OffscreenRendererTest, TranslucentFillsBlendTheirColourWhicheverWayTheyAreDrawn) {
@@ -550,7 +595,7 @@ TEST_F(OffscreenRendererTest, AnOutlinedLineKeptWholeDrawsAsItsCopiesDid) {
             if (frame == 0) renderer->end_frame();
         }
         ASSERT_NO_FATAL_FAILURE(capture());
-        EXPECT_EQ(renderer->text_textures().outlines.use.count, 1u) << "the second drawing was kept";
+        EXPECT_EQ(renderer->kept_pictures().outlines.use.count, 1u) << "the second drawing was kept";
         const std::vector<Rgb> kept = region();
         int worst = 0, drawn = 0;
         for (std::size_t i = 0; i < kept.size(); ++i) {
@@ -593,7 +638,7 @@ TEST_F(OffscreenRendererTest, OutlinedLinesAreKeptOnlyWhenOnePictureDrawsAlike) 
             renderer->end_frame();
         }
         renderer->set_blend_mode(BlendMode::normal);
-        EXPECT_EQ(renderer->text_textures().outlines.use.count, c.kept);
+        EXPECT_EQ(renderer->kept_pictures().outlines.use.count, c.kept);
     }
 }
 
@@ -610,7 +655,7 @@ TEST_F(OffscreenRendererTest, TextPicturesStayWithinTheirBudget) {
             renderer->draw_text_line_outlined(font, text, 10, 10, 1, 1, eight, c_black, c_black, c_white, c_white, 1);
     }
     renderer->end_frame();
-    const sdl::SdlRenderer::TextTextures t = renderer->text_textures();
+    const sdl::SdlRenderer::KeptPictures t = renderer->kept_pictures();
     for (const auto* kept : {&t.lines, &t.outlines}) {
         EXPECT_GT(kept->use.count, 0u);
         EXPECT_LE(kept->use.count, kept->budget.count);
