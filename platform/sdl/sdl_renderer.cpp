@@ -636,10 +636,8 @@ private:
         if (software_ && nothing_drawn(dst)) return;
         const SDL_Color c = sdl_color(blend, alpha);
         const auto mirror = static_cast<SDL_RendererFlip>(flip);
-        if (SDL_Texture* kept = angle == 0 ? kept_frame(tex, src, dst, mirror, of) : nullptr) {
+        if (SDL_Texture* kept = angle == 0 ? kept_frame(tex, src, dst, mirror, c, of) : nullptr) {
             const SDL_FRect at{dst.x, dst.y, std::floor(dst.w), std::floor(dst.h)};
-            SDL_SetTextureColorMod(kept, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(kept, c.a);
             SDL_SetTextureBlendMode(kept, sdl_blend());
             SDL_RenderCopyF(r_.get(), kept, nullptr, &at);
             return;
@@ -657,17 +655,20 @@ private:
         SDL_RenderGetScale(r_.get(), &sx, &sy);
         return static_cast<int>(dst.w * sx) == 0 || static_cast<int>(dst.h * sy) == 0;
     }
-    // A frame of a picture scaled and mirrored as drawn, kept from the second time it is drawn so; null when it is
-    // drawn as it is (unscaled and unmirrored frames are plain copies already).
+    // A frame of a picture scaled, mirrored and tinted as drawn, kept from the second time it is drawn so; null when
+    // it is drawn as it is (a plain frame is a plain copy already). The tint and opacity are in its pixels: the
+    // software renderer blends a picture without them several times faster.
     SDL_Texture* kept_frame(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, SDL_RendererFlip mirror,
-                            FrameOf of) {
+                            SDL_Color tint, FrameOf of) {
         if (!software_ || of.id == no_texture) return nullptr;
         float sx = 0, sy = 0;
         SDL_RenderGetScale(r_.get(), &sx, &sy);
         const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-        if (sx != 1 || sy != 1 || (w == src.w && h == src.h && mirror == SDL_FLIP_NONE) || w * h > max_kept_frame_area)
-            return nullptr;
-        const FrameKey key{of.id, of.silhouette, src.x, src.y, src.w, src.h, w, h, static_cast<int>(mirror)};
+        const bool plain = w == src.w && h == src.h && mirror == SDL_FLIP_NONE &&
+                           (tint.r & tint.g & tint.b & tint.a) == 255;
+        if (sx != 1 || sy != 1 || plain || w * h > max_kept_frame_area) return nullptr;
+        const int tint_bits = tint.r | tint.g << 8 | tint.b << 16 | tint.a << 24;
+        const FrameKey key{of.id, of.silhouette, src.x, src.y, src.w, src.h, w, h, static_cast<int>(mirror), tint_bits};
         if (TexturePtr* kept = kept_frames_.find(key)) return kept->get();
         if (!frames_seen_.again(key.hash())) return nullptr;
         TexturePtr made{SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)};
@@ -675,10 +676,11 @@ private:
         SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
         bool drawn = SDL_SetRenderTarget(r_.get(), made.get()) == 0;
         if (drawn) {
-            // Scaled and mirrored as the software renderer does before it blends, its pixels taken as they come.
+            // Scaled, mirrored and tinted as the software renderer does before it blends, its pixels taken as they
+            // come.
             SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-            SDL_SetTextureColorMod(tex, 255, 255, 255);
-            SDL_SetTextureAlphaMod(tex, 255);
+            SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(tex, tint.a);
             const SDL_Rect whole{0, 0, w, h};
             drawn = SDL_RenderCopyEx(r_.get(), tex, &src, &whole, 0, nullptr, mirror) == 0;
         }
@@ -690,12 +692,12 @@ private:
     struct FrameKey {
         TextureId id;
         bool silhouette;
-        int sx, sy, sw, sh, w, h, mirror;
-        auto tie() const { return std::tie(id, silhouette, sx, sy, sw, sh, w, h, mirror); }
+        int sx, sy, sw, sh, w, h, mirror, tint;
+        auto tie() const { return std::tie(id, silhouette, sx, sy, sw, sh, w, h, mirror, tint); }
         bool operator<(const FrameKey& o) const { return tie() < o.tie(); }
         std::uint64_t hash() const {
             std::uint64_t sum = 14695981039346656037ull;
-            for (const int v : {id, static_cast<int>(silhouette), sx, sy, sw, sh, w, h, mirror})
+            for (const int v : {id, static_cast<int>(silhouette), sx, sy, sw, sh, w, h, mirror, tint})
                 sum = (sum ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
             return sum;
         }

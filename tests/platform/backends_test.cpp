@@ -466,9 +466,9 @@ TEST_F(OffscreenRendererTest, TextIsMeasuredAndDrawnWithAVerticalGradient) {
     EXPECT_EQ(outside, 0);
 }
 
-// A frame drawn scaled or mirrored is kept at that size the second time: drawn from there it must look as it
-// did when scaled on the way, tint, opacity and blending included.
-TEST_F(OffscreenRendererTest, AFrameKeptScaledOrMirroredDrawsAsWhenScaledEachTime) {
+// A frame drawn scaled, mirrored or tinted is kept so the second time: drawn from there it must look as it did
+// when done on the way, blending included.
+TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsWhenDoneEachTime) {
     const TextureId strip = load_strip();
     ASSERT_NE(strip, no_texture);
     struct Case {
@@ -483,6 +483,7 @@ TEST_F(OffscreenRendererTest, AFrameKeptScaledOrMirroredDrawsAsWhenScaledEachTim
         {"mirrored", -6, 6, c_white, 1, BlendMode::normal},
         {"turned upside down and flattened", 6, -1.5, c_black, 0.2, BlendMode::normal},
         {"tinted and added", 5.5, 5.5, make_color_rgb(0, 128, 128), 0.7, BlendMode::additive},
+        {"at its size, half seen", 1, 1, c_white, 0.5, BlendMode::normal},
     };
     const Rgb backdrop{60, 60, 160};
     for (const Case& c : cases) {
@@ -505,7 +506,7 @@ TEST_F(OffscreenRendererTest, AFrameKeptScaledOrMirroredDrawsAsWhenScaledEachTim
             worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
             drawn += a.r != backdrop.r || a.g != backdrop.g || a.b != backdrop.b;
         }
-        EXPECT_GT(drawn, 100) << "the frame was drawn";
+        EXPECT_GE(drawn, 16) << "the frame was drawn";
         EXPECT_LE(worst, 2);
     }
     EXPECT_EQ(renderer->kept_pictures().frames.use.count, std::size(cases));
