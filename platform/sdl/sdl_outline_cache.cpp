@@ -24,8 +24,8 @@ void OutlineCache::name(std::string_view text, const OutlineLook& look) {
     append_bits(key_, look.font);
     append_bits(key_, look.filtered);
     for (const Color c : look.colours) append_bits(key_, c);
-    append_bits(key_, look.phase_x);
-    append_bits(key_, look.phase_y);
+    append_bits(key_, look.x);
+    append_bits(key_, look.y);
     const std::size_t copies = look.offsets ? look.offsets->size() : 0;
     append_bits(key_, copies);
     for (std::size_t i = 0; i < copies; ++i) {

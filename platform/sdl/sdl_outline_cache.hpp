@@ -1,8 +1,8 @@
 #pragma once
 // Outlined lines kept as one picture each: the copies and the text over them, drawn once into a texture and then
 // copied whole while the text and its look stay the same. The look holds the font, the copies' offsets, the four
-// colours and where the line falls within a pixel, since the copies land on fractions of pixels. A look is kept
-// the second time it is drawn.
+// colours and the line's place on the screen, since the copies land on fractions of pixels that round as the
+// place's floats do. A look is kept the second time it is drawn.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -18,7 +18,7 @@ namespace platform::sdl {
 
 struct KeptOutline {
     TexturePtr texture;
-    int left = 0, top = 0;  // from the whole pixel the line's top-left corner falls in
+    int left = 0, top = 0;  // on the screen
     int w = 0, h = 0;
 };
 
@@ -26,7 +26,7 @@ struct OutlineLook {
     FontId font = no_font;
     const std::vector<TextOffset>* offsets = nullptr;
     std::array<Color, 4> colours{};  // outline top and bottom, text top and bottom
-    double phase_x = 0, phase_y = 0;  // the corner's place within its pixel, from 0 up to 1
+    double x = 0, y = 0;  // the line's top-left corner on the screen
     bool filtered = true;
 };
 

@@ -347,8 +347,7 @@ public:
                                   bottom, alpha);
             return;
         }
-        const SDL_Rect dst{static_cast<int>(std::floor(x)) + kept->left, static_cast<int>(std::floor(y)) + kept->top,
-                           kept->w, kept->h};
+        const SDL_Rect dst{kept->left, kept->top, kept->w, kept->h};
         SDL_RenderCopy(r_.get(), kept->texture.get(), nullptr, &dst);
     }
 
@@ -527,26 +526,35 @@ private:
         const TextCache::Line* line =
             text_.get(r_.get(), font, utf8, scale_mode(), [&] { return fonts_.chain_for(font, utf8); });
         if (!line || !line->texture) return nullptr;
-        const double phase_x = x - std::floor(x), phase_y = y - std::floor(y);
-        outlines_.name(utf8, OutlineLook{font, &offsets, colours, phase_x, phase_y, filtering_});
+        outlines_.name(utf8, OutlineLook{font, &offsets, colours, x, y, filtering_});
         if (KeptOutline* kept = outlines_.find()) return kept;
         if (!outlines_.seen_before()) return nullptr;
-        return make_outline(*line, phase_x, phase_y, offsets, colours);
+        return make_outline(*line, x, y, offsets, colours);
     }
-    // Draws the copies and the line into a clear texture as they would be drawn on the screen, at the same place
-    // within a pixel, and settles it so that blending it once gives what blending each copy gave.
-    const KeptOutline* make_outline(const TextCache::Line& line, double phase_x, double phase_y,
+    // Draws the copies and the line into a clear texture as they would be drawn on the screen, and settles it so
+    // that blending it once gives what blending each copy gave. Their corners are rounded to floats where they lie
+    // on the screen and then moved by whole pixels, so that they cover the very pixels they would cover there.
+    const KeptOutline* make_outline(const TextCache::Line& line, double x, double y,
                                     const std::vector<TextOffset>& offsets, const std::array<Color, 4>& colours) {
-        double min_x = 0, max_x = 0, min_y = 0, max_y = 0;
-        for (const TextOffset& o : offsets) {
-            min_x = std::min(min_x, o.dx), max_x = std::max(max_x, o.dx);
-            min_y = std::min(min_y, o.dy), max_y = std::max(max_y, o.dy);
-        }
+        using Corners = std::array<SDL_FPoint, 4>;
+        auto corners_at = [&](double px, double py) {
+            return Corners{fpoint(px, py), fpoint(px + line.w, py), fpoint(px + line.w, py + line.h),
+                           fpoint(px, py + line.h)};
+        };
+        outline_corners_.clear();
+        for (const TextOffset& o : offsets) outline_corners_.push_back(corners_at(x + o.dx, y + o.dy));
+        outline_corners_.push_back(corners_at(x, y));
+        float min_x = outline_corners_[0][0].x, max_x = min_x, min_y = outline_corners_[0][0].y, max_y = min_y;
+        for (const Corners& c : outline_corners_)
+            for (const SDL_FPoint& p : c) {
+                min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
+                min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
+            }
         KeptOutline out;
-        out.left = static_cast<int>(std::floor(phase_x + min_x)) - 1;
-        out.top = static_cast<int>(std::floor(phase_y + min_y)) - 1;
-        out.w = static_cast<int>(std::ceil(phase_x + max_x + line.w)) + 1 - out.left;
-        out.h = static_cast<int>(std::ceil(phase_y + max_y + line.h)) + 1 - out.top;
+        out.left = static_cast<int>(std::floor(min_x)) - 1;
+        out.top = static_cast<int>(std::floor(min_y)) - 1;
+        out.w = static_cast<int>(std::ceil(max_x)) + 1 - out.left;
+        out.h = static_cast<int>(std::ceil(max_y)) + 1 - out.top;
         out.texture.reset(SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, out.w, out.h));
         if (!out.texture) return nullptr;
         SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
@@ -557,15 +565,14 @@ private:
             SDL_RenderClear(r_.get());
             SDL_SetRenderDrawBlendMode(r_.get(), sdl_blend());
             SDL_SetTextureBlendMode(line.texture.get(), SDL_BLENDMODE_BLEND);
-            auto draw_at = [&](double dx, double dy, Color top, Color bottom) {
-                const double x = phase_x - out.left + dx, y = phase_y - out.top + dy;
-                const SDL_Color t = sdl_color(top, 1), b = sdl_color(bottom, 1);
-                quad(line.texture.get(), {fpoint(x, y), fpoint(x + line.w, y), fpoint(x + line.w, y + line.h),
-                                          fpoint(x, y + line.h)},
-                     {t, t, b, b});
-            };
-            for (const TextOffset& o : offsets) draw_at(o.dx, o.dy, colours[0], colours[1]);
-            draw_at(0, 0, colours[2], colours[3]);
+            const auto left = static_cast<float>(out.left), top = static_cast<float>(out.top);
+            for (std::size_t i = 0; i < outline_corners_.size(); ++i) {
+                Corners c = outline_corners_[i];
+                for (SDL_FPoint& p : c) p = {p.x - left, p.y - top};
+                const bool text = i + 1 == outline_corners_.size();
+                const SDL_Color t = sdl_color(colours[text ? 2 : 0], 1), b = sdl_color(colours[text ? 3 : 1], 1);
+                quad(line.texture.get(), c, {t, t, b, b});
+            }
             settle_pixels_.resize(static_cast<std::size_t>(out.w) * static_cast<std::size_t>(out.h) * 4);
             read = SDL_RenderReadPixels(r_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, settle_pixels_.data(), out.w * 4) == 0;
         }
@@ -773,6 +780,7 @@ private:
     TextCache text_{text_line_budget};
     OutlineCache outlines_{outline_budget};
     std::vector<Uint8> settle_pixels_;  // reused: read back from surfaces and outlines as they settle
+    std::vector<std::array<SDL_FPoint, 4>> outline_corners_;  // reused from outline to outline
     const bool software_ = is_software(r_.get());
     // Only on a software canvas of known format: elsewhere a fill is as quick as any picture.
     const Uint32 fill_format_ = canvas_ ? opaque_twin(canvas_->format->format) : 0;

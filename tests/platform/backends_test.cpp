@@ -553,8 +553,10 @@ TEST_F(OffscreenRendererTest, AnOutlinedLineKeptWholeDrawsAsItsCopiesDid) {
     if (!fs::exists(noto_sans)) GTEST_SKIP() << "font missing";
     const FontId font = renderer->load_font(noto_sans, 0, 24);
     ASSERT_NE(font, no_font);
-    const std::vector<TextOffset> eight{{1.5, 1.5}, {-1.5, -1.5}, {0, 1.5}, {1.5, 0},
-                                        {0, -1.5},  {-1.5, 0},    {-1.5, 1.5}, {1.5, -1.5}};
+    auto eight_at = [](double s) {
+        return std::vector<TextOffset>{{s, s}, {-s, -s}, {0, s}, {s, 0}, {0, -s}, {-s, 0}, {-s, s}, {s, -s}};
+    };
+    const std::vector<TextOffset> eight = eight_at(1.5), eight_small = eight_at(1.2);
     std::vector<TextOffset> grid;
     for (double dy : {-1.2, -0.2, 0.8})
         for (double dx : {-1.2, -0.2, 0.8}) grid.push_back({dx, dy});
@@ -570,6 +572,8 @@ TEST_F(OffscreenRendererTest, AnOutlinedLineKeptWholeDrawsAsItsCopiesDid) {
         {"half a pixel in", 100.5, 100.5, eight, dark, dark, make_color_rgb(255, 220, 0), make_color_rgb(255, 220, 0)},
         {"a grid, shaded, a quarter in", 99.25, 100.75, grid, c_black, make_color_rgb(120, 0, 0), c_white,
          make_color_rgb(0, 255, 0)},
+        // Corners a fraction off whole pixels, which round as floats do where the line lies.
+        {"offsets of 1.2", 100.5, 100, eight_small, c_black, c_black, c_white, c_white},
     };
     const SDL_Rect area{80, 80, 220, 70};
     auto region = [&] {

@@ -71,7 +71,7 @@ TEST(KeptTextures, ClearingLeavesNothingAndNoBytes) {
 
 TEST(OutlineCache, AnOutlineIsKeptOnlyUnderTheLookItWasDrawnWith) {
     const std::vector<TextOffset> eight{{1.5, 1.5}, {-1.5, -1.5}}, other{{1, 1}, {-1.5, -1.5}};
-    const OutlineLook base{1, &eight, {0, 0, 0xFFFFFF, 0xFFFFFF}, 0.5, 0, true};
+    const OutlineLook base{1, &eight, {0, 0, 0xFFFFFF, 0xFFFFFF}, 100.5, 20, true};
     struct Case {
         const char* what;
         std::string text;
@@ -87,7 +87,7 @@ TEST(OutlineCache, AnOutlineIsKeptOnlyUnderTheLookItWasDrawnWith) {
     changed("other offsets", [&](OutlineLook& l) { l.offsets = &other; });
     changed("another outline colour", [](OutlineLook& l) { l.colours[1] = 255; });
     changed("another text colour", [](OutlineLook& l) { l.colours[3] = 0; });
-    changed("another place within the pixel", [](OutlineLook& l) { l.phase_x = 0.25; });
+    changed("another place", [](OutlineLook& l) { l.x = 100.25; });
     changed("without filtering", [](OutlineLook& l) { l.filtered = false; });
 
     OutlineCache cache({8, 1 << 20});
