@@ -130,10 +130,13 @@ public:
 
     void begin_frame(Color clear) override {
         reset_target();
-        // Clear whole output black (the letterbox bars), then the view in the game's colour.
+        // Clear whole output black (the letterbox bars), then the view in the game's colour. A canvas the view
+        // fills has no bars.
         SDL_SetRenderDrawBlendMode(r_.get(), SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r_.get(), 0, 0, 0, 255);
-        SDL_RenderClear(r_.get());
+        if (!canvas_ || canvas_->w != logical_w_ || canvas_->h != logical_h_) {
+            SDL_SetRenderDrawColor(r_.get(), 0, 0, 0, 255);
+            SDL_RenderClear(r_.get());
+        }
         const SDL_Color c = sdl_color(clear, 1);
         SDL_SetRenderDrawColor(r_.get(), c.r, c.g, c.b, 255);
         const SDL_Rect view{0, 0, logical_w_, logical_h_};
