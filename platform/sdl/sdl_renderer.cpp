@@ -37,7 +37,10 @@ constexpr TextureBudget fill_strip_budget{4, 2u << 20};
 // Scaled or mirrored frames drawn by the software renderer are scaled anew each time, through temporary
 // pictures; frames up to this size are kept at the size drawn, so that drawing them is a plain copy.
 constexpr int max_kept_frame_area = 256 * 256;
-constexpr TextureBudget kept_frame_budget{256, 4u << 20};
+constexpr TextureBudget kept_frame_budget{1024, 4u << 20};
+// Pictures made for keeping in one frame at most: past them (a room full of new looks) frames are drawn as
+// they come, so that what keeps no longer than it takes to make never costs more than drawing it.
+constexpr int max_kept_made_per_frame = 24;
 // Copies of an outline beyond these are drawn one by one: a picture would be mostly empty.
 constexpr std::size_t max_kept_copies = 64;
 constexpr double max_kept_offset = 32;
@@ -130,6 +133,7 @@ public:
 
     void begin_frame(Color clear) override {
         reset_target();
+        kept_made_ = 0;
         // Clear whole output black (the letterbox bars), then the view in the game's colour. A canvas the view
         // fills has no bars.
         SDL_SetRenderDrawBlendMode(r_.get(), SDL_BLENDMODE_NONE);
@@ -531,7 +535,7 @@ private:
         if (!line || !line->texture) return nullptr;
         outlines_.name(utf8, OutlineLook{font, &offsets, colours, x, y, filtering_});
         if (KeptOutline* kept = outlines_.find()) return kept;
-        if (!outlines_.seen_before()) return nullptr;
+        if (!outlines_.seen_before() || !may_make_kept()) return nullptr;
         return make_outline(*line, x, y, offsets, colours);
     }
     // Draws the copies and the line into a clear texture as they would be drawn on the screen, and settles it so
@@ -665,6 +669,11 @@ private:
         SDL_RenderGetScale(r_.get(), &sx, &sy);
         return static_cast<int>(dst.w * sx) == 0 || static_cast<int>(dst.h * sy) == 0;
     }
+    bool may_make_kept() {
+        if (kept_made_ >= max_kept_made_per_frame) return false;
+        ++kept_made_;
+        return true;
+    }
     // A frame of a picture scaled, mirrored and tinted as drawn, kept from the second time it is drawn so; null when
     // it is drawn as it is (a plain frame is a plain copy already). The tint and opacity are in its pixels: the
     // software renderer blends a picture without them several times faster.
@@ -680,7 +689,7 @@ private:
         const int tint_bits = tint.r | tint.g << 8 | tint.b << 16 | tint.a << 24;
         const FrameKey key{of.id, of.silhouette, src.x, src.y, src.w, src.h, w, h, static_cast<int>(mirror), tint_bits};
         if (TexturePtr* kept = kept_frames_.find(key)) return kept->get();
-        if (!frames_seen_.again(key.hash())) return nullptr;
+        if (!frames_seen_.again(key.hash()) || !may_make_kept()) return nullptr;
         TexturePtr made{SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)};
         if (!made) return nullptr;
         SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
@@ -790,6 +799,7 @@ private:
     KeptTextures<Color, TexturePtr, std::less<>> fill_strips_{fill_strip_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_frames_{kept_frame_budget};
     SeenTwice frames_seen_;
+    int kept_made_ = 0;  // this frame
     struct {
         std::vector<SDL_Vertex> vertices;
         std::vector<SDL_FPoint> points;

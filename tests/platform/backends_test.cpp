@@ -647,19 +647,42 @@ TEST_F(OffscreenRendererTest, OutlinedLinesAreKeptOnlyWhenOnePictureDrawsAlike) 
     }
 }
 
+// A screen full of new looks makes only so many pictures a frame; the rest are drawn as they come and kept in
+// the frames after.
+TEST_F(OffscreenRendererTest, OnlySoManyPicturesAreMadeInOneFrame) {
+    if (!fs::exists(noto_sans)) GTEST_SKIP() << "font missing";
+    const FontId font = renderer->load_font(noto_sans, 0, 24);
+    ASSERT_NE(font, no_font);
+    const std::vector<TextOffset> one{{1, 1}};
+    auto frame = [&] {
+        renderer->begin_frame(c_black);
+        for (int n = 0; n < 100; ++n)
+            renderer->draw_text_line_outlined(font, std::to_string(n), 10, 10, 1, 1, one, c_black, c_black, c_white,
+                                              c_white, 1);
+        renderer->end_frame();
+        return renderer->kept_pictures().outlines.use.count;
+    };
+    frame();  // each seen once
+    const std::size_t first = frame();
+    EXPECT_GT(first, 0u);
+    EXPECT_LT(first, 100u);
+    for (int more = 0; more < 10; ++more) frame();
+    EXPECT_EQ(renderer->kept_pictures().outlines.use.count, 100u);
+}
+
 TEST_F(OffscreenRendererTest, TextPicturesStayWithinTheirBudget) {
     if (!fs::exists(noto_sans)) GTEST_SKIP() << "font missing";
     const FontId font = renderer->load_font(noto_sans, 0, 24);
     ASSERT_NE(font, no_font);
     const std::vector<TextOffset> eight{{1, 1}, {-1, -1}, {0, 1}, {1, 0}, {0, -1}, {-1, 0}, {-1, 1}, {1, -1}};
     // A counter that changes every frame, as a clock or a score does, each value drawn twice.
-    renderer->begin_frame(c_black);
     for (int n = 0; n < 700; ++n) {
         const std::string text = "Score " + std::to_string(n * 7919);
+        renderer->begin_frame(c_black);
         for (int twice = 0; twice < 2; ++twice)
             renderer->draw_text_line_outlined(font, text, 10, 10, 1, 1, eight, c_black, c_black, c_white, c_white, 1);
+        renderer->end_frame();
     }
-    renderer->end_frame();
     const sdl::SdlRenderer::KeptPictures t = renderer->kept_pictures();
     for (const auto* kept : {&t.lines, &t.outlines}) {
         EXPECT_GT(kept->use.count, 0u);
