@@ -17,6 +17,7 @@
 #include "platform/gfx/png_check.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/sdl_kept_pictures.hpp"
 #include "platform/sdl/sdl_outline_cache.hpp"
 #include "platform/sdl/sdl_picture_decoder.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
@@ -82,18 +83,6 @@ Uint32 texture_format(SDL_Renderer* r) {
         for (Uint32 i = 0; i < info.num_texture_formats; ++i)
             if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i])) return info.texture_formats[i];
     return SDL_PIXELFORMAT_ARGB8888;
-}
-
-// The format without alpha whose pixels sit where those of `format` do, so that blending one over the other takes
-// the software renderer's quick path; 0 when there is none.
-Uint32 opaque_twin(Uint32 format) {
-    switch (format) {
-        case SDL_PIXELFORMAT_ABGR8888:
-        case SDL_PIXELFORMAT_BGR888: return SDL_PIXELFORMAT_BGR888;
-        case SDL_PIXELFORMAT_ARGB8888:
-        case SDL_PIXELFORMAT_RGB888: return SDL_PIXELFORMAT_RGB888;
-        default: return 0;
-    }
 }
 
 bool is_software(SDL_Renderer* r) {
@@ -538,21 +527,20 @@ private:
         if (!outlines_.seen_before() || !may_make_kept()) return nullptr;
         return make_outline(*line, x, y, offsets, colours);
     }
-    // Draws the copies and the line into a clear texture as they would be drawn on the screen, and settles it so
-    // that blending it once gives what blending each copy gave. Their corners are rounded to floats where they lie
-    // on the screen and then moved by whole pixels, so that they cover the very pixels they would cover there.
+    // The copies and the line drawn into one picture and settled, so that blending it once gives what blending
+    // each copy gave. Their corners are rounded to floats where they lie on the screen, as drawing them there
+    // would, and moved into the picture by whole pixels.
     const KeptOutline* make_outline(const TextCache::Line& line, double x, double y,
                                     const std::vector<TextOffset>& offsets, const std::array<Color, 4>& colours) {
-        using Corners = std::array<SDL_FPoint, 4>;
         auto corners_at = [&](double px, double py) {
-            return Corners{fpoint(px, py), fpoint(px + line.w, py), fpoint(px + line.w, py + line.h),
+            return QuadCorners{fpoint(px, py), fpoint(px + line.w, py), fpoint(px + line.w, py + line.h),
                            fpoint(px, py + line.h)};
         };
         outline_corners_.clear();
         for (const TextOffset& o : offsets) outline_corners_.push_back(corners_at(x + o.dx, y + o.dy));
         outline_corners_.push_back(corners_at(x, y));
         float min_x = outline_corners_[0][0].x, max_x = min_x, min_y = outline_corners_[0][0].y, max_y = min_y;
-        for (const Corners& c : outline_corners_)
+        for (const QuadCorners& c : outline_corners_)
             for (const SDL_FPoint& p : c) {
                 min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
                 min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
@@ -562,32 +550,13 @@ private:
         out.top = static_cast<int>(std::floor(min_y)) - 1;
         out.w = static_cast<int>(std::ceil(max_x)) + 1 - out.left;
         out.h = static_cast<int>(std::ceil(max_y)) + 1 - out.top;
-        out.texture.reset(SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, out.w, out.h));
+        const QuadCorners text = outline_corners_.back();
+        outline_corners_.pop_back();
+        out.texture = make_outline_picture(r_.get(), line.texture.get(), outline_corners_, text,
+                                           {sdl_color(colours[0], 1), sdl_color(colours[1], 1),
+                                            sdl_color(colours[2], 1), sdl_color(colours[3], 1)},
+                                           {out.left, out.top, out.w, out.h}, settle_pixels_);
         if (!out.texture) return nullptr;
-        SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
-        bool read = SDL_SetRenderTarget(r_.get(), out.texture.get()) == 0;
-        if (read) {
-            SDL_SetRenderDrawBlendMode(r_.get(), SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(r_.get(), 0, 0, 0, 0);
-            SDL_RenderClear(r_.get());
-            SDL_SetRenderDrawBlendMode(r_.get(), sdl_blend());
-            SDL_SetTextureBlendMode(line.texture.get(), SDL_BLENDMODE_BLEND);
-            const auto left = static_cast<float>(out.left), top = static_cast<float>(out.top);
-            for (std::size_t i = 0; i < outline_corners_.size(); ++i) {
-                Corners c = outline_corners_[i];
-                for (SDL_FPoint& p : c) p = {p.x - left, p.y - top};
-                const bool text = i + 1 == outline_corners_.size();
-                const SDL_Color t = sdl_color(colours[text ? 2 : 0], 1), b = sdl_color(colours[text ? 3 : 1], 1);
-                quad(line.texture.get(), c, {t, t, b, b});
-            }
-            settle_pixels_.resize(static_cast<std::size_t>(out.w) * static_cast<std::size_t>(out.h) * 4);
-            read = SDL_RenderReadPixels(r_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, settle_pixels_.data(), out.w * 4) == 0;
-        }
-        SDL_SetRenderTarget(r_.get(), previous);
-        if (!read) return nullptr;
-        unmultiply(settle_pixels_);
-        if (SDL_UpdateTexture(out.texture.get(), nullptr, settle_pixels_.data(), out.w * 4) != 0) return nullptr;
-        SDL_SetTextureBlendMode(out.texture.get(), SDL_BLENDMODE_BLEND);
         return &outlines_.keep(std::move(out));
     }
     struct Target {
@@ -686,42 +655,16 @@ private:
         const bool plain = w == src.w && h == src.h && mirror == SDL_FLIP_NONE &&
                            (tint.r & tint.g & tint.b & tint.a) == 255;
         if (sx != 1 || sy != 1 || plain || w * h > max_kept_frame_area) return nullptr;
-        const int tint_bits = tint.r | tint.g << 8 | tint.b << 16 | tint.a << 24;
+        const auto tint_bits = static_cast<std::uint32_t>(tint.r | tint.g << 8 | tint.b << 16) |
+                               static_cast<std::uint32_t>(tint.a) << 24;
         const FrameKey key{of.id, of.silhouette, src.x, src.y, src.w, src.h, w, h, static_cast<int>(mirror), tint_bits};
         if (TexturePtr* kept = kept_frames_.find(key)) return kept->get();
         if (!frames_seen_.again(key.hash()) || !may_make_kept()) return nullptr;
-        TexturePtr made{SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)};
+        TexturePtr made = make_frame_picture(r_.get(), tex, src, w, h, mirror, tint);
         if (!made) return nullptr;
-        SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
-        bool drawn = SDL_SetRenderTarget(r_.get(), made.get()) == 0;
-        if (drawn) {
-            // Scaled, mirrored and tinted as the software renderer does before it blends, its pixels taken as they
-            // come.
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-            SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-            SDL_SetTextureAlphaMod(tex, tint.a);
-            const SDL_Rect whole{0, 0, w, h};
-            drawn = SDL_RenderCopyEx(r_.get(), tex, &src, &whole, 0, nullptr, mirror) == 0;
-        }
-        SDL_SetRenderTarget(r_.get(), previous);
-        if (!drawn) return nullptr;
         const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
         return kept_frames_.add(key, std::move(made), bytes).get();
     }
-    struct FrameKey {
-        TextureId id;
-        bool silhouette;
-        int sx, sy, sw, sh, w, h, mirror, tint;
-        auto tie() const { return std::tie(id, silhouette, sx, sy, sw, sh, w, h, mirror, tint); }
-        bool operator<(const FrameKey& o) const { return tie() < o.tie(); }
-        std::uint64_t hash() const {
-            std::uint64_t sum = 14695981039346656037ull;
-            for (const int v : {id, static_cast<int>(silhouette), sx, sy, sw, sh, w, h, mirror, tint})
-                sum = (sum ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
-            return sum;
-        }
-    };
-
     // A translucent fill of whole pixels on the screen, blended from the kept strip of its colour; false when it
     // must be filled as it is.
     bool fill_from_strip(const SDL_FRect& rect, Color color, double alpha) {
@@ -750,26 +693,14 @@ private:
     }
     SDL_Texture* fill_strip(Color color) {
         if (TexturePtr* kept = fill_strips_.find(color)) return kept->get();
-        TexturePtr strip{SDL_CreateTexture(r_.get(), fill_format_, SDL_TEXTUREACCESS_STATIC, logical_w_, fill_strip_h)};
+        TexturePtr strip = make_colour_strip(r_.get(), fill_format_, logical_w_, fill_strip_h, sdl_color(color, 1));
         if (!strip) return nullptr;
-        const SDL_Color c = sdl_color(color, 1);
-        SDL_PixelFormat* format = SDL_AllocFormat(fill_format_);
-        if (!format) return nullptr;
-        const Uint32 pixel = SDL_MapRGB(format, c.r, c.g, c.b);
-        SDL_FreeFormat(format);
-        std::vector<Uint32> pixels(static_cast<std::size_t>(logical_w_) * fill_strip_h, pixel);
-        if (SDL_UpdateTexture(strip.get(), nullptr, pixels.data(), logical_w_ * 4) != 0) return nullptr;
-        SDL_SetTextureBlendMode(strip.get(), SDL_BLENDMODE_BLEND);
-        const std::size_t bytes = pixels.size() * 4;
+        const std::size_t bytes = static_cast<std::size_t>(logical_w_) * fill_strip_h * 4;
         return fill_strips_.add(color, std::move(strip), bytes).get();
     }
 
-    void quad(SDL_Texture* tex, const std::array<SDL_FPoint, 4>& at, const std::array<SDL_Color, 4>& colors) {
-        constexpr std::array<SDL_FPoint, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
-        std::array<SDL_Vertex, 4> v{};
-        for (int i = 0; i < 4; ++i) v[i] = {at[i], colors[i], uv[i]};
-        constexpr std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(r_.get(), tex, v.data(), 4, indices.data(), 6);
+    void quad(SDL_Texture* tex, const QuadCorners& at, const std::array<SDL_Color, 4>& colours) {
+        draw_quad(r_.get(), tex, at, colours);
     }
 
     // Declared in the order they are made: everything the renderer made is destroyed before it.
@@ -792,7 +723,7 @@ private:
     TextCache text_{text_line_budget};
     OutlineCache outlines_{outline_budget};
     std::vector<Uint8> settle_pixels_;  // reused: read back from surfaces and outlines as they settle
-    std::vector<std::array<SDL_FPoint, 4>> outline_corners_;  // reused from outline to outline
+    std::vector<QuadCorners> outline_corners_;  // reused from outline to outline
     const bool software_ = is_software(r_.get());
     // Only on a software canvas of known format: elsewhere a fill is as quick as any picture.
     const Uint32 fill_format_ = canvas_ ? opaque_twin(canvas_->format->format) : 0;
