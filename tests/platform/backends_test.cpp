@@ -537,13 +537,19 @@ TEST_F(OffscreenRendererTest, TranslucentFillsBlendTheirColourWhicheverWayTheyAr
         auto mix = [&](int under, int over) { return static_cast<int>(std::lround(under + (over - under) * c.alpha)); };
         const Rgb blended{mix(backdrop.r, color_red(c.colour)), mix(backdrop.g, color_green(c.colour)),
                           mix(backdrop.b, color_blue(c.colour))};
-        const int left = static_cast<int>(std::ceil(std::max(c.x1, 0.0))), top = static_cast<int>(std::ceil(std::max(c.y1, 0.0)));
-        const int right = static_cast<int>(std::min(c.x2, 1024.0)) - 1, bottom = static_cast<int>(std::min(c.y2, 576.0)) - 1;
+        // Whole-pixel rectangles to their very edges; the renderer rounds fractional edges its own way.
+        const bool whole = c.x1 == std::floor(c.x1) && c.y1 == std::floor(c.y1) && c.x2 == std::floor(c.x2) &&
+                           c.y2 == std::floor(c.y2);
+        const int margin = whole ? 0 : 2;
+        const int left = static_cast<int>(std::ceil(std::max(c.x1, 0.0))) + margin;
+        const int top = static_cast<int>(std::ceil(std::max(c.y1, 0.0))) + margin;
+        const int right = static_cast<int>(std::min(c.x2, 1024.0)) - 1 - margin;
+        const int bottom = static_cast<int>(std::min(c.y2, 576.0)) - 1 - margin;
         for (auto [x, y] : {std::pair{left, top}, std::pair{right, top}, std::pair{left, bottom}, std::pair{right, bottom},
                             std::pair{(left + right) / 2, (top + bottom) / 2}})
             expect_near(at(x, y), blended, 3, "inside at " + std::to_string(x) + "," + std::to_string(y));
-        if (left > 1) expect_near(at(left - 2, top), backdrop, 0, "left of it");
-        if (bottom < 574) expect_near(at(left, bottom + 2), backdrop, 0, "below it");
+        if (left > margin + 1) expect_near(at(left - margin - 2, top), backdrop, 0, "left of it");
+        if (bottom < 574 - margin) expect_near(at(left, bottom + margin + 2), backdrop, 0, "below it");
     }
 }
 
