@@ -38,11 +38,12 @@ DrawnGame::~DrawnGame() {
     std::filesystem::remove_all(workdir_, ec);
 }
 
-bool DrawnGame::launch(std::uint64_t seed) {
+bool DrawnGame::launch(std::uint64_t seed, const std::string& first_room) {
     if (!error_.empty()) return false;
     game::GameOptions options;
     options.seed = seed;
-    options.continue_saved_game = true;
+    options.first_room = first_room;
+    options.continue_saved_game = first_room.empty();
     game_ = std::make_unique<game::Game>(platform::Backends{renderer_.get(), audio_.get(), &clock_, nullptr},
                                          options);
     if (!game_->start()) error_ = "the first room could not be entered";

@@ -37,8 +37,9 @@ public:
     // Empty when the run is ready, else what failed.
     const std::string& error() const { return error_; }
     // Builds the game and enters its first room, started as a continued game so that it goes on to the camp
-    // (with no save, the start-up values); false (with error()) when that fails.
-    bool launch(std::uint64_t seed);
+    // (with no save, the start-up values), or travelling to `first_room` when one is named; false (with error())
+    // when that fails.
+    bool launch(std::uint64_t seed, const std::string& first_room = {});
     game::Game& game() { return *game_; }
     platform::World& world() { return game_->world(); }
 

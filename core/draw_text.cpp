@@ -107,10 +107,8 @@ TextLayout layout_text(platform::FontId font, std::string_view text, const TextL
     return layout;
 }
 
-void draw_text_layout(const TextLayout& layout, double x, double y, const TextLook& look) {
-    if (layout.lines.empty() || !platform::World::has_current()) return;
+LinePlace place_line(const TextLayout& layout, std::size_t i, double x, double y, const TextLook& look) {
     platform::World& world = platform::World::current();
-    platform::Renderer& renderer = world.renderer();
     const double block_h = layout.step * static_cast<double>(layout.lines.size() - 1) + layout.line_h;
 
     double top = y - world.draw_origin_y();
@@ -122,16 +120,22 @@ void draw_text_layout(const TextLayout& layout, double x, double y, const TextLo
     auto band = [&](double f) {
         return merge_colour(merge_colour(look.c1, look.c4, f), merge_colour(look.c2, look.c3, f), 0.5);
     };
+    const double w = layout.widths[i] * look.xscale;
+    double left = x - world.draw_origin_x();
+    if (draw_state.halign == platform::HAlign::center) left -= w / 2;
+    if (draw_state.halign == platform::HAlign::right) left -= w;
+    const double line_y = layout.step * static_cast<double>(i);
+    return {left, top + line_y * look.yscale, band(block_h > 0 ? line_y / block_h : 0),
+            band(block_h > 0 ? std::min(1.0, (line_y + layout.line_h) / block_h) : 1)};
+}
+
+void draw_text_layout(const TextLayout& layout, double x, double y, const TextLook& look) {
+    if (layout.lines.empty() || !platform::World::has_current()) return;
+    platform::Renderer& renderer = platform::World::current().renderer();
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-        const double w = layout.widths[i] * look.xscale;
-        double left = x - world.draw_origin_x();
-        if (draw_state.halign == platform::HAlign::center) left -= w / 2;
-        if (draw_state.halign == platform::HAlign::right) left -= w;
-        const double line_y = layout.step * static_cast<double>(i);
-        const Color line_top = band(block_h > 0 ? line_y / block_h : 0);
-        const Color line_bottom = band(block_h > 0 ? std::min(1.0, (line_y + layout.line_h) / block_h) : 1);
-        renderer.draw_text_line(layout.font, layout.lines[i], left, top + line_y * look.yscale, look.xscale,
-                                look.yscale, 0, line_top, line_bottom, look.alpha);
+        const LinePlace at = place_line(layout, i, x, y, look);
+        renderer.draw_text_line(layout.font, layout.lines[i], at.left, at.top, look.xscale, look.yscale, 0, at.top_colour,
+                                at.bottom_colour, look.alpha);
     }
 }
 

@@ -38,6 +38,13 @@ struct TextLayout {
 // Uses the look's wrap width, line separation and "#" rule; the scale and colours apply when drawing.
 TextLayout layout_text(platform::FontId font, std::string_view text, const TextLook& look);
 void draw_text_layout(const TextLayout& layout, double x, double y, const TextLook& look);
+// Where line i of a layout drawn at (x, y) lands on the screen, and the colours of its top and bottom. Needs a
+// world and a line i.
+struct LinePlace {
+    double left = 0, top = 0;
+    platform::Color top_colour = platform::c_white, bottom_colour = platform::c_white;
+};
+LinePlace place_line(const TextLayout& layout, std::size_t i, double x, double y, const TextLook& look);
 // The same layout, kept from an earlier call while text, font, wrap width, line separation and "#" rule are the
 // same and the renderer's text has not changed, so text drawn unchanged frame after frame (the HUD's) is laid out
 // once. Good until the next call.

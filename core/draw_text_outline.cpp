@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/draw_text.hpp"
+#include "platform/runtime/world.hpp"
 
 namespace game {
 namespace {
@@ -14,9 +15,19 @@ using platform::Color;
 // A bound on the copies, so that a wild step count cannot stall the frame.
 constexpr int max_outline_copies = 1024;
 
+// A line over its copies goes to the renderer whole, which may keep it as one picture. Lines of a longer text are
+// drawn copies first, so that no line's outline lies over the text of the line above.
 void draw_outlined(double x, double y, std::string_view text, const std::vector<TextOffset>& offsets,
                    const TextLook& outline, const TextLook& look) {
     const TextLayout& layout = kept_layout(draw_state.font, text, look);
+    const bool one_look = outline.xscale == look.xscale && outline.yscale == look.yscale && outline.alpha == look.alpha;
+    if (layout.lines.size() == 1 && one_look) {
+        const LinePlace copies = place_line(layout, 0, x, y, outline), at = place_line(layout, 0, x, y, look);
+        platform::draw_text_line_outlined(
+            platform::World::current().renderer(), layout.font, layout.lines[0], at.left, at.top, look.xscale, look.yscale, offsets, copies.top_colour,
+            copies.bottom_colour, at.top_colour, at.bottom_colour, look.alpha);
+        return;
+    }
     for (const TextOffset& o : offsets) draw_text_layout(layout, x + o.dx, y + o.dy, outline);
     draw_text_layout(layout, x, y, look);
 }

@@ -4,13 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gfx/outlined_text.hpp"
 #include "platform/gfx/renderer.hpp"
 
 namespace game {
 
-struct TextOffset {
-    double dx = 0, dy = 0;
-};
+using platform::TextOffset;
 
 // Eight copies, in drawing order: (+s, +s), (-s, -s), (0, +s), (+s, 0), (0, -s), (-s, 0), (-s, +s), (+s, -s).
 std::vector<TextOffset> outline_offsets_eight(double size);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <numbers>
 #include <optional>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "platform/gfx/png_check.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/sdl_kept_pictures.hpp"
+#include "platform/sdl/sdl_outline_cache.hpp"
 #include "platform/sdl/sdl_picture_decoder.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
 #include "platform/sdl/settled_pixels.hpp"
@@ -24,7 +27,25 @@
 namespace platform::sdl {
 namespace {
 
-constexpr std::size_t text_cache_lines = 512;
+// Text pictures are a few kB each; the budgets hold every label of a busy screen with room to spare.
+constexpr TextureBudget text_line_budget{512, 8u << 20};
+constexpr TextureBudget outline_budget{256, 8u << 20};
+// Translucent fills at least this large are blended from a kept opaque strip of their colour: the software
+// renderer blends a picture with one opacity several times faster than it fills, and the pixels differ by
+// rounding at most. A few colours cover the game's veils and flashes.
+constexpr int fill_strip_h = 64;
+constexpr long min_strip_fill_area = 64L * 64;
+constexpr TextureBudget fill_strip_budget{4, 2u << 20};
+// Scaled or mirrored frames drawn by the software renderer are scaled anew each time, through temporary
+// pictures; frames up to this size are kept at the size drawn, so that drawing them is a plain copy.
+constexpr int max_kept_frame_area = 256 * 256;
+constexpr TextureBudget kept_frame_budget{1024, 4u << 20};
+// Pictures made for keeping in one frame at most: past them (a room full of new looks) frames are drawn as
+// they come, so that what keeps no longer than it takes to make never costs more than drawing it.
+constexpr int max_kept_made_per_frame = 24;
+// Copies of an outline beyond these are drawn one by one: a picture would be mostly empty.
+constexpr std::size_t max_kept_copies = 64;
+constexpr double max_kept_offset = 32;
 // Frame time spent at most on making textures from finished decodes; the rest wait for the next frames.
 constexpr std::chrono::milliseconds texture_making_budget{3};
 
@@ -65,6 +86,11 @@ Uint32 texture_format(SDL_Renderer* r) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
+bool is_software(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 class SdlRendererImpl final : public SdlRenderer {
 public:
     SdlRendererImpl(WindowPtr window, SurfacePtr canvas, RendererPtr renderer)
@@ -80,11 +106,16 @@ public:
     }
     SDL_Window* window() const override { return window_.get(); }
     SDL_Renderer* native() const override { return r_.get(); }
+    KeptPictures kept_pictures() const override {
+        return {{text_.use(), text_line_budget}, {outlines_.use(), outline_budget},
+                {kept_frames_.use(), kept_frame_budget}};
+    }
 
     void set_logical_size(int w, int h) override {
         if (w <= 0 || h <= 0) return;
         logical_w_ = w;
         logical_h_ = h;
+        fill_strips_.clear();  // as wide as the view
         with_default_target([&] { SDL_RenderSetLogicalSize(r_.get(), w, h); });
     }
     int logical_width() const override { return logical_w_; }
@@ -92,10 +123,14 @@ public:
 
     void begin_frame(Color clear) override {
         reset_target();
-        // Clear whole output black (the letterbox bars), then the view in the game's colour.
+        kept_made_ = 0;
+        // Clear whole output black (the letterbox bars), then the view in the game's colour. A canvas the view
+        // fills has no bars.
         SDL_SetRenderDrawBlendMode(r_.get(), SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r_.get(), 0, 0, 0, 255);
-        SDL_RenderClear(r_.get());
+        if (!canvas_ || canvas_->w != logical_w_ || canvas_->h != logical_h_) {
+            SDL_SetRenderDrawColor(r_.get(), 0, 0, 0, 255);
+            SDL_RenderClear(r_.get());
+        }
         const SDL_Color c = sdl_color(clear, 1);
         SDL_SetRenderDrawColor(r_.get(), c.r, c.g, c.b, 255);
         const SDL_Rect view{0, 0, logical_w_, logical_h_};
@@ -162,6 +197,8 @@ public:
     }
     void flush_texture_cache() override {
         text_.flush();
+        outlines_.flush();
+        kept_frames_.clear();
         for (auto& pic : textures_)
             if (pic) pic->silhouette.reset();
     }
@@ -177,6 +214,8 @@ public:
         for (auto& s : surfaces_)
             if (s) prepare(s->tex.get());
         text_.flush();
+        outlines_.flush();
+        kept_frames_.clear();
     }
 
     void draw_texture_frame(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
@@ -186,7 +225,7 @@ public:
         if (!pic || !pic->tex) return;
         SDL_Rect src = frame_rect(*pic, frame, frame_w, frame_h);
         if (!pic->layout.locate(frame, src, origin_x, origin_y)) return;
-        copy(pic->tex.get(), src, origin_x, origin_y, x, y, xscale, yscale, angle, blend, alpha);
+        copy(pic->tex.get(), src, origin_x, origin_y, x, y, xscale, yscale, angle, blend, alpha, FrameOf{tex, false});
     }
     void draw_texture_silhouette(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
                                  double x, double y, double xscale, double yscale, Color color, double alpha) override {
@@ -199,7 +238,8 @@ public:
         }
         SDL_Rect src = frame_rect(*pic, frame, frame_w, frame_h);
         if (!pic->layout.locate(frame, src, origin_x, origin_y)) return;
-        copy(pic->silhouette.get(), src, origin_x, origin_y, x, y, xscale, yscale, 0, color, alpha);
+        copy(pic->silhouette.get(), src, origin_x, origin_y, x, y, xscale, yscale, 0, color, alpha,
+             FrameOf{tex, true});
     }
 
     void draw_rect(double x1, double y1, double x2, double y2, Color color, double alpha, bool outline) override {
@@ -208,7 +248,7 @@ public:
                              static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
         if (outline)
             SDL_RenderDrawRectF(r_.get(), &rect);
-        else
+        else if (!fill_from_strip(rect, color, alpha))
             fill(alpha, [&] { SDL_RenderFillRectF(r_.get(), &rect); });
     }
     void draw_rect_gradient(double x1, double y1, double x2, double y2, Color c1, Color c2, Color c3, Color c4,
@@ -221,8 +261,8 @@ public:
     void draw_circle(double x, double y, double r, Color color, double alpha, bool outline) override {
         if (!(r > 0)) return;
         const int segments = std::clamp(static_cast<int>(r), 16, 128);
-        std::vector<SDL_Vertex> v;
-        v.reserve(segments + 2);
+        std::vector<SDL_Vertex>& v = circle_.vertices;
+        v.clear();
         const SDL_Color c = sdl_color(color, alpha);
         if (!outline) v.push_back({fpoint(x, y), c, {}});
         for (int i = 0; i <= segments; ++i) {
@@ -230,13 +270,15 @@ public:
             v.push_back({fpoint(x + r * std::cos(a), y + r * std::sin(a)), c, {}});
         }
         if (outline) {
-            std::vector<SDL_FPoint> points;
+            std::vector<SDL_FPoint>& points = circle_.points;
+            points.clear();
             for (const auto& vertex : v) points.push_back(vertex.position);
             set_draw_color(color, alpha);
             SDL_RenderDrawLinesF(r_.get(), points.data(), static_cast<int>(points.size()));
             return;
         }
-        std::vector<int> fan;
+        std::vector<int>& fan = circle_.fan;
+        fan.clear();
         for (int i = 1; i <= segments; ++i) fan.insert(fan.end(), {0, i, i + 1});
         fill(alpha, [&] {
             SDL_RenderGeometry(r_.get(), nullptr, v.data(), static_cast<int>(v.size()), fan.data(),
@@ -273,6 +315,7 @@ public:
     void set_font_fallbacks(FontId font, const std::vector<FontFile>& fallbacks) override {
         if (fonts_.set_fallbacks(font, fallbacks)) {
             text_.flush();
+            outlines_.flush();
             text_changed();
         }
     }
@@ -294,6 +337,20 @@ public:
         const SDL_Color t = sdl_color(top, alpha), b = sdl_color(bottom, alpha);
         SDL_SetTextureBlendMode(line.texture.get(), sdl_blend());
         quad(line.texture.get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, {t, t, b, b});
+    }
+    void draw_text_line_outlined(FontId font, const std::string& utf8, double x, double y, double xscale,
+                                 double yscale, const std::vector<TextOffset>& offsets, Color outline_top,
+                                 Color outline_bottom, Color top, Color bottom, double alpha) override {
+        const KeptOutline* kept = nullptr;
+        if (xscale == 1 && yscale == 1 && alpha_byte(alpha) == 255 && keepable(x, y, offsets))
+            kept = kept_outline(font, utf8, x, y, offsets, {outline_top, outline_bottom, top, bottom});
+        if (!kept) {
+            draw_text_line_copies(*this, font, utf8, x, y, xscale, yscale, offsets, outline_top, outline_bottom, top,
+                                  bottom, alpha);
+            return;
+        }
+        const SDL_Rect dst{kept->left, kept->top, kept->w, kept->h};
+        SDL_RenderCopy(r_.get(), kept->texture.get(), nullptr, &dst);
     }
 
     SurfaceId create_surface(int w, int h) override {
@@ -341,7 +398,7 @@ public:
         const bool as_is = xscale == 1 && yscale == 1 && blend == c_white && alpha >= 1 && blend_ == BlendMode::normal &&
                            x == std::floor(x) && y == std::floor(y);
         if (!t->settled || !as_is) {
-            copy(t->tex.get(), {0, 0, t->w, t->h}, 0, 0, x, y, xscale, yscale, 0, blend, alpha);
+            copy(t->tex.get(), {0, 0, t->w, t->h}, 0, 0, x, y, xscale, yscale, 0, blend, alpha, FrameOf{});
             return;
         }
         SDL_Texture* tex = t->tex.get();
@@ -457,6 +514,8 @@ private:
             pic->tex = std::move(whole);
             pic->layout = {};
             pic->silhouette.reset();
+            // Kept frames name their place in the old layout.
+            kept_frames_.clear();
             prepare(pic->tex.get());
         }
         SDL_SetRenderTarget(r_.get(), previous);
@@ -484,6 +543,60 @@ private:
         if (!read) return nullptr;
         whiten(pixels.get());
         return TexturePtr{SDL_CreateTextureFromSurface(r_.get(), pixels.get())};
+    }
+    // An outline kept whole draws as its copies did only where a texture pixel is a screen pixel, blended normally.
+    bool keepable(double x, double y, const std::vector<TextOffset>& offsets) const {
+        float sx = 0, sy = 0;
+        SDL_RenderGetScale(r_.get(), &sx, &sy);
+        if (blend_ != BlendMode::normal || sx != 1 || sy != 1 || !std::isfinite(x) || !std::isfinite(y) ||
+            offsets.size() > max_kept_copies)
+            return false;
+        return std::all_of(offsets.begin(), offsets.end(), [](const TextOffset& o) {
+            return std::abs(o.dx) <= max_kept_offset && std::abs(o.dy) <= max_kept_offset;
+        });
+    }
+    // The line over its copies as one picture, made the second time the same look is drawn; null until then.
+    const KeptOutline* kept_outline(FontId font, const std::string& utf8, double x, double y,
+                                    const std::vector<TextOffset>& offsets, const std::array<Color, 4>& colours) {
+        const TextCache::Line* line =
+            text_.get(r_.get(), font, utf8, scale_mode(), [&] { return fonts_.chain_for(font, utf8); });
+        if (!line || !line->texture) return nullptr;
+        outlines_.name(utf8, OutlineLook{font, &offsets, colours, x, y, filtering_});
+        if (KeptOutline* kept = outlines_.find()) return kept;
+        if (!outlines_.seen_before() || !may_make_kept()) return nullptr;
+        return make_outline(*line, x, y, offsets, colours);
+    }
+    // The copies and the line drawn into one picture and settled, so that blending it once gives what blending
+    // each copy gave. Their corners are rounded to floats where they lie on the screen, as drawing them there
+    // would, and moved into the picture by whole pixels.
+    const KeptOutline* make_outline(const TextCache::Line& line, double x, double y,
+                                    const std::vector<TextOffset>& offsets, const std::array<Color, 4>& colours) {
+        auto corners_at = [&](double px, double py) {
+            return QuadCorners{fpoint(px, py), fpoint(px + line.w, py), fpoint(px + line.w, py + line.h),
+                           fpoint(px, py + line.h)};
+        };
+        outline_corners_.clear();
+        for (const TextOffset& o : offsets) outline_corners_.push_back(corners_at(x + o.dx, y + o.dy));
+        outline_corners_.push_back(corners_at(x, y));
+        float min_x = outline_corners_[0][0].x, max_x = min_x, min_y = outline_corners_[0][0].y, max_y = min_y;
+        for (const QuadCorners& c : outline_corners_)
+            for (const SDL_FPoint& p : c) {
+                min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
+                min_y = std::min(min_y, p.y), max_y = std::max(max_y, p.y);
+            }
+        KeptOutline out;
+        out.left = static_cast<int>(std::floor(min_x)) - 1;
+        out.top = static_cast<int>(std::floor(min_y)) - 1;
+        out.w = static_cast<int>(std::ceil(max_x)) + 1 - out.left;
+        out.h = static_cast<int>(std::ceil(max_y)) + 1 - out.top;
+        const QuadCorners text = outline_corners_.back();
+        outline_corners_.pop_back();
+        out.texture = make_outline_picture(r_.get(), line.texture.get(), outline_corners_, text,
+                                           {sdl_color(colours[0], 1), sdl_color(colours[1], 1),
+                                            sdl_color(colours[2], 1), sdl_color(colours[3], 1)},
+                                           {out.left, out.top, out.w, out.h}, settle_pixels_);
+        if (!out.texture) return nullptr;
+        return &outlines_.keep(std::move(out));
     }
     struct Target {
         TexturePtr tex;
@@ -526,9 +639,14 @@ private:
         return {((frame % count) + count) % count * frame_w, 0, frame_w, frame_h};
     }
 
+    // The picture a copy is of, when it is one of the game's pictures (whose pixels never change).
+    struct FrameOf {
+        TextureId id = no_texture;
+        bool silhouette = false;
+    };
     // Places the origin at (x, y); a negative scale mirrors about the origin, the angle turns about it.
     void copy(SDL_Texture* tex, SDL_Rect src, double origin_x, double origin_y, double x, double y, double xscale,
-              double yscale, double angle, Color blend, double alpha) {
+              double yscale, double angle, Color blend, double alpha, FrameOf of) {
         if (src.w <= 0 || src.h <= 0 || xscale == 0 || yscale == 0) return;
         const double sx = std::abs(xscale), sy = std::abs(yscale);
         const double ox = (xscale < 0 ? src.w - origin_x : origin_x) * sx;
@@ -537,19 +655,91 @@ private:
                             static_cast<float>(src.h * sy)};
         const SDL_FPoint centre = fpoint(ox, oy);
         const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+        if (software_ && nothing_drawn(dst)) return;
         const SDL_Color c = sdl_color(blend, alpha);
+        const auto mirror = static_cast<SDL_RendererFlip>(flip);
+        if (SDL_Texture* kept = angle == 0 ? kept_frame(tex, src, dst, mirror, c, of) : nullptr) {
+            const SDL_FRect at{dst.x, dst.y, std::floor(dst.w), std::floor(dst.h)};
+            SDL_SetTextureBlendMode(kept, sdl_blend());
+            SDL_RenderCopyF(r_.get(), kept, nullptr, &at);
+            return;
+        }
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
         SDL_SetTextureBlendMode(tex, sdl_blend());
         SDL_RenderCopyExF(r_.get(), tex, &src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
     }
 
-    void quad(SDL_Texture* tex, const std::array<SDL_FPoint, 4>& at, const std::array<SDL_Color, 4>& colors) {
-        constexpr std::array<SDL_FPoint, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
-        std::array<SDL_Vertex, 4> v{};
-        for (int i = 0; i < 4; ++i) v[i] = {at[i], colors[i], uv[i]};
-        constexpr std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(r_.get(), tex, v.data(), 4, indices.data(), 6);
+    // The software renderer cuts a copy's size to whole pixels and draws nothing when one comes to 0 (the rain's
+    // streaks, 0.8 px wide); it would still make a turned picture of it first.
+    bool nothing_drawn(const SDL_FRect& dst) const {
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(r_.get(), &sx, &sy);
+        return static_cast<int>(dst.w * sx) == 0 || static_cast<int>(dst.h * sy) == 0;
+    }
+    bool may_make_kept() {
+        if (kept_made_ >= max_kept_made_per_frame) return false;
+        ++kept_made_;
+        return true;
+    }
+    // A frame of a picture scaled, mirrored and tinted as drawn, kept from the second time it is drawn so; null when
+    // it is drawn as it is (a plain frame is a plain copy already). The tint and opacity are in its pixels: the
+    // software renderer blends a picture without them several times faster.
+    SDL_Texture* kept_frame(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, SDL_RendererFlip mirror,
+                            SDL_Color tint, FrameOf of) {
+        if (!software_ || of.id == no_texture) return nullptr;
+        float sx = 0, sy = 0;
+        SDL_RenderGetScale(r_.get(), &sx, &sy);
+        const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+        const bool plain = w == src.w && h == src.h && mirror == SDL_FLIP_NONE &&
+                           (tint.r & tint.g & tint.b & tint.a) == 255;
+        if (sx != 1 || sy != 1 || plain || w * h > max_kept_frame_area) return nullptr;
+        const auto tint_bits = static_cast<std::uint32_t>(tint.r | tint.g << 8 | tint.b << 16) |
+                               static_cast<std::uint32_t>(tint.a) << 24;
+        const FrameKey key{of.id, of.silhouette, src.x, src.y, src.w, src.h, w, h, static_cast<int>(mirror), tint_bits};
+        if (TexturePtr* kept = kept_frames_.find(key)) return kept->get();
+        if (!frames_seen_.again(key.hash()) || !may_make_kept()) return nullptr;
+        TexturePtr made = make_frame_picture(r_.get(), tex, src, w, h, mirror, tint);
+        if (!made) return nullptr;
+        const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+        return kept_frames_.add(key, std::move(made), bytes).get();
+    }
+    // A translucent fill of whole pixels on the screen, blended from the kept strip of its colour; false when it
+    // must be filled as it is.
+    bool fill_from_strip(const SDL_FRect& rect, Color color, double alpha) {
+        const Uint8 a = alpha_byte(alpha);
+        if (!fill_format_ || target_ != no_surface || blend_ != BlendMode::normal || a == 0 || a == 255) return false;
+        float sx = 0, sy = 0;
+        SDL_RenderGetScale(r_.get(), &sx, &sy);
+        if (sx != 1 || sy != 1) return false;
+        const float x1 = std::max(rect.x, 0.0f), y1 = std::max(rect.y, 0.0f);
+        const float x2 = std::min(rect.x + rect.w, static_cast<float>(logical_w_));
+        const float y2 = std::min(rect.y + rect.h, static_cast<float>(logical_h_));
+        if (x1 != std::floor(x1) || y1 != std::floor(y1) || x2 != std::floor(x2) || y2 != std::floor(y2)) return false;
+        const int left = static_cast<int>(x1), top = static_cast<int>(y1);
+        const int w = static_cast<int>(x2) - left, h = static_cast<int>(y2) - top;
+        if (w <= 0 || h <= 0) return true;
+        if (static_cast<long>(w) * h < min_strip_fill_area) return false;
+        SDL_Texture* strip = fill_strip(color);
+        if (!strip) return false;
+        SDL_SetTextureAlphaMod(strip, a);
+        for (int y = top; y < top + h; y += fill_strip_h) {
+            const SDL_Rect src{0, 0, w, std::min(fill_strip_h, top + h - y)};
+            const SDL_Rect dst{left, y, src.w, src.h};
+            SDL_RenderCopy(r_.get(), strip, &src, &dst);
+        }
+        return true;
+    }
+    SDL_Texture* fill_strip(Color color) {
+        if (TexturePtr* kept = fill_strips_.find(color)) return kept->get();
+        TexturePtr strip = make_colour_strip(r_.get(), fill_format_, logical_w_, fill_strip_h, sdl_color(color, 1));
+        if (!strip) return nullptr;
+        const std::size_t bytes = static_cast<std::size_t>(logical_w_) * fill_strip_h * 4;
+        return fill_strips_.add(color, std::move(strip), bytes).get();
+    }
+
+    void quad(SDL_Texture* tex, const QuadCorners& at, const std::array<SDL_Color, 4>& colours) {
+        draw_quad(r_.get(), tex, at, colours);
     }
 
     // Declared in the order they are made: everything the renderer made is destroyed before it.
@@ -569,7 +759,22 @@ private:
     mutable PictureDecoder decoder_{texture_format_};
     std::vector<std::optional<Target>> surfaces_;
     FontShelf fonts_;
-    TextCache text_{text_cache_lines};
+    TextCache text_{text_line_budget};
+    OutlineCache outlines_{outline_budget};
+    std::vector<Uint8> settle_pixels_;  // reused: read back from surfaces and outlines as they settle
+    std::vector<QuadCorners> outline_corners_;  // reused from outline to outline
+    const bool software_ = is_software(r_.get());
+    // Only on a software canvas of known format: elsewhere a fill is as quick as any picture.
+    const Uint32 fill_format_ = canvas_ ? opaque_twin(canvas_->format->format) : 0;
+    KeptTextures<Color, TexturePtr, std::less<>> fill_strips_{fill_strip_budget};
+    KeptTextures<FrameKey, TexturePtr, std::less<>> kept_frames_{kept_frame_budget};
+    SeenTwice frames_seen_;
+    int kept_made_ = 0;  // this frame
+    struct {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<SDL_FPoint> points;
+        std::vector<int> fan;
+    } circle_;  // reused from circle to circle
 };
 
 }  // namespace

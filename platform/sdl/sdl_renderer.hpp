@@ -3,18 +3,30 @@
 #include <memory>
 #include <string>
 
+#include "platform/gfx/outlined_text.hpp"
 #include "platform/gfx/renderer.hpp"
+#include "platform/sdl/kept_textures.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
 
 namespace platform::sdl {
 
-class SdlRenderer : public Renderer {
+class SdlRenderer : public Renderer, public OutlinedTextRenderer {
 public:
     // Null for the offscreen renderer.
     virtual SDL_Window* window() const = 0;
     virtual SDL_Renderer* native() const = 0;
+    // What the pictures made for drawing hold: rendered lines, outlined lines kept whole, and frames kept at the
+    // size and mirroring they are drawn with.
+    struct Kept {
+        TextureUse use;
+        TextureBudget budget;
+    };
+    struct KeptPictures {
+        Kept lines, outlines, frames;
+    };
+    virtual KeptPictures kept_pictures() const = 0;
 };
 
 // A window whose drawing is scaled with letterbox from the logical size (1024 x 576). No vsync: the game loop

@@ -1,17 +1,17 @@
 #pragma once
-// Rendered lines of text kept as textures, keyed by (font, string), least recently used dropped first. A line
-// is kept whole, however many fonts its runs took, so text drawn again unchanged (the HUD's every frame) is found
+// Rendered lines of text kept as textures, keyed by (font, string), within a budget of lines and bytes, least
+// recently used dropped first. A line is kept whole, however many fonts its runs took, so text drawn again unchanged (the HUD's every frame) is found
 // without choosing its fonts or copying it. Measured sizes are kept apart, so that text laid out every frame is
 // measured once.
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/sdl/sdl_font_runs.hpp"
+#include "platform/sdl/kept_textures.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 namespace platform::sdl {
@@ -23,17 +23,14 @@ public:
         int w = 0, h = 0;
     };
 
-    explicit TextCache(std::size_t capacity) : capacity_(capacity) {}
+    explicit TextCache(TextureBudget budget) : lines_(budget) {}
 
     // The line rendered once in white with the font's chain, which `chain_of` gives only for a line not kept yet;
     // colour comes from the draw. Null when the chain is empty.
     template <class ChainOf>
     const Line* get(SDL_Renderer* renderer, int font_id, std::string_view text, SDL_ScaleMode scale_mode,
                     ChainOf&& chain_of) {
-        if (auto it = lines_.find(KeyView{font_id, text}); it != lines_.end()) {
-            it->second.last_use = ++uses_;
-            return &it->second.line;
-        }
+        if (const Line* kept = lines_.find(KeyView{font_id, text})) return kept;
         const FontChain chain = chain_of();
         if (chain.empty()) return nullptr;
         return &add(renderer, font_id, chain, text, scale_mode);
@@ -50,13 +47,9 @@ public:
         lines_.clear();
         sizes_.clear();
     }
-    std::size_t size() const { return lines_.size(); }
+    TextureUse use() const { return lines_.use(); }
 
 private:
-    struct Entry {
-        Line line;
-        std::uint64_t last_use = 0;
-    };
     struct Key {
         int font;
         std::string text;
@@ -74,13 +67,10 @@ private:
     };
     const Line& add(SDL_Renderer* renderer, int font_id, FontChain chain, std::string_view text,
                     SDL_ScaleMode scale_mode);
-    void evict_oldest();
 
     static constexpr std::size_t size_capacity = 4096;  // per font
-    std::map<Key, Entry, KeyLess> lines_;
+    KeptTextures<Key, Line, KeyLess> lines_;
     std::unordered_map<int, std::unordered_map<std::string, TextSize>> sizes_;
-    std::size_t capacity_;
-    std::uint64_t uses_ = 0;
 };
 
 }  // namespace platform::sdl

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -462,6 +464,238 @@ TEST_F(OffscreenRendererTest, TextIsMeasuredAndDrawnWithAVerticalGradient) {
     EXPECT_GT(top_r, top_b);
     EXPECT_GT(bottom_b, bottom_r);
     EXPECT_EQ(outside, 0);
+}
+
+// A frame drawn scaled, mirrored or tinted is kept so the second time: drawn from there it must look as it did
+// when done on the way, blending included.
+TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsWhenDoneEachTime) {
+    const TextureId strip = load_strip();
+    ASSERT_NE(strip, no_texture);
+    struct Case {
+        const char* what;
+        double xscale, yscale;
+        Color blend;
+        double alpha;
+        BlendMode mode;
+    };
+    const Case cases[] = {
+        {"scaled up", 6, 5, c_white, 1, BlendMode::normal},
+        {"mirrored", -6, 6, c_white, 1, BlendMode::normal},
+        {"turned upside down and flattened", 6, -1.5, c_black, 0.2, BlendMode::normal},
+        {"tinted and added", 5.5, 5.5, make_color_rgb(0, 128, 128), 0.7, BlendMode::additive},
+        {"at its size, half seen", 1, 1, c_white, 0.5, BlendMode::normal},
+    };
+    const Rgb backdrop{60, 60, 160};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::vector<Rgb>> frames;
+        for (int frame = 0; frame < 3; ++frame) {
+            renderer->begin_frame(make_color_rgb(backdrop.r, backdrop.g, backdrop.b));
+            renderer->set_blend_mode(c.mode);
+            renderer->draw_texture_frame(strip, 0, 4, 4, 2, 2, 200.5, 100, c.xscale, c.yscale, 0, c.blend, c.alpha);
+            renderer->set_blend_mode(BlendMode::normal);
+            ASSERT_NO_FATAL_FAILURE(capture());
+            std::vector<Rgb> px;
+            for (int y = 70; y < 130; ++y)
+                for (int x = 170; x < 230; ++x) px.push_back(at(x, y));
+            frames.push_back(std::move(px));
+        }
+        int worst = 0, drawn = 0;
+        for (std::size_t i = 0; i < frames[0].size(); ++i) {
+            const Rgb a = frames[0][i], b = frames[2][i];
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            drawn += a.r != backdrop.r || a.g != backdrop.g || a.b != backdrop.b;
+        }
+        EXPECT_GE(drawn, 16) << "the frame was drawn";
+        EXPECT_LE(worst, 2);
+    }
+    EXPECT_EQ(renderer->kept_pictures().frames.use.count, std::size(cases));
+}
+
+// Large translucent fills take a quicker way than small or fractional ones: every way must blend the same
+// colour over what lies beneath, and nothing outside the rectangle.
+TEST_F(OffscreenRendererTest, TranslucentFillsBlendTheirColourWhicheverWayTheyAreDrawn) {
+    const Rgb backdrop{200, 120, 40};
+    struct Case {
+        const char* what;
+        double x1, y1, x2, y2;
+        Color colour;
+        double alpha;
+    };
+    const Case cases[] = {
+        {"the whole view", 0, 0, 1024, 576, make_color_rgb(28, 4, 50), 0.5},
+        {"past the view's edges", -50, 300, 1100, 700, make_color_rgb(255, 0, 0), 0.3},
+        {"an odd height, not a whole number of strips", 100, 100, 900, 171, make_color_rgb(0, 0, 255), 0.8},
+        {"on fractions of pixels", 100.5, 100, 600, 300.5, make_color_rgb(0, 255, 0), 0.4},
+        {"small", 10, 10, 30, 30, c_white, 0.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer->begin_frame(make_color_rgb(backdrop.r, backdrop.g, backdrop.b));
+        renderer->draw_rect(c.x1, c.y1, c.x2, c.y2, c.colour, c.alpha, false);
+        ASSERT_NO_FATAL_FAILURE(capture());
+        auto mix = [&](int under, int over) { return static_cast<int>(std::lround(under + (over - under) * c.alpha)); };
+        const Rgb blended{mix(backdrop.r, color_red(c.colour)), mix(backdrop.g, color_green(c.colour)),
+                          mix(backdrop.b, color_blue(c.colour))};
+        // Whole-pixel rectangles to their very edges; the renderer rounds fractional edges its own way.
+        const bool whole = c.x1 == std::floor(c.x1) && c.y1 == std::floor(c.y1) && c.x2 == std::floor(c.x2) &&
+                           c.y2 == std::floor(c.y2);
+        const int margin = whole ? 0 : 2;
+        const int left = static_cast<int>(std::ceil(std::max(c.x1, 0.0))) + margin;
+        const int top = static_cast<int>(std::ceil(std::max(c.y1, 0.0))) + margin;
+        const int right = static_cast<int>(std::min(c.x2, 1024.0)) - 1 - margin;
+        const int bottom = static_cast<int>(std::min(c.y2, 576.0)) - 1 - margin;
+        for (auto [x, y] : {std::pair{left, top}, std::pair{right, top}, std::pair{left, bottom}, std::pair{right, bottom},
+                            std::pair{(left + right) / 2, (top + bottom) / 2}})
+            expect_near(at(x, y), blended, 3, "inside at " + std::to_string(x) + "," + std::to_string(y));
+        if (left > margin + 1) expect_near(at(left - margin - 2, top), backdrop, 0, "left of it");
+        if (bottom < 574 - margin) expect_near(at(left, bottom + margin + 2), backdrop, 0, "below it");
+    }
+}
+
+// An outlined line is drawn one copy at a time the first time and from its kept picture after: both must give
+// the same pixels over a coloured backdrop, wherever the line falls within a pixel.
+TEST_F(OffscreenRendererTest, AnOutlinedLineKeptWholeDrawsAsItsCopiesDid) {
+    if (!fs::exists(noto_sans)) GTEST_SKIP() << "font missing";
+    const FontId font = renderer->load_font(noto_sans, 0, 24);
+    ASSERT_NE(font, no_font);
+    auto eight_at = [](double s) {
+        return std::vector<TextOffset>{{s, s}, {-s, -s}, {0, s}, {s, 0}, {0, -s}, {-s, 0}, {-s, s}, {s, -s}};
+    };
+    const std::vector<TextOffset> eight = eight_at(1.5), eight_small = eight_at(1.2);
+    std::vector<TextOffset> grid;
+    for (double dy : {-1.2, -0.2, 0.8})
+        for (double dx : {-1.2, -0.2, 0.8}) grid.push_back({dx, dy});
+    const Color backdrop = make_color_rgb(90, 140, 200), dark = make_color_rgb(20, 10, 60);
+    struct Case {
+        const char* what;
+        double x, y;
+        const std::vector<TextOffset>& offsets;
+        Color outline_top, outline_bottom, top, bottom;
+    };
+    const Case cases[] = {
+        {"on whole pixels", 100, 100, eight, c_black, c_black, c_white, c_white},
+        {"half a pixel in", 100.5, 100.5, eight, dark, dark, make_color_rgb(255, 220, 0), make_color_rgb(255, 220, 0)},
+        {"a grid, shaded, a quarter in", 99.25, 100.75, grid, c_black, make_color_rgb(120, 0, 0), c_white,
+         make_color_rgb(0, 255, 0)},
+        // Corners a fraction off whole pixels, which round as floats do where the line lies.
+        {"offsets of 1.2", 100.5, 100, eight_small, c_black, c_black, c_white, c_white},
+    };
+    const SDL_Rect area{80, 80, 220, 70};
+    auto region = [&] {
+        std::vector<Rgb> px;
+        for (int y = area.y; y < area.y + area.h; ++y)
+            for (int x = area.x; x < area.x + area.w; ++x) px.push_back(at(x, y));
+        return px;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer->flush_texture_cache();
+        renderer->begin_frame(backdrop);
+        for (const TextOffset& o : c.offsets)
+            renderer->draw_text_line(font, "Gold 1.250", c.x + o.dx, c.y + o.dy, 1, 1, 0, c.outline_top,
+                                     c.outline_bottom, 1);
+        renderer->draw_text_line(font, "Gold 1.250", c.x, c.y, 1, 1, 0, c.top, c.bottom, 1);
+        ASSERT_NO_FATAL_FAILURE(capture());
+        const std::vector<Rgb> copies = region();
+
+        for (int frame = 0; frame < 2; ++frame) {
+            renderer->begin_frame(backdrop);
+            renderer->draw_text_line_outlined(font, "Gold 1.250", c.x, c.y, 1, 1, c.offsets, c.outline_top,
+                                              c.outline_bottom, c.top, c.bottom, 1);
+            if (frame == 0) renderer->end_frame();
+        }
+        ASSERT_NO_FATAL_FAILURE(capture());
+        EXPECT_EQ(renderer->kept_pictures().outlines.use.count, 1u) << "the second drawing was kept";
+        const std::vector<Rgb> kept = region();
+        int worst = 0, drawn = 0;
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            worst = std::max({worst, std::abs(kept[i].r - copies[i].r), std::abs(kept[i].g - copies[i].g),
+                              std::abs(kept[i].b - copies[i].b)});
+            drawn += copies[i].r != 90 || copies[i].g != 140 || copies[i].b != 200;
+        }
+        EXPECT_GT(drawn, 500) << "the text was drawn";
+        EXPECT_LE(worst, 3) << "kept and copied pixels differ by rounding at most";
+    }
+}
+
+TEST_F(OffscreenRendererTest, OutlinedLinesAreKeptOnlyWhenOnePictureDrawsAlike) {
+    if (!fs::exists(noto_sans)) GTEST_SKIP() << "font missing";
+    const FontId font = renderer->load_font(noto_sans, 0, 24);
+    ASSERT_NE(font, no_font);
+    const std::vector<TextOffset> one{{1, 1}}, far{{1, 1}, {60, 0}};
+    struct Case {
+        const char* what;
+        double xscale, alpha;
+        BlendMode blend;
+        const std::vector<TextOffset>& offsets;
+        std::size_t kept;
+    };
+    const Case cases[] = {
+        {"plain", 1, 1, BlendMode::normal, one, 1},
+        {"scaled: the copies' offsets are not scaled", 1.5, 1, BlendMode::normal, one, 0},
+        {"translucent: the copies show through each other", 1, 0.5, BlendMode::normal, one, 0},
+        {"additive", 1, 1, BlendMode::additive, one, 0},
+        {"copies far apart", 1, 1, BlendMode::normal, far, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer->flush_texture_cache();
+        renderer->set_blend_mode(c.blend);
+        for (int frame = 0; frame < 3; ++frame) {
+            renderer->begin_frame(c_black);
+            renderer->draw_text_line_outlined(font, "Gem", 50, 50, c.xscale, 1, c.offsets, c_black, c_black, c_white,
+                                              c_white, c.alpha);
+            renderer->end_frame();
+        }
+        renderer->set_blend_mode(BlendMode::normal);
+        EXPECT_EQ(renderer->kept_pictures().outlines.use.count, c.kept);
+    }
+}
+
+// A screen full of new looks makes only so many pictures a frame; the rest are drawn as they come and kept in
+// the frames after.
+TEST_F(OffscreenRendererTest, OnlySoManyPicturesAreMadeInOneFrame) {
+    if (!fs::exists(noto_sans)) GTEST_SKIP() << "font missing";
+    const FontId font = renderer->load_font(noto_sans, 0, 24);
+    ASSERT_NE(font, no_font);
+    const std::vector<TextOffset> one{{1, 1}};
+    auto frame = [&] {
+        renderer->begin_frame(c_black);
+        for (int n = 0; n < 100; ++n)
+            renderer->draw_text_line_outlined(font, std::to_string(n), 10, 10, 1, 1, one, c_black, c_black, c_white,
+                                              c_white, 1);
+        renderer->end_frame();
+        return renderer->kept_pictures().outlines.use.count;
+    };
+    frame();  // each seen once
+    const std::size_t first = frame();
+    EXPECT_GT(first, 0u);
+    EXPECT_LT(first, 100u);
+    for (int more = 0; more < 10; ++more) frame();
+    EXPECT_EQ(renderer->kept_pictures().outlines.use.count, 100u);
+}
+
+TEST_F(OffscreenRendererTest, TextPicturesStayWithinTheirBudget) {
+    if (!fs::exists(noto_sans)) GTEST_SKIP() << "font missing";
+    const FontId font = renderer->load_font(noto_sans, 0, 24);
+    ASSERT_NE(font, no_font);
+    const std::vector<TextOffset> eight{{1, 1}, {-1, -1}, {0, 1}, {1, 0}, {0, -1}, {-1, 0}, {-1, 1}, {1, -1}};
+    // A counter that changes every frame, as a clock or a score does, each value drawn twice.
+    for (int n = 0; n < 700; ++n) {
+        const std::string text = "Score " + std::to_string(n * 7919);
+        renderer->begin_frame(c_black);
+        for (int twice = 0; twice < 2; ++twice)
+            renderer->draw_text_line_outlined(font, text, 10, 10, 1, 1, eight, c_black, c_black, c_white, c_white, 1);
+        renderer->end_frame();
+    }
+    const sdl::SdlRenderer::KeptPictures t = renderer->kept_pictures();
+    for (const auto* kept : {&t.lines, &t.outlines}) {
+        EXPECT_GT(kept->use.count, 0u);
+        EXPECT_LE(kept->use.count, kept->budget.count);
+        EXPECT_LE(kept->use.bytes, kept->budget.bytes);
+    }
+    EXPECT_EQ(t.outlines.use.count, t.outlines.budget.count) << "the newest were kept";
 }
 
 // ---- SDL events ----------------------------------------------------------------------------------------------

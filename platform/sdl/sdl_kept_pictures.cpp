@@ -1,0 +1,104 @@
+#include "platform/sdl/sdl_kept_pictures.hpp"
+
+#include "platform/sdl/settled_pixels.hpp"
+
+namespace platform::sdl {
+namespace {
+
+// Runs `draw` with the texture as the render target, then gives the target back; false when it could not be set.
+template <class Draw>
+bool drawn_into(SDL_Renderer* r, SDL_Texture* target, Draw&& draw) {
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    const bool drawn = SDL_SetRenderTarget(r, target) == 0 && draw();
+    SDL_SetRenderTarget(r, previous);
+    return drawn;
+}
+
+}  // namespace
+
+void draw_quad(SDL_Renderer* r, SDL_Texture* tex, const QuadCorners& at, const std::array<SDL_Color, 4>& colours) {
+    constexpr std::array<SDL_FPoint, 4> uv{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    std::array<SDL_Vertex, 4> v{};
+    for (int i = 0; i < 4; ++i) v[i] = {at[i], colours[i], uv[i]};
+    constexpr std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, tex, v.data(), 4, indices.data(), 6);
+}
+
+TexturePtr make_outline_picture(SDL_Renderer* r, SDL_Texture* line, const std::vector<QuadCorners>& copies,
+                                const QuadCorners& text, const std::array<SDL_Color, 4>& colours, SDL_Rect at,
+                                std::vector<Uint8>& scratch) {
+    TexturePtr out{SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, at.w, at.h)};
+    if (!out) return nullptr;
+    scratch.resize(static_cast<std::size_t>(at.w) * static_cast<std::size_t>(at.h) * 4);
+    // Moved by whole pixels, the corners' floats keep the fractions they had on the screen.
+    const auto left = static_cast<float>(at.x), top = static_cast<float>(at.y);
+    auto draw_at = [&](QuadCorners c, SDL_Color upper, SDL_Color lower) {
+        for (SDL_FPoint& p : c) p = {p.x - left, p.y - top};
+        draw_quad(r, line, c, {upper, upper, lower, lower});
+    };
+    const bool read = drawn_into(r, out.get(), [&] {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(line, SDL_BLENDMODE_BLEND);
+        for (const QuadCorners& c : copies) draw_at(c, colours[0], colours[1]);
+        draw_at(text, colours[2], colours[3]);
+        return SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, scratch.data(), at.w * 4) == 0;
+    });
+    if (!read) return nullptr;
+    unmultiply(scratch);
+    if (SDL_UpdateTexture(out.get(), nullptr, scratch.data(), at.w * 4) != 0) return nullptr;
+    SDL_SetTextureBlendMode(out.get(), SDL_BLENDMODE_BLEND);
+    return out;
+}
+
+TexturePtr make_frame_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, int w, int h,
+                              SDL_RendererFlip mirror, SDL_Color tint) {
+    TexturePtr made{SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)};
+    if (!made) return nullptr;
+    const bool drawn = drawn_into(r, made.get(), [&] {
+        // Copied without blending, the pixels come as the renderer makes them before it blends.
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(tex, tint.a);
+        const SDL_Rect whole{0, 0, w, h};
+        return SDL_RenderCopyEx(r, tex, &src, &whole, 0, nullptr, mirror) == 0;
+    });
+    return drawn ? std::move(made) : nullptr;
+}
+
+TexturePtr make_colour_strip(SDL_Renderer* r, Uint32 format, int w, int h, SDL_Color colour) {
+    TexturePtr strip{SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, w, h)};
+    SDL_PixelFormat* f = strip ? SDL_AllocFormat(format) : nullptr;
+    if (!f) return nullptr;
+    const Uint32 pixel = SDL_MapRGB(f, colour.r, colour.g, colour.b);
+    SDL_FreeFormat(f);
+    const std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), pixel);
+    if (SDL_UpdateTexture(strip.get(), nullptr, pixels.data(), w * 4) != 0) return nullptr;
+    SDL_SetTextureBlendMode(strip.get(), SDL_BLENDMODE_BLEND);
+    return strip;
+}
+
+Uint32 opaque_twin(Uint32 format) {
+    switch (format) {
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_BGR888: return SDL_PIXELFORMAT_BGR888;
+        case SDL_PIXELFORMAT_ARGB8888:
+        case SDL_PIXELFORMAT_RGB888: return SDL_PIXELFORMAT_RGB888;
+        default: return 0;
+    }
+}
+
+std::uint64_t FrameKey::hash() const {
+    std::uint64_t sum = 14695981039346656037ull;
+    for (const std::uint32_t v : {static_cast<std::uint32_t>(id), static_cast<std::uint32_t>(silhouette),
+                                  static_cast<std::uint32_t>(src_x), static_cast<std::uint32_t>(src_y),
+                                  static_cast<std::uint32_t>(src_w), static_cast<std::uint32_t>(src_h),
+                                  static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h),
+                                  static_cast<std::uint32_t>(mirror), tint})
+        sum = (sum ^ v) * 1099511628211ull;
+    return sum;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,51 @@
+#pragma once
+// Pictures the software renderer makes once to draw again as plain copies: an outlined line over its copies, a
+// frame scaled, mirrored and tinted as it is drawn, a strip of one colour for translucent fills. Each is drawn
+// into a texture the way the renderer would draw it on the screen, so that copying it looks the same.
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+#include "platform/sdl/sdl_handles.hpp"
+
+namespace platform::sdl {
+
+using QuadCorners = std::array<SDL_FPoint, 4>;  // top-left, top-right, bottom-right, bottom-left
+
+// A textured quad, its top corners in `top` and its bottom ones in `bottom`.
+void draw_quad(SDL_Renderer* r, SDL_Texture* tex, const QuadCorners& at, const std::array<SDL_Color, 4>& colours);
+
+// The line texture drawn at each of `copies` in the outline's colours and then at `text` in the text's, into a clear
+// w x h picture whose top-left corner is (left, top) on the screen, and settled. Null when it cannot be made.
+// `scratch` holds the pixels read back, reused from call to call.
+TexturePtr make_outline_picture(SDL_Renderer* r, SDL_Texture* line, const std::vector<QuadCorners>& copies,
+                                const QuadCorners& text, const std::array<SDL_Color, 4>& colours, SDL_Rect at,
+                                std::vector<Uint8>& scratch);
+
+// The frame `src` of a texture scaled to w x h, mirrored and tinted, its pixels as the software renderer makes them
+// before it blends. Null when it cannot be made.
+TexturePtr make_frame_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, int w, int h,
+                              SDL_RendererFlip mirror, SDL_Color tint);
+
+// A w x h picture of one opaque colour in `format`, to blend at an opacity. Null when it cannot be made.
+TexturePtr make_colour_strip(SDL_Renderer* r, Uint32 format, int w, int h, SDL_Color colour);
+
+// The format without alpha whose pixels sit where those of `format` do, so that blending one over the other takes
+// the software renderer's quick path; 0 when there is none.
+Uint32 opaque_twin(Uint32 format);
+
+// What a kept frame is kept under.
+struct FrameKey {
+    int id;  // the picture's
+    bool silhouette;
+    int src_x, src_y, src_w, src_h, w, h, mirror;
+    std::uint32_t tint;  // red, green, blue, alpha from the lowest byte
+    auto tie() const { return std::tie(id, silhouette, src_x, src_y, src_w, src_h, w, h, mirror, tint); }
+    bool operator<(const FrameKey& o) const { return tie() < o.tie(); }
+    std::uint64_t hash() const;
+};
+
+}  // namespace platform::sdl
