@@ -45,6 +45,7 @@ void register_bag_store_kinds(platform::KindRegistry& reg) {
     reg.add<ob_bau_ani_bau_parent, ob_render>("ob_bau_ani_bau_parent");
     reg.add<ob_menubag_bau_normal, ob_bau_ani_bau_parent>("ob_menubag_bau_normal").sprite("sp_menubag_bau_normal_abrir");
     reg.add<ob_menubag_bau_gold, ob_bau_ani_bau_parent>("ob_menubag_bau_gold").sprite("sp_menubag_bau_gold_abrir");
+    reg.add<ob_menubag_bau_light, ob_render>("ob_menubag_bau_light").sprite("sp_menubag_bau_light");
     reg.add<ob_bau_ani_parent, ob_render>("ob_bau_ani_parent");
     reg.add<ob_bau_normal_ani, ob_bau_ani_parent>("ob_bau_normal_ani").sprite("sp_bau_normal_ani");
     reg.add<ob_bau_lendario_ani, ob_bau_ani_parent>("ob_bau_lendario_ani").sprite("sp_bau_lendario_ani");
