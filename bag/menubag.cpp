@@ -24,7 +24,8 @@ namespace {
 constexpr double close_x = 10, close_y = 8, options_x = 894, options_y = 8;
 constexpr int shoulder_delay = 4;
 
-constexpr BagTab opening_tab = BagTab::mapa;  // whoever opened it
+// The store shortcut opens the bag on its store; anything else on the map.
+BagTab opening_tab() { return global.menubag_shop_open == 1 ? BagTab::loja : BagTab::mapa; }
 
 void destroy_family(platform::KindId k) {
     if (k != platform::no_kind) World::current().destroy_all(k);
@@ -51,8 +52,9 @@ void ob_menubag::on_create() {
     static const platform::SpriteName panel{"sp_menubag_fundo"};
     if (auto* f = world().create_depth<ob_loja_fundo>(x, y, depth + fundo_depth_offset))
         f->sprite_index = panel.find(world().sprites()), fundo = f->id();
-    show_only(opening_tab);
-    gamepad_aba_pos = bag_row_position(opening_tab);
+    const BagTab first = opening_tab();
+    show_only(first);
+    gamepad_aba_pos = bag_row_position(first);
 }
 
 void ob_menubag::build() {

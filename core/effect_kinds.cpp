@@ -15,6 +15,7 @@ constexpr EffectClass effect_classes[] = {
     effect_class<ob_explosao_inimigo>("ob_explosao_inimigo"),
     effect_class<ob_effect_tap>("ob_effect_tap"),
     effect_class<ob_efeito_brilho>("ob_efeito_brilho"),
+    effect_class<ob_efeito_brilho_3>("ob_efeito_brilho_3"),
     effect_class<ob_efeito_hit_dano_2>("ob_efeito_hit_dano_2"),
     effect_class<ob_efeito_hit_final>("ob_efeito_hit_final"),
     effect_class<ob_fumaca_1>("ob_fumaca_1"),

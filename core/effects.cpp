@@ -16,8 +16,7 @@ void scatter(platform::KindId family, double min_speed, double extra_speed, doub
     });
 }
 
-void burst(const platform::Instance& self, std::string_view kind, int n, platform::SpriteId sprite) {
-    platform::KindId k = kind_named(kind);
+void burst(const platform::Instance& self, platform::KindId k, int n, platform::SpriteId sprite) {
     if (k == platform::no_kind) return;
     for (int i = 0; i < n; ++i) fx::create(k, self.x, self.y, self.depth);
     scatter(k, 1, 3, self.depth - 1, &sprite);
@@ -53,11 +52,11 @@ void sc_effect_pisca_tela(const platform::Instance& self, platform::Color colour
 }
 
 void sc_effect_brilho_01(const platform::Instance& self, int n, platform::SpriteId sprite) {
-    burst(self, "ob_efeito_brilho", n, sprite);
+    burst(self, platform::kind<ob_efeito_brilho>(), n, sprite);
 }
 
 void sc_effect_brilho_02(const platform::Instance& self, int n, platform::SpriteId sprite) {
-    burst(self, "ob_efeito_brilho_3", n, sprite);
+    burst(self, platform::kind<ob_efeito_brilho_3>(), n, sprite);
 }
 
 void sc_effect_tap(const platform::Instance& self) {

@@ -70,13 +70,19 @@ public:
     using TableEffect::TableEffect;
 };
 
-// The tap ripple with its three stars.
 // The sparkle that menus, chests, gates and drops scatter: a class so that they reach it by type.
 class ob_efeito_brilho : public TableEffect {
 public:
     using TableEffect::TableEffect;
 };
 
+// The slower, turning sparkle of titles, shop tiles, pickups and icons.
+class ob_efeito_brilho_3 : public TableEffect {
+public:
+    using TableEffect::TableEffect;
+};
+
+// The tap ripple with its three stars.
 class ob_effect_tap : public TableEffect {
 public:
     using TableEffect::TableEffect;

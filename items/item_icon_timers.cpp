@@ -1,4 +1,5 @@
 // The numbered timers through which the menus act on an icon: those that run the inventory's rules.
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/script_caller.hpp"
 #include "items/bag.hpp"
@@ -12,7 +13,7 @@ namespace {
 constexpr double sparkle_reach_x = 30, sparkle_reach_y = 31;
 
 void sparkle(const ob_item_icon_parent& icon) {
-    create_named("ob_efeito_brilho_3", icon.x + fx::uniform(-sparkle_reach_x, sparkle_reach_x),
+    fx::create(platform::kind<ob_efeito_brilho_3>(), icon.x + fx::uniform(-sparkle_reach_x, sparkle_reach_x),
                icon.y + fx::uniform(-sparkle_reach_y, sparkle_reach_y), icon.depth - 1);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/effects.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/ground.hpp"
@@ -67,7 +68,7 @@ void currency_pickup::on_alarm(int n) {
     World& w = world();
     if (n == timer_sparkle) {
         platform::Random& random = w.random();
-        create_named("ob_efeito_brilho_3", x + static_cast<double>(random.integer(sparkle_spread)),
+        fx::create(platform::kind<ob_efeito_brilho_3>(), x + static_cast<double>(random.integer(sparkle_spread)),
                    y + static_cast<double>(random.integer(sparkle_spread)), depth);
         set_timer(timer_sparkle, sparkle_every);
     } else if (n == timer_launch) {

@@ -40,6 +40,8 @@ public:
 
     // Starts the close in the next frame (what outside objects and close buttons do).
     void request_close() { set_timer(timer_close, 1); }
+    // Closes in this frame, for a hand-over that must find the window's flags restored before it sets its own.
+    void close_now() { close(); }
     // True while the layer is this window's and it is not closing.
     bool takes_input() const;
     // The opening scale (vertical, or horizontal for a window that opens sideways).

@@ -248,6 +248,9 @@ void notice_button::on_draw() {
     draw_set_halign(platform::HAlign::left);
 }
 
+ob_botao_aviso_confirmacao::ob_botao_aviso_confirmacao() : notice_button(&gift_kinds[0]) {}
+ob_botao_aviso_cancelando::ob_botao_aviso_cancelando() : notice_button(&gift_kinds[1]) {}
+
 // ---- The notice ----
 
 void ob_janela_aviso::on_create() {
@@ -378,12 +381,8 @@ void register_notice_kinds(platform::KindRegistry& reg) {
             .id();
     for (const NoticeButtonKind& k : plain_kinds)
         reg.add_raw(std::string(k.name), parent, [&k] { return std::make_unique<ob_janela_aviso_botao_parent>(&k); });
-    const platform::KindId render = platform::kind<ob_render>();
-    for (const NoticeButtonKind& k : gift_kinds) {
-        const platform::KindId id =
-            reg.add_raw(std::string(k.name), render, [&k] { return std::make_unique<notice_button>(&k); });
-        platform::KindRegistry::Builder(reg, id).sprite("sp_janela_aviso_botao");
-    }
+    reg.add<ob_botao_aviso_confirmacao, ob_render>(std::string(gift_kinds[0].name)).sprite("sp_janela_aviso_botao");
+    reg.add<ob_botao_aviso_cancelando, ob_render>(std::string(gift_kinds[1].name)).sprite("sp_janela_aviso_botao");
 }
 
 }  // namespace game

@@ -95,6 +95,16 @@ public:
     using notice_button::notice_button;
 };
 
+// The video gift's two buttons: a class each, so that the gift button opens its notice with them by type.
+class ob_botao_aviso_confirmacao : public notice_button {
+public:
+    ob_botao_aviso_confirmacao();
+};
+class ob_botao_aviso_cancelando : public notice_button {
+public:
+    ob_botao_aviso_cancelando();
+};
+
 // The store page that the "Atualizar" button opens. A setting, never taken from downloaded data.
 inline constexpr const char* default_store_page_address = "https://example.com/store";
 std::string& store_page_address();

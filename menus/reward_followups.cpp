@@ -1,6 +1,7 @@
 #include "menus/reward_followups.hpp"
 
 #include <array>
+#include <vector>
 #include <string_view>
 
 #include "core/effects_support.hpp"
@@ -20,32 +21,21 @@ using platform::Instance;
 using platform::KindId;
 using platform::World;
 
+// Keyed by the class's kind id, so a class registered again in a newer registry keeps one entry.
 struct Opener {
-    std::string_view kind;
+    const KindId* kind;
     RewardFollowup followup;
 };
-// Two openers of one kind of reward share its follow-up.
-constexpr std::array<Opener, 11> openers{{
-    {"ob_npc_01", RewardFollowup::tutorial_video},
-    {"ob_npc_02", RewardFollowup::npc_talk_end},
-    {"ob_npc_00", RewardFollowup::npc_talk_end},
-    {"ob_presente_animacao_morte", RewardFollowup::death_present},
-    {"ob_menubag_loja_cristal", RewardFollowup::crystal_pack},
-    {"ob_menubag_loja_oferta", RewardFollowup::daily_offer},
-    {"ob_menubag_loja_oferta_compra", RewardFollowup::daily_offer},
-    {"ob_bau_normal_ani", RewardFollowup::chest_opening},
-    {"ob_bau_lendario_ani", RewardFollowup::chest_opening},
-    {"ob_menubag_special_pack", RewardFollowup::featured_pack},
-    {"ob_menu_loja_equip_ani", RewardFollowup::finished_craft},
-}};
+std::vector<Opener>& openers() {
+    static std::vector<Opener> list;
+    return list;
+}
+
+// The death's present has no class yet: its follow-up waits on its name.
+constexpr std::string_view death_present_kind = "ob_presente_animacao_morte";
 
 constexpr const char* interface_layer = "MENU_3";
 constexpr double crafts_per_restock = 5;
-
-Instance* create_at(std::string_view kind, double x, double y) {
-    const KindId k = kind_named(kind);
-    return k == platform::no_kind ? nullptr : World::current().create(k, x, y, interface_layer);
-}
 
 void create_save_icon() {
     World& w = World::current();
@@ -56,8 +46,7 @@ void create_save_icon() {
 
 void tutorial_video(const Instance&, KindId) {
     show_npc_talk_marker(NpcIcon::rovor);
-    const platform::View& v = World::current().view();
-    if (Instance* t = create_at("ob_janela_tutorial_vidio", v.x + v.w, v.y)) t->set_field("tutorial_id", 1.0);
+    if (reward_followup_hooks().video_lesson_opens) reward_followup_hooks().video_lesson_opens();
 }
 
 void npc_talk_end(const Instance&, KindId) { npc_conversa_end(); }
@@ -141,10 +130,19 @@ RewardFollowup reward_followup_of(const platform::KindRegistry& kinds, KindId op
     if (opener == menu_kinds_above().item_window) return RewardFollowup::item_window;
     if (opener == menu_kinds_above().board_prize) return RewardFollowup::mission_board;
     if (opener == menu_kinds_above().store_overlay) return RewardFollowup::gold_pack;
-    const std::string& name = kinds.name(opener);
-    for (const Opener& o : openers)
-        if (o.kind == name) return o.followup;
+    for (const Opener& o : openers())
+        if (*o.kind == opener) return o.followup;
+    if (opener == kind_named(death_present_kind)) return RewardFollowup::death_present;
     return RewardFollowup::none;
+}
+
+void set_reward_followup(const KindId& kind_of_class, RewardFollowup followup) {
+    for (Opener& o : openers())
+        if (o.kind == &kind_of_class) {
+            o.followup = followup;
+            return;
+        }
+    openers().push_back({&kind_of_class, followup});
 }
 
 void run_reward_followup(RewardFollowup followup, const Instance& window, KindId first_reward) {

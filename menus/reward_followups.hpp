@@ -1,8 +1,9 @@
 #pragma once
 // What a reward window does when it closes, chosen by the kind of object that opened it: an NPC's talk ends, a
-// shop restocks, the game saves, a chest sequence goes on. The openers live in layers above the menus: the item
-// window through its slot of menus/menu_kinds_above.hpp, those still to come by name through one fixed table;
-// an opener that is in neither (the camp arrival talk, the box-opening roulette) has no follow-up.
+// shop restocks, the game saves, a chest sequence goes on. The openers live in layers above the menus: each
+// owner names its opener's follow-up by the opener's class as it registers it (the item window, the board and
+// the store's overlay through their slots of menus/menu_kinds_above.hpp); an opener given none (the camp arrival
+// talk, the box-opening roulette) has no follow-up.
 #include <string_view>
 
 #include "core/npc_icon.hpp"
@@ -26,7 +27,14 @@ enum class RewardFollowup {
     gold_pack,       // the store's gold pack: back to the shop and save
 };
 
-// The follow-up of an opener of that kind; none for a kind outside the table.
+// Gives the openers of class T that follow-up; called as T registers, so it holds in the newest registry.
+void set_reward_followup(const platform::KindId& kind_of_class, RewardFollowup followup);
+template <class T>
+void set_reward_followup(RewardFollowup followup) {
+    set_reward_followup(platform::kind_id_of<T>, followup);
+}
+
+// The follow-up of an opener of that kind; none for a kind given none.
 RewardFollowup reward_followup_of(const platform::KindRegistry& kinds, platform::KindId opener);
 
 // Runs the follow-up for the closing window; first_reward is its first reward's item.
@@ -39,6 +47,7 @@ struct RewardFollowupHooks {
     void (*chest_opening_ends)() = nullptr;    // a chest's loot is taken: its opening animation goes
     void (*featured_pack_opens)(double pack_id) = nullptr;  // the bought pack's two chests open
     void (*store_delivery_saved)() = nullptr;  // a paid purchase is in a save: the ledger takes note
+    void (*video_lesson_opens)() = nullptr;    // Rovor's first gift: the lesson on the video gift
 };
 RewardFollowupHooks& reward_followup_hooks();
 

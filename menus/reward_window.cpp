@@ -7,7 +7,6 @@
 #include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/kinds_above.hpp"
 #include "core/translation.hpp"
 #include "items/bag.hpp"
@@ -99,7 +98,7 @@ void ob_janela_recompensa_parent::on_create() {
     fx::play(global.sfx_janela_recompensa);
     platform::Random& random = w.random();
     for (int i = 0; i < sparkles; ++i)
-        if (Instance* s = create_named("ob_efeito_brilho_3", x + title_dx, y + title_dy, depth - 1))
+        if (Instance* s = fx::create(platform::kind<ob_efeito_brilho_3>(), x + title_dx, y + title_dy, depth - 1))
             s->set_motion(random.range(sparkle_speed_min, sparkle_speed_max), random.range(0, 360));
     set_timer(timer_stars, 1);
 }

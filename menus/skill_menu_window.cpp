@@ -7,7 +7,6 @@
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/input_hints.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/text_format.hpp"
 #include "core/translation.hpp"
 #include "core/ui_sound.hpp"
@@ -15,6 +14,7 @@
 #include "menus/menu_layers.hpp"
 #include "menus/menu_transition.hpp"
 #include "menus/skill_menu_parts.hpp"
+#include "menus/store_shortcut.hpp"
 #include "story/dialogue_balloon.hpp"
 
 namespace game {
@@ -82,8 +82,7 @@ void ob_menu_loja_skill::build() {
 
 void ob_menu_loja_skill::unbuild() {
     sm::destroy_all<ob_menu_loja_skill_fechar>();
-    if (const platform::KindId shortcut = kind_named("ob_botao_loja_atalho"); shortcut != platform::no_kind)
-        sm::world().destroy_all(shortcut);
+    sm::destroy_all<ob_botao_loja_atalho>();
     sm::destroy_all<ob_menuskill_skill>();
     sm::destroy_all<ob_menuskill_botao_skill_select>();
     sm::destroy_all<ob_menuskill_botao_ultra_select>();

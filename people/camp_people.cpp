@@ -10,6 +10,7 @@
 #include "enemies/training_dummies.hpp"
 #include "items/catalogue.hpp"
 #include "items/reward_windows.hpp"
+#include "menus/reward_followups.hpp"
 #include "menus/menu_transition.hpp"
 #include "people/people_kinds.hpp"
 #include "people/talk_lines.hpp"
@@ -112,6 +113,9 @@ void register_camp_people_kinds(platform::KindRegistry& reg) {
     reg.add<ob_npc_00, ob_npc_parent>("ob_npc_00").sprite("sp_npc_00");
     reg.add<ob_npc_01, ob_npc_parent>("ob_npc_01").sprite("sp_npc_01");
     reg.add<ob_npc_02, ob_npc_parent>("ob_npc_02").sprite("sp_npc_02");
+    set_reward_followup<ob_npc_01>(RewardFollowup::tutorial_video);
+    set_reward_followup<ob_npc_00>(RewardFollowup::npc_talk_end);
+    set_reward_followup<ob_npc_02>(RewardFollowup::npc_talk_end);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "core/view_fill.hpp"
 #include "hero/touch_controls.hpp"
 #include "menus/menu_cursor.hpp"
+#include "menus/reward_followups.hpp"
 #include "people/people_kinds.hpp"
 #include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
@@ -437,6 +438,7 @@ void register_tutorial_kinds(platform::KindRegistry& reg) {
     reg.add<ob_balao_tutorial, ob_render>("ob_balao_tutorial").sprite("sp_balao_tutorial");
     reg.add<ob_tutorial_gamepad, ob_render>("ob_tutorial_gamepad").sprite("sp_tutorial_gamepad");
     reg.add<ob_tutorial_keybord, ob_tutorial_gamepad>("ob_tutorial_keybord").sprite("sp_tutorial_keybord");
+    reward_followup_hooks().video_lesson_opens = [] { open_tutorial_window(tutorial_upgrade_stones); };
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "shops/shop_button_kinds.hpp"
 
 #include "menus/menu_kinds_above.hpp"
+#include "menus/reward_followups.hpp"
 #include "shops/buy_button.hpp"
 #include "shops/craft_animation.hpp"
 #include "shops/craft_button.hpp"
@@ -13,6 +14,7 @@ void register_shop_button_kinds(platform::KindRegistry& reg) {
     reg.add<ob_botao_item_fabricar, ob_render>("ob_botao_item_fabricar");
     reg.add<ob_botao_item_vendido, ob_render>("ob_botao_item_vendido");
     reg.add<ob_menu_loja_equip_ani, ob_render>("ob_menu_loja_equip_ani");
+    set_reward_followup<ob_menu_loja_equip_ani>(RewardFollowup::finished_craft);
     reg.add<ob_menu_craft_item_ani, ob_render>("ob_menu_craft_item_ani");
     ShopButtonKinds& slots = shop_button_kinds();
     slots.buy = platform::kind<ob_botao_item_compra>();

@@ -14,6 +14,7 @@
 #include "menus/menu_kinds_above.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/reward_window.hpp"
+#include "menus/store_shortcut.hpp"
 #include "platform/runtime/world.hpp"
 #include "story/dialogue_balloon.hpp"
 
@@ -73,6 +74,7 @@ void ob_menu_loja_parent::on_create() {
 
 void ob_menu_loja_parent::build() {
     make_title_close_button(*this, close_dx, close_dy);
+    make_store_shortcut(*this, shortcut_dx, shortcut_dy);
     const std::vector<Slot> slots = stock();
     icons_.assign(slots.size(), platform::noone);
     for (std::size_t i = 0; i < slots.size() && static_cast<int>(i) < columns * rows(); ++i) {
@@ -96,6 +98,9 @@ void ob_menu_loja_parent::clear_contents() {
     icons_.clear();
     w.for_each<ob_aba_title_botao_fechar>([&](ob_aba_title_botao_fechar& b) {
         if (b.menu == id()) w.destroy(b);
+    });
+    w.for_each<ob_botao_loja_atalho>([&](ob_botao_loja_atalho& b) {
+        if (b.janela == id()) w.destroy(b);
     });
     sc_cursor_delete(id());
     // The item window's buttons stand apart from it: they go with it.

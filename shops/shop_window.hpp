@@ -24,6 +24,7 @@ public:
     static constexpr double cursor_half = 25;
     static constexpr int cancel_delay = 4;
     static constexpr double close_dx = 10, close_dy = 8;
+    static constexpr double shortcut_dx = 60, shortcut_dy = 500;  // the store shortcut, under the rows
     // Built by its stock step instead of by its own opening.
     static constexpr int built_by_stock_step = 0;
 

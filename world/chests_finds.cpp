@@ -4,6 +4,7 @@
 
 #include "core/draw_text_sprites.hpp"
 #include "core/effects.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "items/drops.hpp"
@@ -62,8 +63,8 @@ int filled(const std::array<const char*, 4>& drops) {
     return n;
 }
 
-platform::Instance* sparkle(const platform::Instance& self, const char* kind, const breakables::Spread& s) {
-    return create_named(kind, breakables::spread_x(self.x, s), breakables::spread_y(self.y, s), self.depth - 1);
+platform::Instance* sparkle(const platform::Instance& self, platform::KindId kind, const breakables::Spread& s) {
+    return fx::create(kind, breakables::spread_x(self.x, s), breakables::spread_y(self.y, s), self.depth - 1);
 }
 
 }  // namespace
@@ -107,7 +108,7 @@ void ob_item_cenario_drop::on_alarm(int n) {
     }
     // A spot found behind a secret wall stops glittering for good.
     if (n != timer_sparkle || behind_secret_wall(*this)) return;
-    sparkle(*this, "ob_efeito_brilho", spot_sparkle);
+    sparkle(*this, platform::kind<ob_efeito_brilho>(), spot_sparkle);
     set_timer(timer_sparkle, spot_sparkle_every);
 }
 
@@ -141,12 +142,12 @@ void ob_pedra_mineiro_drop::on_create() {
 void ob_pedra_mineiro_drop::on_alarm(int n) {
     switch (n) {
     case timer_sparkle:
-        sparkle(*this, "ob_efeito_brilho_3", stone_sparkle);
+        sparkle(*this, platform::kind<ob_efeito_brilho_3>(), stone_sparkle);
         set_timer(timer_sparkle, stone_sparkle_every);
         break;
     case timer_ring:
         sc_effect_ring(*this);
-        for (int i = 0; i < stone_ring_sparkles; ++i) sparkle(*this, "ob_efeito_brilho_3", stone_ring_spread);
+        for (int i = 0; i < stone_ring_sparkles; ++i) sparkle(*this, platform::kind<ob_efeito_brilho_3>(), stone_ring_spread);
         set_timer(timer_ring, stone_ring_every);
         break;
     case timer_crack: {

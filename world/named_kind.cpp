@@ -10,7 +10,6 @@ namespace {
 // Every kind still to come, in this one place: the kinds the code already looks for, creates or waits on,
 // whose own code comes with the menus, the scenes, the save, the store and the rest of the play screen.
 const char* const single_to_come[] = {
-    "ob_botao_loja_atalho",  // the shop shortcut, which the skill menu removes as it closes
     // The reward windows' openers and what their closing reaches.
     "ob_presente_animacao_morte",
 };

@@ -45,12 +45,19 @@ void register_bag_store_kinds(platform::KindRegistry& reg) {
     reg.add<ob_bau_ani_bau_parent, ob_render>("ob_bau_ani_bau_parent");
     reg.add<ob_menubag_bau_normal, ob_bau_ani_bau_parent>("ob_menubag_bau_normal").sprite("sp_menubag_bau_normal_abrir");
     reg.add<ob_menubag_bau_gold, ob_bau_ani_bau_parent>("ob_menubag_bau_gold").sprite("sp_menubag_bau_gold_abrir");
+    reg.add<ob_menubag_bau_light, ob_render>("ob_menubag_bau_light").sprite("sp_menubag_bau_light");
     reg.add<ob_bau_ani_parent, ob_render>("ob_bau_ani_parent");
     reg.add<ob_bau_normal_ani, ob_bau_ani_parent>("ob_bau_normal_ani").sprite("sp_bau_normal_ani");
     reg.add<ob_bau_lendario_ani, ob_bau_ani_parent>("ob_bau_lendario_ani").sprite("sp_bau_lendario_ani");
     menu_kinds_above().bag_store = platform::kind<ob_menubag_aba_loja>();
     menu_kinds_above().store_offer_tile = platform::kind<ob_menubag_loja_oferta>();
     menu_kinds_above().store_offer_button = platform::kind<ob_menubag_loja_oferta_compra>();
+    set_reward_followup<ob_menubag_loja_cristal>(RewardFollowup::crystal_pack);
+    set_reward_followup<ob_menubag_loja_oferta>(RewardFollowup::daily_offer);
+    set_reward_followup<ob_menubag_loja_oferta_compra>(RewardFollowup::daily_offer);
+    set_reward_followup<ob_menubag_special_pack>(RewardFollowup::featured_pack);
+    set_reward_followup<ob_bau_normal_ani>(RewardFollowup::chest_opening);
+    set_reward_followup<ob_bau_lendario_ani>(RewardFollowup::chest_opening);
     reward_followup_hooks().chest_opening_ends = chest_opening_ends;
     reward_followup_hooks().featured_pack_opens = featured_pack_opens;
 }

@@ -142,6 +142,7 @@ void ob_bau_ani_bau_parent::on_alarm(int n) {
     World& w = world();
     if (n == timer_stop) {
         moving = 0;
+        w.create_depth<ob_menubag_bau_light>(x, y, depth + 1);
         platform::Random& r = w.random();
         for (int i = 0; i < chest_sparkles; ++i)
             if (platform::Instance* s = sparkle_at(x + r.range(-80, 80), y + 70, depth - 1))
@@ -156,10 +157,39 @@ void ob_bau_ani_bau_parent::on_alarm(int n) {
     }
 }
 
+void ob_bau_ani_bau_parent::on_destroy() { world().destroy_all(platform::kind<ob_menubag_bau_light>()); }
+
 void ob_bau_ani_bau_parent::on_draw() {
     const platform::View& v = world().view();
     draw_sprite_ext(fx::sprite("sp_menubag_loja_bau_open_fundo"), 0, v.x, v.y, 1, 1, 0, platform::c_white, image_alpha);
+    world().for_each<ob_menubag_bau_light>([](ob_menubag_bau_light& l) { l.draw_behind_chest(); });
     draw_self();
+}
+
+// ---- The light behind the chest ----
+
+void ob_menubag_bau_light::on_create() {
+    image_speed = 0;
+    set_timer(timer_sparkle, 1);
+}
+
+void ob_menubag_bau_light::on_step() { image_angle += turn; }
+
+void ob_menubag_bau_light::on_alarm(int n) {
+    if (n != timer_sparkle) return;
+    platform::Random& r = world().random();
+    if (platform::Instance* s = sparkle_at(x + r.range(-50, 50), y + r.range(-31, 31), depth - 1))
+        s->sprite_index = fx::sprite("sp_efeito_brilho_2");
+    set_timer(timer_sparkle, sparkle_every);
+}
+
+void ob_menubag_bau_light::draw_behind_chest() {
+    platform::Renderer& gfx = world().renderer();
+    gfx.set_blend_mode(platform::BlendMode::additive);
+    const double scale = wave(0.4, 0.6, 8, 0), glow = wave(0.8, 1, 4, 0);
+    draw_sprite_ext(sprite_index, 0, x, y, scale, scale, 0, platform::c_white, glow);
+    draw_sprite_ext(sprite_index, 0, x, y, image_xscale, image_yscale, image_angle, platform::c_white, 0.2);
+    gfx.set_blend_mode(platform::BlendMode::normal);
 }
 
 // ---- The opening animation ----

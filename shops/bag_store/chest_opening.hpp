@@ -49,6 +49,7 @@ public:
     void on_create() override;
     void on_step() override;
     void on_alarm(int n) override;
+    void on_destroy() override;  // takes its light along
     void on_draw() override;
 
     int moving = 1;
@@ -64,6 +65,21 @@ protected:
 class ob_menubag_bau_gold : public ob_bau_ani_bau_parent {
 protected:
     Chest chest() const override { return Chest::legendary; }
+};
+
+// The light that turns behind a chest once it has come to rest, shedding sparkles. The chest draws it, between
+// the veil it lays over the view and itself.
+class ob_menubag_bau_light : public ob_render {
+public:
+    static constexpr int timer_sparkle = 0;
+    static constexpr int sparkle_every = 10;
+    static constexpr double turn = 1;
+
+    void on_create() override;
+    void on_step() override;
+    void on_alarm(int n) override;
+    void on_draw() override {}
+    void draw_behind_chest();
 };
 
 class ob_bau_ani_parent : public ob_render {

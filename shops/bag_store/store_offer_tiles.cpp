@@ -7,10 +7,10 @@
 #include "bag/item_window.hpp"
 #include "core/draw_text_outline.hpp"
 #include "core/draw_text_sprites.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/helpers_math.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/text_format.hpp"
 #include "core/translation.hpp"
 #include "core/ui_sound.hpp"
@@ -286,7 +286,7 @@ void ob_menubag_special_pack::on_alarm(int n) {
             case 2: sx = r.range(-pack_half_w, pack_half_w), sy = r.range(-pack_half_h, -pack_half_h + band); break;
             default: sx = r.range(-pack_half_w, pack_half_w), sy = r.range(pack_half_h, pack_half_h + band); break;
         }
-        create_named("ob_efeito_brilho_3", x + sx, y + sy, depth - 1);
+        fx::create(platform::kind<ob_efeito_brilho_3>(), x + sx, y + sy, depth - 1);
         set_timer(timer_sparkle, sparkle_every);
         return;
     }

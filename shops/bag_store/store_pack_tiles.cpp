@@ -5,9 +5,9 @@
 
 #include "core/draw_text_outline.hpp"
 #include "core/draw_text_sprites.hpp"
+#include "core/effects_objects.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/text_format.hpp"
 #include "core/translation.hpp"
 #include "core/ui_sound.hpp"
@@ -84,7 +84,7 @@ void store_pack_tile::on_step() {
 void store_pack_tile::on_alarm(int n) {
     if (n == timer_sparkle) {
         platform::Random& r = world().random();
-        create_named("ob_efeito_brilho_3", x + r.range(-sparkle_dx, sparkle_dx), y + r.range(-sparkle_dy, sparkle_dy), depth - 1);
+        fx::create(platform::kind<ob_efeito_brilho_3>(), x + r.range(-sparkle_dx, sparkle_dx), y + r.range(-sparkle_dy, sparkle_dy), depth - 1);
         return;
     }
     if (n != timer_act) return;

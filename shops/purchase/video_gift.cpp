@@ -8,7 +8,6 @@
 #include "core/draw_text_state.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
-#include "core/kind_lookup.hpp"
 #include "core/translation.hpp"
 #include "core/view_fill.hpp"
 #include "items/pickups_rewards.hpp"
@@ -106,8 +105,8 @@ void ob_botao_premio_ad::on_alarm(int n) {
     }
     global.menu_tela = 0;
     global.pausa = 1;
-    janela_create_aviso(in_language(notice_title), in_language(notice_text), "", 2, kind_named("ob_botao_aviso_confirmacao"),
-                        kind_named("ob_botao_aviso_cancelando"), kind());
+    janela_create_aviso(in_language(notice_title), in_language(notice_text), "", 2, platform::kind<ob_botao_aviso_confirmacao>(),
+                        platform::kind<ob_botao_aviso_cancelando>(), kind());
 }
 
 void ob_botao_premio_ad::on_draw_begin() {

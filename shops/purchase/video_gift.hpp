@@ -24,7 +24,7 @@ public:
     static constexpr int timer_act = 0;
     static constexpr int act_delay = 4;
     static constexpr double picture_speed = 0.2;
-    static constexpr double view_offset_x = 830, view_offset_y = 6;
+    static constexpr double view_offset_x = 952, view_offset_y = 80;  // under the bag's button, clear of the counters
     static constexpr double label_dx = 26, label_dy = 41;
     static constexpr double mark_offset = 13;
     static constexpr double dim_alpha = 0.4;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bag/item_window.hpp"
+#include "core/effects_objects.hpp"
 #include "core/globals.hpp"
 #include "hero/status_effects.hpp"
 #include "items/bag.hpp"
@@ -176,7 +177,7 @@ TEST_F(ItemIcon, InTheBagTabTheNumberFollowsTheBag) {
 
 // A rank-4 piece sparkles every 20 frames, only while the hero's level is above the piece's minimum (2).
 TEST_F(ItemIcon, AHighRankIconSparklesAtItsRateAboveItsMinimumLevel) {
-    const platform::KindId sparkle = w.kinds().find("ob_efeito_brilho_3");
+    const platform::KindId sparkle = platform::kind<game::ob_efeito_brilho_3>();
     for (double hero_lv : {3.0, 2.0}) {
         SCOPED_TRACE(hero_lv);
         w.destroy_all(sparkle);

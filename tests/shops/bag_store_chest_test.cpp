@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "core/effects_objects.hpp"
 #include "items/catalogue.hpp"
 #include "items/drops_table.hpp"
 #include "tests/shops/bag_store_fixture.hpp"
@@ -169,6 +170,32 @@ TEST_F(ChestPage, TheFeaturedPacksTwoOpeningsBlockThePageUntilTheLast) {
     EXPECT_GE(static_cast<std::size_t>(global.item_slot), bag_before + 3);
     EXPECT_EQ(global.cristal, 4000);
     EXPECT_EQ(global.gold, 10000);
+}
+
+// The chest come to rest turns its light behind it, which sheds sparkles and goes with the chest.
+TEST_F(ChestPage, ARestingChestTurnsItsLightUntilItGoes) {
+    game::start_chest_opening(Chest::special, 1);
+    const auto* chest = [&]() -> game::ob_bau_ani_bau_parent* {
+        for (int i = 0; i < 60 && !w.exists<game::ob_bau_ani_bau_parent>(); ++i) frames(1);
+        return w.first<game::ob_bau_ani_bau_parent>();
+    }();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_FALSE(w.exists<game::ob_menubag_bau_light>()) << "not while the chest still comes down";
+    for (int i = 0; i < 20 && chest->moving == 1; ++i) frames(1);
+    frames(1);
+    ASSERT_EQ(w.count(platform::kind<game::ob_menubag_bau_light>()), 1);
+    const auto* light = w.first<game::ob_menubag_bau_light>();
+    EXPECT_EQ(light->x, chest->x);
+    EXPECT_EQ(light->y, chest->y);
+    EXPECT_GT(light->depth, chest->depth) << "behind the chest";
+    const double angle = light->image_angle;
+    const int sparkles = w.count(platform::kind<game::ob_efeito_brilho>());
+    frames(game::ob_menubag_bau_light::sparkle_every);
+    EXPECT_EQ(light->image_angle, angle + game::ob_menubag_bau_light::sparkle_every * game::ob_menubag_bau_light::turn);
+    EXPECT_GT(w.count(platform::kind<game::ob_efeito_brilho>()), sparkles);
+    through_one_opening();
+    EXPECT_FALSE(w.exists<game::ob_bau_ani_bau_parent>());
+    EXPECT_FALSE(w.exists<game::ob_menubag_bau_light>());
 }
 
 }  // namespace

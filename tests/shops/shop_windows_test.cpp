@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bag/item_window.hpp"
+#include "bag/menubag.hpp"
 #include "core/globals.hpp"
 #include "core/interactive_base.hpp"
 #include "items/catalogue.hpp"
@@ -15,8 +16,11 @@
 #include "menus/menu_cursor.hpp"
 #include "menus/menu_kinds_above.hpp"
 #include "menus/menu_layers.hpp"
+#include "menus/menu_load_transitions.hpp"
 #include "menus/reward_followups.hpp"
 #include "menus/reward_window.hpp"
+#include "menus/store_shortcut.hpp"
+#include "shops/bag_store/store_screen.hpp"
 #include "shops/board_shop.hpp"
 #include "shops/potion_shop.hpp"
 #include "shops/smith_shop.hpp"
@@ -367,6 +371,69 @@ TEST_F(ShopWindows, OneRowShopsKeepTheCursorInTheirRow) {
     key_press(Key::up);
     EXPECT_EQ(shop->cursor_posy, 0);
     EXPECT_EQ(shop->cursor_posx, 1);
+}
+
+// ---- The store shortcut ----------------------------------------------------------------------------------------
+
+struct ShortcutShop {
+    const char* what;
+    std::function<game::ob_menu_loja_parent*(ShopWindows&)> open;
+};
+
+// The shop's close used to land two frames into the bag's transition and give play back under its black.
+TEST_F(ShopWindows, StoreShortcutClosesItsShopBeforeTheBagOpensOnTheGoldRefill) {
+    global.mostrar_botoes = game::layout_touch;
+    stock_smith();
+    stock_board();
+    const ShortcutShop shops[] = {
+        {"smith", [](ShopWindows& t) { return t.open<game::ob_menu_loja_equip_control>(); }},
+        {"potion shop", [](ShopWindows& t) { return t.open<game::ob_menu_loja_dadu>(); }},
+        {"mission board", [](ShopWindows& t) { return t.open<game::ob_menu_loja_missoes>(); }},
+    };
+    for (const ShortcutShop& s : shops) {
+        SCOPED_TRACE(s.what);
+        global.cutscene = 1;  // the talk that opened the shop
+        game::ob_menu_loja_parent* shop = s.open(*this);
+        ASSERT_GT(frames_until_built(*shop), 0);
+        ASSERT_EQ(w().count(platform::kind<game::ob_botao_loja_atalho>()), 1);
+        auto* shortcut = w().first<game::ob_botao_loja_atalho>();
+        EXPECT_EQ(shortcut->janela, shop->id());
+        EXPECT_EQ(shortcut->x, view_x + game::ob_menu_loja_parent::shortcut_dx);
+        EXPECT_EQ(shortcut->y, view_y + game::ob_menu_loja_parent::shortcut_dy);
+
+        ASSERT_TRUE(shortcut->press());
+        EXPECT_EQ(global.menu_layer, game::menu_layer::hand_over) << "the shop stops taking input";
+        tw.frames(game::menu_button::act_delay);
+        EXPECT_EQ(shop->fechar, 1) << "closing at the hand-over itself";
+        EXPECT_EQ(global.cutscene, 0) << "the talk ended with its shop";
+        EXPECT_FALSE(w().exists<game::ob_botao_loja_atalho>());
+        game::ob_menubag* bag = nullptr;
+        for (int f = 0; f < 200 && !(bag && bag->texto == 1); ++f) {
+            EXPECT_EQ(global.pausa, 1) << "frame " << f;
+            EXPECT_EQ(global.menu_tela, 0) << "frame " << f;
+            EXPECT_NE(global.menu_layer, game::menu_layer::play) << "frame " << f;
+            frame();
+            bag = w().first<game::ob_menubag>();
+        }
+        ASSERT_NE(bag, nullptr);
+        EXPECT_FALSE(w().exists<game::ob_menu_loja_parent>());
+        EXPECT_TRUE(bag->shows(game::BagTab::loja));
+        const auto* store = w().first<game::ob_menubag_aba_loja>();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->page(), game::StorePage::refill);
+
+        bool closing = false;
+        for (int f = 0; f < 300 && !closing; ++f, frame())
+            if (auto* close = w().first<game::ob_menubag_botao_fechar>()) closing = close->press();
+        ASSERT_TRUE(closing);
+        for (int f = 0; f < 300 && (w().exists<game::ob_menubag>() || w().exists<game::ob_menu_load_close>()); ++f)
+            frame();
+        EXPECT_FALSE(w().exists<game::ob_menubag>());
+        EXPECT_EQ(global.menubag_shop_open, 0) << "a bag opened later shows the map";
+        EXPECT_EQ(global.menu_layer, game::menu_layer::play);
+        EXPECT_EQ(global.pausa, 0);
+        EXPECT_EQ(global.menu_tela, 1);
+    }
 }
 
 }  // namespace
