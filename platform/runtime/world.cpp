@@ -556,9 +556,11 @@ std::vector<Instance*> World::place_list(const Instance& self, double px, double
 void World::overlapping_boxes(const Rect& r, KindId family, const Instance* except, std::vector<Rect>& out) const {
     const auto f = static_cast<size_t>(family);
     const bool joinable = kinds_.valid(family) && impl_->family_static[f] && impl_->family_bit[f] != 0;
-    // A member left out of the answer cannot be joined with its neighbours.
+    // A member left out of the answer cannot be joined with its neighbours; a box with no width (or height)
+    // can lie on the seam of two joined boxes and meet their union but neither.
     const bool member_excepted = except && except->alive() && except->active() && except->is_a(family);
-    if (!joinable || member_excepted) {
+    const bool has_area = r.x2 > r.x1 && r.y2 > r.y1;
+    if (!joinable || member_excepted || !has_area) {
         visit_overlapping(*this, kinds_, *impl_, r, family, room_width_, room_height_,
                           [&](Instance* p, std::uint64_t, const Rect& box) {
                               if (p != except) out.push_back(box);

@@ -214,6 +214,7 @@ TEST_F(StartupChain, TheInstallCopiesThePacksOnlyWithoutItsMarker) {
         SCOPED_TRACE(c.name);
         make_world(game::GameBuild::android);
         for (const game::PackRecord& pack : packs) fs::remove(workdir.dir / pack.file);
+        fs::remove(workdir.dir / game::install_marker_file);
         if (c.marker) write(workdir.dir / game::install_marker_file, "[settings]\nfiles=1\n");
         if (!c.hud_shipped) fs::remove(package / "hud.pak");
         boot_to("ro_pack_install");
@@ -232,6 +233,7 @@ TEST_F(StartupChain, TheInstallCopiesThePacksOnlyWithoutItsMarker) {
         EXPECT_EQ(present(), c.copied);
         EXPECT_EQ(fs::exists(workdir.dir / "hud.pak"), c.hud_shipped && !c.marker);
         EXPECT_EQ(working(game::install_marker_file), "[settings]\nfiles=1\n");
+        tw.reset();  // the refresh that follows may have copies under way: gone with it
         for (const auto& entry : fs::directory_iterator(workdir.dir))
             EXPECT_FALSE(entry.path().filename().string().ends_with(".part")) << entry.path();
     }
@@ -335,6 +337,7 @@ TEST_F(StartupChain, TheRefreshCopiesPacksWhoseShippedVersionIsHigher) {
         for (const auto& [record, version] : c.recorded_after)
             EXPECT_EQ(ini.number_or("Version", "file" + std::to_string(record), -1), version) << record;
         for (const game::RecordedPack& p : table) EXPECT_TRUE(ini.has_key("Version", "file" + std::to_string(p.record)));
+        tw.reset();
         for (const auto& entry : fs::directory_iterator(workdir.dir))
             EXPECT_FALSE(entry.path().filename().string().ends_with(".part")) << entry.path();
     }
