@@ -15,11 +15,21 @@ bool ground_at(const platform::Instance& self, double x, double y) {
     return self.world().place_meeting(self, x, y, platform::kind_id_of<ob_chao>) != nullptr;
 }
 
+// The least whole height h from 0 up at which the mover placed at (x, y - h) meets no ground, or the first whole
+// height above reach when ground goes on higher.
+template <class Ground>
+double step_height_by_pixel(const Ground& ground, double x, double y, double reach) {
+    double h = 0;
+    while (ground.at(x, y - h) && h <= reach) h += 1;
+    return h;
+}
+
 // Asks the world about every place separately.
 struct GroundEachPlace {
     const platform::Instance& self;
     GroundEachPlace(const platform::Instance& s, double, double) : self(s) {}
     bool at(double x, double y) const { return ground_at(self, x, y); }
+    double step_height(double x, double y, double reach) const { return step_height_by_pixel(*this, x, y, reach); }
 };
 
 // The ground within reach of the mover's box, gathered by one query; each place tested afterwards reads only the
@@ -43,8 +53,7 @@ public:
         if (!gathered_) return ground_at(self_, x, y);
         const platform::Rect me = placed(x, y);
         if (!(me.x2 > me.x1 && me.y2 > me.y1)) return false;
-        if (!(me.x1 >= area_.x1 && me.y1 >= area_.y1 && me.x2 <= area_.x2 && me.y2 <= area_.y2))
-            return ground_at(self_, x, y);
+        if (!inside(me)) return ground_at(self_, x, y);
         // Every box at once: whether one meets is hard to guess, and a branch on it costs more than the tests.
         bool hit = false;
         for (const platform::Rect& b : boxes_)
@@ -52,7 +61,38 @@ public:
         return hit;
     }
 
+    // As step_height_by_pixel, but each box the mover meets is climbed past at once: a box stops meeting the
+    // mover at one height and never meets it again higher up, so the heights skipped all meet ground.
+    double step_height(double x, double y, double reach) const {
+        const double above = std::floor(reach) + 1;  // the first whole height above reach
+        if (!gathered_ || !(above <= max_climb) || !inside(placed(x, y)) || !inside(placed(x, y - above)))
+            return step_height_by_pixel(*this, x, y, reach);
+        double h = 0;
+        for (bool climbed = true; climbed && h < above;) {
+            climbed = false;
+            for (const platform::Rect& b : boxes_) {
+                if (!meets_at(b, x, y - h)) continue;
+                // Just above the box by the sums, then put right by asking the box itself.
+                double past = std::clamp(std::ceil((y + shape_.y2) - b.y1), h + 1, above);
+                while (past - 1 > h && !meets_at(b, x, y - (past - 1))) past -= 1;
+                while (past < above && meets_at(b, x, y - past)) past += 1;
+                h = past;
+                climbed = true;
+                break;
+            }
+        }
+        return h;
+    }
+
 private:
+    static constexpr double max_climb = 1024;  // a higher step is climbed pixel by pixel
+    bool inside(const platform::Rect& me) const {
+        return me.x1 >= area_.x1 && me.y1 >= area_.y1 && me.x2 <= area_.x2 && me.y2 <= area_.y2;
+    }
+    bool meets_at(const platform::Rect& b, double x, double y) const {
+        const platform::Rect me = placed(x, y);
+        return (me.x2 > me.x1) & (me.y2 > me.y1) & (me.x1 < b.x2) & (b.x1 < me.x2) & (me.y1 < b.y2) & (b.y1 < me.y2);
+    }
     // The same sums the world's bbox_at makes, so the boxes are the same doubles.
     platform::Rect placed(double x, double y) const {
         return platform::Rect{x + shape_.x1, y + shape_.y1, x + shape_.x2, y + shape_.y2};
@@ -106,8 +146,7 @@ void move_horizontally(platform::Instance& self, double& xvel, double yvel) {
     if (ground.at(self.x + xvel, self.y)) {
         // Lift the mover onto a step no higher than its speed allows.
         const double step_reach = std::min(std::fabs(xvel), 100000.0);
-        double h = 0;
-        while (ground.at(self.x + xvel, self.y - h) && h <= step_reach) h += 1;
+        const double h = ground.step_height(self.x + xvel, self.y, step_reach);
         if (ground.at(self.x + xvel, self.y - h)) {
             const double dir = sign(xvel);
             for (int i = pixel_steps(xvel); i > 0 && !ground.at(self.x + dir, self.y); --i) self.x += dir;

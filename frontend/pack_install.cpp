@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "assets/asset_manifest.hpp"
-#include "assets/pack_settings.hpp"
 #include "core/globals.hpp"
 #include "menus/menu_kinds_above.hpp"
 #include "platform/io/files.hpp"
@@ -19,17 +18,24 @@ std::vector<std::string> install_order() {
     return files;
 }
 
-int install_shipped_packs() {
-    const platform::FileFolder& work = platform::working_directory();
-    const platform::FileFolder package(pack_settings().package_dir);
+void start_install(PackCopies& copies) {
+    for (const std::string& file : install_order()) copies.start(file);
+}
+
+int finish_install(PackCopies& copies) {
     int copied = 0;
-    for (const std::string& file : install_order())
-        if (package.copy_to(file, work, file)) ++copied;
+    for (const std::string& file : install_order()) copied += copies.place(file) ? 1 : 0;
     // The marker only says the first copy was made: a pack it missed is copied by the refresh that follows.
     platform::IniDocument marker;
     marker.set_number("settings", "files", 1);
-    (void)work.write_atomic(install_marker_file, marker.to_text());
+    (void)platform::working_directory().write_atomic(install_marker_file, marker.to_text());
     return copied;
+}
+
+int install_shipped_packs() {
+    PackCopies copies;
+    start_install(copies);
+    return finish_install(copies);
 }
 
 std::vector<std::string> packs_missing() {
@@ -43,12 +49,15 @@ std::vector<std::string> packs_missing() {
 void ob_update_check::on_create() {
     image_speed = picture_speed;
     global.menu_layer = 0;
+    installing_ = !platform::working_directory().exists(install_marker_file);
+    if (installing_) start_install(copies_);
     set_timer(timer_install, install_frames);
 }
 
 void ob_update_check::on_alarm(int n) {
     if (n != timer_install) return;
-    if (!platform::working_directory().exists(install_marker_file)) install_shipped_packs();
+    if (installing_) finish_install(copies_);
+    installing_ = false;
     world().goto_next_room();
 }
 

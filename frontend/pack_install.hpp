@@ -1,7 +1,8 @@
 #pragma once
 // The first-run install of the shipped packs: while the install marker filediretory.ini is missing, the 27
 // packs are copied from the application package into the working directory and the marker is written; either
-// way the game goes on to the next room 10 frames after the room starts.
+// way the game goes on to the next room 10 frames after the room starts. The copies are made while the room
+// runs and take the packs' names as it leaves, as if copied then.
 //
 // The updater is a kind below this one: what is done to every ob_update_check (hiding it, its timers 1 and 5)
 // reaches the updater too. The updater overrides both handlers, so it copies nothing and writes no marker.
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/base_kinds.hpp"
+#include "frontend/pack_copies.hpp"
 
 namespace game {
 
@@ -22,11 +24,19 @@ public:
 
     void on_create() override;
     void on_alarm(int n) override;
+
+private:
+    PackCopies copies_;
+    bool installing_ = false;
 };
 
 // The shipped packs' files in the order the install copies them (by file name).
 std::vector<std::string> install_order();
-// Copies every shipped pack into the working directory, then writes the marker; the number of packs copied.
+// Begins copying every shipped pack into the working directory.
+void start_install(PackCopies& copies);
+// Gives the copies their packs' names, then writes the marker; the number of packs copied.
+int finish_install(PackCopies& copies);
+// Both at once.
 int install_shipped_packs();
 // The shipped packs' files that the working directory lacks, in install order.
 std::vector<std::string> packs_missing();

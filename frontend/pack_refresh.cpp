@@ -38,18 +38,26 @@ void ob_file_diretory_check::on_create() {
             pack.recorded = ini.number_or(version_record_section, record_key(pack.record), 0);
     }
     else write_record();
+    // Made ahead on the workers for every pack that needs one now; each takes its name on its frame.
+    for (const RecordedPack& pack : packs)
+        if (needs_copy(pack)) copies_.start(pack.file);
     set_timer(timer_pack, first_pack_frames);
 }
 
+// A pack missing from the folder is never in place, whatever the record says: the updater deletes the outdated
+// ones before it asks to download them, and a player may stop at that question.
+bool ob_file_diretory_check::needs_copy(const RecordedPack& pack) {
+    return pack.recorded < pack.shipped || !platform::working_directory().exists(pack.file);
+}
+
 void ob_file_diretory_check::refresh_pack(RecordedPack& pack) {
-    // A pack missing from the folder is never in place, whatever the record says: the updater deletes the
-    // outdated ones before it asks to download them, and a player may stop at that question.
-    const platform::FileFolder& work = platform::working_directory();
-    if (pack.recorded >= pack.shipped && work.exists(pack.file)) return;
+    if (!needs_copy(pack)) return;
     // The copy replaces the working pack only once it is whole; a copy that fails keeps the old version
-    // recorded, so the next start tries again.
+    // recorded, so the next start tries again. One not made ahead (the pack went since) is made now.
     const platform::FileFolder package(pack_settings().package_dir);
-    if (package.copy_to(pack.file, work, pack.file)) pack.recorded = std::max(pack.recorded, pack.shipped);
+    const bool copied = copies_.started(pack.file) ? copies_.place(pack.file)
+                                                   : package.copy_to(pack.file, platform::working_directory(), pack.file);
+    if (copied) pack.recorded = std::max(pack.recorded, pack.shipped);
 }
 
 void ob_file_diretory_check::write_record() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The refresh of the shipped packs: each pack whose shipped version is above the version filever.ini records
 // for it, or that is missing from the working directory, is copied again from the application package, one pack
-// a frame; then the record is written and the game goes on to the next room.
+// a frame; then the record is written and the game goes on to the next room. The copies are made ahead on the
+// workers and take their packs' names on those frames.
 //
 // Timeline from the room's start: pack 1 at frame 10, pack k + 1 at frame 10 + k, a last step without a pack at
 // frame 37, the record written at frame 47, the next room at frame 57.
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/base_kinds.hpp"
+#include "frontend/pack_copies.hpp"
 #include "platform/runtime/fields.hpp"
 
 namespace game {
@@ -51,8 +53,11 @@ public:
     std::vector<RecordedPack> packs;
 
 private:
+    static bool needs_copy(const RecordedPack& pack);
     void refresh_pack(RecordedPack& pack);
     void write_record() const;
+
+    PackCopies copies_;
 };
 
 void register_pack_refresh_kinds(platform::KindRegistry& reg);

@@ -7,6 +7,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/runtime/box_merge.hpp"
+
 namespace platform {
 
 namespace {
@@ -94,6 +96,11 @@ struct StaticGrid {
     // where the same test holds.
     template <class Fn>
     void for_entries(const Rect& r, Fn&& fn) const {
+        for_in_cells(r, entries, first, [](const Entry& e) -> const Rect& { return e.box; }, fn);
+    }
+    template <class T, class BoxOf, class Fn>
+    void for_in_cells(const Rect& r, const std::vector<T>& items, const std::vector<std::uint32_t>& starts,
+                      BoxOf&& box_of, Fn&& fn) const {
         int c0, c1, r0, r1;
         span(r.x1, r.x2, cols, false, c0, c1);
         span(r.y1, r.y2, rows, false, r0, r1);
@@ -104,10 +111,46 @@ struct StaticGrid {
             for (int cx = c0; cx <= c1; ++cx) {
                 const double left = cx == c0 ? before_all : cx * cell;
                 const auto c = row + static_cast<size_t>(cx);
-                for (std::uint32_t i = first[c], end = first[c + 1]; i < end; ++i)
-                    if ((entries[i].box.x1 >= left) & (entries[i].box.y1 >= top)) fn(entries[i]);
+                for (std::uint32_t i = starts[c], end = starts[c + 1]; i < end; ++i) {
+                    const Rect& b = box_of(items[i]);
+                    if ((b.x1 >= left) & (b.y1 >= top)) fn(items[i]);
+                }
             }
         }
+    }
+    // Items grouped by the cells their boxes lie in, order kept within a cell.
+    template <class T, class BoxOf>
+    void file_by_cell(const std::vector<T>& items, BoxOf&& box_of, std::vector<T>& out,
+                      std::vector<std::uint32_t>& starts) const {
+        std::vector<std::pair<size_t, size_t>> placed;  // (cell, item)
+        for (size_t i = 0; i < items.size(); ++i)
+            for_cells(box_of(items[i]), [&](size_t c) { placed.emplace_back(c, i); });
+        starts.assign(static_cast<size_t>(cols * rows) + 1, 0);
+        for (const auto& pl : placed) ++starts[pl.first + 1];
+        for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+        out.resize(placed.size());
+        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+        for (const auto& pl : placed) out[next[pl.first]++] = items[pl.second];
+    }
+
+    std::vector<Entry> bodies;  // each entered body once, in creation order
+    // A family's boxes joined where they touch, by cell, made when first asked for after a rebuild.
+    struct Cover {
+        std::uint64_t bit;
+        std::vector<Rect> boxes;
+        std::vector<std::uint32_t> first;
+    };
+    std::vector<Cover> covers;
+    const Cover& cover(std::uint64_t bit) {
+        for (const Cover& c : covers)
+            if (c.bit == bit) return c;
+        std::vector<Rect> member_boxes;
+        for (const Entry& e : bodies)
+            if (e.families & bit) member_boxes.push_back(e.box);
+        Cover& c = covers.emplace_back(Cover{bit, {}, {}});
+        file_by_cell(merge_touching_boxes(std::move(member_boxes)), [](const Rect& b) -> const Rect& { return b; },
+                     c.boxes, c.first);
+        return c;
     }
 };
 
@@ -422,11 +465,8 @@ void rebuild_grid(StaticGrid& g, const World::Impl& impl, const KindRegistry& ki
     g.cols = std::max(1, static_cast<int>(std::ceil(room_w / StaticGrid::cell)));
     g.rows = std::max(1, static_cast<int>(std::ceil(room_h / StaticGrid::cell)));
     g.snapshot.clear();
-    struct Placed {
-        size_t cell;
-        StaticGrid::Entry entry;
-    };
-    std::vector<Placed> placed;
+    g.bodies.clear();
+    g.covers.clear();
     for (const auto& u : impl.order) {
         Instance* p = u.get();
         if (!p->alive() || !kinds.info(p->kind()).static_body) continue;
@@ -434,16 +474,9 @@ void rebuild_grid(StaticGrid& g, const World::Impl& impl, const KindRegistry& ki
         Rect r;
         if (!p->active() || !world.bbox(*p, r)) continue;
         const KindId k = p->kind();
-        const StaticGrid::Entry e{r, p, World::Impl::order_of(*p), impl.kind_families[static_cast<size_t>(k)], k};
-        g.for_cells(r, [&](size_t c) { placed.push_back({c, e}); });
+        g.bodies.push_back({r, p, World::Impl::order_of(*p), impl.kind_families[static_cast<size_t>(k)], k});
     }
-    // Grouped by cell, creation order kept within a cell.
-    g.first.assign(static_cast<size_t>(g.cols * g.rows) + 1, 0);
-    for (const Placed& pl : placed) ++g.first[pl.cell + 1];
-    for (size_t i = 1; i < g.first.size(); ++i) g.first[i] += g.first[i - 1];
-    g.entries.resize(placed.size());
-    std::vector<std::uint32_t> next(g.first.begin(), g.first.end() - 1);
-    for (const Placed& pl : placed) g.entries[next[pl.cell]++] = pl.entry;
+    g.file_by_cell(g.bodies, [](const StaticGrid::Entry& e) -> const Rect& { return e.box; }, g.entries, g.first);
     g.dirty = false;
 }
 
@@ -521,10 +554,25 @@ std::vector<Instance*> World::place_list(const Instance& self, double px, double
 }
 
 void World::overlapping_boxes(const Rect& r, KindId family, const Instance* except, std::vector<Rect>& out) const {
-    visit_overlapping(*this, kinds_, *impl_, r, family, room_width_, room_height_,
-                      [&](Instance* p, std::uint64_t, const Rect& box) {
-                          if (p != except) out.push_back(box);
-                      });
+    const auto f = static_cast<size_t>(family);
+    const bool joinable = kinds_.valid(family) && impl_->family_static[f] && impl_->family_bit[f] != 0;
+    // A member left out of the answer cannot be joined with its neighbours; a box with no width (or height)
+    // can lie on the seam of two joined boxes and meet their union but neither.
+    const bool member_excepted = except && except->alive() && except->active() && except->is_a(family);
+    const bool has_area = r.x2 > r.x1 && r.y2 > r.y1;
+    if (!joinable || member_excepted || !has_area) {
+        visit_overlapping(*this, kinds_, *impl_, r, family, room_width_, room_height_,
+                          [&](Instance* p, std::uint64_t, const Rect& box) {
+                              if (p != except) out.push_back(box);
+                          });
+        return;
+    }
+    StaticGrid& g = impl_->grid;
+    if (g.dirty) rebuild_grid(g, *impl_, kinds_, *this, room_width_, room_height_);
+    const StaticGrid::Cover& c = g.cover(impl_->family_bit[f]);
+    g.for_in_cells(r, c.boxes, c.first, [](const Rect& b) -> const Rect& { return b; }, [&](const Rect& b) {
+        if (rects_overlap(r, b)) out.push_back(b);
+    });
 }
 
 Instance* World::collision_point(double px, double py, KindId family, const Instance* except) const {

@@ -157,8 +157,9 @@ public:
     // First instance of the family that the caller's shape overlaps when placed at (x, y).
     Instance* place_meeting(const Instance& self, double x, double y, KindId family) const;
     std::vector<Instance*> place_list(const Instance& self, double x, double y, KindId family) const;
-    // The boxes, as the queries above see them, of the family's members other than except that overlap r, each
-    // once. Lets a mover test many nearby places for one query.
+    // The boxes, as the queries above see them, of the family's members other than except that overlap r, joined
+    // where they touch (see box_merge.hpp): a box with width and height meets one of them exactly when it meets
+    // a member. Lets a mover test many nearby places for one query.
     void overlapping_boxes(const Rect& r, KindId family, const Instance* except, std::vector<Rect>& out) const;
     Instance* collision_point(double x, double y, KindId family, const Instance* except = nullptr) const;
     Instance* collision_rect(const Rect& r, KindId family, const Instance* except = nullptr) const;

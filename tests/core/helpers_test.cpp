@@ -187,6 +187,48 @@ protected:
         world->destroy(probe, false);
     }
     static constexpr double floor_top = 400;
+
+    // Moves movers from every start at every speed for a few frames under gravity, each through the gathered
+    // ground and through asking the world at every place, and expects the very same doubles, bit for bit.
+    void expect_moves_match_asking_at_every_place(const std::vector<double>& starts_x,
+                                                  const std::vector<double>& starts_y) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        struct Speed {
+            double xvel, yvel;
+        };
+        const Speed speeds[] = {
+            {0, 0},    {5, 0},     {-5, 0.5},  {0.5, 3},   {-0.5, -3},  {6, -1},     {10.75, 7.25},
+            {-20, 20}, {40, -40},  {300, 0},   {-300, 5},  {0, 300},    {1e6, -1e6}, {nan, 0},
+            {0, nan},  {nan, nan}, {inf, 0},   {0, -inf},  {-1e-9, 1e-9}, {2, 0},   {-3, 0},    {3.5, 0.5},
+            {16, 0},   {-17.5, 2},
+        };
+        const auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+        for (double x : starts_x)
+            for (double y : starts_y)
+                for (const Speed& v : speeds) {
+                    SCOPED_TRACE("start " + std::to_string(x) + ", " + std::to_string(y) + " xvel " +
+                                 std::to_string(v.xvel) + " yvel " + std::to_string(v.yvel));
+                    Instance& fast = mover(x, y);
+                    Instance& plain = mover(x, y);
+                    // A few frames under gravity carry the mover through contacts it did not start at.
+                    double fx = v.xvel, fy = v.yvel, px = v.xvel, py = v.yvel;
+                    for (int frame = 0; frame < 4; ++frame) {
+                        game::horizontal_collision(fast, fx, fy);
+                        game::vertical_collision(fast, fy);
+                        game::each_place::horizontal_collision(plain, px, py);
+                        game::each_place::vertical_collision(plain, py);
+                        ASSERT_TRUE(same(fast.x, plain.x) && same(fast.y, plain.y) && same(fx, px) && same(fy, py))
+                            << "frame " << frame << ": " << fast.x << ", " << fast.y << " (" << fx << ", " << fy
+                            << ") against " << plain.x << ", " << plain.y << " (" << px << ", " << py << ")";
+                        fx = px = v.xvel;
+                        fy += 0.5;
+                        py += 0.5;
+                    }
+                    world->destroy(fast, false);
+                    world->destroy(plain, false);
+                }
+    }
 };
 
 TEST_F(HelpersCollision, StepsUpToWholeSpeedPlusOneAreClimbedHigherOnesStop) {
@@ -334,44 +376,27 @@ TEST_F(HelpersCollision, MovesMatchAskingAtEveryPlace) {
     });
     world->suspend(*asleep);
 
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    const double starts_x[] = {290, 293.5, 310, 364, 370.25, 490, 526, 530, 650, 880, 905, 960, 1085, 1100, 1310, 2040};
-    const double starts_y[] = {floor_top, floor_top - 0.5, floor_top - 6, floor_top - 40, floor_top - 41, 332, 390,
-                               floor_top + 1};
-    struct Speed {
-        double xvel, yvel;
-    };
-    const Speed speeds[] = {
-        {0, 0},    {5, 0},     {-5, 0.5},  {0.5, 3},   {-0.5, -3},  {6, -1},     {10.75, 7.25},
-        {-20, 20}, {40, -40},  {300, 0},   {-300, 5},  {0, 300},    {1e6, -1e6}, {nan, 0},
-        {0, nan},  {nan, nan}, {inf, 0},   {0, -inf},  {-1e-9, 1e-9},
-    };
-    const auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
-    for (double x : starts_x)
-        for (double y : starts_y)
-            for (const Speed& v : speeds) {
-                SCOPED_TRACE("start " + std::to_string(x) + ", " + std::to_string(y) + " xvel " +
-                             std::to_string(v.xvel) + " yvel " + std::to_string(v.yvel));
-                Instance& fast = mover(x, y);
-                Instance& plain = mover(x, y);
-                // A few frames under gravity carry the mover through contacts it did not start at.
-                double fx = v.xvel, fy = v.yvel, px = v.xvel, py = v.yvel;
-                for (int frame = 0; frame < 4; ++frame) {
-                    game::horizontal_collision(fast, fx, fy);
-                    game::vertical_collision(fast, fy);
-                    game::each_place::horizontal_collision(plain, px, py);
-                    game::each_place::vertical_collision(plain, py);
-                    ASSERT_TRUE(same(fast.x, plain.x) && same(fast.y, plain.y) && same(fx, px) && same(fy, py))
-                        << "frame " << frame << ": " << fast.x << ", " << fast.y << " (" << fx << ", " << fy
-                        << ") against " << plain.x << ", " << plain.y << " (" << px << ", " << py << ")";
-                    fx = px = v.xvel;
-                    fy += 0.5;
-                    py += 0.5;
-                }
-                world->destroy(fast, false);
-                world->destroy(plain, false);
-            }
+    expect_moves_match_asking_at_every_place(
+        {290, 293.5, 310, 364, 370.25, 490, 526, 530, 650, 880, 905, 960, 1085, 1100, 1310, 2040},
+        {floor_top, floor_top - 0.5, floor_top - 6, floor_top - 40, floor_top - 41, 332, 390, floor_top + 1});
+}
+
+// Floors and walls built of touching and overlapping blocks, as rooms build them, are joined into longer boxes
+// for the moves; the moves must not tell: seams, stairs of blocks, a wall of stacked blocks, steps that are
+// climbed only part of the way, fractional edges.
+TEST_F(HelpersCollision, MovesOverJoinedBlocksMatchAskingAtEveryPlace) {
+    for (int i = 0; i < 12; ++i) ground(200 + 16 * i, floor_top - 16, 16, 16);  // a raised run of tiles
+    for (int i = 0; i < 6; ++i) ground(400 + 16 * i, floor_top - 3 * (i + 1), 16, 3 * (i + 1));  // stairs
+    for (int i = 0; i < 8; ++i) ground(560, floor_top - 16 * (i + 1), 16, 16);  // a wall of stacked blocks
+    for (int i = 0; i < 5; ++i) ground(700 + 10.5 * i, floor_top - 7.25, 16, 7.25);  // overlapping, fractional
+    ground(800, floor_top - 2, 32, 2);  // a low step beside a higher one
+    ground(832, floor_top - 9, 32, 9);
+    ground(900, floor_top - 40, 32, 8);  // a ledge over a gap a mover fits under only crouched
+    ground(932, floor_top - 40, 32, 8);
+    expect_moves_match_asking_at_every_place(
+        {180, 190.5, 200, 392, 398, 405.75, 450, 548, 552, 580, 690, 711, 760, 795, 828.5, 870, 896, 950},
+        {floor_top, floor_top - 0.5, floor_top - 3, floor_top - 16, floor_top - 17.5, floor_top - 7.25,
+         floor_top - 33, floor_top - 128});
 }
 
 TEST(HelpersMotion, JumpInDirectionIsExactOnTheAxes) {

@@ -199,21 +199,43 @@ TEST_F(StartupChain, PacksLeftOpenGetTheirNamesBackAtTheSplash) {
     EXPECT_FALSE(fs::exists(workdir.dir / "hud.zip"));
 }
 
-// The first-run install: every shipped pack copied, the marker written; with the marker there, nothing.
+// The first-run install: every shipped pack copied, the marker written; with the marker there, nothing. The
+// copies are made while the room runs but the packs appear only as it leaves, and nothing half-made stays.
 TEST_F(StartupChain, TheInstallCopiesThePacksOnlyWithoutItsMarker) {
     const auto packs = game::asset_manifest().packs;
-    for (bool marker : {false, true}) {
-        SCOPED_TRACE(marker ? "marker present" : "first run");
+    struct Case {
+        const char* name;
+        bool marker, hud_shipped;
+        int copied;
+    };
+    const Case cases[] = {{"first run", false, true, 27}, {"marker present", true, true, 0},
+                          {"hud not shipped", false, false, 26}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         make_world(game::GameBuild::android);
         for (const game::PackRecord& pack : packs) fs::remove(workdir.dir / pack.file);
-        if (marker) write(workdir.dir / game::install_marker_file, "[settings]\nfiles=1\n");
+        fs::remove(workdir.dir / game::install_marker_file);
+        if (c.marker) write(workdir.dir / game::install_marker_file, "[settings]\nfiles=1\n");
+        if (!c.hud_shipped) fs::remove(package / "hud.pak");
         boot_to("ro_pack_install");
         EXPECT_EQ(global.menu_layer, 0);
-        EXPECT_EQ(frames_in_room(), 10);
-        int present = 0;
-        for (const game::PackRecord& pack : packs) present += fs::exists(workdir.dir / pack.file) ? 1 : 0;
-        EXPECT_EQ(present, marker ? 0 : 27);
+        const auto present = [&] {
+            int n = 0;
+            for (const game::PackRecord& pack : packs) n += fs::exists(workdir.dir / pack.file) ? 1 : 0;
+            return n;
+        };
+        int frames = 0;
+        for (; frames < 100 && w().room() == "ro_pack_install"; ++frames) {
+            EXPECT_EQ(present(), 0) << "before frame " << frames + 1;
+            w().step_frame();
+        }
+        EXPECT_EQ(frames, 10);
+        EXPECT_EQ(present(), c.copied);
+        EXPECT_EQ(fs::exists(workdir.dir / "hud.pak"), c.hud_shipped && !c.marker);
         EXPECT_EQ(working(game::install_marker_file), "[settings]\nfiles=1\n");
+        tw.reset();  // the refresh that follows may have copies under way: gone with it
+        for (const auto& entry : fs::directory_iterator(workdir.dir))
+            EXPECT_FALSE(entry.path().filename().string().ends_with(".part")) << entry.path();
     }
     const std::vector<std::string> order = game::install_order();
     ASSERT_EQ(order.size(), 27u);
@@ -315,6 +337,9 @@ TEST_F(StartupChain, TheRefreshCopiesPacksWhoseShippedVersionIsHigher) {
         for (const auto& [record, version] : c.recorded_after)
             EXPECT_EQ(ini.number_or("Version", "file" + std::to_string(record), -1), version) << record;
         for (const game::RecordedPack& p : table) EXPECT_TRUE(ini.has_key("Version", "file" + std::to_string(p.record)));
+        tw.reset();
+        for (const auto& entry : fs::directory_iterator(workdir.dir))
+            EXPECT_FALSE(entry.path().filename().string().ends_with(".part")) << entry.path();
     }
 }
 

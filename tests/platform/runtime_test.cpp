@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <string>
@@ -689,6 +690,10 @@ TEST(StaticGrid, AnswersAsTestingEveryBodyWould) {
     body(kind<Ledge>(), 128, 128, 1, 1);
     body(kind<Pit>(), 64, 64, 64, 64);
     body(kind<Ground>(), 300, 200, -40, -40);  // mirrored: reaches up and left of its place
+    for (int i = 0; i < 4; ++i) body(kind<Ground>(), 380 + 16 * i, 100, 16, 8);  // a run of touching tiles
+    body(kind<Ledge>(), 444, 100, 16, 8);                                         // the run goes on as a ledge
+    body(kind<Ground>(), 380, 108, 16, 8);                                        // stacked under its first tile
+    body(kind<Ground>(), 390, 116, 16, 8);                                        // overlapping the one above
     w.static_body_moved();
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -708,12 +713,16 @@ TEST(StaticGrid, AnswersAsTestingEveryBodyWould) {
         {-1e300, -1e300, 1e300, 1e300},
         {30, 30, 200, 100},  // over several cells and bodies that span several
         {-60, 20, 700, 40},
+        {395, 90, 397, 101},  // on the run's seams and beside them
+        {396, 104, 396.5, 105},
+        {443.5, 99, 444.5, 100.5},
+        {460, 100, 470, 108},
+        {379, 107.5, 381, 108.5},
+        {405.5, 123.9, 406, 124},
+        {406, 124, 407, 125},
     };
-    const auto in_order = [](std::vector<Rect> boxes) {
-        std::sort(boxes.begin(), boxes.end(), [](const Rect& a, const Rect& b) {
-            return std::tie(a.x1, a.y1, a.x2, a.y2) < std::tie(b.x1, b.y1, b.x2, b.y2);
-        });
-        return boxes;
+    const auto meets = [](const Rect& a, const Rect& b) {
+        return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
     };
     auto check = [&](const std::string& when) {
         for (KindId family : {kind<Ground>(), kind<Ledge>(), kind<Pit>()})
@@ -723,7 +732,7 @@ TEST(StaticGrid, AnswersAsTestingEveryBodyWould) {
                 for (Instance* b : bodies) {
                     Rect o;
                     if (!b->alive() || !b->active() || !b->is_a(family) || !w.bbox(*b, o)) continue;
-                    if (!(q.x1 < o.x2 && o.x1 < q.x2 && q.y1 < o.y2 && o.y1 < q.y2)) continue;
+                    if (!meets(q, o)) continue;
                     if (!want) want = b;
                     want_boxes.push_back(o);
                 }
@@ -731,15 +740,30 @@ TEST(StaticGrid, AnswersAsTestingEveryBodyWould) {
                                          std::to_string(q.y1) + " " + std::to_string(q.x2) + "," +
                                          std::to_string(q.y2);
                 EXPECT_EQ(w.collision_rect(q, family), want) << what;
-                // Every box once, however many cells its body lies in.
+                // Fewer boxes, joined where they touch, that cover just what the bodies cover: every one overlaps
+                // the query, and each piece of the query meets one of them exactly when it meets a body.
                 std::vector<Rect> boxes;
                 w.overlapping_boxes(q, family, nullptr, boxes);
-                const std::vector<Rect> got = in_order(boxes), expected = in_order(want_boxes);
-                EXPECT_TRUE(got.size() == expected.size() &&
-                            std::equal(got.begin(), got.end(), expected.begin(), [](const Rect& a, const Rect& b) {
-                                return std::tie(a.x1, a.y1, a.x2, a.y2) == std::tie(b.x1, b.y1, b.x2, b.y2);
-                            }))
-                    << what << ": " << got.size() << " boxes, " << expected.size() << " expected";
+                EXPECT_LE(boxes.size(), want_boxes.size()) << what;
+                for (size_t i = 0; i < boxes.size(); ++i) {
+                    EXPECT_TRUE(meets(q, boxes[i])) << what;
+                    for (size_t j = 0; j < i; ++j)  // a joined box lies in many cells, and is given once
+                        EXPECT_FALSE(std::tie(boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2) ==
+                                     std::tie(boxes[j].x1, boxes[j].y1, boxes[j].x2, boxes[j].y2))
+                            << what;
+                }
+                const bool has_area = q.x2 > q.x1 && q.y2 > q.y1;
+                if (!has_area || !std::isfinite(q.x2 - q.x1) || !std::isfinite(q.y2 - q.y1)) continue;
+                constexpr int pieces = 6;
+                for (int i = 0; i < pieces; ++i)
+                    for (int j = 0; j < pieces; ++j) {
+                        const double px = (q.x2 - q.x1) / pieces, py = (q.y2 - q.y1) / pieces;
+                        const Rect piece{q.x1 + i * px, q.y1 + j * py, q.x1 + (i + 1) * px, q.y1 + (j + 1) * py};
+                        const auto meets_piece = [&](const Rect& b) { return meets(piece, b); };
+                        EXPECT_EQ(std::any_of(boxes.begin(), boxes.end(), meets_piece),
+                                  std::any_of(want_boxes.begin(), want_boxes.end(), meets_piece))
+                            << what << " piece " << i << "," << j;
+                    }
             }
     };
     check("placed");
