@@ -385,7 +385,7 @@ void register_special_effect_kinds(platform::KindRegistry& reg) {
     reg.add<ob_effect_levelup>("ob_effect_levelup").sprite("sp_effect_levelup");
     reg.add<ob_especial_face>("ob_especial_face").sprite("sp_menu_hero_face");
     reg.add<ob_effect_brilho_sp>("ob_effect_brilho_sp").sprite("sp_efeito_brilho_sp");
-    add_effect_kinds(reg, small_effects);
+    add_effect_kinds(reg, small_effects, platform::kind<ob_short_lived>());
 }
 
 }  // namespace game
