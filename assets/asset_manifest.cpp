@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/data_table.hpp"
 #include "platform/io/files.hpp"
 
 namespace game {
@@ -39,10 +40,21 @@ std::string plain_name(const json& j, const char* key, std::string_view suffix =
     return name;
 }
 
+// Numbers are checked as the data tables check theirs, before any narrowing.
 int whole(const json& j, const char* key, int lowest) {
-    const int v = j.at(key).get<int>();
-    if (v < lowest) throw ManifestFault{std::string(key) + " is below " + std::to_string(lowest)};
-    return v;
+    try {
+        return game::data::whole_value(j.at(key), key, lowest);
+    } catch (const game::data::RowFault& f) {
+        throw ManifestFault{f.why};
+    }
+}
+
+double number(const json& j, const char* key) {
+    try {
+        return game::data::number_value(j.at(key), key, 0, game::data::largest_number);
+    } catch (const game::data::RowFault& f) {
+        throw ManifestFault{f.why};
+    }
 }
 
 PictureRecord read_picture(const json& j) {
@@ -72,7 +84,7 @@ PictureRecord read_picture(const json& j) {
 
 SoundRecord read_sound(const json& j) {
     return SoundRecord{plain_name(j, "file", ".ogg"), plain_name(j, "stem"), j.at("kind").get<std::string>(),
-                       j.at("seconds").get<double>(), j.at("loop").get<bool>()};
+                       number(j, "seconds"), j.at("loop").get<bool>()};
 }
 
 PackRecord read_pack(const json& j) {
@@ -80,7 +92,7 @@ PackRecord read_pack(const json& j) {
     p.name = plain_name(j, "name");
     p.file = plain_name(j, "file", ".pak");
     if (p.file != p.name + ".pak") throw ManifestFault{"pack " + p.name + ": its file is " + p.file};
-    p.version = j.at("version").get<double>();
+    p.version = number(j, "version");
     p.record = whole(j, "record", 1);
     p.release_step = whole(j, "release_step", 0);
     try {
@@ -96,7 +108,7 @@ PackRecord read_pack(const json& j) {
 
 BuiltinSound read_builtin_sound(const json& j) {
     return BuiltinSound{whole(j, "index", 0),          plain_name(j, "file", ".ogg"), j.at("role").get<std::string>(),
-                        j.at("kind").get<std::string>(), j.at("seconds").get<double>(), j.at("loop").get<bool>()};
+                        j.at("kind").get<std::string>(), number(j, "seconds"), j.at("loop").get<bool>()};
 }
 
 AssetManifest read_manifest(const json& j) {

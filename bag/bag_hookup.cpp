@@ -15,17 +15,7 @@ namespace {
 
 using platform::World;
 
-// The bag's shop screen has no class yet: it is known by name (an unregistered name is never open). The camp
-// shops sit above the bag and fill their slots in menus/menu_kinds_above.hpp.
-struct NamedIconWindow {
-    IconWindow window;
-    const char* kind;
-};
-constexpr NamedIconWindow named_shop_windows[] = {
-    {IconWindow::bag_shop_tab, "ob_menubag_aba_loja"},
-    {IconWindow::shop_offer, "ob_menubag_loja_oferta"},
-};
-
+// The shops sit above the bag and fill their slots in menus/menu_kinds_above.hpp.
 class BagWindows : public InventoryWindows {
 public:
     bool open(InventoryWindow window) const override {
@@ -80,9 +70,11 @@ bool icon_window_open(IconWindow window) {
     const World& w = World::current();
     if (window == IconWindow::reward) return w.exists<ob_janela_recompensa_parent>();
     if (window == IconWindow::mission_reward) return w.exists<ob_janela_recompensa_missao>();
-    if (window == IconWindow::shop) return w.exists(menu_kinds_above().shop);
-    for (const NamedIconWindow& n : named_shop_windows)
-        if (n.window == window) return exists_named(n.kind);
+    const MenuKindsAbove& above = menu_kinds_above();
+    // The bag's store screen counts as a shop window too.
+    if (window == IconWindow::shop) return w.exists(above.shop) || w.exists(above.bag_store);
+    if (window == IconWindow::bag_shop_tab) return w.exists(above.bag_store);
+    if (window == IconWindow::shop_offer) return w.exists(above.store_offer_tile);
     return false;
 }
 

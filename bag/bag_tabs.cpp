@@ -6,7 +6,8 @@
 #include "bag/items_tab.hpp"
 #include "bag/status_tab.hpp"
 #include "core/globals.hpp"
-#include "core/kind_lookup.hpp"
+#include "menus/menu_kinds_above.hpp"
+#include "save/clock_time.hpp"
 #include "platform/runtime/world.hpp"
 #include "menus/exploration_map.hpp"
 
@@ -27,8 +28,12 @@ void remove_items_tab() {
     w.for_each<ob_menubag_aba_itens>([](ob_menubag_aba_itens& tab) { tab.clear_and_close(); });
 }
 
-// The store comes with the shops: known by name until its class exists.
-platform::KindId store_tab() { return kind_named("ob_menubag_aba_loja"); }
+// The store screen is the shops': they fill its slot as they register it.
+platform::KindId store_tab() { return menu_kinds_above().bag_store; }
+// New stock waits, or the daily offers are due again.
+bool store_has_news() {
+    return global.menubag_loja_not == 1 || sc_serve_time_compare(global.loja_oferta_time, global.loja_oferta_time_espera) == 1;
+}
 
 const BagTabRow rows[] = {
     {BagTab::status, &ob_menubag::aba_status, 0, 52, &platform::kind<ob_menubag_aba_status>, nullptr,
@@ -39,7 +44,8 @@ const BagTabRow rows[] = {
      BagTabButton{350, platform::SpriteName{"sp_menubag_botao_mapa"}, "Mapa", no_notice}},
     {BagTab::missao, &ob_menubag::aba_missao, 29, 70, &platform::kind<ob_menubag_aba_missao>, nullptr,
      BagTabButton{460, platform::SpriteName{"sp_menubag_botao_missao"}, "Manual", no_notice}},
-    {BagTab::loja, &ob_menubag::aba_loja, 0, 52, store_tab, nullptr, std::nullopt},
+    {BagTab::loja, &ob_menubag::aba_loja, 0, 52, store_tab, nullptr,
+     BagTabButton{570, platform::SpriteName{"sp_menubag_botao_loja"}, "LOJA", store_has_news}},
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ struct BagTabRow {
     platform::KindId (*content)();  // no_kind while the content's kind is still to come
     // Takes the shown content down; null: every instance of the content's kind is destroyed.
     void (*remove)();
-    std::optional<BagTabButton> button;  // none: opened from elsewhere (the store, by the shop)
+    std::optional<BagTabButton> button;  // none: opened from elsewhere, never from the tab row
 };
 
 // Every tab; the tab row holds those with a button, left to right in this order.

@@ -15,6 +15,7 @@
 #include "core/ui_sound.hpp"
 #include "bag/item_icon_select.hpp"
 #include "menus/menu_cursor.hpp"
+#include "menus/menu_kinds_above.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/reward_window.hpp"
 #include "platform/runtime/world.hpp"
@@ -26,8 +27,6 @@ using platform::World;
 namespace {
 
 // The bag's shop screen has no class yet: its offer window is known by name.
-constexpr const char* offer_tile = "ob_menubag_loja_oferta";
-constexpr const char* offer_buy_button = "ob_menubag_loja_oferta_compra";
 
 constexpr double cursor_x = 350, cursor_y = 395;
 constexpr double shop_button_x = 185, shop_button_y = 374;
@@ -73,7 +72,7 @@ void destroy_action_buttons(platform::InstanceId window) {
     World& w = World::current();
     w.destroy_all(platform::kind<item_action_button>());
     destroy_shop_buttons(window);
-    if (const platform::KindId k = kind_named(offer_buy_button); k != platform::no_kind) w.destroy_all(k);
+    if (const platform::KindId k = menu_kinds_above().store_offer_button; k != platform::no_kind) w.destroy_all(k);
 }
 
 bool beside_a_shop() { return World::has_current() && icon_window_open(IconWindow::shop); }
@@ -134,7 +133,7 @@ void ob_janela_item_desc::unbuild() { destroy_action_buttons(id()); }
 
 void ob_janela_item_desc::on_destroy() {
     destroy_action_buttons(id());
-    if (exists_named(offer_tile)) global.menu_layer = menu_layer::top;
+    if (icon_window_open(IconWindow::shop_offer)) global.menu_layer = menu_layer::top;
 }
 
 void ob_janela_item_desc::navigate() {

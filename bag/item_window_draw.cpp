@@ -92,7 +92,7 @@ T entry_or(const std::vector<T>& list, int i, T fallback) {
 
 void ob_janela_item_desc::on_draw() {
     if (loja == 0) fill_view(dim_colour, dim_alpha);
-    if (exists_named("ob_menubag_loja_oferta")) fill_view(dim_colour, offer_dim_alpha);
+    if (icon_window_open(IconWindow::shop_offer)) fill_view(dim_colour, offer_dim_alpha);
     draw_self();
     const ob_item_icon_parent* shown = icon();
     if (!shown || texto != 1) return;

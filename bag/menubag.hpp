@@ -11,7 +11,7 @@
 
 namespace game {
 
-// The bag's contents. The store has a content but no button in the tab row.
+// The bag's contents, in the tab row's order.
 enum class BagTab { status, itens, mapa, missao, loja };
 
 class ob_menubag : public menu_window {
@@ -27,7 +27,7 @@ public:
 
     // Exactly one is 1 (the content shown, or about to be built).
     int aba_inventorio = 0, aba_status = 0, aba_mapa = 0, aba_loja = 0, aba_missao = 0;
-    int gamepad_aba_pos = 2;  // the tab the shoulders point at: 0 status, 1 items, 2 map, 3 "Manual"
+    int gamepad_aba_pos = 2;  // the tab the shoulders point at: 0 status, 1 items, 2 map, 3 "Manual", 4 store
 
     bool shows(BagTab tab) const;
     void show_only(BagTab tab);

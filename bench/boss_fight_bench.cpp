@@ -15,10 +15,12 @@
 
 #include "app/game/recorded_run.hpp"
 #include "bench/drawn_game.hpp"
-#include "bosses/boss_01_arena.hpp"
 #include "bench/frame_times.hpp"
 #include "bench/peak_memory.hpp"
+#include "bosses/boss_01_arena.hpp"
+#include "bosses/boss_02_arena.hpp"
 #include "tests/bosses/boss_01_fight_end_state.hpp"
+#include "tests/bosses/boss_02_fight_end_state.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -35,13 +37,16 @@ struct RecordedBossFight {
     LoadingInPlace loading;     // the screen is black while the arena loads in the boss's room
 };
 
-bool boss_01_arena_loading(platform::World& w) {
-    const game::ob_cena_bos_01_load* load = w.first<game::ob_cena_bos_01_load>();
+// Each boss's loading scene blacks the screen out while its arena loads.
+template <class ArenaLoad>
+bool arena_loading(platform::World& w) {
+    const ArenaLoad* load = w.first<ArenaLoad>();
     return load && load->abrir_tela == 0 && load->alpha >= 1;
 }
 
 const RecordedBossFight boss_fights[] = {
-    {"BossFight1", "boss_01_fight.json", test_support::boss_01_fight_end_state, boss_01_arena_loading},
+    {"BossFight1", "boss_01_fight.json", test_support::boss_01_fight_end_state, arena_loading<game::ob_cena_bos_01_load>},
+    {"BossFight2", "boss_02_fight.json", test_support::boss_02_fight_end_state, arena_loading<game::ob_cena_bos_02_load>},
 };
 
 std::string read_text(const std::string& path) {

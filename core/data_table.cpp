@@ -1,9 +1,12 @@
 #include "core/data_table.hpp"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
 #include "platform/io/files.hpp"
+#include "platform/io/ini.hpp"
 
 namespace game::data {
 namespace {
@@ -11,6 +14,11 @@ namespace {
 const Json& at(const Json& row, const char* key) {
     if (!row.contains(key)) throw RowFault{std::string("has no ") + key};
     return row.at(key);
+}
+
+// A bound as a reader writes it: whole ones without an exponent.
+std::string bound(double b) {
+    return b == std::floor(b) ? std::to_string(static_cast<long long>(b)) : platform::format_number(b);
 }
 
 RowFault wrong(const char* key, const char* wanted) { return RowFault{std::string(key) + " is not " + wanted}; }
@@ -59,18 +67,32 @@ std::vector<std::string> texts(const Json& row, const char* key) {
     return out;
 }
 
-double number(const Json& row, const char* key) {
-    const Json& v = at(row, key);
-    if (!v.is_number()) throw wrong(key, "a number");
-    return v.get<double>();
+double number_value(const Json& v, const std::string& what, double lowest, double highest) {
+    if (!v.is_number()) throw RowFault{what + " is not a number"};
+    const double n = v.get<double>();
+    // NaN fails both comparisons, so it is refused with the infinities.
+    if (!(n >= lowest && n <= highest))
+        throw RowFault{what + " is not a number from " + bound(lowest) + " to " + bound(highest)};
+    return n;
 }
 
-int whole(const Json& row, const char* key, int lowest) {
-    const Json& v = at(row, key);
-    if (!v.is_number_integer() || v.get<long long>() < lowest || v.get<long long>() > 1000000)
-        throw wrong(key, ("a whole number from " + std::to_string(lowest)).c_str());
-    return v.get<int>();
+double number(const Json& row, const char* key) { return number_in(row, key, -largest_number, largest_number); }
+
+double number_in(const Json& row, const char* key, double lowest, double highest) {
+    return number_value(at(row, key), key, lowest, highest);
 }
+
+int whole_value(const Json& v, const std::string& what, int lowest) {
+    constexpr auto highest = static_cast<std::int64_t>(largest_number);
+    // Non-negative integers are held unsigned; either kind is compared whole, before any narrowing.
+    std::int64_t n = std::int64_t{lowest} - 1;
+    if (v.is_number_unsigned()) n = v.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest) ? v.get<std::int64_t>() : n;
+    else if (v.is_number_integer()) n = v.get<std::int64_t>();
+    if (n < lowest || n > highest) throw RowFault{what + " is not a whole number from " + std::to_string(lowest)};
+    return static_cast<int>(n);
+}
+
+int whole(const Json& row, const char* key, int lowest) { return whole_value(at(row, key), key, lowest); }
 
 bool flag(const Json& row, const char* key) {
     if (!row.contains(key)) return false;

@@ -52,8 +52,17 @@ bool read_rows(const Json& file, std::string_view key, const std::string& path, 
 // A row's values; a missing key or a value of another type throws RowFault naming the key.
 std::string text(const Json& row, const char* key);
 std::vector<std::string> texts(const Json& row, const char* key);
+// Numbers beyond this are no distance, speed, count or price the game has; a table holding one is damaged.
+inline constexpr double largest_number = 1000000;
+// A finite number within +-largest_number.
 double number(const Json& row, const char* key);
+// A number from lowest to highest (both within +-largest_number).
+double number_in(const Json& row, const char* key, double lowest, double highest);
+// The same check for a value that is not a row's member; `what` names it in the fault.
+double number_value(const Json& v, const std::string& what, double lowest, double highest);
 int whole(const Json& row, const char* key, int lowest);
+// A whole number from lowest to largest_number, for a value that is not a row's member.
+int whole_value(const Json& v, const std::string& what, int lowest);
 bool flag(const Json& row, const char* key);  // false when absent
 // The name, when it is a plain file name (no folder, nothing that leaves the folder); RowFault naming `what`
 // otherwise.

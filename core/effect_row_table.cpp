@@ -19,10 +19,12 @@ constexpr std::pair<std::string_view, EffectEnd> end_names[] = {
 };
 
 // A number, a list of up to 8 numbers (one with equal chance) or {"between": [lo, hi]}.
-fx::Pick pick(const Json& row, const char* key, double fallback) {
+// Every value lies from lowest to highest.
+fx::Pick pick(const Json& row, const char* key, double fallback, double lowest = -data::largest_number,
+              double highest = data::largest_number) {
     if (!row.contains(key)) return fx::one(fallback);
     const Json& v = row.at(key);
-    if (v.is_number()) return fx::one(v.get<double>());
+    if (v.is_number()) return fx::one(data::number_value(v, key, lowest, highest));
     fx::Pick p;
     const bool range = v.is_object() && v.size() == 1 && v.contains("between");
     const Json& values = range ? v.at("between") : v;
@@ -33,11 +35,19 @@ fx::Pick pick(const Json& row, const char* key, double fallback) {
     p.range = range;
     for (const Json& n : values) {
         if (!n.is_number()) throw RowFault{std::string(key) + " holds something that is not a number"};
-        p.values[static_cast<std::size_t>(p.count++)] = n.get<double>();
+        p.values[static_cast<std::size_t>(p.count++)] = data::number_value(n, key, lowest, highest);
     }
     if (range && !(p.values[0] < p.values[1]))
         throw RowFault{std::string(key) + ": between's low is not below its high"};
     return p;
+}
+
+// Whether the opacity surely falls: every alpha_step below 0, or a fade after fade_after frames.
+bool fades_out(const EffectRow& r) {
+    if (r.fade_after > 0) return r.fade_step > 0;
+    for (int i = 0; i < r.alpha_step.count; ++i)
+        if (r.alpha_step.values[static_cast<std::size_t>(i)] >= 0) return false;
+    return r.alpha_step.count > 0;
 }
 
 double number_or(const Json& row, const char* key, double fallback) {
@@ -66,7 +76,7 @@ std::optional<EffectRowTable> read_table(const Json& file, const std::string& pa
         r.frame = pick(row, "frame", 0);
         r.scale = pick(row, "scale", 1);
         r.angle = pick(row, "angle", 0);
-        r.alpha = pick(row, "alpha", 1);
+        r.alpha = pick(row, "alpha", 1, 0, 1);
         if (row.contains("depth")) r.depth = pick(row, "depth", 0);
         r.speed = pick(row, "speed", 0);
         r.direction = pick(row, "direction", 0);
@@ -78,16 +88,19 @@ std::optional<EffectRowTable> read_table(const Json& file, const std::string& pa
         r.scale_step = pick(row, "scale_step", 0);
         r.yscale_step = number_or(row, "yscale_step", 0);
         r.angle_step = number_or(row, "angle_step", 0);
-        r.alpha_step = pick(row, "alpha_step", 0);
+        // Opacity runs from 0 to 1: a larger step is no fade.
+        r.alpha_step = pick(row, "alpha_step", 0, -1, 1);
         r.alpha_step_every_frame = data::flag(row, "alpha_step_every_frame");
         r.vspeed_step = number_or(row, "vspeed_step", 0);
         if (row.contains("depth_every_frame")) r.depth_every_frame = data::number(row, "depth_every_frame");
         r.fade_after = row.contains("fade_after") ? data::whole(row, "fade_after", 1) : 0;
-        r.fade_step = number_or(row, "fade_step", 0);
+        r.fade_step = row.contains("fade_step") ? data::number_in(row, "fade_step", 0, 1) : 0;
         r.end = data::named(end_names, data::text(row, "end"), "end");
         if ((r.end == EffectEnd::timer) != row.contains("life"))
             throw RowFault{"life goes with the end rule timer, and only there"};
         r.life = r.end == EffectEnd::timer ? data::whole(row, "life", 1) : 0;
+        if ((r.end == EffectEnd::alpha_below_zero || r.end == EffectEnd::alpha_not_positive) && !fades_out(r))
+            throw RowFault{"its end rule waits for its opacity to run out, but it never fades"};
         r.water = data::flag(row, "water");
         table.push_back(std::move(owned));
     });

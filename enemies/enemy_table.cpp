@@ -20,9 +20,14 @@ std::optional<double> maybe_number(const Json& row, const char* key) {
 }
 
 std::optional<double> maybe_distance(const Json& row, const char* key) {
-    std::optional<double> v = maybe_number(row, key);
-    if (v && *v < 0) throw RowFault{std::string(key) + " is below 0"};
-    return v;
+    if (!row.contains(key)) return std::nullopt;
+    return data::number_in(row, key, 0, data::largest_number);
+}
+
+// A rule that refines a distance is no rule without it.
+void needs(const Json& row, const char* key, const char* distance) {
+    if (row.contains(key) && !row.contains(distance))
+        throw RowFault{std::string(key) + " goes with " + distance + ", which the row lacks"};
 }
 
 std::vector<NamedKind> kind_list(const Json& list, const char* key) {
@@ -39,9 +44,8 @@ std::vector<NamedKind> kind_list(const Json& list, const char* key) {
 StatWeights weights(const Json& row) {
     const Json& w = row.contains("inputs") ? row.at("inputs") : Json();
     if (!w.is_array() || w.size() != 4) throw RowFault{"inputs is not four numbers"};
-    for (const Json& v : w)
-        if (!v.is_number()) throw RowFault{"inputs is not four numbers"};
-    return {w[0].get<double>(), w[1].get<double>(), w[2].get<double>(), w[3].get<double>()};
+    const auto weight = [&](std::size_t i) { return data::number_value(w[i], "inputs", 0, data::largest_number); };
+    return {weight(0), weight(1), weight(2), weight(3)};
 }
 
 EnemyKindRow read_kind(const Json& row) {
@@ -78,6 +82,12 @@ EnemyKindRow read_kind(const Json& row) {
     k.gravity_special = maybe_number(row, "gravity_special");
     k.wall_hop = maybe_number(row, "wall_hop");
     k.wall_hop_touching = maybe_number(row, "wall_hop_touching");
+    needs(row, "notice_inclusive", "notice");
+    needs(row, "notice_after_chase", "notice");
+    needs(row, "contact_inclusive", "contact_gap");
+    // Every kind meets the hero at one of them; a kind with none would never notice or strike him.
+    if (!k.notice && !k.attack_reach && !k.contact_gap)
+        throw RowFault{"has none of notice, attack_reach and contact_gap"};
     k.sleeps = data::named(sleep_names, data::text(row, "suspends"), "suspends");
     k.drowns = data::flag(row, "drowns");
     const Json& drops = row.contains("drops") ? row.at("drops") : Json();

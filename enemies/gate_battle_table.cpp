@@ -19,8 +19,9 @@ std::optional<GateTable> read_table(const Json& file, const std::string& path, s
         g.room = data::text(row, "room");
         g.gate = data::whole(row, "gate", 1);
         if (g.gate > last_gate) throw RowFault{"gate is above " + std::to_string(last_gate)};
-        g.arena_left = data::number(row, "arena_left");
-        g.arena_right = data::number(row, "arena_right");
+        // The arena lies within the room, whose x starts at 0.
+        g.arena_left = data::number_in(row, "arena_left", 0, data::largest_number);
+        g.arena_right = data::number_in(row, "arena_right", 0, data::largest_number);
         if (!(g.arena_left < g.arena_right)) throw RowFault{"arena_left is not left of arena_right"};
         g.music_after = data::plain_name(data::text(row, "music_after"), "music_after");
         g.ambience_after = data::flag(row, "ambience_after");

@@ -48,8 +48,11 @@ void end_of_waves() {
     sc_cutscene_start();
 }
 
-// The first round also waits for the enemies the ambush placed, the only ones the arena holds.
-void mark_standing_enemies() { World::current().for_each(platform::kind<ob_inimigo_parent>(), mark_for_battle); }
+// The first round also waits for the enemies the ambush placed, the only ones the arena holds, seen or not:
+// one left unmarked off screen would die uncounted and the round would wait for ever.
+void mark_standing_enemies() {
+    World::current().for_each_including_suspended(platform::kind<ob_inimigo_parent>(), mark_for_battle);
+}
 
 void report_bad_spawn(const std::string& room, const std::string& kind) {
     static std::set<std::string> reported;

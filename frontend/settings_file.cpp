@@ -6,6 +6,7 @@
 
 #include "core/globals.hpp"
 #include "platform/io/ini.hpp"
+#include "platform/io/text_check.hpp"
 
 namespace game {
 namespace {
@@ -60,6 +61,14 @@ constexpr std::array<const char*, 6> options_screen_keys{"linguage",       "bgm_
                                                          "mostrar_botoes", "resolucao",  "filtro"};
 constexpr std::array<const char*, 4> older_options_keys{"linguage", "bgm_volume", "sfx_volume", "mostrar_botoes"};
 
+// The file's text; nothing when it cannot be read, is oversized or is not text at all (then nothing of it is
+// believed and it is never rewritten).
+std::optional<std::string> read_settings_text(const platform::FileFolder& folder) {
+    std::optional<std::string> text = folder.read_text(settings_file, settings_file_max_bytes);
+    if (text && !platform::is_plain_text(*text)) return std::nullopt;
+    return text;
+}
+
 }  // namespace
 
 SettingsStart read_or_create_settings(const platform::FileFolder& folder) {
@@ -69,7 +78,7 @@ SettingsStart read_or_create_settings(const platform::FileFolder& folder) {
         (void)folder.write_atomic(settings_file, ini.to_text());
         return SettingsStart::created;
     }
-    const std::optional<std::string> text = folder.read_text(settings_file, settings_file_max_bytes);
+    const std::optional<std::string> text = read_settings_text(folder);
     platform::IniDocument ini = platform::IniDocument::parse(text.value_or(""));
     bool added = false;
     for (const SettingsKey& k : settings_keys) {
@@ -92,7 +101,7 @@ std::span<const char* const> settings_keys_of(SettingsWriter writer) {
 
 bool write_settings(const platform::FileFolder& folder, SettingsWriter writer) {
     if (!folder.exists(settings_file)) return false;
-    const std::optional<std::string> text = folder.read_text(settings_file, settings_file_max_bytes);
+    const std::optional<std::string> text = read_settings_text(folder);
     if (!text) return false;
     platform::IniDocument ini = platform::IniDocument::parse(*text);
     for (const char* name : settings_keys_of(writer)) ini.set_text(settings_section, name, global_as_text(key_named(name)));

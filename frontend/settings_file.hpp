@@ -19,8 +19,8 @@ enum class SettingsStart { read, created };
 
 // A file that exists is read into the globals (a missing key takes its fallback; the last four keys, when
 // missing, are added to the file with their fallback and leave their global as it is). A missing file is
-// created with the first-start values and the globals are not touched. An unreadable or oversized file is read
-// as an empty one and left as it is.
+// created with the first-start values and the globals are not touched. An unreadable or oversized file, or one that
+// is not text, is read as an empty one and left as it is.
 SettingsStart read_or_create_settings(const platform::FileFolder& folder);
 
 // Who writes the file on closing, each its own keys.

@@ -1,6 +1,7 @@
 #include "items/item_data.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -52,12 +53,11 @@ std::string unique_name(const Json& row, std::set<std::string>& seen) {
 }
 
 ItemModifier modifier(const Json& pair) {
-    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_number_integer() ||
-        pair[1].get<int>() <= 0)
+    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string())
         throw RowFault{"a modifier is not [kind, whole number above 0]"};
     const std::string kind = pair[0].get<std::string>();
     data::named(modifier_kinds, kind, "modifier kind");
-    return {kind, pair[1].get<double>()};
+    return {kind, static_cast<double>(data::whole_value(pair[1], "a modifier's value", 1))};
 }
 
 std::vector<ItemModifier> modifiers(const Json& list, const char* key) {
@@ -144,7 +144,7 @@ bool read_equipment(const Json& file, const std::string& path, ItemData& out, st
         if (!row.contains("ad_coin_ranks") || !row.at("ad_coin_ranks").is_array())
             throw RowFault{"ad_coin_ranks is not a list of ranks"};
         for (const Json& rank : row.at("ad_coin_ranks")) {
-            if (!rank.is_number_integer() || rank.get<int>() < 1 || rank.get<int>() > 5)
+            if (!rank.is_number_integer() || rank.get<std::int64_t>() < 1 || rank.get<std::int64_t>() > 5)
                 throw RowFault{"ad_coin_ranks holds something that is not a rank from 1 to 5"};
             r.ad_coin_rank[static_cast<std::size_t>(rank.get<int>())] = true;
         }

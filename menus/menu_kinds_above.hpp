@@ -19,6 +19,12 @@ struct MenuKindsAbove {
     platform::KindId smith_shop = platform::no_kind;       // shops: the smith's window
     platform::KindId mission_board = platform::no_kind;    // shops: the mission board
     platform::KindId board_prize = platform::no_kind;      // shops: the board's stock step, the prize's opener
+    platform::KindId bag_store = platform::no_kind;        // shops: the bag's store screen, also a shop window
+    platform::KindId store_offer_tile = platform::no_kind; // shops: a daily offer's tile, which takes its icon's press
+    platform::KindId store_offer_button = platform::no_kind;  // shops: a daily offer's buy button in the item window
+    platform::KindId gift_button = platform::no_kind;      // shops: the video gift's button, its notice's opener
+    platform::KindId gift_marker = platform::no_kind;      // shops: the video gift under way
+    platform::KindId store_overlay = platform::no_kind;    // shops: the purchase overlay, a gold pack's opener
 };
 
 MenuKindsAbove& menu_kinds_above();

@@ -121,11 +121,11 @@ void act_quit(notice_button&) { World::current().device().end_game(); }
 void act_gift_confirm(notice_button&) {
     global.menu_tela = 0;
     global.pausa = 1;
-    create_at_view_centre(kind_named("ob_presente_vidio_recompensa"));  // still to come
+    create_at_view_centre(menu_kinds_above().gift_marker);
 }
 
 void act_gift_cancel(notice_button& b) {
-    const platform::KindId gift_button = kind_named("ob_botao_premio_ad");
+    const platform::KindId gift_button = menu_kinds_above().gift_button;
     if (gift_button != platform::no_kind && b.alvo == gift_button) {
         global.pausa = 0;
         global.menu_tela = 1;

@@ -42,11 +42,6 @@ constexpr std::array<Opener, 11> openers{{
 constexpr const char* interface_layer = "MENU_3";
 constexpr double crafts_per_restock = 5;
 
-void destroy_all_named(std::string_view kind) {
-    const KindId k = kind_named(kind);
-    if (k != platform::no_kind) World::current().destroy_all(k);
-}
-
 Instance* create_at(std::string_view kind, double x, double y) {
     const KindId k = kind_named(kind);
     return k == platform::no_kind ? nullptr : World::current().create(k, x, y, interface_layer);
@@ -69,6 +64,16 @@ void npc_talk_end(const Instance&, KindId) { npc_conversa_end(); }
 
 void death_present(const Instance&, KindId) { arm_respawn_request(); }
 
+void note_store_delivery_saved() {
+    if (reward_followup_hooks().store_delivery_saved) reward_followup_hooks().store_delivery_saved();
+}
+
+// The window gives back the layer it found: the shop's, or play's for a delivery due from an earlier run.
+void gold_pack(const Instance&, KindId) {
+    create_save_icon();
+    note_store_delivery_saved();
+}
+
 void crystal_pack(const Instance&, KindId) {
     global.menu_layer = 1;
     create_save_icon();
@@ -81,27 +86,25 @@ void daily_offer(const Instance&, KindId first_reward) {
     global.menu_layer = 1;
 }
 
-void chest_opening(const Instance&, KindId) { destroy_all_named("ob_bau_ani_parent"); }
+void chest_opening(const Instance&, KindId) {
+    if (reward_followup_hooks().chest_opening_ends) reward_followup_hooks().chest_opening_ends();
+}
 
 struct PackChests {
-    double first_id, last_id, chest;
+    double first_id, last_id;
 };
-// Packs 8 to 10 open legendary chests, 12 to 14 special ones; two in a row either way.
-constexpr std::array<PackChests, 2> pack_chests{{{8, 10, 1}, {12, 14, 0}}};
-constexpr double chests_per_pack = 2;
+// Packs 8 to 10 open legendary chests, 12 to 14 special ones; any other id is no pack.
+constexpr std::array<PackChests, 2> pack_chests{{{8, 10}, {12, 14}}};
 
 void featured_pack(const Instance&, KindId) {
     global.loja_specialpack_compra = 1;
     const double id = global.loja_specialpack_id;
     for (const PackChests& p : pack_chests) {
         if (id < p.first_id || id > p.last_id) continue;
-        const platform::View& v = World::current().view();
-        if (Instance* c = create_at("ob_menubag_bau_open_control", v.x, v.y)) {
-            c->set_field("_id", p.chest);
-            c->set_field("bau_open_quant", chests_per_pack);
-        }
+        if (reward_followup_hooks().featured_pack_opens) reward_followup_hooks().featured_pack_opens(id);
         create_save_icon();
     }
+    note_store_delivery_saved();
 }
 
 // The prize is paid only after a fifth claim, which always asks for a new set: asking again here keeps that
@@ -126,9 +129,9 @@ void item_window(const Instance&, KindId) {
 
 using Action = void (*)(const Instance& window, KindId first_reward);
 // In RewardFollowup order.
-constexpr std::array<Action, 11> actions{
+constexpr std::array<Action, 12> actions{
     [](const Instance&, KindId) {}, tutorial_video, npc_talk_end, death_present, crystal_pack, daily_offer,
-    chest_opening, featured_pack, mission_board, finished_craft, item_window,
+    chest_opening, featured_pack, mission_board, finished_craft, item_window, gold_pack,
 };
 
 }  // namespace
@@ -137,6 +140,7 @@ RewardFollowup reward_followup_of(const platform::KindRegistry& kinds, KindId op
     if (!kinds.valid(opener)) return RewardFollowup::none;
     if (opener == menu_kinds_above().item_window) return RewardFollowup::item_window;
     if (opener == menu_kinds_above().board_prize) return RewardFollowup::mission_board;
+    if (opener == menu_kinds_above().store_overlay) return RewardFollowup::gold_pack;
     const std::string& name = kinds.name(opener);
     for (const Opener& o : openers)
         if (o.kind == name) return o.followup;

@@ -23,6 +23,7 @@ enum class RewardFollowup {
     mission_board,   // the board's bonus: the board restocks
     finished_craft,  // the smith's order: every fifth restocks the smith
     item_window,     // the item description window closes
+    gold_pack,       // the store's gold pack: back to the shop and save
 };
 
 // The follow-up of an opener of that kind; none for a kind outside the table.
@@ -35,6 +36,9 @@ void run_reward_followup(RewardFollowup followup, const platform::Instance& wind
 struct RewardFollowupHooks {
     void (*smith_restocks)() = nullptr;  // the fifth craft: the open smith tears down and draws a new stock
     void (*mission_board_renews)() = nullptr;  // the board's prize is paid: its stock step draws a new set
+    void (*chest_opening_ends)() = nullptr;    // a chest's loot is taken: its opening animation goes
+    void (*featured_pack_opens)(double pack_id) = nullptr;  // the bought pack's two chests open
+    void (*store_delivery_saved)() = nullptr;  // a paid purchase is in a save: the ledger takes note
 };
 RewardFollowupHooks& reward_followup_hooks();
 

@@ -58,17 +58,12 @@ void end_video_gift(Instance& marker) {
     w.destroy(marker);
 }
 
-Instance* first_named(std::string_view kind) {
-    const platform::KindId k = kind_named(kind);
-    return k == platform::no_kind ? nullptr : World::current().first(k);
-}
-
 // The first of the three ways on that applies, and only that one.
 void continue_opener() {
     const platform::KindId camp_talk = kinds_above().prologue_camp_talk;
     if (Instance* talk = camp_talk == platform::no_kind ? nullptr : World::current().first(camp_talk)) {
         end_camp_arrival(*talk);
-    } else if (Instance* gift = first_named("ob_presente_vidio_recompensa")) {
+    } else if (Instance* gift = World::current().first(menu_kinds_above().gift_marker)) {
         end_video_gift(*gift);
     } else if (inventory_window_open(InventoryWindow::bag_tab)) {
         global.menu_layer = 1;
@@ -218,13 +213,18 @@ void ob_janela_recompensa::close_now() {
     world().destroy(*this);
 }
 
-void open_reward_window(Instance& source, std::span<const RewardEntry> entries) {
+ob_janela_recompensa* open_reward_window(platform::KindId opener, std::span<const RewardEntry> entries) {
     World& w = World::current();
     auto* win = w.create<ob_janela_recompensa>(w.view().x, w.view().y, "MENU_3");
-    if (!win) return;
-    win->alvo = source.kind();
+    if (!win) return nullptr;
+    win->alvo = opener;
     win->item_quant = static_cast<int>(entries.size());
     std::copy_n(entries.begin(), std::min(entries.size(), win->items.size()), win->items.begin());
+    return win;
+}
+
+void open_reward_window(Instance& source, std::span<const RewardEntry> entries) {
+    open_reward_window(source.kind(), entries);
 }
 
 }  // namespace game

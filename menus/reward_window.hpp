@@ -114,6 +114,8 @@ std::span<const double> reward_x_positions(int count);
 
 // The items' ways in (items/item_services.hpp).
 void open_reward_window(platform::Instance& source, std::span<const RewardEntry> entries);
+// The same for an opener that no longer stands (a store delivery after its overlay is gone); it returns the window.
+ob_janela_recompensa* open_reward_window(platform::KindId opener, std::span<const RewardEntry> entries);
 void open_mission_reward_window(const std::array<RewardEntry, 4>& entries);
 
 }  // namespace game

@@ -18,11 +18,14 @@
 #include "hero/death.hpp"
 #include "hero/touch_controls.hpp"
 #include "menus/game_over.hpp"
+#include "menus/menu_layers.hpp"
 #include "platform/runtime/world.hpp"
 #include "play/camp_arrival.hpp"
 #include "play/hud.hpp"
 #include "save/save_data.hpp"
 #include "scenes/prologue.hpp"
+#include "shops/purchase/store_delivery.hpp"
+#include "shops/purchase/video_gift.hpp"
 #include "story/cutscene_kit.hpp"
 #include "world/platforms_cave_music.hpp"
 #include "world/portal_table.hpp"
@@ -259,6 +262,9 @@ void ob_partida_control::on_alarm(int n) {
         for (platform::KindId control : touch_control_kinds())
             if (control != platform::no_kind && !w.exists(control)) w.create(control, w.view().x, w.view().y, "HUD");
         if (!w.exists<ob_menubag_botao>()) w.create<ob_menubag_botao>(w.view().x, w.view().y, "HUD");
+        if (!w.exists<ob_botao_premio_ad>()) w.create<ob_botao_premio_ad>(w.view().x, w.view().y, "HUD");
+        // A purchase paid in an earlier run that never reached a save is handed over now.
+        if (global.menu_layer == menu_layer::play) deliver_due_purchase();
     } else if (n == timer_weather) {
         global.chuva = chance(rain_percent) ? 1 : 0;
         set_timer(timer_weather, weather_next_frames[chance(50) ? 0 : 1]);

@@ -9,6 +9,13 @@
 #include "scenes/region_2_scenes.hpp"
 
 namespace game {
+namespace {
+
+// The first boss's appearance fights on the arrival room's one floor around x 1300; the party lands well left of
+// it, so that the scene's blows never reach the hero it holds.
+constexpr double region_2_arrival_x = 300;
+
+}  // namespace
 
 void open_teleport_screen(int timer, int frames) {
     platform::World& w = platform::World::current();
@@ -29,7 +36,7 @@ void ob_cena_stage2_tela_preta_teleport::on_alarm(int n) {
         case timer_to_region_2:
             global.map_stage = 2;
             sc_camera_alvo(global.hero, 0, 0);
-            global.hero_pos_x = 1215;
+            global.hero_pos_x = region_2_arrival_x;
             global.hero_pos_y = 1372;
             global.t_cont = 1;
             change_room_through("ro_load_stage_2", "ro_stage_2_3");

@@ -4,6 +4,8 @@
 #include "core/globals.hpp"
 #include "menus/quick_toast.hpp"
 #include "platform/runtime/world.hpp"
+#include "shops/bag_store/store_offer_tiles.hpp"
+#include "shops/bag_store/store_screen.hpp"
 #include "shops/sold_marker.hpp"
 
 namespace game {
@@ -15,8 +17,11 @@ constexpr const char* caption = "Adquirir";
 
 void ob_botao_item_compra::on_create() {
     shop_action_button::on_create();
-    // The store screen's pages are still to come: on that screen the button sells for ad coins.
-    ad_coin = icon_window_open(IconWindow::bag_shop_tab) ? 1 : 0;
+    // On the store's offers page the offer's own button sells instead; on its video shop this one sells for
+    // ad coins, chosen once for its whole life.
+    if (hand_over_to_offer_button(*this)) return;
+    const auto* store = world().first<ob_menubag_aba_loja>();
+    ad_coin = store && store->page() == StorePage::video ? 1 : 0;
     static const platform::SpriteName priced{"sp_botao_item_compra"}, free{"sp_menu_loja_missao_adiquirir"},
         video{"sp_menubag_loja_vidio_compra"};
     const platform::SpriteName& picture = ad_coin == 1 ? video : (preco != 0 ? priced : free);

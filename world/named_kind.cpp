@@ -10,14 +10,9 @@ namespace {
 // Every kind still to come, in this one place: the kinds the code already looks for, creates or waits on,
 // whose own code comes with the menus, the scenes, the save, the store and the rest of the play screen.
 const char* const single_to_come[] = {
-    "ob_botao_premio_ad",
-    "ob_presente_vidio_recompensa",
     "ob_botao_loja_atalho",  // the shop shortcut, which the skill menu removes as it closes
-    "ob_menubag_aba_loja",  // the bag's shop screen an item icon looks for
     // The reward windows' openers and what their closing reaches.
-    "ob_bau_ani_parent", "ob_bau_lendario_ani", "ob_bau_normal_ani",
-    "ob_menubag_bau_open_control", "ob_menubag_loja_cristal", "ob_menubag_loja_oferta",
-    "ob_menubag_loja_oferta_compra", "ob_menubag_special_pack", "ob_presente_animacao_morte",
+    "ob_presente_animacao_morte",
 };
 
 }  // namespace

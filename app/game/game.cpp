@@ -43,6 +43,7 @@
 #include "play/play_kinds.hpp"
 #include "play/travel_kinds.hpp"
 #include "scenes/scene_kinds.hpp"
+#include "shops/purchase/purchase_ledger.hpp"
 #include "shops/shop_kinds.hpp"
 #include "shops/stock_list_table.hpp"
 #include "story/story_kinds.hpp"
@@ -193,6 +194,8 @@ bool Game::start() {
         run_options.first_trip = plan_first_trip(options_.data_dir + "/rooms", options_.first_room, kinds_, why);
         if (!run_options.first_trip) return fail(why);
     }
+    // Before anything can write a save, so that the ledger sees the save its last run left.
+    open_purchase_ledger(platform::working_directory());
     // The first room holds the game controller, which gives every global its start-up value and moves on.
     const std::string& first = order.front();
     if (!world_->start(first) || world_->room() != first) return fail("the first room " + first + " cannot be read");

@@ -383,15 +383,22 @@ Instance* World::nearest(double x, double y, KindId family, const Instance* exce
     return best;
 }
 
-void World::for_each(KindId family, const std::function<void(Instance&)>& fn) {
+void World::for_each(KindId family, const std::function<void(Instance&)>& fn) { visit(family, false, fn); }
+
+void World::for_each_including_suspended(KindId family, const std::function<void(Instance&)>& fn) {
+    visit(family, true, fn);
+}
+
+void World::visit(KindId family, bool suspended_too, const std::function<void(Instance&)>& fn) {
     if (!kinds_.valid(family)) return;
+    auto wanted = [suspended_too](const Instance* p) { return p->alive_ && (suspended_too || p->active_); };
     std::vector<Instance*> list;
     for (KindId k : kinds_.info(family).descendants)
         for (Instance* p : impl_->by_kind[static_cast<size_t>(k)])
-            if (p->alive_ && p->active_) list.push_back(p);
+            if (wanted(p)) list.push_back(p);
     std::sort(list.begin(), list.end(), [](const Instance* a, const Instance* b) { return a->order_ < b->order_; });
     for (Instance* p : list)
-        if (p->alive_ && p->active_) fn(*p);
+        if (wanted(p)) fn(*p);
 }
 
 size_t World::instance_count_all() const {

@@ -136,6 +136,8 @@ public:
     Instance* nearest(double x, double y, KindId family, const Instance* except = nullptr) const;
     // Visits every live, active instance of the family; safe against creation and destruction inside.
     void for_each(KindId family, const std::function<void(Instance&)>& fn);
+    // The same, suspended instances too: for a count that must hold whatever the view shows.
+    void for_each_including_suspended(KindId family, const std::function<void(Instance&)>& fn);
     template <class T>
     T* first() const { return static_cast<T*>(first(kind_id_of<T>)); }
     template <class T>
@@ -229,6 +231,8 @@ public:
     struct Impl;  // the instance store, kept out of this header
 
 private:
+    void visit(KindId family, bool suspended_too, const std::function<void(Instance&)>& fn);
+
     std::unique_ptr<Impl> impl_;
     KindRegistry& kinds_;
     SpriteRegistry& sprites_;

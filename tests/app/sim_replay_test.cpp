@@ -30,7 +30,7 @@ const char* const dumped_globals =
     "equ_armadura_lv,equ_luva_lv,equ_ace_lv,equ_bota_lv,equ_hp,equ_atk,equ_def,equ_tec,equ_cure,equ_crit,"
     "equ_red,equ_spup,menu_layer,cutscene,item_missao,loja_equip_compra,loja_equip_missao_compra,"
     "craft_missao_complete,loja_missao_compra,loja_missao_complete,item_missao_hunt,cena,npc_03_cena,map_s2_a3,"
-    "map_s2_on,bos_s1_1_complete,map_event";
+    "map_s2_on,bos_s1_1_complete,map_event,story_event";
 const char* const dumped_hero_fields = "ob_hero.x,ob_hero.y,ob_hero.image_xscale";
 
 double hundredths(const Json& v) { return std::round(v.get<double>() * 100) / 100; }
@@ -97,6 +97,8 @@ const std::map<std::string, Reader>& readers(bool bag_with_xp) {
         r["captain_scene"] = [](const Json& d) { return d.at("npc_03_cena"); };
         r["boss_1_intro_seen"] = [](const Json& d) { return d.at("cena")[1]; };  // the dump starts at scene 0
         r["boss_1_floor_broken"] = [](const Json& d) { return d.at("map_event")[7]; };
+        r["chapter_2_over"] = [](const Json& d) { return d.at("cena")[5]; };
+        r["chapter_2_story_event"] = [](const Json& d) { return d.at("story_event")[0]; };  // the dump starts at 1
         r["totals"] = [](const Json& d) {
             Json totals = Json::array();
             for (const char* t : {"equ_hp", "equ_atk", "equ_def", "equ_tec", "equ_cure", "equ_crit", "equ_red", "equ_spup"})
@@ -171,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Recordings, SimReplay,
                                          Replayed{"gate_battle.json", false}, Replayed{"bag_visit.json", true},
                                          Replayed{"camp_visit.json", true}, Replayed{"region2_visit.json", false},
                                          Replayed{"boss_01_fight.json", false}, Replayed{"boss_01_fight_pad.json", false},
+                                         Replayed{"boss_02_fight.json", false},
                                          Replayed{"prologue.json", false}),
                          [](const testing::TestParamInfo<Replayed>& i) {
                              std::string name = i.param.recording;

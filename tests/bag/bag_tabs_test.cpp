@@ -5,6 +5,7 @@
 #include "bag/menubag.hpp"
 #include "bag/status_tab.hpp"
 #include "menus/exploration_map.hpp"
+#include "shops/bag_store/store_screen.hpp"
 #include "tests/bag/bag_fixture.hpp"
 
 namespace {
@@ -44,9 +45,9 @@ TEST_F(BagTabs, TheShouldersWalkTheTabRowAndStopAtItsEnds) {
         Key key;
         BagTab shown;
     };
-    const Step steps[] = {{Key::e, BagTab::missao}, {Key::e, BagTab::missao}, {Key::q, BagTab::mapa},
-                          {Key::q, BagTab::itens},  {Key::q, BagTab::status}, {Key::q, BagTab::status},
-                          {Key::e, BagTab::itens}};
+    const Step steps[] = {{Key::e, BagTab::missao}, {Key::e, BagTab::loja},   {Key::e, BagTab::loja},
+                          {Key::q, BagTab::missao}, {Key::q, BagTab::mapa},   {Key::q, BagTab::itens},
+                          {Key::q, BagTab::status}, {Key::q, BagTab::status}, {Key::e, BagTab::itens}};
     for (const Step& s : steps) {
         tap(s.key);
         EXPECT_EQ(shown(), s.shown) << platform::key_name(s.key);
@@ -66,6 +67,7 @@ TEST_F(BagTabs, EachTabBuildsItsContentAtItsPlaceAndTakesThePreviousDown) {
         {BagTab::itens, platform::kind<game::ob_menubag_aba_itens>(), 94, 74},
         {BagTab::missao, platform::kind<game::ob_menubag_aba_missao>(), 29, 70},
         {BagTab::mapa, platform::kind<game::ob_menu_mapa>(), 100, 105},
+        {BagTab::loja, platform::kind<game::ob_menubag_aba_loja>(), 0, 52},
     };
     // The items tab closes itself over a few frames once told to.
     const auto open_contents = [&](platform::KindId k) {

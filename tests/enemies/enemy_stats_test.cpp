@@ -2,11 +2,14 @@
 // by, the formula holds at other levels, and a damaged table is refused by file and row.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "enemies/enemy_stats.hpp"
 #include "enemies/enemy_table.hpp"
+#include <nlohmann/json.hpp>
 #include "tests/support/test_world.hpp"
 #include "world/named_kind.hpp"
 
@@ -128,7 +131,7 @@ TEST(EnemyTable, DamagedTablesAreRefusedByRow) {
     const std::string sets = R"("equipment_sets": [{"region": 1, "pieces": ["ob_item_arma_06"]}])";
     const std::string good_row =
         R"({"kind": "ob_ini_00", "name": "Vudadur", "lv": 2, "inputs": [1, 1, 9, 2], "ini_id": 2,
-            "item_missao": "ob_item_missao_11", "suspends": "never", "drops": [[], [], [], []], "equipment_set": 1})";
+            "item_missao": "ob_item_missao_11", "notice": 700, "suspends": "never", "drops": [[], [], [], []], "equipment_set": 1})";
     struct Case {
         const char* what;
         std::string text;
@@ -150,7 +153,17 @@ TEST(EnemyTable, DamagedTablesAreRefusedByRow) {
         {"three drop slots", changed("[[], [], [], []]", "[[], [], []]"), "drops is not four lists"},
         {"a set the table lacks", changed(R"("equipment_set": 1)", R"("equipment_set": 3)"), "equipment_set 3"},
         {"a kind twice", with(good_row + "," + good_row), "row 2: kind ob_ini_00 has a row already"},
-        {"a negative reach", changed(R"("lv": 2)", R"("lv": 2, "attack_reach": -5)"), "attack_reach is below 0"},
+        {"a negative reach", changed(R"("lv": 2)", R"("lv": 2, "attack_reach": -5)"),
+         "row 1: attack_reach is not a number from 0 to 1000000"},
+        {"a notice past any room", changed(R"("notice": 700)", R"("notice": 1e308)"), "row 1: notice is not a number"},
+        {"a weight past any stat", changed("[1, 1, 9, 2]", "[1, 1e308, 9, 2]"), "row 1: inputs is not a number"},
+        {"a level past int", changed(R"("lv": 2)", R"("lv": 18446744073709551615)"), "row 1: lv is not a whole number"},
+        {"an inclusive contact without its gap", changed(R"("lv": 2)", R"("lv": 2, "contact_inclusive": true)"),
+         "row 1: contact_inclusive goes with contact_gap"},
+        {"a later notice without the first", changed(R"("notice": 700)", R"("notice_after_chase": 700)"),
+         "row 1: notice_after_chase goes with notice"},
+        {"no way to meet the hero", changed(R"("notice": 700, )", ""),
+         "row 1: has none of notice, attack_reach and contact_gap"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,6 +176,31 @@ TEST(EnemyTable, DamagedTablesAreRefusedByRow) {
             EXPECT_NE(error.find(c.said), std::string::npos) << error;
             EXPECT_EQ(error.rfind("enemies.json", 0), 0u) << error;
         }
+    }
+}
+
+// The shipped table with one row's contact gap taken away: the strong Vudadur's inclusive contact and the bee,
+// which meets the hero only by contact, are refused by their rows.
+TEST(EnemyTable, ARowLosingItsContactGapIsRefused) {
+    std::ifstream in(GAME_DATA_DIR "/enemies/enemies.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json shipped = nlohmann::json::parse(text.str());
+    const struct {
+        const char* kind;
+        const char* said;
+    } cases[] = {{"ob_ini_06", "contact_inclusive goes with contact_gap"},
+                 {"ob_ini_08", "has none of notice, attack_reach and contact_gap"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        nlohmann::json damaged = shipped;
+        std::size_t row = 0;
+        for (std::size_t i = 0; i < damaged["kinds"].size(); ++i)
+            if (damaged["kinds"][i]["kind"] == c.kind) row = i;
+        ASSERT_TRUE(damaged["kinds"][row].erase("contact_gap"));
+        std::string error;
+        EXPECT_FALSE(game::parse_enemy_table(damaged.dump(), "enemies.json", error));
+        EXPECT_NE(error.find("kinds row " + std::to_string(row + 1) + ": " + c.said), std::string::npos) << error;
     }
 }
 

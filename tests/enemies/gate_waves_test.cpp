@@ -206,8 +206,9 @@ TEST(GateWaves, ThePrologueRoundsWaitForTheirKillsThenHandOverAndEnd) {
     global.gate_batle = 1;
     global.gate_batle_limitx = 2261;
     global.gate_batle_limitx2 = 4207;
-    // The ambush scene's three Vudadur.
+    // The ambush scene's three Vudadur; the view culling has put one to sleep, which the round counts all the same.
     for (double x : {2328.0, 2485.0, 2563.0}) room.world().create(game::kind_named("ob_ini_00"), x, 760, "Instances");
+    room.world().suspend(*room.world().nearest(2563, 760, platform::kind<game::ob_inimigo_parent>()));
     global.cristal_gate_ini = 1;
     auto* director = room.world().create<game::ob_ini_batle>(0, 0, "Instances");
     director->batle_id = 1;
@@ -223,9 +224,11 @@ TEST(GateWaves, ThePrologueRoundsWaitForTheirKillsThenHandOverAndEnd) {
     const Round rounds[] = {{4, {3344}}, {2, {3506, 3309}}};
     for (const Round& r : rounds) {
         std::vector<double> before;
-        room.world().for_each(platform::kind<game::ob_inimigo_parent>(), [&](platform::Instance& e) { before.push_back(e.x); });
+        room.world().for_each_including_suspended(platform::kind<game::ob_inimigo_parent>(),
+                                                  [&](platform::Instance& e) { before.push_back(e.x); });
         room.frame();
         EXPECT_EQ(global.cristal_gate_ini, r.kills);
+        room.world().wake_family(platform::kind<game::ob_inimigo_parent>());  // the hero walks up to the sleeper
         int fresh = 0;
         room.world().for_each(platform::kind<game::ob_inimigo_parent>(), [&](platform::Instance& e) {
             if (std::find(before.begin(), before.end(), e.x) != before.end()) return;
@@ -316,6 +319,12 @@ TEST(GateTables, ADamagedTableNamesItsRow) {
         EXPECT_EQ(error.rfind("waves.json: ", 0), 0u) << error;
     }
     const Case gates[] = {
+        {"an arena left of the room",
+         R"({"gates": [{"room": "r", "gate": 1, "arena_left": -5, "arena_right": 100, "music_after": "a.ogg"}]})",
+         "gates row 1: arena_left is not a number from 0 to 1000000"},
+        {"an arena past any room",
+         R"({"gates": [{"room": "r", "gate": 1, "arena_left": 5, "arena_right": 1e308, "music_after": "a.ogg"}]})",
+         "gates row 1: arena_right is not a number from 0 to 1000000"},
         {"an arena the wrong way round",
          R"({"gates": [{"room": "r", "gate": 1, "arena_left": 900, "arena_right": 100, "music_after": "a.ogg"}]})",
          "gates row 1: arena_left is not left of arena_right"},

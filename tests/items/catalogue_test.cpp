@@ -550,7 +550,7 @@ TEST_F(BrokenItemData, IsRefusedWithItsFileAndRow) {
         {"equipment.json", [](auto& j) { j["equipment"][3]["atri_tipo"] = "spup"; }, "row 4: atri_tipo 'spup'"},
         {"equipment.json", [](auto& j) { j["equipment"][5]["kind"] = "capa"; }, "row 6: kind 'capa' is not an equipment kind"},
         {"equipment.json", [](auto& j) { j["equipment"][2]["mods"].erase(3); }, "row 3: mods does not hold the four"},
-        {"equipment.json", [](auto& j) { j["equipment"][2]["mods"][0][1] = 0; }, "row 3: a modifier is not"},
+        {"equipment.json", [](auto& j) { j["equipment"][2]["mods"][0][1] = 0; }, "row 3: a modifier's value is not"},
         {"equipment.json", [](auto& j) { j["equipment"][2]["ad_coin_ranks"] = {3, 6}; }, "row 3: ad_coin_ranks holds"},
         {"equipment.json", [](auto& j) { j["equipment"][11]["rank_mods"]["3"].erase(1); },
          "row 12: rank_mods of rank 3 does not hold 2 modifiers"},

@@ -1,7 +1,6 @@
 #pragma once
 // A started room with the real catalogue and the game's own hooks, the inventory's windows recorded (the test
-// says which are open), a shop that only stands there, and a stand-in for the daily offer still to come, which
-// the icons look for.
+// says which are open) and a shop that only stands there; the daily offer tile the icons look for is the game's.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,12 +24,10 @@ public:
     void on_draw_begin() override {}
     void on_draw() override {}
 };
-class ShopWindowStandIn : public game::ob_render {};
 inline const std::string any_shop = "icon_test_shop", daily_offer = "ob_menubag_loja_oferta";
 
 inline void register_shop_stand_ins(platform::KindRegistry& reg) {
     reg.add<IdleShop, game::ob_menu_loja_parent>(any_shop);
-    reg.add_raw(daily_offer, platform::kind<game::ob_render>(), [] { return std::make_unique<ShopWindowStandIn>(); });
 }
 
 struct IconFixture : inventory_test::InventoryFixture {

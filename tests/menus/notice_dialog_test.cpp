@@ -23,10 +23,6 @@ using platform::InputEvent;
 using platform::Key;
 using platform::PadButton;
 
-// Kinds the notice buttons reach that are still to come; the rest are the game's own.
-void register_stand_ins(platform::KindRegistry& reg) {
-    for (const char* name : {"ob_botao_premio_ad", "ob_presente_vidio_recompensa"}) play_test::add_stand_in(reg, name);
-}
 
 constexpr double view_x = 300, view_y = 100;
 
@@ -108,7 +104,7 @@ public:
     }
     void confirm() { pad(PadButton::face1); }
 
-    test_support::TestWorld tw{register_stand_ins};
+    test_support::TestWorld tw;
     std::filesystem::path sound_dir = test_support::unique_temp_dir("notice_dialog_test_sounds");
 };
 

@@ -29,22 +29,15 @@ public:
     GAME_FIELDS(Standin, game::ob_render, REWARD_STANDIN_FIELDS)
 };
 
-// The openers and the objects follow-ups reach; the chest animations below their family.
+// The openers and the objects follow-ups reach that are still to come.
 inline const char* const standins[] = {
     "ob_presente_animacao_morte",
-    "ob_menubag_loja_cristal", "ob_menubag_loja_oferta", "ob_menubag_loja_oferta_compra",
-    "ob_menubag_special_pack", "ob_menubag_bau_open_control",
-    "ob_presente_vidio_recompensa",
-    "ob_bau_ani_parent",
 };
 
 // Each still to come: one the game registers is refused, and its name leaves the list.
 inline void register_standins(platform::KindRegistry& reg) {
     reg.add<Standin, game::ob_render>("reward_test_standin");
     for (const char* name : standins) play_test::add_stand_in<Standin>(reg, name, platform::kind_id_of<Standin>);
-    const platform::KindId chests = reg.find("ob_bau_ani_parent");
-    play_test::add_stand_in<Standin>(reg, "ob_bau_normal_ani", chests);
-    play_test::add_stand_in<Standin>(reg, "ob_bau_lendario_ani", chests);
 }
 
 constexpr double view_x = 256, view_y = 64;

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "assets/asset_manifest.hpp"
-#include "assets/pack_binding.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/npc_icon.hpp"
+#include "core/hero_body.hpp"
 #include "hero/hero.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/menu_load_transitions.hpp"
@@ -19,7 +19,6 @@
 #include "people/camp_people.hpp"
 #include "people/captain.hpp"
 #include "platform/runtime/world.hpp"
-#include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "play/startup.hpp"
 #include "shops/board_shop.hpp"
@@ -28,6 +27,7 @@
 #include "story/dialogue_balloon.hpp"
 #include "tests/items/inventory_fixture.hpp"
 #include "tests/support/picture_book.hpp"
+#include "tests/support/room_picture_run.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -174,11 +174,11 @@ TEST(CampTalks, TheCaptainOpensHisBoardInBothCamps) {
     }
 }
 
-// A talk in each camp as the player sees it: the person's line in the balloon with its portrait over the camp.
+// A talk in each camp as the player sees it: the person's first line in the balloon with his portrait over the
+// dimmed camp, in the whole game.
 TEST(CampTalks, PicturesOfATalkInEachCamp) {
     platform::sdl::SdlSystem sdl(platform::sdl::SdlSystem::Mode::headless);
     ASSERT_TRUE(sdl.ok()) << sdl.error();
-    constexpr int width = 1024, height = 576;
     struct Shot {
         const char* room;
         platform::KindId (*kind)();
@@ -190,18 +190,38 @@ TEST(CampTalks, PicturesOfATalkInEachCamp) {
     };
     for (const Shot& s : shots) {
         SCOPED_TRACE(s.file);
-        Camp camp(s.room, platform::sdl::make_offscreen_renderer(width, height));
-        game::use_builtin_pictures(camp.tw.sprites, *camp.tw.renderer);
-        camp.tw.renderer->set_logical_size(width, height);
-        global.npc_00_cena = global.npc_01_cena = game::first_meeting_due;
-        platform::Instance* person = camp.w.first(s.kind());
-        ASSERT_NE(person, nullptr);
-        camp.hero_beside(*person);
-        camp.tap(Key::c);
-        for (int f = 0; f < 200 && !camp.w.exists<game::ob_balao_fala_enter>(); ++f) camp.w.step_frame();
-        ASSERT_TRUE(camp.w.exists<game::ob_balao_fala_enter>()) << "the first line is typed out";
-        camp.tw.frames(10);
-        EXPECT_TRUE(test_support::save_picture(*camp.tw.renderer, s.file));
+        test_support::RoomPictureRun run("camp_talk_picture");
+        // The first camp as a continued game finds it, past the prologue and its camp talk.
+        game::GameOptions options;
+        options.seed = 3;
+        options.continue_saved_game = s.room == std::string(first_camp);
+        if (!options.continue_saved_game) options.first_room = s.room;
+        run.game = std::make_unique<game::Game>(
+            platform::Backends{run.renderer.get(), run.audio.get(), &run.clock, nullptr}, options);
+        ASSERT_TRUE(run.game->start()) << run.game->start_error();
+        platform::World& w = run.world();
+        for (int f = 0; f < 4000 && (w.room() != s.room || global.load != 0 || global.menu_layer != 0); ++f)
+            run.frames(1);
+        ASSERT_EQ(w.room(), s.room);
+        w.wake_family(s.kind());  // he stands off the view the hero arrives in
+        platform::Instance* person = w.first(s.kind());
+        game::HeroBody* hero = game::the_hero();
+        ASSERT_TRUE(person && hero);
+        hero->x = person->x + beside;
+        hero->image_xscale = -1;
+        run.frames(90);
+        ASSERT_LT(game::fx::box_gap(*person, *hero), global.npc_distancia);
+        platform::InputEvent e;
+        e.type = platform::InputEvent::Type::key_down;
+        e.key = Key::c;
+        w.input().push(e);
+        run.frames(1);
+        e.type = platform::InputEvent::Type::key_up;
+        w.input().push(e);
+        for (int f = 0; f < 300 && !w.exists<game::ob_balao_fala_enter>(); ++f) run.frames(1);
+        ASSERT_TRUE(w.exists<game::ob_balao_fala_enter>()) << "the first line is typed out";
+        run.frames(10);
+        EXPECT_TRUE(test_support::save_picture(*run.renderer, s.file));
     }
 }
 

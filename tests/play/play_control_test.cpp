@@ -35,7 +35,7 @@ using play_test::TestHero;
 const char* const touch_controls[] = {
     "ob_botao_comando_analogico", "ob_botao_item_atalho",     "ob_botao_comando_skill_1",
     "ob_botao_comando_skill_2",   "ob_botao_comando_skill_3", "ob_botao_comando_skill_ultra",
-    "ob_menubag_botao",
+    "ob_menubag_botao",           "ob_botao_premio_ad",
 };
 
 class TestEnemy : public game::ob_inimigo_parent {};

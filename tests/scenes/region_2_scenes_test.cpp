@@ -98,7 +98,7 @@ TEST(Region2Teleport, EachTimerTakesThePartyWhereItLeads) {
         std::string room_after;
     };
     const Case cases[] = {
-        {"into the region", 0, 2, "ro_load_stage_2", "ro_load_stage_2", "ro_stage_2_3", 1215, 1372, true, ""},
+        {"into the region", 0, 2, "ro_load_stage_2", "ro_load_stage_2", "ro_stage_2_3", 300, 1372, true, ""},
         {"on to the camp site", 1, 1, "ro_stage_2_2", "", "ro_stage_2_2", 2222, 2040, true, ""},
         {"out of the arena", 2, 1, nullptr, nullptr, nullptr, 1410, 2885, false, "ro_stage_2_16"},
     };

@@ -45,7 +45,10 @@ const std::vector<PictureBookArea>& picture_book_areas() {
          {"smith_shop.png", "smith_stock_step.png", "potion_shop.png", "mission_board.png", "craft_order_window.png",
           "shop_buy_button_unaffordable.png", "shop_sold_marker.png", "shop_craft_animation.png"}},
         {"item_icons", 0, {"item_icons.png"}},
-        {"bosses", 512, {"boss_01_fight.png", "boss_01_special.png", "boss_01_throw.png"}},
+        {"bosses",
+         512,
+         {"boss_01_fight.png", "boss_01_special.png", "boss_01_throw.png", "boss_02_spikes.png", "boss_02_plants.png",
+          "boss_02_defeat.png"}},
     };
     return areas;
 }

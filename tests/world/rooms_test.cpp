@@ -398,7 +398,7 @@ TEST(RoomsOfTheWorld, ChestContentsResolveWhenTheirKindExists) {
         bool resolves;
         bool reported;
     } cases[] = {
-        {"ob_presente_vidio_recompensa", false, false, false},  // still to come
+        {"ob_presente_animacao_morte", false, false, false},  // still to come
         {arrived, false, true, false},
         {"ob_item_mate_48", false, false, true},   // neither
         {"ob_item_luva_10", true, false, true},
