@@ -336,8 +336,10 @@ constexpr auto dust_a = "sp_effect_fumaca_run_strip10";
 constexpr auto dust_b = "sp_effect_fumaca_run_strip7";
 
 const EffectKind small_effects[] = {
-    effect_kind({.name = "ob_effect_circle_especial", .sprite = "sp_effect_circle_especial", .scale = one(0.1),
-                 .scale_step = one(0.7), .angle_step = 1, .end = End::timer, .life = 80}),
+    effect_kind<ob_effect_circle_especial>({.name = "ob_effect_circle_especial",
+                                            .sprite = "sp_effect_circle_especial", .scale = one(0.1),
+                                            .scale_step = one(0.7), .angle_step = 1, .end = End::timer,
+                                            .life = 80}),
     effect_kind({.name = "ob_hero_effect_especial_down", .sprite = "sp_effect_cicle", .scale = one(0.1),
                  .angle = one(90), .scale_step = one(0.2), .alpha_step = one(-0.005), .end = End::timer,
                  .life = 60}),
