@@ -25,6 +25,7 @@
 #include "enemies/crystal_aura.hpp"
 #include "enemies/gate_battle.hpp"
 #include "hero/companion.hpp"
+#include "hero/special_effects.hpp"
 #include "people/captain.hpp"
 #include "platform/runtime/world.hpp"
 #include "story/dialogue_balloon.hpp"
@@ -428,7 +429,7 @@ void ob_bos_01_cena::land() {
     yvel = 0;
     fx::play(global.sfx_parede_quebra);
     boss_landing_rubble(x, y, depth, 20, false);
-    create_named("ob_effect_circle_especial", x, y, depth - 1);
+    world().create_depth<ob_effect_circle_especial>(x, y, depth - 1);
     boss_run_dust(x, y + 10, depth);
     sc_camera_alvo(*this, 0, camera_hero_y);
     sprite_index = sprite(boss_getting_up);

@@ -61,7 +61,9 @@ platform::KindId named(const char* kind) { return kind_named(kind); }
 void effect(const char* kind, double x, double y, double depth) { fx::create(named(kind), x, y, depth); }
 void puff(ob_bos_01& b, double x, double y) { fx::random_dust(x, y, b.depth - 1); }
 void debris(ob_bos_01& b, double x, double y) { world_of(b).create_depth<ob_stage_1_ped_chao>(x, y, b.depth - 1); }
-void ring(ob_bos_01& b, double x, double y) { effect("ob_effect_circle_especial", x, y, b.depth - 1); }
+void ring(ob_bos_01& b, double x, double y) {
+    world_of(b).create_depth<ob_effect_circle_especial>(x, y, b.depth - 1);
+}
 
 void run_dust(ob_bos_01& b, double y) {
     for (double side : {-1.0, 1.0})

@@ -311,7 +311,7 @@ void ob_bos_02::state_casulo(bool entering) {
         const platform::View& v = world().view();
         world().create_depth<ob_background_especial>(v.x, v.y, depth + 1);
         create_special_break(*this, *this, global.bos_02_morte);
-        create_named("ob_effect_circle_especial", x, y - 50, depth - 1);
+        world().create_depth<ob_effect_circle_especial>(x, y - 50, depth - 1);
         laugh();
         destroy_all_energy_balls();
         sprite_index = picture("sp_bos_02_ataque_2");

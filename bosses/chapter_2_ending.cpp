@@ -536,7 +536,7 @@ void ob_cena_bos_02_final_parte_4::on_alarm(int n) {
             janela_create_aviso(text("Fim capítulo 2"),
                                 text("Obrigado por jogar nosso jogo! Estaremos trazendo novos conteudos em breve!"),
                                 text("Fique ligado em @quellmarch para saber mais.Obrigado!"), 1,
-                                kind_named("ob_botao_aviso_fim_cap2"), platform::no_kind, kind());
+                                platform::kind<ob_botao_aviso_fim_cap2>(), platform::no_kind, kind());
             break;
         default:
             break;

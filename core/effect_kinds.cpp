@@ -30,11 +30,11 @@ void register_effect_kinds(platform::KindRegistry& reg) {
     reg.add<ob_effect_hit_tela_branca>("ob_effect_hit_tela_branca");
     reg.add<ob_effect_dano_hero>("ob_effect_dano_hero");
     reg.add<ob_effect_hit_time>("ob_effect_hit_time");
-    reg.add<ob_stage_1_ped_chao>("ob_stage_1_ped_chao").sprite("sp_stage_1_ped_chao");
+    reg.add<ob_stage_1_ped_chao, ob_short_lived>("ob_stage_1_ped_chao").sprite("sp_stage_1_ped_chao");
     reg.add<ob_effect_brilho_luz>("ob_effect_brilho_luz").sprite("sp_effect_brilho_luz");
     reg.add<ob_effect_tela_pisca_color>("ob_effect_tela_pisca_color");
     reg.add<ob_effect_pisca_tela>("ob_effect_pisca_tela");
-    reg.add<ob_efeito_fogo>("ob_efeito_fogo").sprite("sp_efeito_light_particle");
+    reg.add<ob_efeito_fogo, ob_short_lived>("ob_efeito_fogo").sprite("sp_efeito_light_particle");
 }
 
 }  // namespace game

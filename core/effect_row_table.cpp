@@ -142,7 +142,7 @@ void add_effect_row_kinds(platform::KindRegistry& reg, const EffectRowTable& tab
             if (c.name == owned->name) own = &c;
         if (own) make = own->make;
         // The kind keeps its row alive, so a table read again later leaves it whole.
-        platform::KindId id = reg.add_raw(owned->name, platform::no_kind, [owned, make] { return make(owned->row); });
+        platform::KindId id = reg.add_raw(owned->name, platform::kind<ob_short_lived>(), [owned, make] { return make(owned->row); });
         platform::KindRegistry::Builder(reg, id).sprite(owned->sprite);
         if (own) *own->id = id;
     }

@@ -99,6 +99,8 @@ void ob_stage_1_ped_chao::on_create() {
     depth = fx::pick(fx::any(-1, 0));
 }
 
+constexpr double fallen_margin = 64;
+
 void ob_stage_1_ped_chao::on_step() {
     platform::World& w = world();
     const platform::KindId ground = platform::kind<ob_chao>();
@@ -132,6 +134,8 @@ void ob_stage_1_ped_chao::on_step() {
     x += xvel;
     y += yvel;
     if (angle != 0) xvel = vel;
+    // One that fell past a gap in the floor finds no ground to fade on.
+    if (y > w.room_height() + fallen_margin) w.destroy(*this);
 }
 
 // ---- Sparkles, light and fire ----

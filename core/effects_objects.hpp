@@ -146,11 +146,11 @@ public:
     F(double, kik2, 0)                 \
     F(double, apagar, 0)               \
     F(double, rodar, 1)
-class ob_stage_1_ped_chao : public platform::Instance {
+class ob_stage_1_ped_chao : public ob_short_lived {
 public:
     void on_create() override;
     void on_step() override;
-    GAME_FIELDS(ob_stage_1_ped_chao, platform::Instance, OB_STAGE_1_PED_CHAO_FIELDS)
+    GAME_FIELDS(ob_stage_1_ped_chao, ob_short_lived, OB_STAGE_1_PED_CHAO_FIELDS)
 };
 
 // A turning glow of two copies; it lives until the room ends.
@@ -169,12 +169,12 @@ public:
     F(double, life, 0)           \
     F(double, movx, 0)           \
     F(double, w, 120)
-class ob_efeito_fogo : public platform::Instance {
+class ob_efeito_fogo : public ob_short_lived {
 public:
     void on_create() override;
     void on_step() override;
     void on_draw() override;
-    GAME_FIELDS(ob_efeito_fogo, platform::Instance, OB_EFEITO_FOGO_FIELDS)
+    GAME_FIELDS(ob_efeito_fogo, ob_short_lived, OB_EFEITO_FOGO_FIELDS)
     platform::Color colour = platform::c_white;
 };
 

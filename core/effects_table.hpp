@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <string_view>
 
+#include "core/base_kinds.hpp"
 #include "core/effects_support.hpp"
 #include "platform/runtime/instance.hpp"
 #include "platform/runtime/kinds.hpp"
@@ -65,7 +66,7 @@ struct EffectRow {
     F(double, scale, 1)                            \
     /* opacity step of the appear-and-fade rows */ \
     F(double, time, 0)
-class TableEffect : public platform::Instance {
+class TableEffect : public ob_short_lived {
 public:
     explicit TableEffect(const EffectRow& row) : row_(row) {}
 
@@ -73,7 +74,7 @@ public:
     void on_step() override;
     void on_alarm(int n) override;
     void on_animation_end() override;
-    GAME_FIELDS(TableEffect, platform::Instance, TABLE_EFFECT_FIELDS)
+    GAME_FIELDS(TableEffect, ob_short_lived, TABLE_EFFECT_FIELDS)
 
     const EffectRow& row() const { return row_; }
 
@@ -110,7 +111,6 @@ constexpr EffectKind effect_kind(const EffectRow& row) {
 
 // Registers one kind per row under the row's name, with the row's sprite, below parent. A class of its own on
 // one row makes platform::kind<T>() that row's kind; a class on several rows names none of them (no_kind).
-void add_effect_kinds(platform::KindRegistry& reg, std::span<const EffectKind> kinds,
-                      platform::KindId parent = platform::no_kind);
+void add_effect_kinds(platform::KindRegistry& reg, std::span<const EffectKind> kinds, platform::KindId parent);
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "core/kinds_above.hpp"
 #include "enemies/crystal_aura.hpp"
 #include "hero/companion.hpp"
+#include "hero/special_effects.hpp"
 #include "platform/runtime/world.hpp"
 #include "save/save_overlay.hpp"
 
@@ -47,7 +48,7 @@ void throw_crystal_debris(double x, double y, double depth, int n) {
 void sc_cutscene_cristal_colect_quebra(platform::Instance& crystal) {
     platform::World& w = crystal.world();
     const CrystalSquare sq = crystal_square(crystal);
-    create_named("ob_effect_circle_especial", sq.left, sq.top, crystal.depth);
+    w.create_depth<ob_effect_circle_especial>(sq.left, sq.top, crystal.depth);
     fx::play(global.sfx_gate_cristal_hit);
     sc_effect_tremor(break_shake, break_shake_frames);
     throw_crystal_debris(sq.centre_x(), sq.centre_y(), crystal.depth - 1, break_debris);

@@ -31,8 +31,7 @@ void ob_hero::move_special_start() {
     const platform::View& v = world().view();
     world().create_depth<ob_background_especial>(v.x, v.y, depth + 2);
     hero_fx::effect("ob_efeito_quebra_barra_especial_part_1", x, y - 50, depth + 1);
-    if (platform::KindId ring = kind_named("ob_effect_circle_especial"); ring != platform::no_kind)
-        world().create(ring, x, y - 50, "HUD");
+    world().create<ob_effect_circle_especial>(x, y - 50, "HUD");
     global.hero_sp = 0;
     image_index = 0;
     state = HeroState::especial;

@@ -336,8 +336,10 @@ constexpr auto dust_a = "sp_effect_fumaca_run_strip10";
 constexpr auto dust_b = "sp_effect_fumaca_run_strip7";
 
 const EffectKind small_effects[] = {
-    effect_kind({.name = "ob_effect_circle_especial", .sprite = "sp_effect_circle_especial", .scale = one(0.1),
-                 .scale_step = one(0.7), .angle_step = 1, .end = End::timer, .life = 80}),
+    effect_kind<ob_effect_circle_especial>({.name = "ob_effect_circle_especial",
+                                            .sprite = "sp_effect_circle_especial", .scale = one(0.1),
+                                            .scale_step = one(0.7), .angle_step = 1, .end = End::timer,
+                                            .life = 80}),
     effect_kind({.name = "ob_hero_effect_especial_down", .sprite = "sp_effect_cicle", .scale = one(0.1),
                  .angle = one(90), .scale_step = one(0.2), .alpha_step = one(-0.005), .end = End::timer,
                  .life = 60}),
@@ -385,7 +387,7 @@ void register_special_effect_kinds(platform::KindRegistry& reg) {
     reg.add<ob_effect_levelup>("ob_effect_levelup").sprite("sp_effect_levelup");
     reg.add<ob_especial_face>("ob_especial_face").sprite("sp_menu_hero_face");
     reg.add<ob_effect_brilho_sp>("ob_effect_brilho_sp").sprite("sp_efeito_brilho_sp");
-    add_effect_kinds(reg, small_effects);
+    add_effect_kinds(reg, small_effects, platform::kind<ob_short_lived>());
 }
 
 }  // namespace game

@@ -104,6 +104,12 @@ public:
     double glow_x = 0, glow_y = 0;
 };
 
+// The ring that grows where a special's power bursts: the hero's, a boss's, a broken crystal's.
+class ob_effect_circle_especial : public TableEffect {
+public:
+    using TableEffect::TableEffect;
+};
+
 // A wall-jump burst: a voice and the jump sound; the hero is pushed off the wall while it lives.
 class WallJumpBurst : public TableEffect {
 public:

@@ -1,5 +1,6 @@
 #include "menus/notice_dialog.hpp"
 
+#include <memory>
 #include <string_view>
 
 #include "core/draw_text.hpp"
@@ -29,6 +30,12 @@ struct LanguageLabels {
     std::string_view english, portuguese, japanese;
 };
 
+struct NoticeButtonKind;
+template <class T>
+std::unique_ptr<platform::Instance> make_button(const NoticeButtonKind& k) {
+    return std::make_unique<T>(&k);
+}
+
 struct NoticeButtonKind {
     std::string_view name{};
     std::string_view label{};  // Portuguese source
@@ -43,6 +50,9 @@ struct NoticeButtonKind {
     int frame_on_act = 1;  // < 0 keeps the frame
     bool closes = true;
     void (*act)(notice_button&) = nullptr;
+    // A button with a class of its own is made as it, and its kind<T>() is set as it registers.
+    std::unique_ptr<platform::Instance> (*make)(const NoticeButtonKind&) = &make_button<ob_janela_aviso_botao_parent>;
+    platform::KindId* id = nullptr;
 };
 
 namespace {
@@ -144,7 +154,8 @@ const NoticeButtonKind plain_kinds[] = {
     {.name = "ob_botao_aviso_downalod_cancel", .label = "Cancelar", .act = act_download_cancel},
     {.name = "ob_botao_aviso_reparar", .label = "Reparar", .act = act_repair},
     {.name = "ob_botao_aviso_reset_save", .label = "Deletar", .closes = false, .act = act_reset_save},
-    {.name = "ob_botao_aviso_fim_cap2", .label = "OK", .translate = false, .closes = false, .act = act_end_chapter_2},
+    {.name = "ob_botao_aviso_fim_cap2", .label = "OK", .translate = false, .closes = false, .act = act_end_chapter_2,
+     .make = &make_button<ob_botao_aviso_fim_cap2>, .id = &platform::kind_id_of<ob_botao_aviso_fim_cap2>},
     {.name = "ob_botao_aviso_menu_title", .label = "Confirmar", .act = act_menu_title},
     {.name = "ob_botao_aviso_quit_game", .label = "Sair do Jogo", .frame_on_act = -1, .closes = false, .act = act_quit},
 };
@@ -379,8 +390,10 @@ void register_notice_kinds(platform::KindRegistry& reg) {
         reg.add<ob_janela_aviso_botao_parent, ob_render>("ob_janela_aviso_botao_parent")
             .sprite("sp_janela_aviso_botao")
             .id();
-    for (const NoticeButtonKind& k : plain_kinds)
-        reg.add_raw(std::string(k.name), parent, [&k] { return std::make_unique<ob_janela_aviso_botao_parent>(&k); });
+    for (const NoticeButtonKind& k : plain_kinds) {
+        const platform::KindId id = reg.add_raw(std::string(k.name), parent, [&k] { return k.make(k); });
+        if (k.id) *k.id = id;
+    }
     reg.add<ob_botao_aviso_confirmacao, ob_render>(std::string(gift_kinds[0].name)).sprite("sp_janela_aviso_botao");
     reg.add<ob_botao_aviso_cancelando, ob_render>(std::string(gift_kinds[1].name)).sprite("sp_janela_aviso_botao");
 }

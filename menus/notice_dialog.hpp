@@ -105,6 +105,12 @@ public:
     ob_botao_aviso_cancelando();
 };
 
+// The OK of the chapter's end notice: it ends the chapter and takes the hero to the first camp.
+class ob_botao_aviso_fim_cap2 : public ob_janela_aviso_botao_parent {
+public:
+    using ob_janela_aviso_botao_parent::ob_janela_aviso_botao_parent;
+};
+
 // The store page that the "Atualizar" button opens. A setting, never taken from downloaded data.
 inline constexpr const char* default_store_page_address = "https://example.com/store";
 std::string& store_page_address();

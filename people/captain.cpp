@@ -1,3 +1,4 @@
+#include "hero/special_effects.hpp"
 #include "people/captain.hpp"
 
 #include <cstdio>
@@ -162,7 +163,7 @@ void ob_npc_03::begin_special() {
     image_index = 0;
     fx::play_unless_playing(global.sfx_especial_quebrabarra);
     fx::play_unless_playing(global.sfx_ativar_especial);
-    create_named("ob_effect_circle_especial", x, y - ring_above, scene_layer);
+    world().create<ob_effect_circle_especial>(x, y - ring_above, scene_layer);
 }
 
 platform::Instance* ob_npc_03::unleash_slash() {

@@ -105,6 +105,7 @@ void sc_render() {
     platform::Rect keep{v.x - 2, v.y - 2, v.x - 2 + v.w, v.y - 2 + v.h};
     w.suspend_region(keep, true, w.first<ob_game_control>());
     w.wake_family(platform::kind<ob_render>());
+    w.wake_family(platform::kind<ob_short_lived>());
     // What the view shows must run, or anything that once left the view would never come back.
     w.wake_region(keep);
 }

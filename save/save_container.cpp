@@ -3,11 +3,6 @@
 #include "platform/io/base64.hpp"
 
 namespace game {
-namespace {
-// A save is some tens of kilobytes; a file far larger is not one.
-constexpr std::size_t largest_save_file = 4u << 20;
-}  // namespace
-
 std::string encode_save_map(const nlohmann::json& map) { return platform::base64_encode(map.dump()); }
 
 std::optional<nlohmann::json> decode_save_map(std::string_view file_text) {

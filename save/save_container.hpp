@@ -11,6 +11,9 @@
 
 namespace game {
 
+// A save is some tens of kilobytes; a file far larger is not one.
+inline constexpr std::size_t largest_save_file = 4u << 20;
+
 std::string encode_save_map(const nlohmann::json& map);
 // The map of a file's text (its first line); nothing when it is empty, not Base64, not JSON, not an object,
 // or holds a member that is neither a number nor a text.

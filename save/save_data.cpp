@@ -1,6 +1,7 @@
 #include "save/save_data.hpp"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +61,28 @@ std::string set_aside(const platform::FileFolder& folder, const char* name, cons
                                                  : what + " and could not be moved aside";
 }
 
+// The last whole save this game wrote, and where: a save.dat that still holds exactly those bytes is whole
+// without being decoded and checked again, which would cost a frame its time at every save.
+struct WrittenSave {
+    std::filesystem::path folder;
+    std::string line;
+};
+WrittenSave& last_whole_save() {
+    static WrittenSave written;
+    return written;
+}
+
+bool known_whole(const platform::FileFolder& folder, const std::string& text) {
+    const WrittenSave& w = last_whole_save();
+    return !w.line.empty() && w.folder == folder.root() && w.line == text;
+}
+
+// What keeps save.dat's text from being a whole save; nothing when it is one.
+std::optional<std::string> problem_of_text(const platform::FileFolder& folder, const std::optional<std::string>& text) {
+    if (text && known_whole(folder, *text)) return std::nullopt;
+    return problem_of(text ? decode_save_map(*text) : std::nullopt);
+}
+
 std::string joined(const std::vector<std::string>& parts) {
     std::string s;
     for (const std::string& p : parts) s += (s.empty() ? "" : "; ") + p;
@@ -88,9 +111,10 @@ bool sc_save_data(platform::Instance& caller, const platform::FileFolder& folder
     caller.set_timer(timer_after_save, frames_after_save);
     if (folder.exists(save_file)) {
         // Only a whole save becomes the backup; a damaged one is kept aside, never written over.
-        const std::optional<std::string> problem = problem_of(read_save_map(folder, save_file));
+        const std::optional<std::string> text = folder.read_text(save_file, largest_save_file);
+        const std::optional<std::string> problem = problem_of_text(folder, text);
         if (!problem) {
-            (void)folder.copy_to(save_file, folder, save_backup_file);
+            (void)folder.write_atomic(save_backup_file, *text);
         } else if (keep_damaged_copy(folder, save_file, damaged_save_stem)) {
             std::fprintf(stderr, "%s could not be read (%s) and is kept as %s\n", save_file, problem->c_str(),
                          damaged_save_file);
@@ -100,11 +124,15 @@ bool sc_save_data(platform::Instance& caller, const platform::FileFolder& folder
             return false;
         }
     }
-    const std::string line = encode_save_map(current_save_map());
+    const json map = current_save_map();
+    const std::string line = encode_save_map(map);
+    WrittenSave& written = last_whole_save();
+    written = {};
     if (!folder.write_atomic(save_file, line)) {
         report_save_notice(SaveNotice::not_written, named(save_file) + " could not be written");
         return false;
     }
+    if (!save_map_problem(map)) written = {folder.root(), line};
     platform::CloudSlot& cloud = platform::cloud_slot();
     if (cloud.signed_in()) cloud.upload(line, cloud_description);
     return true;

@@ -12,6 +12,7 @@
 #include "core/view_fill.hpp"
 #include "enemies/gate_battle.hpp"
 #include "hero/companion.hpp"
+#include "hero/special_effects.hpp"
 #include "platform/runtime/world.hpp"
 #include "scenes/prologue.hpp"
 #include "scenes/prologue_actors.hpp"
@@ -34,7 +35,6 @@ constexpr int first_line_after = 120, special_after = 60, slash_after = 60, line
               next_line_after = 60;
 
 const platform::KindName vudadur{"ob_ini_00"};
-const platform::KindName special_ring{"ob_effect_circle_especial"};
 
 Instance* add_vudadur(double x, double y) {
     World& w = World::current();
@@ -81,7 +81,7 @@ void ob_cena_intro_2::on_alarm(int n) {
                 sc_camera_alvo(*captain, 0, 0);
                 set_stance(*captain, CaptainStance::special);
                 create_special_break(*captain, *captain, global.sfx_npc_03_especial);
-                w.create(special_ring.in(w.kinds()), captain->x, captain->y - flash_above, "HUD");
+                w.create<ob_effect_circle_especial>(captain->x, captain->y - flash_above, "HUD");
             }
             fx::play_unless_playing(global.sfx_especial_quebrabarra);
             fx::play_unless_playing(global.sfx_ativar_especial);

@@ -12,6 +12,7 @@
 #include "core/view_fill.hpp"
 #include "enemies/story_walkers.hpp"
 #include "enemies/walking_kinds.hpp"
+#include "hero/special_effects.hpp"
 #include "platform/runtime/world.hpp"
 #include "scenes/region_2_scenes.hpp"
 #include "scenes/region_2_talk.hpp"
@@ -152,7 +153,7 @@ void ob_cena_stage_2_intro::at_frame(int f) {
             breakables::debris(x + fx::uniform(-50, 50), y + fx::uniform(-20, 0), depth - 1);
             breakables::dust(x + fx::uniform(-400, 400), y + fx::uniform(-100, 0), depth - 1);
         }
-        fx::create(kind_named("ob_effect_circle_especial"), x, y, depth - 1);
+        w.create_depth<ob_effect_circle_especial>(x, y, depth - 1);
     }
     if (f == talk_starts) {
         global.t_cont = 1;

@@ -84,7 +84,7 @@ void ob_effect_water_bolha::on_step() {
 
 void register_water_effect_kinds(platform::KindRegistry& reg) {
     reg.add<ob_effect_water_splash>("ob_effect_water_splash").sprite("sp_effect_water_splash");
-    add_effect_kinds(reg, ring_kind);
+    add_effect_kinds(reg, ring_kind, platform::kind<ob_short_lived>());
     reg.add<ob_effect_hero_water_gota>("ob_effect_hero_water_gota");
     reg.add<ob_effect_water_bolha>("ob_effect_water_bolha").sprite("sp_effect_water_bolha");
 }

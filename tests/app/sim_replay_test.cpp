@@ -174,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Recordings, SimReplay,
                                          Replayed{"camp_visit.json", true}, Replayed{"region2_visit.json", false},
                                          Replayed{"boss_01_fight.json", false}, Replayed{"boss_01_fight_pad.json", false},
                                          Replayed{"boss_02_fight.json", false},
+                                         Replayed{"boss_02_fight_pad.json", false},
                                          Replayed{"prologue.json", false}, Replayed{"shop_visit.json", true}),
                          [](const testing::TestParamInfo<Replayed>& i) {
                              std::string name = i.param.recording;

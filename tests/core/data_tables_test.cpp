@@ -223,7 +223,7 @@ TEST(DataTables, AnEffectClassOnOneRowNamesItsKindAndOneOnTwoRowsNone) {
         game::effect_kind({.name = "test_plain_effect", .sprite = ""}),
     };
     platform::KindRegistry reg;
-    game::add_effect_kinds(reg, kinds);
+    game::add_effect_kinds(reg, kinds, platform::no_kind);
     EXPECT_EQ(platform::kind<OwnEffect>(), reg.find("test_own_effect"));
     EXPECT_NE(platform::kind<OwnEffect>(), platform::no_kind);
     EXPECT_EQ(platform::kind<SharedEffect>(), platform::no_kind);

@@ -272,6 +272,19 @@ TEST_F(ControllerFixture, CullingSuspendsOutsideAndWakesWhatTheViewReaches) {
     EXPECT_NE(world->find(far_id), nullptr);
 }
 
+// An effect made out of view ends on its own, as one in view does, instead of sleeping there for good.
+TEST_F(ControllerFixture, ShortLivedEffectsMadeOutOfViewEnd) {
+    enter("ro_next");
+    const char* const effects[] = {"ob_fumaca_1", "ob_fumaca_2", "ob_efeito_hit_dano", "ob_stage_1_ped_chao",
+                                   "ob_efeito_fogo"};
+    std::map<std::string, InstanceId> made;
+    for (const char* name : effects) made[name] = world->create(reg.find(name), 3000, 100, "Instances")->id();
+    frames(31);
+    for (const auto& [name, id] : made) EXPECT_NE(world->find(id), nullptr) << name << " is asleep";
+    frames(420);
+    for (const auto& [name, id] : made) EXPECT_EQ(world->find_including_suspended(id), nullptr) << name;
+}
+
 TEST_F(ControllerFixture, RoomStartKeepsTheChosenWindow) {
     global.game_versao = "PC";
     global.resolucao = 2;

@@ -257,6 +257,24 @@ TEST_F(SaveFileTest, OnlyAWholeSaveBecomesTheBackup) {
     EXPECT_EQ(game::read_save_map(folder, "save.dat")->at("hero_lv"), 9);
 }
 
+// The backup is the save it replaces, whether this game wrote it last or a whole save was put there since.
+TEST_F(SaveFileTest, TheBackupIsTheWholeSaveItReplaces) {
+    play_some();
+    ASSERT_TRUE(game::sc_save_data(caller, folder));
+    const std::string first = file_text(dir / "save.dat");
+    global.gold = 77;
+    ASSERT_TRUE(game::sc_save_data(caller, folder));
+    EXPECT_EQ(file_text(dir / "save.bak"), first);
+    const std::string second = file_text(dir / "save.dat");
+    write("save.dat", first);
+    global.gold = 78;
+    ASSERT_TRUE(game::sc_save_data(caller, folder));
+    EXPECT_EQ(file_text(dir / "save.bak"), first);
+    EXPECT_NE(file_text(dir / "save.bak"), second);
+    EXPECT_EQ(game::read_save_map(folder, "save.dat")->at("gold"), 78);
+    EXPECT_FALSE(fs::exists(dir / "save_damaged.dat"));
+}
+
 // The game's own save always loads: a value it let stray past its range for a frame is saved within it.
 TEST_F(SaveFileTest, ValuesPastTheirRangeAreSavedWithinIt) {
     play_some();
