@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -171,7 +172,13 @@ Game::Game(platform::Backends backends, GameOptions options) : options_(std::mov
     register_room_creation_steps(*world_);
     world_->set_room_order(load_room_order(options_.data_dir));
     std::string dir = options_.data_dir;
-    world_->set_room_source([dir](const std::string& name) { return load_room(dir, name); });
+    // A room change asks for its map more than once (is it there, can it be read, enter it): the map read last
+    // is kept, so that the change reads and parses it once. The maps do not change while the game runs.
+    auto last = std::make_shared<std::pair<std::string, std::optional<platform::RoomData>>>();
+    world_->set_room_source([dir, last](const std::string& name) {
+        if (last->first != name || !last->second) *last = {name, load_room(dir, name)};
+        return last->second;
+    });
     run_options.seed = options_.seed;
     run_options.build = options_.build;
     run_options.continue_saved_game = options_.continue_saved_game;

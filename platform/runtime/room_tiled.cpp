@@ -276,13 +276,15 @@ struct MapReader {
         }
     }
 
-    void check_tile(std::uint32_t cell, const std::string& where) const {
-        if (cell & (tile_flag_bits & ~(tile_flip_x | tile_flip_y))) fail(where, "rotated tiles are not supported");
+    // The cell's place is spelled out only for a bad cell: a layer holds thousands of good ones.
+    void check_tile(std::uint32_t cell, const std::string& layer_where, size_t i) const {
+        const auto where = [&] { return layer_where + ".data[" + std::to_string(i) + "]"; };
+        if (cell & (tile_flag_bits & ~(tile_flip_x | tile_flip_y))) fail(where(), "rotated tiles are not supported");
         const std::uint32_t id = cell & ~tile_flag_bits;
         if (id == 0) return;
         for (const TilesetData& ts : room.tilesets)
             if (id >= ts.first_gid && id < ts.first_gid + static_cast<std::uint32_t>(ts.count)) return;
-        fail(where, "tile " + std::to_string(id) + " is in no tileset");
+        fail(where(), "tile " + std::to_string(id) + " is in no tileset");
     }
 
     void read_tile_layer(const json& l, size_t layer, double x, double y, const std::string& where) {
@@ -302,7 +304,7 @@ struct MapReader {
         }
         bool any = false;
         for (size_t i = 0; i < grid.cells.size(); ++i) {
-            check_tile(grid.cells[i], where + ".data[" + std::to_string(i) + "]");
+            check_tile(grid.cells[i], where, i);
             any = any || grid.cells[i] != 0;
         }
         if (any) room.tiles.push_back(std::move(grid));
