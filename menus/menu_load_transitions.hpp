@@ -21,6 +21,7 @@ public:
     void on_step() override;
     void on_draw() override;
     void on_destroy() override;
+    void on_room_end() override;
 
     MenuName menu = MenuName::menubag;
     double scala = scala_start;

@@ -110,6 +110,11 @@ void ob_menu_load_open::on_destroy() {
         global.menu_layer = menu_layer::top;
 }
 
+// A room change (an exit taken, a teleport) in the frames before the menu is made takes the transition and the
+// menu with it. The layer it set would outlive it and hold play for good, even through a later scene, which gives
+// back the layer it found.
+void ob_menu_load_open::on_room_end() { put_play_back(); }
+
 // ---- Closing ---------------------------------------------------------------------------------------------------
 
 void ob_menu_load_close::on_create() {

@@ -127,6 +127,21 @@ TEST_F(MenuTransitions, OpeningHoldsLayer99UntilItsBlackHasFadedThenGivesLayerOn
     EXPECT_EQ(game::global.pausa, 1);
 }
 
+TEST_F(MenuTransitions, ARoomChangeUnderAnOpeningGivesPlayBack) {
+    tw.memory_rooms["ro_menu_test_next"] = test_support::TestWorld::empty_room("ro_menu_test_next");
+    game::menu_open(MenuName::menubag);
+    tw.frames(3);
+    ASSERT_EQ(game::global.menu_layer, layer::transition);
+    ASSERT_TRUE(w().goto_room("ro_menu_test_next"));
+    tw.frames(40);
+    EXPECT_EQ(w().room(), "ro_menu_test_next");
+    EXPECT_FALSE(w().exists<game::ob_menu_load_open>());
+    EXPECT_EQ(menu(MenuName::menubag), nullptr);
+    EXPECT_EQ(game::global.menu_layer, layer::play);
+    EXPECT_EQ(game::global.pausa, 0);
+    EXPECT_EQ(game::global.menu_tela, 1);
+}
+
 TEST_F(MenuTransitions, ClosingTellsTheMenuToCloseBehindTheBlackAndThenFades) {
     open_fully(MenuName::menubag);
     auto* bag = dynamic_cast<game::menu_window*>(menu(MenuName::menubag));
