@@ -9,6 +9,7 @@
 #include "core/globals.hpp"
 #include "items/icon_creators.hpp"
 #include "menus/reward_followups.hpp"
+#include "shops/bag_store/chest_opening.hpp"
 #include "story/cutscene_kit.hpp"
 #include "tests/menus/reward_fixture.hpp"
 
@@ -78,14 +79,18 @@ TEST_F(Followups, EachOpenerKindGoesOnItsOwnWay) {
         {"ob_menubag_special_pack", [] { global.loja_specialpack_id = 9; },
          [&] {
              EXPECT_EQ(global.loja_specialpack_compra, 1);
-             platform::Instance* c = first("ob_menubag_bau_open_control");
+             auto* c = w.first<game::ob_menubag_bau_open_control>();
              ASSERT_NE(c, nullptr);
-             EXPECT_EQ(c->number_field("_id"), 1) << "legendary";
-             EXPECT_EQ(c->number_field("bau_open_quant"), 2);
+             EXPECT_EQ(c->_id, 1) << "legendary";
+             EXPECT_EQ(c->bau_open_quant, 2);
              EXPECT_EQ(count("ob_save"), 1);
          }},
         {"ob_menubag_special_pack", [] { global.loja_specialpack_id = 13; },
-         [&] { EXPECT_EQ(first("ob_menubag_bau_open_control")->number_field("_id"), 0) << "special"; }},
+         [&] {
+             auto* c = w.first<game::ob_menubag_bau_open_control>();
+             ASSERT_NE(c, nullptr);
+             EXPECT_EQ(c->_id, 0) << "special";
+         }},
         {"ob_menubag_special_pack", [] { global.loja_specialpack_id = 11; },
          [&] {
              EXPECT_EQ(count("ob_menubag_bau_open_control"), 0);

@@ -2,6 +2,7 @@
 // purchase starts, each product's grant and the ledger's part in it.
 #include <gtest/gtest.h>
 
+#include "shops/bag_store/chest_opening.hpp"
 #include "shops/purchase/purchase_overlay.hpp"
 #include "shops/purchase/store_purchase.hpp"
 #include "tests/shops/purchase_rig.hpp"
@@ -145,12 +146,12 @@ TEST_F(PurchaseOverlay, AFeaturedPackOpensItsTwoChestsThroughItsTilesWindow) {
         EXPECT_EQ(rig.reward_window()->alvo, game::store_delivery_kinds().featured_pack);
         rig.close_reward_window();
         EXPECT_EQ(global.loja_specialpack_compra, 1);
-        platform::Instance* chests = rig.first("ob_menubag_bau_open_control");
+        auto* chests = rig.w.first<game::ob_menubag_bau_open_control>();
         ASSERT_NE(chests, nullptr);
-        EXPECT_EQ(chests->number_field("_id"), c.chest);
-        EXPECT_EQ(chests->number_field("bau_open_quant"), 2);
+        EXPECT_EQ(chests->_id, c.chest);
+        EXPECT_EQ(chests->bau_open_quant, 2);
         EXPECT_TRUE(ledger().back().delivered);
-        rig.w.destroy_all(rig.w.kinds().find("ob_menubag_bau_open_control"));
+        rig.w.destroy_all(platform::kind<game::ob_menubag_bau_open_control>());
         rig.frames(60);
     }
 }
