@@ -41,7 +41,12 @@ SurfacePtr decode_picture(const std::vector<unsigned char>& bytes, Uint32 format
     return in_format(read_pixels(bytes, error), format, error);
 }
 
-PictureDecoder::PictureDecoder(Uint32 format, WorkerPool& pool) : format_(format), pool_(pool) {
+std::size_t PictureDecoder::pixel_bytes(int width, int height) {
+    return static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
+}
+
+PictureDecoder::PictureDecoder(Uint32 format, WorkerPool& pool, std::size_t budget)
+    : format_(format), pool_(pool), budget_(budget) {
     // Initialised here, on one thread, so that the workers' decodes only read the library's state.
     IMG_Init(IMG_INIT_PNG);
     map_pixel_buffers_of_their_own();
@@ -60,13 +65,21 @@ void PictureDecoder::forget(WorkerPool::JobId job) {
     --outstanding_;
 }
 
-void PictureDecoder::submit(int id, std::vector<unsigned char> bytes, int frames) {
+void PictureDecoder::submit(int id, std::vector<unsigned char> bytes, int frames, std::size_t pixels) {
+    held_.push_back(Held{id, std::move(bytes), frames, pixels});
+    begin_held();
+}
+
+void PictureDecoder::begin(Held held) {
     {
         const std::lock_guard lock(mutex_);
         ++outstanding_;
     }
-    jobs_[id] = pool_.submit([this, id, frames, bytes = std::move(bytes)] {
-        Decoded d = run(id, bytes, frames);
+    in_hand_ += held.pixels;
+    begun_pixels_[held.id] = held.pixels;
+    const int id = held.id;
+    jobs_[id] = pool_.submit([this, held = std::move(held)] {
+        Decoded d = run(held.id, held.bytes, held.frames);
         const std::lock_guard lock(mutex_);
         finished_.push_back(std::move(d));
         --outstanding_;
@@ -74,39 +87,78 @@ void PictureDecoder::submit(int id, std::vector<unsigned char> bytes, int frames
     });
 }
 
+void PictureDecoder::begin_held() {
+    while (!held_.empty() && (in_hand_ == 0 || in_hand_ + held_.front().pixels <= budget_)) {
+        Held next = std::move(held_.front());
+        held_.pop_front();
+        begin(std::move(next));
+    }
+}
+
+void PictureDecoder::settle(int id) {
+    if (const auto it = begun_pixels_.find(id); it != begun_pixels_.end()) {
+        in_hand_ -= it->second;
+        begun_pixels_.erase(it);
+    }
+    begin_held();
+}
+
 std::optional<PictureDecoder::Decoded> PictureDecoder::take_finished() {
-    const std::lock_guard lock(mutex_);
-    if (finished_.empty()) return std::nullopt;
-    Decoded d = std::move(finished_.front());
-    finished_.pop_front();
-    jobs_.erase(d.id);
+    std::optional<Decoded> d;
+    {
+        const std::lock_guard lock(mutex_);
+        if (finished_.empty()) return std::nullopt;
+        d = std::move(finished_.front());
+        finished_.pop_front();
+    }
+    jobs_.erase(d->id);
+    settle(d->id);
     return d;
 }
 
 PictureDecoder::Decoded PictureDecoder::wait_for(int id) {
+    if (const auto held = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.id == id; });
+        held != held_.end()) {
+        const Held job = std::move(*held);
+        held_.erase(held);
+        return run(job.id, job.bytes, job.frames);
+    }
     const auto job = jobs_.find(id);
     if (job == jobs_.end()) return Decoded{id, nullptr, "it was never read", {}};
     pool_.wait(job->second);
     jobs_.erase(job);
-    const std::lock_guard lock(mutex_);
-    const auto done = std::find_if(finished_.begin(), finished_.end(), [&](const Decoded& d) { return d.id == id; });
-    if (done == finished_.end()) return Decoded{id, nullptr, "it was never read", {}};
-    Decoded d = std::move(*done);
-    finished_.erase(done);
+    Decoded d{id, nullptr, "it was never read", {}};
+    {
+        const std::lock_guard lock(mutex_);
+        const auto done =
+            std::find_if(finished_.begin(), finished_.end(), [&](const Decoded& f) { return f.id == id; });
+        if (done != finished_.end()) {
+            d = std::move(*done);
+            finished_.erase(done);
+        }
+    }
+    settle(id);
     return d;
 }
 
 void PictureDecoder::drop(int id) {
+    std::erase_if(held_, [&](const Held& h) { return h.id == id; });
     if (const auto job = jobs_.find(id); job != jobs_.end()) {
         forget(job->second);
         jobs_.erase(job);
     }
-    const std::lock_guard lock(mutex_);
-    std::erase_if(finished_, [&](const Decoded& d) { return d.id == id; });
+    {
+        const std::lock_guard lock(mutex_);
+        std::erase_if(finished_, [&](const Decoded& d) { return d.id == id; });
+    }
+    settle(id);
 }
 
-void PictureDecoder::finish_all() {
-    for (const auto& [id, job] : jobs_) pool_.wait(job);
+std::optional<PictureDecoder::Decoded> PictureDecoder::take_next() {
+    if (std::optional<Decoded> done = take_finished()) return done;
+    if (!jobs_.empty()) return wait_for(jobs_.begin()->first);
+    if (!held_.empty()) return wait_for(held_.front().id);
+    return std::nullopt;
 }
 
 PictureDecoder::Decoded PictureDecoder::run(int id, const std::vector<unsigned char>& bytes, int frames) const {

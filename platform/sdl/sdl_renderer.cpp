@@ -174,8 +174,7 @@ public:
         return id;
     }
     void finish_pending_textures() override {
-        decoder_.finish_all();
-        while (std::optional<PictureDecoder::Decoded> done = decoder_.take_finished()) make_texture(std::move(*done));
+        while (std::optional<PictureDecoder::Decoded> done = decoder_.take_next()) make_texture(std::move(*done));
     }
     TextureId load_texture_on_first_use(const std::string& png_path, int frames) override {
         Picture waiting;
@@ -449,7 +448,7 @@ private:
         pic.h = file.height;
         pic.path = std::move(file.path);
         pic.decoding = true;
-        decoder_.submit(id, std::move(file.bytes), pic.frames);
+        decoder_.submit(id, std::move(file.bytes), pic.frames, PictureDecoder::pixel_bytes(pic.w, pic.h));
     }
     // The texture of a finished decode; a picture that could not be decoded draws nothing (said once).
     void make_texture(PictureDecoder::Decoded done) const {
