@@ -71,6 +71,11 @@ void ob_cena_bos_02_start::on_step() {
     if (global.cutscene == 1) stop_music_if_playing(global.bgm_stage_1);
 }
 
+// Her pictures are tens of megabytes; the rooms after the arena never show her.
+void ob_cena_bos_02_start::on_room_end() {
+    if (cena == 1) release_boss_02_pack();
+}
+
 // ---------------------------------------------------------------- the loading scene
 
 void ob_cena_bos_02_load::on_create() {

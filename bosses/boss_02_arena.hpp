@@ -34,6 +34,7 @@ class ob_cena_bos_02_start : public ob_cenas_parent {
 public:
     void on_room_start() override;
     void on_step() override;
+    void on_room_end() override;
     GAME_FIELDS(ob_cena_bos_02_start, ob_cenas_parent, OB_CENA_BOS_02_START_FIELDS)
 };
 

@@ -111,4 +111,8 @@ void release_boss_02_pictures() {
     for (const char* name : explosion_released) load_file_sprite_null(name);
 }
 
+void release_boss_02_pack() {
+    for (const ArenaPicture& pic : boss_pictures) load_file_sprite_null(arena_sprite_of(pic.file));
+}
+
 }  // namespace game

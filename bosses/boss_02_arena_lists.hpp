@@ -18,5 +18,7 @@ void bind_arena_packs(std::span<const ArenaPack> packs);
 void release_stage_for_boss_02();
 void load_boss_02_arena();
 void release_boss_02_pictures();
+// Every picture of her pack, once the arena that bound them is left: nothing after it shows her.
+void release_boss_02_pack();
 
 }  // namespace game

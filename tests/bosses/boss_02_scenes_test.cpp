@@ -156,6 +156,26 @@ TEST(Boss02Arena, TheTriggerFiresOnceAndTheLoaderRunsItsStepsBehindTheVeil) {
     EXPECT_LT(a.hero->x, box.x1) << "the hero is shut inside the arena";
 }
 
+// Her pack's pictures go with the arena once the fight has bound them; the balloon and the companion's pictures
+// it also bound serve the ending next door and stay. A visit that never fired leaves the pictures alone.
+TEST(Boss02Arena, LeavingTheArenaAfterTheFightBoundHerPackReleasesItsPictures) {
+    for (bool fired : {true, false}) {
+        SCOPED_TRACE(fired ? "fight bound" : "trigger never fired");
+        Arena a;
+        platform::World& w = a.world();
+        if (fired) a.walk_in();
+        a.frames(250);
+        auto released = [&](const char* sprite) { return w.sprites().info(w.sprites().find(sprite)).released; };
+        EXPECT_FALSE(released("sp_bos_02_parado"));
+        ASSERT_TRUE(w.goto_room("ro_stage_2_16"));
+        a.frame();
+        ASSERT_EQ(w.room(), "ro_stage_2_16");
+        for (const char* sprite : {"sp_bos_02_parado", "sp_bos_02_ataque", "sp_bos_02_face", "sp_bos_01_barra_hp"})
+            EXPECT_EQ(released(sprite), fired) << sprite;
+        for (const char* sprite : {"sp_balao_fala", "sp_riza_dano"}) EXPECT_FALSE(released(sprite)) << sprite;
+    }
+}
+
 TEST(Boss02Intro, SheRisesStandsBeforeTheTalkAndBecomesTheBossAtTheEndOfHerAttack) {
     Arena a;
     platform::World& w = a.world();
