@@ -42,6 +42,7 @@ public:
     bool launch(std::uint64_t seed, const std::string& first_room = {});
     game::Game& game() { return *game_; }
     platform::World& world() { return game_->world(); }
+    const platform::sdl::SdlRenderer& renderer() const { return *renderer_; }
 
 private:
     std::filesystem::path workdir_;

@@ -18,6 +18,7 @@
 #include "app/game/game.hpp"
 #include "bench/drawn_game.hpp"
 #include "bench/frame_times.hpp"
+#include "bench/held_memory.hpp"
 #include "bench/peak_memory.hpp"
 #include "bench/tour_walker.hpp"
 #include "core/globals.hpp"
@@ -38,6 +39,7 @@ struct RoomTimes {
     bench::FrameTimes times;
     double resident_mb = 0;  // the most held after any of its frames
     bool loading = false;     // a loading room
+    bench::HeldMemory held;   // taken when the resident memory was at its most
 };
 
 // Frames are counted for the room they start in, each room in the order the tour first meets it.
@@ -46,7 +48,7 @@ public:
     RoomTimes& of(const std::string& room) {
         for (RoomTimes& r : rooms_)
             if (r.room == room) return r;
-        rooms_.push_back({room, {}, 0, false});
+        rooms_.push_back({room, {}, 0, false, {}});
         return rooms_.back();
     }
     const std::vector<RoomTimes>& rooms() const { return rooms_; }
@@ -104,7 +106,11 @@ public:
         RoomTimes& at = log_.of(world.room());
         at.loading = bench::in_loading_room(world);
         at.times.measure(at.loading, [&] { run_.game().step(); });
-        at.resident_mb = std::max(at.resident_mb, bench::resident_mb());
+        const double resident = bench::resident_mb();
+        if (resident > at.resident_mb) {
+            at.resident_mb = resident;
+            if (show_held_) at.held = bench::held_memory(run_.renderer());
+        }
     }
 
     // Runs frames until the hero can play in `room`; false when he never does.
@@ -157,6 +163,7 @@ private:
     TourLog& log_;
     bench::TourWalker walker_;
     std::string packs_of_;  // the loading room whose packs are bound
+    const bool show_held_ = bench::show_held_memory();
 };
 
 void print_rooms(const TourLog& log) {
@@ -164,6 +171,11 @@ void print_rooms(const TourLog& log) {
     for (const RoomTimes& r : log.rooms())
         std::printf("%-24s %7zu %10.2f %8.2f %9.1f %12.0f\n", r.room.c_str(), r.times.count(), r.times.median_ms(),
                     r.times.percentile_ms(99), r.times.worst_ms(), r.resident_mb);
+    if (bench::show_held_memory()) {
+        std::printf("\n");
+        bench::print_held_header();
+        for (const RoomTimes& r : log.rooms()) bench::print_held(r.room, r.resident_mb, r.held);
+    }
     std::fflush(stdout);
 }
 

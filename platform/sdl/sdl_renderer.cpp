@@ -86,6 +86,12 @@ Uint32 texture_format(SDL_Renderer* r) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
+std::size_t texture_bytes(SDL_Texture* tex) {
+    int w = 0, h = 0;
+    if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &w, &h) != 0) return 0;
+    return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+}
+
 bool is_software(SDL_Renderer* r) {
     SDL_RendererInfo info{};
     return r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -109,6 +115,22 @@ public:
     KeptPictures kept_pictures() const override {
         return {{text_.use(), text_line_budget}, {outlines_.use(), outline_budget},
                 {kept_frames_.use(), kept_frame_budget}};
+    }
+    HeldPixels held_pixels() const override {
+        HeldPixels held;
+        for (const auto& pic : textures_) {
+            if (!pic) continue;
+            if (pic->decoding) ++held.decoding;
+            if (pic->tex) {
+                held.pictures += texture_bytes(pic->tex.get());
+                ++held.pictures_count;
+            }
+            held.silhouettes += texture_bytes(pic->silhouette.get());
+        }
+        for (const auto& s : surfaces_)
+            if (s) held.surfaces += texture_bytes(s->tex.get());
+        held.kept = text_.use().bytes + outlines_.use().bytes + kept_frames_.use().bytes + fill_strips_.use().bytes;
+        return held;
     }
 
     void set_logical_size(int w, int h) override {

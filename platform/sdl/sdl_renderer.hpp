@@ -1,5 +1,6 @@
 #pragma once
 // The Renderer on SDL_Renderer: in a window (letterboxed logical view) or on an offscreen surface.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,16 @@ public:
         Kept lines, outlines, frames;
     };
     virtual KeptPictures kept_pictures() const = 0;
+    // Bytes of pixels every texture holds now, by what it is for, to find where memory goes.
+    struct HeldPixels {
+        std::size_t pictures = 0;     // sprites' pictures, decoded
+        int pictures_count = 0;
+        std::size_t silhouettes = 0;  // their white-flash copies
+        std::size_t surfaces = 0;     // drawing surfaces (the tile pieces among them)
+        std::size_t kept = 0;         // lines, outlines, kept frames and fill strips
+        int decoding = 0;             // pictures whose decode is not made into a texture yet
+    };
+    virtual HeldPixels held_pixels() const = 0;
 };
 
 // A window whose drawing is scaled with letterbox from the logical size (1024 x 576). No vsync: the game loop
