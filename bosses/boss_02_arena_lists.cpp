@@ -1,5 +1,6 @@
 #include "bosses/boss_02_arena_lists.hpp"
 
+#include "assets/briefing_only_pictures.hpp"
 #include "assets/pack_binding.hpp"
 #include "assets/pack_files.hpp"
 #include "assets/sound_streams.hpp"
@@ -97,8 +98,11 @@ void bind_arena_packs(std::span<const ArenaPack> list) {
     }
 }
 
+// The arrival scenes' people and bosses are not in the fight either; a load after the briefing never bound them.
 void release_stage_for_boss_02() {
     for (const char* name : released) load_file_sprite_null(name);
+    for (const std::string& name : sprites_loaded_only_before_briefing(Destination::stage_2))
+        load_file_sprite_null(name);
 }
 
 // open_sound_stream gives back what a slot still holds before opening the new stream.

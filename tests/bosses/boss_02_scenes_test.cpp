@@ -156,6 +156,22 @@ TEST(Boss02Arena, TheTriggerFiresOnceAndTheLoaderRunsItsStepsBehindTheVeil) {
     EXPECT_LT(a.hero->x, box.x1) << "the hero is shut inside the arena";
 }
 
+// Behind the veil the arena gives back the stage's enemies and what the load brought only for the arrival scenes
+// (the camp's people, the first enemy, the first boss); the hero's, the companion's and the comments' balloon stay.
+TEST(Boss02Arena, TheReleaseStepGivesBackTheEnemiesAndTheArrivalScenesPictures) {
+    Arena a;
+    platform::World& w = a.world();
+    a.walk_in();
+    auto released = [&](const char* sprite) { return w.sprites().info(w.sprites().find(sprite)).released; };
+    const char* given_back[] = {"sp_ini_05_parado", "sp_npc_00_foto", "sp_npc_03_parado_sem_cap", "sp_ini_00_parado",
+                                "sp_bos_01_andando"};
+    const char* kept[] = {"sp_hero_parado_arma", "sp_riza_correndo", "sp_balao_comentario"};
+    for (const char* sprite : given_back) EXPECT_FALSE(released(sprite)) << sprite;
+    a.frames(150);
+    for (const char* sprite : given_back) EXPECT_TRUE(released(sprite)) << sprite;
+    for (const char* sprite : kept) EXPECT_FALSE(released(sprite)) << sprite;
+}
+
 // Her pack's pictures go with the arena once the fight has bound them; the balloon and the companion's pictures
 // it also bound serve the ending next door and stay. A visit that never fired leaves the pictures alone.
 TEST(Boss02Arena, LeavingTheArenaAfterTheFightBoundHerPackReleasesItsPictures) {

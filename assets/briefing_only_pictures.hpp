@@ -1,0 +1,14 @@
+#pragma once
+// The pictures a destination's load brings only for the scenes before the second region's briefing: the steps
+// that exist only before it (the camp's people, the first enemy and the first boss for the arrival scenes).
+#include <string>
+#include <vector>
+
+#include "assets/staged_load_table.hpp"
+
+namespace game {
+
+// Sprite names, in the order the load binds them; none that a load after the briefing binds too.
+std::vector<std::string> sprites_loaded_only_before_briefing(Destination d);
+
+}  // namespace game
