@@ -156,13 +156,20 @@ TEST(Boss02Arena, TheTriggerFiresOnceAndTheLoaderRunsItsStepsBehindTheVeil) {
     EXPECT_LT(a.hero->x, box.x1) << "the hero is shut inside the arena";
 }
 
+// Whether the sprite shows the placeholder; a sprite the game does not declare fails the test.
+bool released_in(platform::World& w, const char* sprite) {
+    const platform::SpriteId id = w.sprites().find(sprite);
+    EXPECT_NE(id, platform::no_sprite) << sprite;
+    return id != platform::no_sprite && w.sprites().info(id).released;
+}
+
 // Behind the veil the arena gives back the stage's enemies and what the load brought only for the arrival scenes
 // (the camp's people, the first enemy, the first boss); the hero's, the companion's and the comments' balloon stay.
 TEST(Boss02Arena, TheReleaseStepGivesBackTheEnemiesAndTheArrivalScenesPictures) {
     Arena a;
     platform::World& w = a.world();
     a.walk_in();
-    auto released = [&](const char* sprite) { return w.sprites().info(w.sprites().find(sprite)).released; };
+    auto released = [&](const char* sprite) { return released_in(w, sprite); };
     const char* given_back[] = {"sp_ini_05_parado", "sp_npc_00_foto", "sp_npc_03_parado_sem_cap", "sp_ini_00_parado",
                                 "sp_bos_01_andando"};
     const char* kept[] = {"sp_hero_parado_arma", "sp_riza_correndo", "sp_balao_comentario"};
@@ -181,7 +188,7 @@ TEST(Boss02Arena, LeavingTheArenaAfterTheFightBoundHerPackReleasesItsPictures) {
         platform::World& w = a.world();
         if (fired) a.walk_in();
         a.frames(250);
-        auto released = [&](const char* sprite) { return w.sprites().info(w.sprites().find(sprite)).released; };
+        auto released = [&](const char* sprite) { return released_in(w, sprite); };
         EXPECT_FALSE(released("sp_bos_02_parado"));
         ASSERT_TRUE(w.goto_room("ro_stage_2_16"));
         a.frame();
