@@ -389,6 +389,33 @@ TEST_F(OffscreenRendererTest, DrawsShapesAndSpritesWhereAndHowAsked) {
     for (const Probe& p : probes) expect_near(at(p.x, p.y), p.want, 12, p.what);
 }
 
+// Copies that lie outside the view are left out before they are turned; one that reaches in only once turned
+// about its origin must still be drawn, at every edge.
+TEST_F(OffscreenRendererTest, ACopyThatReachesTheViewOnlyOnceTurnedIsDrawn) {
+    const TextureId strip = load_strip();
+    ASSERT_NE(strip, no_texture);
+    struct Case {
+        const char* what;
+        double origin_x, x, y, angle;
+        int probe_x, probe_y;
+    };
+    const Case cases[] = {
+        {"right of the view, turned back over it", 0, 1030, 100, 180, 1010, 80},
+        {"left of the view, turned about its right edge", 4, -5, 300, 180, 15, 280},
+        {"below the view, turned up into it", 0, 300, 580, 90, 320, 560},
+        {"above the view, turned down into it", 0, 500, -5, -90, 480, 15},
+    };
+    const Rgb clear{0, 0, 40};
+    renderer->begin_frame(make_color_rgb(clear.r, clear.g, clear.b));
+    for (const Case& c : cases)
+        renderer->draw_texture_frame(strip, 0, 4, 4, c.origin_x, 0, c.x, c.y, 10, 10, c.angle, c_white, 1);
+    ASSERT_NO_FATAL_FAILURE(capture());
+    for (const Case& c : cases) {
+        const Rgb got = at(c.probe_x, c.probe_y);
+        EXPECT_FALSE(got.r == clear.r && got.g == clear.g && got.b == clear.b) << c.what;
+    }
+}
+
 TEST_F(OffscreenRendererTest, SurfacesAreDrawnIntoAndThenDrawn) {
     const SurfaceId s = renderer->create_surface(32, 32);
     ASSERT_NE(s, no_surface);
