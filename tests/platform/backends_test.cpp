@@ -511,6 +511,7 @@ TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsWhenDoneEac
         {"turned upside down and flattened", 6, -1.5, c_black, 0.2, BlendMode::normal},
         {"tinted and added", 5.5, 5.5, make_color_rgb(0, 128, 128), 0.7, BlendMode::additive},
         {"at its size, half seen", 1, 1, c_white, 0.5, BlendMode::normal},
+        {"stretched as wide and high as the view, half seen", 256, 144, c_white, 0.5, BlendMode::normal},
     };
     const Rgb backdrop{60, 60, 160};
     for (const Case& c : cases) {
@@ -536,7 +537,9 @@ TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsWhenDoneEac
         EXPECT_GE(drawn, 16) << "the frame was drawn";
         EXPECT_LE(worst, 2);
     }
-    EXPECT_EQ(renderer->kept_pictures().frames.use.count, std::size(cases));
+    const sdl::SdlRenderer::KeptPictures kept = renderer->kept_pictures();
+    EXPECT_EQ(kept.frames.use.count, std::size(cases) - 1);
+    EXPECT_EQ(kept.large_frames.use.count, 1u) << "the one stretched over the view is kept apart";
 }
 
 // Large translucent fills take a quicker way than small or fractional ones: every way must blend the same
