@@ -422,7 +422,9 @@ public:
     void settle_surface(SurfaceId id) override {
         Target* t = find_live(surfaces_, id);
         if (!t) return;
-        std::vector<Uint8> pixels(static_cast<std::size_t>(t->w) * static_cast<std::size_t>(t->h) * 4);
+        // A tile piece is a megabyte: a buffer of its own each time would be zeroed and faulted in anew.
+        std::vector<Uint8>& pixels = settle_pixels_;
+        pixels.resize(static_cast<std::size_t>(t->w) * static_cast<std::size_t>(t->h) * 4);
         SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
         const bool read = SDL_SetRenderTarget(r_.get(), t->tex.get()) == 0 &&
                           SDL_RenderReadPixels(r_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), t->w * 4) == 0;
