@@ -663,7 +663,8 @@ private:
                             static_cast<float>(src.h * sy)};
         const SDL_FPoint centre = fpoint(ox, oy);
         const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-        if (misses_target({dst.x, dst.y, dst.w, dst.h, centre.x, centre.y, -angle}, target_w(), target_h())) return;
+        const SDL_Point target = target_size();
+        if (misses_target({dst.x, dst.y, dst.w, dst.h, centre.x, centre.y, -angle}, target.x, target.y)) return;
         if (software_ && nothing_drawn(dst)) return;
         const SDL_Color c = sdl_color(blend, alpha);
         const auto mirror = static_cast<SDL_RendererFlip>(flip);
@@ -679,13 +680,10 @@ private:
         SDL_RenderCopyExF(r_.get(), tex, &src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
     }
 
-    int target_w() const {
-        const Target* t = target_ == no_surface ? nullptr : &*surfaces_[target_];
-        return t ? t->w : logical_w_;
-    }
-    int target_h() const {
-        const Target* t = target_ == no_surface ? nullptr : &*surfaces_[target_];
-        return t ? t->h : logical_h_;
+    // What is drawn into now: a surface, else the view.
+    SDL_Point target_size() const {
+        if (target_ == no_surface) return {logical_w_, logical_h_};
+        return {surfaces_[target_]->w, surfaces_[target_]->h};
     }
     // The software renderer cuts a copy's size to whole pixels and draws nothing when one comes to 0 (the rain's
     // streaks, 0.8 px wide); it would still make a turned picture of it first.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -458,6 +459,38 @@ TEST_F(OffscreenRendererTest, ASettledSurfaceDrawsAsItsDrawingsDid) {
         const std::string at_probe = " at " + std::to_string(p.x) + ", " + std::to_string(p.y);
         expect_near(at(100 + p.x, 100 + p.y), at(300 + p.x, 100 + p.y), 2, "1:1" + at_probe);
         expect_near(at(500 + 2 * p.x, 100 + 2 * p.y), at(300 + p.x, 100 + p.y), 2, "2:1" + at_probe);
+    }
+}
+
+// Surfaces settle through one buffer of pixels read back: one settled after a larger or a smaller one must still
+// sort its own pixels, its empty part left out and its see-through part blended.
+TEST_F(OffscreenRendererTest, SurfacesSettledOneAfterAnotherEachDrawAsDrawn) {
+    const Rgb background{0, 0, 200};
+    auto draw_small = [&](double x, double y) {
+        renderer->draw_rect(x, y, x + 30, y + 30, make_color_rgb(255, 0, 0), 0.5, false);
+    };
+    for (const bool small_first : {false, true}) {
+        SCOPED_TRACE(small_first ? "the small one first" : "the large one first");
+        const SurfaceId large = renderer->create_surface(300, 200), small = renderer->create_surface(60, 30);
+        ASSERT_NE(large, no_surface);
+        ASSERT_NE(small, no_surface);
+        renderer->begin_frame(make_color_rgb(background.r, background.g, background.b));
+        renderer->set_target(large);
+        renderer->draw_rect(0, 0, 300, 200, c_white, 1, false);
+        renderer->set_target(small);
+        draw_small(0, 0);
+        renderer->reset_target();
+        for (const SurfaceId s : small_first ? std::array{small, large} : std::array{large, small})
+            renderer->settle_surface(s);
+        renderer->draw_surface(small, 100, 300, 1, 1, c_white, 1);
+        draw_small(300, 300);
+        renderer->draw_surface(large, 600, 300, 1, 1, c_white, 1);
+        ASSERT_NO_FATAL_FAILURE(capture());
+        expect_near(at(115, 315), at(315, 315), 2, "the see-through half");
+        expect_near(at(145, 315), background, 0, "the empty half");
+        expect_near(at(880, 480), {255, 255, 255}, 0, "the large one's far corner");
+        renderer->free_surface(large);
+        renderer->free_surface(small);
     }
 }
 
