@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gfx/drawn_bounds.hpp"
 #include "platform/gfx/png_check.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_handles.hpp"
@@ -40,6 +41,9 @@ constexpr TextureBudget fill_strip_budget{4, 2u << 20};
 // pictures; frames up to this size are kept at the size drawn, so that drawing them is a plain copy.
 constexpr int max_kept_frame_area = 256 * 256;
 constexpr TextureBudget kept_frame_budget{1024, 4u << 20};
+// Larger ones up to the view's size (a small picture stretched over the view: the hurt and low-health tints)
+// are kept apart, a few at most, so that one of them never pushes out hundreds of small frames.
+constexpr TextureBudget kept_large_frame_budget{3, 8u << 20};
 // Pictures made for keeping in one frame at most: past them (a room full of new looks) frames are drawn as
 // they come, so that what keeps no longer than it takes to make never costs more than drawing it.
 constexpr int max_kept_made_per_frame = 24;
@@ -114,7 +118,7 @@ public:
     SDL_Renderer* native() const override { return r_.get(); }
     KeptPictures kept_pictures() const override {
         return {{text_.use(), text_line_budget}, {outlines_.use(), outline_budget},
-                {kept_frames_.use(), kept_frame_budget}};
+                {kept_frames_.use(), kept_frame_budget}, {kept_large_frames_.use(), kept_large_frame_budget}};
     }
     HeldPixels held_pixels() const override {
         HeldPixels held;
@@ -220,6 +224,7 @@ public:
         text_.flush();
         outlines_.flush();
         kept_frames_.clear();
+        kept_large_frames_.clear();
         for (auto& pic : textures_)
             if (pic) pic->silhouette.reset();
     }
@@ -237,6 +242,7 @@ public:
         text_.flush();
         outlines_.flush();
         kept_frames_.clear();
+        kept_large_frames_.clear();
     }
 
     void draw_texture_frame(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
@@ -437,7 +443,9 @@ public:
     void settle_surface(SurfaceId id) override {
         Target* t = find_live(surfaces_, id);
         if (!t) return;
-        std::vector<Uint8> pixels(static_cast<std::size_t>(t->w) * static_cast<std::size_t>(t->h) * 4);
+        // A tile piece is a megabyte: a buffer of its own each time would be zeroed and faulted in anew.
+        std::vector<Uint8>& pixels = settle_pixels_;
+        pixels.resize(static_cast<std::size_t>(t->w) * static_cast<std::size_t>(t->h) * 4);
         SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
         const bool read = SDL_SetRenderTarget(r_.get(), t->tex.get()) == 0 &&
                           SDL_RenderReadPixels(r_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), t->w * 4) == 0;
@@ -676,6 +684,8 @@ private:
                             static_cast<float>(src.h * sy)};
         const SDL_FPoint centre = fpoint(ox, oy);
         const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+        const SDL_Point target = target_size();
+        if (misses_target({dst.x, dst.y, dst.w, dst.h, centre.x, centre.y, -angle}, target.x, target.y)) return;
         if (software_ && nothing_drawn(dst)) return;
         const SDL_Color c = sdl_color(blend, alpha);
         const auto mirror = static_cast<SDL_RendererFlip>(flip);
@@ -691,6 +701,11 @@ private:
         SDL_RenderCopyExF(r_.get(), tex, &src, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
     }
 
+    // What is drawn into now: a surface, else the view.
+    SDL_Point target_size() const {
+        if (target_ == no_surface) return {logical_w_, logical_h_};
+        return {surfaces_[target_]->w, surfaces_[target_]->h};
+    }
     // The software renderer cuts a copy's size to whole pixels and draws nothing when one comes to 0 (the rain's
     // streaks, 0.8 px wide); it would still make a turned picture of it first.
     bool nothing_drawn(const SDL_FRect& dst) const {
@@ -714,16 +729,18 @@ private:
         const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
         const bool plain = w == src.w && h == src.h && mirror == SDL_FLIP_NONE &&
                            (tint.r & tint.g & tint.b & tint.a) == 255;
-        if (sx != 1 || sy != 1 || plain || w * h > max_kept_frame_area) return nullptr;
+        const long area = static_cast<long>(w) * h;
+        if (sx != 1 || sy != 1 || plain || area > static_cast<long>(logical_w_) * logical_h_) return nullptr;
+        auto& kept_here = area > max_kept_frame_area ? kept_large_frames_ : kept_frames_;
         const auto tint_bits = static_cast<std::uint32_t>(tint.r | tint.g << 8 | tint.b << 16) |
                                static_cast<std::uint32_t>(tint.a) << 24;
         const FrameKey key{of.id, of.silhouette, src.x, src.y, src.w, src.h, w, h, static_cast<int>(mirror), tint_bits};
-        if (TexturePtr* kept = kept_frames_.find(key)) return kept->get();
+        if (TexturePtr* kept = kept_here.find(key)) return kept->get();
         if (!frames_seen_.again(key.hash()) || !may_make_kept()) return nullptr;
         TexturePtr made = make_frame_picture(r_.get(), tex, src, w, h, mirror, tint);
         if (!made) return nullptr;
         const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-        return kept_frames_.add(key, std::move(made), bytes).get();
+        return kept_here.add(key, std::move(made), bytes).get();
     }
     // A translucent fill of whole pixels on the screen, blended from the kept strip of its colour; false when it
     // must be filled as it is.
@@ -789,6 +806,7 @@ private:
     const Uint32 fill_format_ = canvas_ ? opaque_twin(canvas_->format->format) : 0;
     KeptTextures<Color, TexturePtr, std::less<>> fill_strips_{fill_strip_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_frames_{kept_frame_budget};
+    KeptTextures<FrameKey, TexturePtr, std::less<>> kept_large_frames_{kept_large_frame_budget};
     SeenTwice frames_seen_;
     int kept_made_ = 0;  // this frame
     struct {

@@ -19,13 +19,13 @@ public:
     virtual SDL_Window* window() const = 0;
     virtual SDL_Renderer* native() const = 0;
     // What the pictures made for drawing hold: rendered lines, outlined lines kept whole, and frames kept at the
-    // size and mirroring they are drawn with.
+    // size and mirroring they are drawn with (the small ones and those up to the view's size apart).
     struct Kept {
         TextureUse use;
         TextureBudget budget;
     };
     struct KeptPictures {
-        Kept lines, outlines, frames;
+        Kept lines, outlines, frames, large_frames;
     };
     virtual KeptPictures kept_pictures() const = 0;
     // Bytes of pixels every texture holds now, by what it is for, to find where memory goes.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -389,6 +390,33 @@ TEST_F(OffscreenRendererTest, DrawsShapesAndSpritesWhereAndHowAsked) {
     for (const Probe& p : probes) expect_near(at(p.x, p.y), p.want, 12, p.what);
 }
 
+// Copies that lie outside the view are left out before they are turned; one that reaches in only once turned
+// about its origin must still be drawn, at every edge.
+TEST_F(OffscreenRendererTest, ACopyThatReachesTheViewOnlyOnceTurnedIsDrawn) {
+    const TextureId strip = load_strip();
+    ASSERT_NE(strip, no_texture);
+    struct Case {
+        const char* what;
+        double origin_x, x, y, angle;
+        int probe_x, probe_y;
+    };
+    const Case cases[] = {
+        {"right of the view, turned back over it", 0, 1030, 100, 180, 1010, 80},
+        {"left of the view, turned about its right edge", 4, -5, 300, 180, 15, 280},
+        {"below the view, turned up into it", 0, 300, 580, 90, 320, 560},
+        {"above the view, turned down into it", 0, 500, -5, -90, 480, 15},
+    };
+    const Rgb clear{0, 0, 40};
+    renderer->begin_frame(make_color_rgb(clear.r, clear.g, clear.b));
+    for (const Case& c : cases)
+        renderer->draw_texture_frame(strip, 0, 4, 4, c.origin_x, 0, c.x, c.y, 10, 10, c.angle, c_white, 1);
+    ASSERT_NO_FATAL_FAILURE(capture());
+    for (const Case& c : cases) {
+        const Rgb got = at(c.probe_x, c.probe_y);
+        EXPECT_FALSE(got.r == clear.r && got.g == clear.g && got.b == clear.b) << c.what;
+    }
+}
+
 TEST_F(OffscreenRendererTest, SurfacesAreDrawnIntoAndThenDrawn) {
     const SurfaceId s = renderer->create_surface(32, 32);
     ASSERT_NE(s, no_surface);
@@ -431,6 +459,38 @@ TEST_F(OffscreenRendererTest, ASettledSurfaceDrawsAsItsDrawingsDid) {
         const std::string at_probe = " at " + std::to_string(p.x) + ", " + std::to_string(p.y);
         expect_near(at(100 + p.x, 100 + p.y), at(300 + p.x, 100 + p.y), 2, "1:1" + at_probe);
         expect_near(at(500 + 2 * p.x, 100 + 2 * p.y), at(300 + p.x, 100 + p.y), 2, "2:1" + at_probe);
+    }
+}
+
+// Surfaces settle through one buffer of pixels read back: one settled after a larger or a smaller one must still
+// sort its own pixels, its empty part left out and its see-through part blended.
+TEST_F(OffscreenRendererTest, SurfacesSettledOneAfterAnotherEachDrawAsDrawn) {
+    const Rgb background{0, 0, 200};
+    auto draw_small = [&](double x, double y) {
+        renderer->draw_rect(x, y, x + 30, y + 30, make_color_rgb(255, 0, 0), 0.5, false);
+    };
+    for (const bool small_first : {false, true}) {
+        SCOPED_TRACE(small_first ? "the small one first" : "the large one first");
+        const SurfaceId large = renderer->create_surface(300, 200), small = renderer->create_surface(60, 30);
+        ASSERT_NE(large, no_surface);
+        ASSERT_NE(small, no_surface);
+        renderer->begin_frame(make_color_rgb(background.r, background.g, background.b));
+        renderer->set_target(large);
+        renderer->draw_rect(0, 0, 300, 200, c_white, 1, false);
+        renderer->set_target(small);
+        draw_small(0, 0);
+        renderer->reset_target();
+        for (const SurfaceId s : small_first ? std::array{small, large} : std::array{large, small})
+            renderer->settle_surface(s);
+        renderer->draw_surface(small, 100, 300, 1, 1, c_white, 1);
+        draw_small(300, 300);
+        renderer->draw_surface(large, 600, 300, 1, 1, c_white, 1);
+        ASSERT_NO_FATAL_FAILURE(capture());
+        expect_near(at(115, 315), at(315, 315), 2, "the see-through half");
+        expect_near(at(145, 315), background, 0, "the empty half");
+        expect_near(at(880, 480), {255, 255, 255}, 0, "the large one's far corner");
+        renderer->free_surface(large);
+        renderer->free_surface(small);
     }
 }
 
@@ -484,6 +544,7 @@ TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsWhenDoneEac
         {"turned upside down and flattened", 6, -1.5, c_black, 0.2, BlendMode::normal},
         {"tinted and added", 5.5, 5.5, make_color_rgb(0, 128, 128), 0.7, BlendMode::additive},
         {"at its size, half seen", 1, 1, c_white, 0.5, BlendMode::normal},
+        {"stretched as wide and high as the view, half seen", 256, 144, c_white, 0.5, BlendMode::normal},
     };
     const Rgb backdrop{60, 60, 160};
     for (const Case& c : cases) {
@@ -509,7 +570,9 @@ TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsWhenDoneEac
         EXPECT_GE(drawn, 16) << "the frame was drawn";
         EXPECT_LE(worst, 2);
     }
-    EXPECT_EQ(renderer->kept_pictures().frames.use.count, std::size(cases));
+    const sdl::SdlRenderer::KeptPictures kept = renderer->kept_pictures();
+    EXPECT_EQ(kept.frames.use.count, std::size(cases) - 1);
+    EXPECT_EQ(kept.large_frames.use.count, 1u) << "the one stretched over the view is kept apart";
 }
 
 // Large translucent fills take a quicker way than small or fractional ones: every way must blend the same
