@@ -238,7 +238,7 @@ void pile(const Frame& f) {
   const Palette& colours = palette_named(glyph == "crystal" ? "crystal" : "gold");
   constexpr int widest_row = 5;
   const int count = 3 + 2 * f.index;
-  const double w = f.w(), h = f.h(), r = w * 0.1, step_x = r * 1.65, step_y = r * 1.3, floor = h * 0.74;
+  const double w = f.w(), h = f.h(), r = w * 0.1, step_x = r * 1.65, step_y = r * 1.3, floor = h * 0.7;
   ellipse(f.cr, w / 2, floor + r * 0.6, w * 0.4, r * 1.1);
   set_colour(f.cr, ink_line, 0.35);
   cairo_fill(f.cr);
