@@ -44,8 +44,9 @@ const BagTabRow rows[] = {
      BagTabButton{350, platform::SpriteName{"sp_menubag_botao_mapa"}, "Mapa", no_notice}},
     {BagTab::missao, &ob_menubag::aba_missao, 29, 70, &platform::kind<ob_menubag_aba_missao>, nullptr,
      BagTabButton{460, platform::SpriteName{"sp_menubag_botao_missao"}, "Manual", no_notice}},
+    // Right of the options button: the four tabs, the shoulder hints and the money fill the row before it.
     {BagTab::loja, &ob_menubag::aba_loja, 0, 52, store_tab, nullptr,
-     BagTabButton{570, platform::SpriteName{"sp_menubag_botao_loja"}, "LOJA", store_has_news}},
+     BagTabButton{946, platform::SpriteName{"sp_menubag_botao_loja"}, "LOJA", store_has_news, true}},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ struct BagTabButton {
     platform::SpriteName picture;
     const char* label;  // Portuguese source
     bool (*notice)();   // true while the button shows the notice dot
+    bool narrow = false;  // a short button whose label is in the small font
 };
 
 struct BagTabRow {

@@ -26,7 +26,7 @@ constexpr std::array<Hint, 3> hints{{{554, HintAction::confirm, "Selecionar"},
 constexpr double hint_label_dx = 36;
 constexpr double shoulder_left_x = 90, shoulder_right_x = 573, shoulder_y = 16;
 
-constexpr double label_x = 55, label_y = 30, dot_x = 19, dot_y = 13;
+constexpr double label_x = 55, narrow_label_x = 32, label_y = 30, dot_x = 19, dot_y = 13;
 
 const platform::SpriteName crystal_icon{"sp_menu_cristal_icon"}, gold_icon{"sp_menu_gold_icon"};
 const platform::SpriteName key_buttons{"sp_keybord_botao_icon"};
@@ -66,10 +66,10 @@ void ob_menubag_botoes_principal::on_draw() {
     if (!has_tab) return;
     const std::optional<BagTabButton>& button = bag_tab_row(aba_id).button;
     if (!button) return;
-    const BagText look{.font = global.font_medium, .halign = platform::HAlign::center,
-                       .valign = platform::VAlign::middle, .colour = platform::c_white,
-                       .outline = platform::c_black, .outline_size = 1};
-    bag_draw_text(x + label_x, y + label_y, text(button->label), look);
+    const BagText look{.font = button->narrow ? global.font_small : global.font_medium,
+                       .halign = platform::HAlign::center, .valign = platform::VAlign::middle,
+                       .colour = platform::c_white, .outline = platform::c_black, .outline_size = 1};
+    bag_draw_text(x + (button->narrow ? narrow_label_x : label_x), y + label_y, text(button->label), look);
     if (button->notice()) draw_notification_icon(x + dot_x, y + dot_y);
 }
 

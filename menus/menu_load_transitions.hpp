@@ -3,7 +3,10 @@
 //   open:  layer 99 and pause at once; the black grows 10 per frame; frame 10 swaps the pictures; frame 11 makes
 //          the menu on "MENU"; frame 15 starts the fade (0.1 per frame); gone below 0, leaving layer 1.
 //   close: black at once; frame 1 releases the menu's pack; frame 2 binds the hero again; frame 3 tells the
-//          menu to close (its timer 1); then the black fades 0.01 per frame.
+//          menu to close (its timer 1); then the black fades 0.01 per frame. A close that switches to another
+//          menu closes it at frame 3 itself and hands its black to that menu's opening.
+#include <optional>
+
 #include "core/base_kinds.hpp"
 #include "menus/menu_transition.hpp"
 
@@ -43,6 +46,11 @@ public:
     MenuName menu = MenuName::menubag;
     double alpha = 0;
     int load_pronto = 0;
+    std::optional<MenuName> then;    // the menu opened in its place
+    void (*on_switch)() = nullptr;  // run just before that opening
+
+private:
+    void switch_over(platform::Instance* open);
 };
 
 // The menu's kind (the bag's, the skill menu's); no_kind while the bag's slot is empty.

@@ -10,6 +10,7 @@
 #include "menus/menu_layers.hpp"
 #include "menus/menu_load_transitions.hpp"
 #include "menus/menu_pack_swap.hpp"
+#include "menus/menu_window.hpp"
 #include "menus/skill_menu.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -47,12 +48,12 @@ void put_play_back() {
 }
 
 template <class Transition>
-void start_transition(MenuName menu) {
+Transition* start_transition(MenuName menu) {
     World& w = World::current();
-    if (w.exists<Transition>()) return;
+    if (w.exists<Transition>()) return nullptr;
     const platform::View& v = w.view();
-    w.create<Transition>(v.x + global.wscreen / 2, v.y + global.hscreen / 2, "MENU_3",
-                         [menu](platform::Instance& i) { static_cast<Transition&>(i).menu = menu; });
+    return w.create<Transition>(v.x + global.wscreen / 2, v.y + global.hscreen / 2, "MENU_3",
+                                [menu](platform::Instance& i) { static_cast<Transition&>(i).menu = menu; });
 }
 
 }  // namespace
@@ -61,6 +62,13 @@ platform::KindId menu_kind(MenuName menu) { return entry_of(menu).kind(); }
 
 void menu_open(MenuName menu) { start_transition<ob_menu_load_open>(menu); }
 void menu_close(MenuName menu) { start_transition<ob_menu_load_close>(menu); }
+
+void menu_switch(MenuName from, MenuName to, void (*on_switch)()) {
+    if (ob_menu_load_close* close = start_transition<ob_menu_load_close>(from)) {
+        close->then = to;
+        close->on_switch = on_switch;
+    }
+}
 
 // ---- Opening ---------------------------------------------------------------------------------------------------
 
@@ -130,12 +138,24 @@ void ob_menu_load_close::on_alarm(int n) {
         menu_close_file_load(*this);
     } else if (n == timer_tell) {
         platform::Instance* open = world().first(entry_of(menu).kind());
+        if (then) return switch_over(open);
         if (open != nullptr)
             open->set_timer(1, 1);
         else
             put_play_back();  // no menu to restore play on its close
         load_pronto = 1;
     }
+}
+
+// The menu's close gives play back; the opening takes it again in the same frame, its black already full.
+void ob_menu_load_close::switch_over(platform::Instance* open) {
+    if (auto* window = dynamic_cast<menu_window*>(open))
+        window->close_now();
+    else
+        put_play_back();
+    if (on_switch) on_switch();
+    if (auto* opening = start_transition<ob_menu_load_open>(*then)) opening->scala = ob_menu_load_open::scala_full;
+    world().destroy(*this);
 }
 
 void ob_menu_load_close::on_step() {

@@ -10,5 +10,8 @@ enum class MenuName { menubag, menuskill };
 
 void menu_open(MenuName menu);
 void menu_close(MenuName menu);
+// Closes `from` and opens `to` behind one black: `from` closes at once when its pictures are given back, and in
+// that frame `on_switch` runs and the opening of `to` starts already black, so play never shows in between.
+void menu_switch(MenuName from, MenuName to, void (*on_switch)());
 
 }  // namespace game

@@ -2,11 +2,9 @@
 
 #include <array>
 #include <vector>
-#include <string_view>
 
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
-#include "core/kind_lookup.hpp"
 #include "hero/death.hpp"
 #include "items/icon_creators.hpp"
 #include "menus/menu_kinds_above.hpp"
@@ -30,9 +28,6 @@ std::vector<Opener>& openers() {
     static std::vector<Opener> list;
     return list;
 }
-
-// The death's present has no class yet: its follow-up waits on its name.
-constexpr std::string_view death_present_kind = "ob_presente_animacao_morte";
 
 constexpr const char* interface_layer = "MENU_3";
 constexpr double crafts_per_restock = 5;
@@ -132,7 +127,6 @@ RewardFollowup reward_followup_of(const platform::KindRegistry& kinds, KindId op
     if (opener == menu_kinds_above().store_overlay) return RewardFollowup::gold_pack;
     for (const Opener& o : openers())
         if (*o.kind == opener) return o.followup;
-    if (opener == kind_named(death_present_kind)) return RewardFollowup::death_present;
     return RewardFollowup::none;
 }
 

@@ -4,8 +4,9 @@
 // panel makes the action buttons (buy, or equip and level-up); the level-up window makes the book buttons and the
 // apply button. Opened through menu_open(MenuName::menuskill).
 //
-// Input modes of the window (menu_div) in the gamepad and keyboard layouts: 1 the tile grid, 2 the info panel's
-// action buttons, 3 the slot choice, 4 the level-up window. In the touch layout only presses count.
+// Input modes of the window (menu_div) in the gamepad and keyboard layouts: 1 the tile grid (and, below it, the
+// store shortcut), 2 the info panel's action buttons, 3 the slot choice, 4 the level-up window. In the touch
+// layout only presses count.
 #include <string>
 
 #include "core/base_kinds.hpp"
@@ -45,6 +46,8 @@ protected:
 
 private:
     void grid_input();
+    bool on_shortcut() const;  // the grid cursor stands below the tiles
+    void mark_shortcut(bool on);
     void action_input();
     void slot_input();
     void levelup_input();

@@ -28,6 +28,8 @@ constexpr std::array<double, sm::grid_rows> tile_y{61, 173, 285};
 constexpr std::array<double, 3> slot_x{97, 210, 322};
 constexpr double ultra_slot_x = 435, slot_y = 404;
 constexpr double close_x = 10, close_y = 8;
+constexpr double shortcut_x = 97, shortcut_y = 508;  // the store shortcut, under the slot row
+constexpr double shortcut_row = sm::grid_rows;       // the grid cursor's row below the tiles
 
 // Places the shared cursor when it exists; the modes move it, the buttons make it.
 void move_cursor(const sm::CursorPlace& place) {
@@ -77,6 +79,7 @@ void ob_menu_loja_skill::build() {
         }
     if (auto* ultra = sm::create_piece<ob_menuskill_botao_ultra_select>(ultra_slot_x, slot_y, sm::depth_slots))
         ultra->front_depth = ultra->depth;
+    make_store_shortcut(*this, shortcut_x, shortcut_y, MenuName::menuskill);
     if (ob_menuskill_skill* first = sm::tile(1)) first->arm_selection(first_selection_frames);
 }
 
@@ -125,17 +128,33 @@ void ob_menu_loja_skill::on_step() {
     }
 }
 
+bool ob_menu_loja_skill::on_shortcut() const { return cursor_posy >= shortcut_row; }
+
+// Below the tiles the shared cursor stands on the store shortcut in place of the tile cursor; the shortcut takes
+// the confirm there itself.
+void ob_menu_loja_skill::mark_shortcut(bool on) {
+    const ob_botao_loja_atalho* shortcut = store_shortcut_of(id());
+    if (!on || !shortcut) return sm::remove_cursor();
+    const ShortcutMark m = cursor_mark_of(*shortcut);
+    sm::cursor_at(m.x, m.y, m.half_w, m.half_h);
+}
+
 void ob_menu_loja_skill::grid_input() {
     if (!sm::world().exists<ob_menuskill_cursor>()) return;
     const bool pressed = sm::direction_pressed();
-    sc_cursor_mov_x(cursor_posx, 0, sm::grid_cols - 1);
-    sc_cursor_mov_y(cursor_posy, 0, sm::grid_rows - 1);
-    if (pressed && at_top_layer())
+    const bool was_on_shortcut = on_shortcut();
+    if (!was_on_shortcut) sc_cursor_mov_x(cursor_posx, 0, sm::grid_cols - 1);
+    sc_cursor_mov_y(cursor_posy, 0, store_shortcut_of(id()) ? shortcut_row : sm::grid_rows - 1);
+    if (on_shortcut() != was_on_shortcut) mark_shortcut(on_shortcut());
+    // A selection armed on the last row may still make its tile cursor after the move down.
+    sm::show_tile_cursor(!on_shortcut());
+    if (pressed && at_top_layer() && !on_shortcut())
         if (ob_menuskill_skill* t = sm::tile(sm::skill_at_cell(cursor_posx, cursor_posy))) t->arm_selection();
     if (global.b_hud_cancel == 1) {
         if (auto* close = sm::world().first<ob_menu_loja_skill_fechar>()) close->press();
         return;
     }
+    if (on_shortcut()) return;
     if (global.b_hud_confirm != 1 || !at_top_layer() || !sm::world().exists<ob_menuskill_botoes_parent>()) return;
     backup_cell();
     menu_div = 2;

@@ -16,6 +16,11 @@ namespace {
 const platform::SpriteName picture{"sp_janela_item_desc_botao_2"};
 constexpr platform::Color caption_outline = platform::make_color_rgb(40, 30, 46);
 
+void open_bag_on_store() {
+    global.menubag_shop_open = 1;
+    fx::play(global.sfx_menubag_open);
+}
+
 }  // namespace
 
 void ob_botao_loja_atalho::on_create() {
@@ -26,11 +31,11 @@ void ob_botao_loja_atalho::on_create() {
 }
 
 void ob_botao_loja_atalho::act() {
+    if (menu) return menu_switch(*menu, MenuName::menubag, open_bag_on_store);
     // The window's close destroys this button: nothing of it is read after.
     if (auto* window = dynamic_cast<menu_window*>(world().find(janela))) window->close_now();
-    global.menubag_shop_open = 1;
+    open_bag_on_store();
     menu_open(MenuName::menubag);
-    fx::play(global.sfx_menubag_open);
 }
 
 void ob_botao_loja_atalho::on_draw() {
@@ -45,10 +50,27 @@ void ob_botao_loja_atalho::on_draw() {
     draw_text_outline(cx, cy, text("LOJA"), platform::c_white, caption_outline, 1);
 }
 
-ob_botao_loja_atalho* make_store_shortcut(menu_window& window, double dx, double dy) {
+ob_botao_loja_atalho* make_store_shortcut(menu_window& window, double dx, double dy, std::optional<MenuName> menu) {
     return window.world().create_depth<ob_botao_loja_atalho>(
-        window.x + dx, window.y + dy, window.depth - 1,
-        [&](platform::Instance& i) { static_cast<ob_botao_loja_atalho&>(i).janela = window.id(); });
+        window.x + dx, window.y + dy, window.depth - 1, [&](platform::Instance& i) {
+            auto& b = static_cast<ob_botao_loja_atalho&>(i);
+            b.janela = window.id();
+            b.menu = menu;
+        });
+}
+
+ob_botao_loja_atalho* store_shortcut_of(platform::InstanceId window) {
+    ob_botao_loja_atalho* found = nullptr;
+    platform::World::current().for_each<ob_botao_loja_atalho>([&](ob_botao_loja_atalho& b) {
+        if (!found && b.janela == window) found = &b;
+    });
+    return found;
+}
+
+ShortcutMark cursor_mark_of(const ob_botao_loja_atalho& shortcut) {
+    platform::Rect box;
+    if (!shortcut.world().bbox(shortcut, box)) return {shortcut.x, shortcut.y, 0, 0};
+    return {(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2, (box.x2 - box.x1) / 2, (box.y2 - box.y1) / 2};
 }
 
 }  // namespace game

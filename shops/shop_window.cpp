@@ -1,5 +1,7 @@
 #include "shops/shop_window.hpp"
 
+#include <algorithm>
+
 #include "bag/bag_drawing.hpp"
 #include "bag/shop_buttons.hpp"
 #include "core/draw_text.hpp"
@@ -92,7 +94,6 @@ void ob_menu_loja_parent::build() {
 
 void ob_menu_loja_parent::clear_contents() {
     platform::World& w = world();
-    w.destroy_all(menu_kinds_above().item_window);
     for (platform::InstanceId icon : icons_)
         if (platform::Instance* i = w.find(icon)) w.destroy(*i);
     icons_.clear();
@@ -103,6 +104,11 @@ void ob_menu_loja_parent::clear_contents() {
         if (b.janela == id()) w.destroy(b);
     });
     sc_cursor_delete(id());
+    close_item_window();
+}
+
+void ob_menu_loja_parent::close_item_window() {
+    world().destroy_all(menu_kinds_above().item_window);
     // The item window's buttons stand apart from it: they go with it.
     destroy_shop_buttons(platform::noone);
     destroy_sold_markers();
@@ -127,9 +133,15 @@ void ob_menu_loja_parent::on_step() {
 
 bool ob_menu_loja_parent::reward_window_open() const { return world().exists<ob_janela_recompensa_parent>(); }
 
+bool ob_menu_loja_parent::on_shortcut() const { return cursor_posy >= rows(); }
+
+// Below the last row the cursor stands on the store shortcut, whose own confirm then takes it; no item window
+// stays open there for the buy button to take the same confirm.
 void ob_menu_loja_parent::grid_input() {
-    sc_cursor_mov_x(cursor_posx, 0, columns - 1);
-    sc_cursor_mov_y(cursor_posy, 0, rows() - 1);
+    const bool was_on_shortcut = on_shortcut();
+    if (!was_on_shortcut) sc_cursor_mov_x(cursor_posx, 0, columns - 1);
+    sc_cursor_mov_y(cursor_posy, 0, rows() - (store_shortcut_of(id()) ? 0 : 1));
+    if (on_shortcut() && !was_on_shortcut) close_item_window();
     place_cursor();
     if (global.b_hud_cancel == 1 && !reward_window_open()) close_shop_soon(*this);
 }
@@ -137,8 +149,17 @@ void ob_menu_loja_parent::grid_input() {
 void ob_menu_loja_parent::place_cursor() {
     ob_cursor* c = cursor_of(id());
     if (!c) return;
+    if (const ob_botao_loja_atalho* shortcut = on_shortcut() ? store_shortcut_of(id()) : nullptr) {
+        const ShortcutMark m = cursor_mark_of(*shortcut);
+        c->x = m.x;
+        c->y = m.y;
+        c->espaco_x = m.half_w;
+        c->espaco_y = m.half_h;
+        return;
+    }
     c->x = x + column_x[static_cast<std::size_t>(cursor_posx)];
-    c->y = y + row_y_[static_cast<std::size_t>(cursor_posy)];
+    c->y = y + row_y_[static_cast<std::size_t>(std::min(cursor_posy, double(rows() - 1)))];
+    c->espaco_x = c->espaco_y = cursor_half;
 }
 
 void ob_menu_loja_parent::on_draw_begin() {

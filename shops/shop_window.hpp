@@ -1,7 +1,7 @@
 #pragma once
 // The window every camp shop is: it opens at the top (input layer 1, the play screen hidden, play not paused)
 // growing from a tenth of its height, lays out item icons on a grid of five columns, walks the shared cursor
-// over that grid with the arrows or the d-pad, keeps the item window docked beside the grid and closes on
+// over that grid and down onto the store shortcut with the arrows or the d-pad, keeps the item window docked beside the grid and closes on
 // cancel, by its title-bar close button or the back key. While any shop exists, item windows open sideways and
 // keep the layer, and item icons open their window when the cursor reaches them.
 #include <array>
@@ -66,7 +66,9 @@ protected:
 
 private:
     void grid_input();
+    bool on_shortcut() const;  // the cursor stands below the rows
     void place_cursor();
+    void close_item_window();  // with its buttons and sold marker
     bool reward_window_open() const;
     void draw_texts();
 

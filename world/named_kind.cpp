@@ -5,19 +5,11 @@
 #include <set>
 
 namespace game {
-namespace {
 
-// Every kind still to come, in this one place: the kinds the code already looks for, creates or waits on,
-// whose own code comes with the menus, the scenes, the save, the store and the rest of the play screen.
-const char* const single_to_come[] = {
-    // The reward windows' openers and what their closing reaches.
-    "ob_presente_animacao_morte",
-};
-
-}  // namespace
-
+// Every kind still to come, in this one place: a kind the code already looks for, creates or waits on before
+// its own code comes. None is left; a new one joins this set.
 const std::set<std::string, std::less<>>& kinds_to_come() {
-    static const std::set<std::string, std::less<>> names(std::begin(single_to_come), std::end(single_to_come));
+    static const std::set<std::string, std::less<>> names;
     return names;
 }
 

@@ -67,6 +67,8 @@ void draw_price_text(double x, double y, double price) {
 
 }  // namespace
 
+ChestPromise chest_promise(Chest chest) { return {texts_of(chest).crystals, texts_of(chest).material}; }
+
 std::string chest_refusal(Chest chest) { return chest_price(chest) > global.gold ? "Gold insuficiente." : ""; }
 
 // ---- Tiles ----

@@ -6,6 +6,13 @@
 
 namespace game {
 
+// What the chest window promises of the crystals and the material (Portuguese sources, with their amounts).
+struct ChestPromise {
+    const char* crystals;
+    const char* material;
+};
+ChestPromise chest_promise(Chest chest);
+
 class store_chest_tile : public ob_menubag_ofertas_parent {
 public:
     void on_draw() override;

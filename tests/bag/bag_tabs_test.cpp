@@ -2,6 +2,11 @@
 // that place alone, and the items tab's sub-tabs switch between the bag and the held missions.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bag/bag_tabs.hpp"
 #include "bag/menubag.hpp"
 #include "bag/status_tab.hpp"
 #include "menus/exploration_map.hpp"
@@ -101,6 +106,38 @@ TEST_F(BagTabs, APressOnATabLeavesTheShoulderWhereItWas) {
     tap(Key::e);
     EXPECT_EQ(shown(), BagTab::missao);
     EXPECT_FALSE(w.exists<game::ob_menubag_aba_itens>() && w.first<game::ob_menubag_aba_itens>()->fechar == 0);
+}
+
+// The top bar's buttons and the money icons each keep their own place: the store's tab once stood over the
+// crystal icon, leaving its count without it.
+TEST_F(BagTabs, TheTopBarsButtonsCoverNeitherEachOtherNorTheMoneyIcons) {
+    struct Place {
+        std::string what;
+        platform::Rect box;
+    };
+    std::vector<Place> places;
+    auto add = [&](const std::string& what, const platform::Instance* i) {
+        platform::Rect box;
+        ASSERT_TRUE(i && w.bbox(*i, box)) << what;
+        places.push_back({what, box});
+    };
+    for (BagTab t : game::bag_row_tabs()) add("tab " + std::to_string(int(t)), game::bag_tab_button(t));
+    add("close", w.first<game::ob_menubag_botao_fechar>());
+    add("options", w.first<game::ob_menubag_botao_options>());
+    // The icons stand at the bar's places before their counts.
+    const std::pair<const char*, double> icons[] = {{"sp_menu_cristal_icon", 624}, {"sp_menu_gold_icon", 753}};
+    for (const auto& [sprite, dx] : icons) {
+        const platform::SpriteInfo& icon = w.sprites().info(w.sprites().get(sprite));
+        places.push_back({sprite, {bag->x + dx, bag->y + 12, bag->x + dx + icon.width, bag->y + 12 + icon.height}});
+    }
+    for (std::size_t a = 0; a < places.size(); ++a)
+        for (std::size_t b = a + 1; b < places.size(); ++b) {
+            const platform::Rect& p = places[a].box;
+            const platform::Rect& q = places[b].box;
+            EXPECT_FALSE(p.x1 < q.x2 && q.x1 < p.x2 && p.y1 < q.y2 && q.y1 < p.y2)
+                << places[a].what << " covers " << places[b].what;
+        }
+    for (const Place& p : places) EXPECT_LE(p.box.x2, bag->x + 1024) << p.what << " leaves the view";
 }
 
 TEST_F(BagTabs, TheMissionsSubTabShowsTheHeldMissionsAndClearsTheirNotice) {

@@ -253,7 +253,7 @@ TEST(ShippedPacks, TheTableOfShippedVersions) {
         {"sound.pak", 0.2},      {"effects.pak", 0.2},  {"ini_00.pak", 0.1}, {"npc_03.pak", 0.1},
         {"ini_01.pak", 0.1},     {"npc_00.pak", 0.1},   {"npc_01.pak", 0.1}, {"ini_02.pak", 0.1},
         {"ini_03.pak", 0.1},     {"ini_04.pak", 0.1},   {"bos_01.pak", 0.2}, {"guiskin00.pak", 0.1},
-        {"npc_02.pak", 0.1},     {"menubag.pak", 0.2},  {"ini_05.pak", 0.1}, {"ini_06.pak", 0.1},
+        {"npc_02.pak", 0.1},     {"menubag.pak", 0.3},  {"ini_05.pak", 0.1}, {"ini_06.pak", 0.1},
         {"ini_07.pak", 0.1},     {"ini_08.pak", 0.1},   {"ini_09.pak", 0.1}, {"ini_10.pak", 0.1},
         {"ini_11.pak", 0.1},     {"ini_12.pak", 0.1},   {"bos_02.pak", 0.1}};
     const std::vector<game::RecordedPack> table = game::shipped_pack_table();

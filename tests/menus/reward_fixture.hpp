@@ -12,7 +12,6 @@
 #include "menus/reward_window.hpp"
 #include "platform/runtime/fields.hpp"
 #include "tests/items/inventory_fixture.hpp"
-#include "tests/support/play_test_kinds.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace reward_test {
@@ -29,16 +28,8 @@ public:
     GAME_FIELDS(Standin, game::ob_render, REWARD_STANDIN_FIELDS)
 };
 
-// The openers and the objects follow-ups reach that are still to come.
-inline const char* const standins[] = {
-    "ob_presente_animacao_morte",
-};
-
-// Each still to come: one the game registers is refused, and its name leaves the list.
-inline void register_standins(platform::KindRegistry& reg) {
-    reg.add<Standin, game::ob_render>("reward_test_standin");
-    for (const char* name : standins) play_test::add_stand_in<Standin>(reg, name, platform::kind_id_of<Standin>);
-}
+// The test's own opener, for windows that no game kind opens.
+inline void register_standins(platform::KindRegistry& reg) { reg.add<Standin, game::ob_render>("reward_test_standin"); }
 
 constexpr double view_x = 256, view_y = 64;
 

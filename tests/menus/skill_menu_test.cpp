@@ -1,19 +1,23 @@
 // The skill menu in a booted headless game: opening, buying and its refusals, the slot choice, equipping and
-// swapping, levelling with books (whose price must not depend on the order of presses), and the gamepad's cursor
-// in each mode.
+// swapping, levelling with books (whose price must not depend on the order of presses), the gamepad's cursor
+// in each mode, and the store shortcut's way to the bag.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "bag/menubag.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
 #include "items/bag.hpp"
 #include "menus/menu_cursor.hpp"
 #include "menus/menu_layers.hpp"
 #include "menus/menu_load_transitions.hpp"
+#include "menus/menu_transition.hpp"
 #include "menus/quick_toast.hpp"
 #include "menus/skill_menu.hpp"
+#include "menus/store_shortcut.hpp"
+#include "shops/bag_store/store_screen.hpp"
 #include "tests/support/test_world.hpp"
 
 namespace {
@@ -428,6 +432,57 @@ TEST_F(SkillMenu, ConfirmAndCancelWalkTheModes) {
     EXPECT_EQ(menu()->menu_div, 1);
     EXPECT_EQ(game::cursor_of(menu()->id()), nullptr);
     EXPECT_TRUE(first<game::ob_menuskill_cursor>()->visible);
+}
+
+// The shortcut stands under the tiles: down from the last row takes the cursor onto it, in place of the tile
+// cursor, and its confirm closes the menu through its own transition, whose black the bag's opening takes over.
+// No frame in between shows play running or its HUD, nor a view without the black over it.
+TEST_F(SkillMenu, TheStoreShortcutUnderTheTilesSwitchesToTheBagBehindOneBlack) {
+    global.cutscene = 1;  // the trainer's talk that opens the menu
+    game::menu_open(game::MenuName::menuskill);
+    tw.frames(40);
+    ASSERT_NE(menu(), nullptr);
+    ASSERT_EQ(menu()->texto, 1);
+    auto* shortcut = first<game::ob_botao_loja_atalho>();
+    ASSERT_NE(shortcut, nullptr);
+    for (int row = 0; row < 3; ++row) pad(PadButton::pad_down, 5);
+    const game::ob_cursor* c = game::cursor_of(menu()->id());
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(game::cursor_marks(*c, *shortcut));
+    EXPECT_FALSE(first<game::ob_menuskill_cursor>()->visible);
+    pad(PadButton::pad_right, 5);
+    EXPECT_TRUE(game::cursor_marks(*c, *shortcut)) << "nothing beside it";
+    pad(PadButton::pad_up, 5);
+    EXPECT_EQ(game::cursor_of(menu()->id()), nullptr);
+    EXPECT_TRUE(first<game::ob_menuskill_cursor>()->visible);
+    EXPECT_EQ(panel()->skill_id, 4) << "back on the last row's tile";
+    pad(PadButton::pad_down, 5);
+
+    pad(PadButton::face1);
+    EXPECT_EQ(global.menu_layer, game::menu_layer::hand_over);
+    game::ob_menubag* bag = nullptr;
+    for (int f = 0; f < 200 && !(bag && bag->texto == 1); ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(global.pausa, 1);
+        EXPECT_EQ(global.menu_tela, 0);
+        EXPECT_NE(global.menu_layer, game::menu_layer::play);
+        const auto* closing = first<game::ob_menu_load_close>();
+        const auto* opening = first<game::ob_menu_load_open>();
+        if (!w().exists<game::ob_menubag>()) {
+            const bool menu_stands = menu() && menu()->fechar == 0;
+            EXPECT_TRUE(menu_stands || closing || (opening && opening->scala >= game::ob_menu_load_open::scala_full))
+                << "the view shows through";
+        }
+        frame();
+        bag = first<game::ob_menubag>();
+    }
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_FALSE(w().exists<game::ob_menu_load_close>());
+    EXPECT_EQ(global.cutscene, 0) << "the trainer's talk ended with his menu";
+    const auto* store = first<game::ob_menubag_aba_loja>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->page(), game::StorePage::refill);
 }
 
 }  // namespace

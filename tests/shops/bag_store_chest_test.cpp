@@ -1,5 +1,5 @@
-// The chests: what each can give and how often, the chest window's sale, and the opening sequence, alone and
-// twice in a row for a featured pack, with the page under its cover taking no input.
+// The chests: what each can give and how often, what the chest window promises of it and its sale, and the
+// opening sequence, alone and twice in a row for a featured pack, with the page under its cover taking no input.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +8,10 @@
 #include <string>
 
 #include "core/effects_objects.hpp"
+#include "core/translation.hpp"
 #include "items/catalogue.hpp"
 #include "items/drops_table.hpp"
+#include "shops/bag_store/chest_shop.hpp"
 #include "tests/shops/bag_store_fixture.hpp"
 
 namespace {
@@ -74,6 +76,28 @@ TEST_F(ChestLoot, TheRollsFollowTheirOdds) {
     };
     EXPECT_NEAR(share("ob_item_arma_01_icon"), 2.0 / 38, 0.012);
     EXPECT_NEAR(share("ob_item_bota_03_icon"), 1.0 / 38, 0.008);
+}
+
+// The window's lines say, in every language, the crystals and the material count the opening then gives: the
+// material line once promised one where the opening gives five or ten.
+TEST_F(ChestLoot, TheWindowPromisesWhatTheOpeningGivesInEveryLanguage) {
+    const auto first_number = [](const std::string& s) {
+        const auto digit = std::find_if(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const auto end = std::find_if(digit, s.end(), [](char c) { return c < '0' || c > '9'; });
+        return digit == s.end() ? -1.0 : std::stod(std::string(digit, end));
+    };
+    const double kept = global.linguage;
+    for (Chest c : {Chest::special, Chest::legendary}) {
+        const game::ChestLoot loot = game::roll_chest_loot(c);
+        const game::ChestPromise promise = game::chest_promise(c);
+        for (int language = 0; language < game::language_count; ++language) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(c) << " language " << language);
+            global.linguage = language;
+            EXPECT_EQ(first_number(game::text(promise.crystals)), loot.crystals);
+            EXPECT_EQ(first_number(game::text(promise.material)), loot.material_quant);
+        }
+    }
+    global.linguage = kept;
 }
 
 struct ChestPage : BagStoreFixture {

@@ -407,28 +407,8 @@ const std::array<VisitPlayer::Stage, 20> VisitPlayer::stages{{
 }};
 
 TEST(RecordedCampVisit, DISABLED_RecordCampVisit) {
-    const std::optional<std::string> save =
-        test_support::camp_visit_save(seed, "recorded_camp_visit_save", give_visit_start);
-    ASSERT_TRUE(save);
-    test_support::ScopedWorkingDirectory workdir("recorded_camp_visit_record");
-    const g::InputScript begun = test_support::recording_from(seed, {}, save);
-    const auto run = test_support::start_recorded_run(begun);
-    ASSERT_TRUE(run->started);
-    World& w = run->game->world();
-    ASSERT_EQ(w.room(), "ro_stage_1_lobby") << "play did not begin in the camp";
-    test_support::InputRecorder rec(w, begun);
-    VisitPlayer player(w);
-    bool done = false;
-    for (; rec.frame < 30000 && !done; ++rec.frame) {
-        done = player.step();
-        run->game->step();
-    }
-    for (int settle = 0; settle < 60; ++settle, ++rec.frame) run->game->step();
-    rec.script.frames = rec.frame;
-    const nlohmann::json end = visit_end_state(w);
-    ASSERT_TRUE(done) << "the scripted player stopped at: " << player.stage() << " in " << w.room() << " hero at "
-                      << (g::the_hero() ? g::the_hero()->x : -1) << "\n" << end.dump();
-    test_support::write_recording(recording_path, rec.script, end);
+    test_support::record_camp_visit<VisitPlayer>(
+        {"recorded_camp_visit", recording_path, seed, give_visit_start, 30000, visit_end_state});
 }
 
 TEST(RecordedCampVisit, ReplaysTwiceToTheRecordedEndState) {

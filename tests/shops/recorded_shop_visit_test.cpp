@@ -218,30 +218,13 @@ const std::array<ShopPlayer::Stage, 12> ShopPlayer::stages{{
 }};
 
 TEST(RecordedShopVisit, DISABLED_RecordShopVisit) {
-    const std::optional<std::string> save =
-        test_support::camp_visit_save(seed, "recorded_shop_visit_save", give_visit_start);
-    ASSERT_TRUE(save);
-    test_support::ScopedWorkingDirectory workdir("recorded_shop_visit_record");
-    const g::InputScript begun = test_support::recording_from(seed, {}, save);
-    const auto run = test_support::start_recorded_run(begun);
-    ASSERT_TRUE(run->started);
-    World& w = run->game->world();
-    ASSERT_EQ(w.room(), "ro_stage_1_lobby") << "play did not begin in the camp";
-    test_support::InputRecorder rec(w, begun);
-    ShopPlayer player(w);
-    bool done = false;
-    for (; rec.frame < 20000 && !done; ++rec.frame) {
-        done = player.step();
-        run->game->step();
-    }
-    for (int settle = 0; settle < 60; ++settle, ++rec.frame) run->game->step();
-    rec.script.frames = rec.frame;
-    const nlohmann::json end = visit_end_state(w);
-    ASSERT_TRUE(done) << "the scripted player stopped at: " << player.stage() << "\n" << end.dump();
     // The chest's price and the two golds are known; what the chest gives is the seed's.
-    EXPECT_EQ(end.value("gold", 0.0), gold_in_save + free_offer_gold + player.gold_pack_gold -
-                                          g::chest_price(g::Chest::special));
-    test_support::write_recording(recording_path, rec.script, end);
+    test_support::record_camp_visit<ShopPlayer>(
+        {"recorded_shop_visit", recording_path, seed, give_visit_start, 20000, visit_end_state},
+        [](const ShopPlayer& player, const nlohmann::json& end) {
+            EXPECT_EQ(end.value("gold", 0.0), gold_in_save + free_offer_gold + player.gold_pack_gold -
+                                                  g::chest_price(g::Chest::special));
+        });
 }
 
 TEST(RecordedShopVisit, ReplaysTwiceToTheRecordedEndState) {

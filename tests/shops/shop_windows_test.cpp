@@ -3,6 +3,7 @@
 // gamepad, the docked item window, the close and the stand-ins that open the shops in the camps.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -96,6 +97,15 @@ public:
         frame();
     }
     platform::Instance* item_window() { return w().first(game::menu_kinds_above().item_window); }
+    // Waits for the bag the store shortcut opens, presses its close and waits until it and its transition are gone.
+    void close_the_bag_it_opens() {
+        bool closing = false;
+        for (int f = 0; f < 300 && !closing; ++f, frame())
+            if (auto* close = w().first<game::ob_menubag_botao_fechar>()) closing = close->press();
+        ASSERT_TRUE(closing);
+        for (int f = 0; f < 300 && (w().exists<game::ob_menubag>() || w().exists<game::ob_menu_load_close>()); ++f)
+            frame();
+    }
     // The icon the open item window shows.
     platform::InstanceId shown_icon() {
         const auto* d = w().first<game::ob_janela_item_desc>();
@@ -316,18 +326,19 @@ TEST_F(ShopWindows, BoardPaysItsPrizeThenDrawsANewSet) {
 struct Device {
     const char* name;
     double layout;
-    std::function<void(ShopWindows&, int)> press;  // 0 left, 1 right, 2 up, 3 down, 4 cancel
+    std::function<void(ShopWindows&, int)> press;  // 0 left, 1 right, 2 up, 3 down, 4 the face button's own
 };
+// The keyboard and the gamepad, their fifth press being that key and that face button.
+std::array<Device, 2> keyboard_and_gamepad(Key fifth_key, PadButton fifth_button) {
+    const std::array<Key, 5> keys{Key::left, Key::right, Key::up, Key::down, fifth_key};
+    const std::array<PadButton, 5> buttons{PadButton::pad_left, PadButton::pad_right, PadButton::pad_up,
+                                           PadButton::pad_down, fifth_button};
+    return {{{"keyboard", game::layout_keyboard, [keys](ShopWindows& t, int i) { t.key_press(keys[i]); }},
+             {"gamepad", game::layout_gamepad, [buttons](ShopWindows& t, int i) { t.pad_press(buttons[i]); }}}};
+}
 
 TEST_F(ShopWindows, KeyboardAndGamepadWalkTheGridAndClose) {
-    const Key keys[] = {Key::left, Key::right, Key::up, Key::down, Key::x};
-    const PadButton buttons[] = {PadButton::pad_left, PadButton::pad_right, PadButton::pad_up, PadButton::pad_down,
-                                 PadButton::face2};
-    const Device devices[] = {
-        {"keyboard", game::layout_keyboard, [&](ShopWindows& t, int i) { t.key_press(keys[i]); }},
-        {"gamepad", game::layout_gamepad, [&](ShopWindows& t, int i) { t.pad_press(buttons[i]); }},
-    };
-    for (const Device& d : devices) {
+    for (const Device& d : keyboard_and_gamepad(Key::x, PadButton::face2)) {
         SCOPED_TRACE(d.name);
         global.mostrar_botoes = d.layout;
         stock_smith();
@@ -339,7 +350,7 @@ TEST_F(ShopWindows, KeyboardAndGamepadWalkTheGridAndClose) {
             int press;
             int col, row;
         };
-        const Step steps[] = {{1, 1, 0}, {3, 1, 1}, {3, 1, 2}, {3, 1, 2}, {0, 0, 2}, {0, 0, 2}, {2, 0, 1}};
+        const Step steps[] = {{1, 1, 0}, {3, 1, 1}, {3, 1, 2}, {0, 0, 2}, {0, 0, 2}, {2, 0, 1}};
         for (const Step& s : steps) {
             d.press(*this, s.press);
             tw.frames(1);
@@ -363,34 +374,69 @@ TEST_F(ShopWindows, KeyboardAndGamepadWalkTheGridAndClose) {
     }
 }
 
-TEST_F(ShopWindows, OneRowShopsKeepTheCursorInTheirRow) {
-    auto* shop = open<game::ob_menu_loja_dadu>();
-    ASSERT_EQ(frames_until_built(*shop), 4);
-    key_press(Key::down);
-    key_press(Key::right);
-    key_press(Key::up);
-    EXPECT_EQ(shop->cursor_posy, 0);
-    EXPECT_EQ(shop->cursor_posx, 1);
-}
-
 // ---- The store shortcut ----------------------------------------------------------------------------------------
 
 struct ShortcutShop {
     const char* what;
     std::function<game::ob_menu_loja_parent*(ShopWindows&)> open;
 };
+const ShortcutShop shortcut_shops[] = {
+    {"smith", [](ShopWindows& t) { return t.open<game::ob_menu_loja_equip_control>(); }},
+    {"potion shop", [](ShopWindows& t) { return t.open<game::ob_menu_loja_dadu>(); }},
+    {"mission board", [](ShopWindows& t) { return t.open<game::ob_menu_loja_missoes>(); }},
+};
+
+// Below the last row the cursor stands on the shortcut alone: no item window stays open there, whose buy button
+// would take the same confirm; left and right keep the column for the way back up.
+TEST_F(ShopWindows, TheCursorGoesDownOntoTheStoreShortcutAndItsConfirmPressesIt) {
+    stock_smith();
+    stock_board();
+    enum { left, right, up, down, confirm };
+    for (const Device& d : keyboard_and_gamepad(Key::c, PadButton::face1))
+        for (const ShortcutShop& s : shortcut_shops) {
+            SCOPED_TRACE(std::string(d.name) + ", " + s.what);
+            global.mostrar_botoes = d.layout;
+            global.craft_missao_complete = 0;
+            global.menu_layer = game::menu_layer::play;
+            game::ob_menu_loja_parent* shop = s.open(*this);
+            ASSERT_GT(frames_until_built(*shop), 0);
+            tw.frames(2);
+            auto* shortcut = w().first<game::ob_botao_loja_atalho>();
+            ASSERT_NE(shortcut, nullptr);
+            const game::ob_cursor* c = game::cursor_of(shop->id());
+            ASSERT_NE(c, nullptr);
+            const int last_row = shop->rows() - 1;
+
+            d.press(*this, right);
+            for (int r = 0; r <= last_row; ++r) d.press(*this, down);
+            EXPECT_TRUE(game::cursor_marks(*c, *shortcut));
+            EXPECT_EQ(item_window(), nullptr);
+            d.press(*this, down);
+            d.press(*this, left);
+            EXPECT_TRUE(game::cursor_marks(*c, *shortcut)) << "nothing below it, nothing beside it";
+            d.press(*this, up);
+            tw.frames(1);
+            EXPECT_EQ(shop->cursor_posx, 1);
+            EXPECT_EQ(shop->cursor_posy, last_row);
+            EXPECT_FALSE(game::cursor_marks(*c, *shortcut));
+            EXPECT_EQ(shown_icon(), shop->icon_at(1, last_row)->id()) << "back on the grid, its window again";
+
+            d.press(*this, down);
+            d.press(*this, confirm);
+            EXPECT_TRUE(shortcut->pending());
+            EXPECT_EQ(global.menu_layer, game::menu_layer::hand_over);
+            tw.frames(game::menu_button::act_delay);
+            EXPECT_EQ(shop->fechar, 1);
+            close_the_bag_it_opens();
+        }
+}
 
 // The shop's close used to land two frames into the bag's transition and give play back under its black.
 TEST_F(ShopWindows, StoreShortcutClosesItsShopBeforeTheBagOpensOnTheGoldRefill) {
     global.mostrar_botoes = game::layout_touch;
     stock_smith();
     stock_board();
-    const ShortcutShop shops[] = {
-        {"smith", [](ShopWindows& t) { return t.open<game::ob_menu_loja_equip_control>(); }},
-        {"potion shop", [](ShopWindows& t) { return t.open<game::ob_menu_loja_dadu>(); }},
-        {"mission board", [](ShopWindows& t) { return t.open<game::ob_menu_loja_missoes>(); }},
-    };
-    for (const ShortcutShop& s : shops) {
+    for (const ShortcutShop& s : shortcut_shops) {
         SCOPED_TRACE(s.what);
         global.cutscene = 1;  // the talk that opened the shop
         game::ob_menu_loja_parent* shop = s.open(*this);
@@ -422,12 +468,7 @@ TEST_F(ShopWindows, StoreShortcutClosesItsShopBeforeTheBagOpensOnTheGoldRefill) 
         ASSERT_NE(store, nullptr);
         EXPECT_EQ(store->page(), game::StorePage::refill);
 
-        bool closing = false;
-        for (int f = 0; f < 300 && !closing; ++f, frame())
-            if (auto* close = w().first<game::ob_menubag_botao_fechar>()) closing = close->press();
-        ASSERT_TRUE(closing);
-        for (int f = 0; f < 300 && (w().exists<game::ob_menubag>() || w().exists<game::ob_menu_load_close>()); ++f)
-            frame();
+        close_the_bag_it_opens();
         EXPECT_FALSE(w().exists<game::ob_menubag>());
         EXPECT_EQ(global.menubag_shop_open, 0) << "a bag opened later shows the map";
         EXPECT_EQ(global.menu_layer, game::menu_layer::play);

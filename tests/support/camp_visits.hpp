@@ -1,7 +1,7 @@
 #pragma once
 // What the recorded camp visits share: play handed back in the first camp, the save a visit starts from, the
-// bag entries of its end state, and how their scripted players find a window, an icon or a button and walk a
-// window's cursor to it.
+// bag entries of its end state, how their scripted players find a window, an icon or a button and walk a
+// window's cursor to it, and the recorder that runs a player through a visit and writes its recording.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -160,5 +160,47 @@ private:
     std::optional<platform::Key> held_;
     int wait_ = 0;
 };
+
+// A visit recorded from the first camp: `name` is the stem of its working folders, `give` sets up the save it
+// starts from.
+struct CampVisit {
+    std::string name;
+    std::string path;  // the recording's file
+    std::uint64_t seed = 0;
+    std::function<void(game::Game&)> give;
+    std::uint64_t max_frames = 20000;
+    EndState end_state;
+};
+
+// Records the visit: a continued game from its save, the scripted player (made on the run's world) stepped
+// before each frame until it is done, 60 frames to settle, and the recording written with the end state it
+// reached. `check` looks at the player and the end state before the file is written.
+template <class Player>
+void record_camp_visit(const CampVisit& visit,
+                       const std::function<void(const Player&, const nlohmann::json&)>& check = {}) {
+    const std::optional<std::string> save = camp_visit_save(visit.seed, visit.name + "_save", visit.give);
+    ASSERT_TRUE(save);
+    ScopedWorkingDirectory workdir(visit.name + "_record");
+    const game::InputScript begun = recording_from(visit.seed, {}, save);
+    const auto run = start_recorded_run(begun);
+    ASSERT_TRUE(run->started);
+    platform::World& w = run->game->world();
+    ASSERT_EQ(w.room(), "ro_stage_1_lobby") << "play did not begin in the camp";
+    InputRecorder rec(w, begun);
+    Player player(w);
+    bool done = false;
+    for (; rec.frame < visit.max_frames && !done; ++rec.frame) {
+        done = player.step();
+        run->game->step();
+    }
+    for (int settle = 0; settle < 60; ++settle, ++rec.frame) run->game->step();
+    rec.script.frames = rec.frame;
+    const nlohmann::json end = visit.end_state(w);
+    const game::HeroBody* hero = game::the_hero();
+    ASSERT_TRUE(done) << "the scripted player stopped at: " << player.stage() << " in " << w.room() << " hero at "
+                      << (hero ? hero->x : -1) << "\n" << end.dump();
+    if (check) check(player, end);
+    write_recording(visit.path, rec.script, end);
+}
 
 }  // namespace test_support

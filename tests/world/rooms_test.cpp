@@ -388,8 +388,8 @@ TEST(RoomChecks, EachCheckCatchesItsFault) {
     }
 }
 
-// A chest keeps its content by name: a kind still to come waits quietly, one that exists resolves, and a name that
-// is neither is said once, however often the room is entered.
+// A chest keeps its content by name: one that exists resolves, and a name that is no kind is said once, however
+// often the room is entered.
 TEST(RoomsOfTheWorld, ChestContentsResolveWhenTheirKindExists) {
     const char* const arrived = "ob_item_use_09";  // a drop kind of the items
     const struct {
@@ -398,7 +398,6 @@ TEST(RoomsOfTheWorld, ChestContentsResolveWhenTheirKindExists) {
         bool resolves;
         bool reported;
     } cases[] = {
-        {"ob_presente_animacao_morte", false, false, false},  // still to come
         {arrived, false, true, false},
         {"ob_item_mate_48", false, false, true},   // neither
         {"ob_item_luva_10", true, false, true},

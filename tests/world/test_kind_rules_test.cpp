@@ -33,7 +33,6 @@ TEST(TestKindRules, EachTestKindIsItsOwnOrStillToComeAndOfItsParentsClass) {
     const auto icon_parent = [](KindRegistry& r) { return r.find("ob_item_icon_parent"); };
     const std::vector<Case> cases{
         {"a test kind of its own", [](KindRegistry& r) { r.add_raw("test_thing", platform::no_kind, nullptr); }, ""},
-        {"a stand-in still to come", [](KindRegistry& r) { play_test::add_stand_in(r, "ob_presente_animacao_morte"); }, ""},
         {"a guessed name of the game's",
          [](KindRegistry& r) { r.add_raw("ob_item_guess", platform::no_kind, nullptr); },
          "test kind ob_item_guess takes a name of the game's that is not still to come"},
@@ -63,7 +62,8 @@ TEST(TestKindRules, EachTestKindIsItsOwnOrStillToComeAndOfItsParentsClass) {
 
 TEST(TestKindRules, AStandInForARegisteredKindIsRefused) {
     for (const char* name : {"ob_save", "ob_riza", "ob_inimigo_parent", "ob_item_icon_parent",
-                             "ob_effect_chuva_control", "ob_hero_morte_levantando"}) {
+                             "ob_effect_chuva_control", "ob_hero_morte_levantando",
+                             "ob_presente_animacao_morte"}) {
         KindRegistry reg;
         game::register_all_kinds(reg);
         EXPECT_THROW(play_test::add_stand_in(reg, name), std::logic_error) << name;

@@ -229,6 +229,28 @@ void shades(const Frame& f) {
   });
 }
 
+// A heap of the look's "pile" glyph (coins or crystals) in the lower middle, in its own colours, two more for
+// each further frame: a strip of packs shows its bigger packs with bigger heaps. The top and the bottom
+// stay clear for the amount and the price the game writes there.
+void pile(const Frame& f) {
+  if (!f.picture.look.contains("pile")) return;
+  const std::string glyph = f.param("pile");
+  const Palette& colours = palette_named(glyph == "crystal" ? "crystal" : "gold");
+  constexpr int widest_row = 5;
+  const int count = 3 + 2 * f.index;
+  const double w = f.w(), h = f.h(), r = w * 0.1, step_x = r * 1.65, step_y = r * 1.3, floor = h * 0.7;
+  ellipse(f.cr, w / 2, floor + r * 0.6, w * 0.4, r * 1.1);
+  set_colour(f.cr, ink_line, 0.35);
+  cairo_fill(f.cr);
+  int placed = 0;
+  for (int row = 0; placed < count; ++row) {
+    const int in_row = std::min(std::max(1, widest_row - row), count - placed);
+    const double left = w / 2 - step_x * (in_row - 1) / 2;
+    for (int i = 0; i < in_row; ++i) draw_glyph(f.cr, glyph, left + step_x * i, floor - step_y * row, r, colours, 0);
+    placed += in_row;
+  }
+}
+
 void draw_panel(const Frame& f) {
   const std::string variant = f.param("variant");
   const auto p = std::find_if(panels.begin(), panels.end(), [&](const NamedPanel& n) { return n.name == variant; });
@@ -237,6 +259,7 @@ void draw_panel(const Frame& f) {
   wells(f);
   plates(f);
   shades(f);
+  pile(f);
 }
 
 // The chosen look of a row that the cursor lights: released, ringed in the accent and washed with it.
