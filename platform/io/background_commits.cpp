@@ -1,5 +1,7 @@
 #include "platform/io/background_commits.hpp"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -11,6 +13,8 @@
 
 namespace platform {
 namespace {
+
+void committer_waits_for_all();
 
 // What the commits' threads share with the game's thread.
 struct Shared {
@@ -37,6 +41,10 @@ struct Unsettled {
 // after its commits settled commits on threads of its own.
 class Committer {
 public:
+    Committer() {
+        // A child forked while a commit runs would wait for it for ever: the fork waits for it first.
+        ::pthread_atfork([] { committer_waits_for_all(); }, nullptr, nullptr);
+    }
     ~Committer() {
         // A commit handed over is never dropped: the process ends only once the disk has it.
         if (last_) wait_done(*last_);
@@ -86,6 +94,10 @@ public:
 
     void settle_all() { settle(unsettled_.size()); }
 
+    void wait_for_all() {
+        if (last_) wait_done(*last_);
+    }
+
 private:
     void wait_done(const Outcome& outcome) {
         std::unique_lock lock(shared_->mutex);
@@ -114,6 +126,8 @@ Committer& committer() {
     static Committer c;
     return c;
 }
+
+void committer_waits_for_all() { committer().wait_for_all(); }
 
 }  // namespace
 
