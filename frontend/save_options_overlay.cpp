@@ -34,7 +34,7 @@ void ob_save_options::on_create() {
 
 void ob_save_options::on_alarm(int n) {
     if (n != timer_end) return;
-    play_ui_sound(saved ? ui_sound_confirm : ui_sound_refuse);
+    play_ui_sound(saved && last_save_written() ? ui_sound_confirm : ui_sound_refuse);
     global.menu_layer = options_layer;
     world().destroy(*this);
 }

@@ -2,12 +2,15 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/globals.hpp"
 #include "items/catalogue.hpp"
+#include "platform/io/background_commits.hpp"
+#include "platform/io/staged_file.hpp"
 #include "platform/services/cloud_slot.hpp"
 #include "save/save_check.hpp"
 #include "save/save_container.hpp"
@@ -83,6 +86,46 @@ std::optional<std::string> problem_of_text(const platform::FileFolder& folder, c
     return problem_of(text ? decode_save_map(*text) : std::nullopt);
 }
 
+bool& last_save_failed() {
+    static bool failed = false;
+    return failed;
+}
+
+bool not_written(const std::string& line) {
+    last_save_failed() = true;
+    report_save_notice(SaveNotice::not_written, line);
+    return false;
+}
+
+// The syncs and renames go to the background; what they come to is told on a fixed frame. Only a save that
+// reached the disk is uploaded, so the cloud never holds what this machine could not keep.
+void commit_in_background(const platform::FileFolder& folder, std::optional<platform::StagedFile> backup,
+                          platform::StagedFile save, std::string line, bool whole) {
+    std::vector<std::filesystem::path> targets{save.target()};
+    if (backup) targets.push_back(backup->target());
+    struct Files {
+        std::optional<platform::StagedFile> backup;
+        platform::StagedFile save;
+    };
+    auto files = std::make_shared<Files>(Files{std::move(backup), std::move(save)});
+    platform::commit_in_background(
+        std::move(targets),
+        [files] {
+            // The backup is on the disk before the save it backs up is replaced.
+            if (files->backup) (void)files->backup->commit();
+            return files->save.commit();
+        },
+        [root = folder.root(), line = std::move(line), whole](bool ok) {
+            if (!ok) {
+                (void)not_written(named(save_file) + " could not be written");
+                return;
+            }
+            if (whole) last_whole_save() = {root, line};
+            platform::CloudSlot& cloud = platform::cloud_slot();
+            if (cloud.signed_in()) cloud.upload(line, cloud_description);
+        });
+}
+
 std::string joined(const std::vector<std::string>& parts) {
     std::string s;
     for (const std::string& p : parts) s += (s.empty() ? "" : "; ") + p;
@@ -108,39 +151,47 @@ bool keep_damaged_copy(const platform::FileFolder& folder, const char* name, con
 }
 
 bool sc_save_data(platform::Instance& caller, const platform::FileFolder& folder) {
+    settle_saves();  // the save before this one is on the disk, and its outcome told
     caller.set_timer(timer_after_save, frames_after_save);
+    std::optional<platform::StagedFile> backup;
     if (folder.exists(save_file)) {
         // Only a whole save becomes the backup; a damaged one is kept aside, never written over.
         const std::optional<std::string> text = folder.read_text(save_file, largest_save_file);
         const std::optional<std::string> problem = problem_of_text(folder, text);
         if (!problem) {
-            (void)folder.write_atomic(save_backup_file, *text);
+            backup = platform::stage_file(folder, save_backup_file, *text);  // a backup that cannot be made stops no save
         } else if (keep_damaged_copy(folder, save_file, damaged_save_stem)) {
             std::fprintf(stderr, "%s could not be read (%s) and is kept as %s\n", save_file, problem->c_str(),
                          damaged_save_file);
         } else {
-            report_save_notice(SaveNotice::not_written, named(save_file) + " could not be read (" + *problem +
-                                                            ") nor moved aside, so nothing was saved over it");
-            return false;
+            return not_written(named(save_file) + " could not be read (" + *problem +
+                               ") nor moved aside, so nothing was saved over it");
         }
     }
     const json map = current_save_map();
-    const std::string line = encode_save_map(map);
-    WrittenSave& written = last_whole_save();
-    written = {};
-    if (!folder.write_atomic(save_file, line)) {
-        report_save_notice(SaveNotice::not_written, named(save_file) + " could not be written");
-        return false;
-    }
-    if (!save_map_problem(map)) written = {folder.root(), line};
-    platform::CloudSlot& cloud = platform::cloud_slot();
-    if (cloud.signed_in()) cloud.upload(line, cloud_description);
+    std::string line = encode_save_map(map);
+    last_whole_save() = {};
+    std::optional<platform::StagedFile> staged = platform::stage_file(folder, save_file, line);
+    if (!staged) return not_written(named(save_file) + " could not be written");
+    last_save_failed() = false;
+    commit_in_background(folder, std::move(backup), std::move(*staged), std::move(line), !save_map_problem(map));
     return true;
 }
 
 bool sc_save_data(platform::Instance& caller) { return sc_save_data(caller, platform::working_directory()); }
 
+bool last_save_written() { return !last_save_failed(); }
+
+void settle_saves() { platform::settle_background_commits(); }
+
+void remove_stale_save_temps(const platform::FileFolder& folder) {
+    for (const char* name : {save_file, save_backup_file})
+        if (const int n = platform::remove_stale_temps_of(folder, name); n > 0)
+            std::fprintf(stderr, "removed %d temporary file%s a killed save of %s left\n", n, n == 1 ? "" : "s", name);
+}
+
 LoadOutcome sc_load_data(platform::Instance& caller, const platform::FileFolder& folder) {
+    settle_saves();
     std::vector<std::string> damaged;  // what became of each file that did not load
     const auto load = [&](const char* name, const char* stem) {
         if (!folder.exists(name)) return false;

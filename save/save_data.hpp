@@ -17,11 +17,20 @@ inline constexpr const char* damaged_cloud_copy_file = "savecloud_damaged.dat";
 inline constexpr int damaged_copies_kept = 5;
 
 // Writes every saved global to save.dat, uploads it when signed in and arms the caller's timer 1 (90 frames).
-// The save.dat it replaces becomes save.bak when it is whole, and is moved aside when it is damaged. False
-// (and the player told) when the file could not be written: nothing is uploaded then, so the cloud never gets
-// an old save.
+// The save.dat it replaces becomes save.bak when it is whole, and is moved aside when it is damaged. The frame
+// writes the bytes; their sync to the disk and the renames run in the background, and any later use of the
+// save's files waits for them. False (and the player told) when the file could not be written; a sync or
+// rename that fails is told when the commit settles (last_save_written()), a fixed number of frames later.
+// Nothing is uploaded before the save is on the disk, so the cloud never gets a save this machine lost.
 [[nodiscard]] bool sc_save_data(platform::Instance& caller, const platform::FileFolder& folder);
 [[nodiscard]] bool sc_save_data(platform::Instance& caller);  // in the working directory
+
+// False once the last save is known not to have reached the disk.
+bool last_save_written();
+// Waits for the saves written in the background and tells what they came to (before quitting, in tests).
+void settle_saves();
+// Deletes the temporary files of saves killed before they were complete; at start, before anything is read.
+void remove_stale_save_temps(const platform::FileFolder& folder);
 
 enum class LoadOutcome {
     loaded,         // the cloud copy or save.dat

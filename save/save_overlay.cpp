@@ -23,6 +23,8 @@ void ob_save::on_create() {
     set_timer(0, shown_frames);
 }
 
+bool ob_save::saved() const { return saved_ && last_save_written(); }
+
 void ob_save::on_alarm(int n) {
     if (n == 0) world().destroy(*this);
 }
@@ -42,7 +44,7 @@ void ob_save::on_draw() {
     draw_set_valign(platform::VAlign::top);
     draw_set_colour(platform::c_white);
     draw_set_alpha(1);
-    draw_text_outline_ext(x, y + text_below, text(saved_ ? "Salvando dados..." : "Não foi possível salvar os dados."),
+    draw_text_outline_ext(x, y + text_below, text(saved() ? "Salvando dados..." : "Não foi possível salvar os dados."),
                           outline_size, outline_colour);
 }
 

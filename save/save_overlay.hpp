@@ -13,7 +13,8 @@ public:
     void on_alarm(int n) override;
     void on_draw_begin() override;
     void on_draw() override;
-    bool saved() const { return saved_; }
+    // False once the save is known not to have been written (a failed sync is known some frames later).
+    bool saved() const;
 
 private:
     bool saved_ = false;

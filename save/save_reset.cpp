@@ -30,6 +30,7 @@ nlohmann::json reset_save_map() {
 }  // namespace
 
 void sc_reset_save_data(platform::Instance& caller, const platform::FileFolder& folder) {
+    settle_saves();  // a save still syncing would land over the reset
     caller.set_timer(timer_after_reset, frames_after_reset);
     folder.remove(cloud_copy_file);
     const nlohmann::json map = reset_save_map();

@@ -43,6 +43,7 @@
 #include "play/game_control.hpp"
 #include "play/play_kinds.hpp"
 #include "play/travel_kinds.hpp"
+#include "save/save_data.hpp"
 #include "scenes/scene_kinds.hpp"
 #include "shops/purchase/purchase_ledger.hpp"
 #include "shops/shop_kinds.hpp"
@@ -184,7 +185,10 @@ Game::Game(platform::Backends backends, GameOptions options) : options_(std::mov
     run_options.continue_saved_game = options_.continue_saved_game;
 }
 
-Game::~Game() { run_options = {}; }
+Game::~Game() {
+    settle_saves();  // a save still syncing reaches the disk before the game goes
+    run_options = {};
+}
 
 bool Game::start() {
     auto fail = [this](std::string why) {
@@ -201,6 +205,8 @@ bool Game::start() {
         run_options.first_trip = plan_first_trip(options_.data_dir + "/rooms", options_.first_room, kinds_, why);
         if (!run_options.first_trip) return fail(why);
     }
+    // A save killed before it was complete left its temporary files; nothing of this run has written one yet.
+    remove_stale_save_temps(platform::working_directory());
     // Before anything can write a save, so that the ledger sees the save its last run left.
     open_purchase_ledger(platform::working_directory());
     // The first room holds the game controller, which gives every global its start-up value and moves on.

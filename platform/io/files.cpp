@@ -1,8 +1,5 @@
 #include "platform/io/files.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -11,6 +8,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+
+#include "platform/io/background_commits.hpp"
+#include "platform/io/staged_file.hpp"
 
 namespace platform {
 namespace fs = std::filesystem;
@@ -55,64 +55,16 @@ bool matches(std::string_view name, std::string_view pattern, NameCase name_case
     return p == pattern.size();
 }
 
+// The path once any commit of that file handed to the background is done, so no operation overtakes it.
+fs::path settled(fs::path path) {
+    if (!path.empty()) wait_for_commit_of(path);
+    return path;
+}
+
 bool is_regular_file_here(const fs::path& path) {
     std::error_code ec;
     return fs::symlink_status(path, ec).type() == fs::file_type::regular;
 }
-
-bool write_all(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// A temporary file beside the target, hidden by its leading dot (so no plain-name lookup ever sees it), that
-// becomes the target only on commit and is removed otherwise.
-class AtomicFile {
-public:
-    AtomicFile(const fs::path& folder, std::string_view name) : target_(folder / std::string(name)) {
-        std::string pattern = (folder / ("." + std::string(name) + ".XXXXXX")).string();
-        fd_ = ::mkstemp(pattern.data());
-        if (fd_ >= 0) temp_ = pattern;
-    }
-    AtomicFile(const AtomicFile&) = delete;
-    AtomicFile& operator=(const AtomicFile&) = delete;
-    ~AtomicFile() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!temp_.empty()) {
-            std::error_code ec;
-            fs::remove(temp_, ec);
-        }
-    }
-
-    bool write(const char* data, std::size_t size) {
-        ok_ = ok_ && fd_ >= 0 && write_all(fd_, data, size);
-        return ok_;
-    }
-    bool commit() {
-        if (!ok_ || fd_ < 0) return false;
-        const bool flushed = ::fsync(fd_) == 0;
-        const bool closed = ::close(fd_) == 0;
-        fd_ = -1;
-        if (!flushed || !closed) return false;
-        std::error_code ec;
-        fs::rename(temp_, target_, ec);
-        if (ec) return false;
-        temp_.clear();
-        return true;
-    }
-
-private:
-    fs::path target_;
-    fs::path temp_;
-    int fd_ = -1;
-    bool ok_ = true;
-};
 
 }  // namespace
 
@@ -127,12 +79,12 @@ fs::path FileFolder::path_of(std::string_view name) const {
 }
 
 bool FileFolder::exists(std::string_view name) const {
-    const fs::path path = path_of(name);
+    const fs::path path = settled(path_of(name));
     return !path.empty() && is_regular_file_here(path);
 }
 
 bool FileFolder::rename(std::string_view from, std::string_view to, Overwrite overwrite) const {
-    const fs::path source = path_of(from), target = path_of(to);
+    const fs::path source = settled(path_of(from)), target = settled(path_of(to));
     if (source.empty() || target.empty() || !is_regular_file_here(source)) return false;
     std::error_code ec;
     if (overwrite == Overwrite::no && fs::symlink_status(target, ec).type() != fs::file_type::not_found) return false;
@@ -146,7 +98,8 @@ bool FileFolder::copy_to(std::string_view name, const FileFolder& dest, std::str
     if (source.empty() || !is_plain_file_name(dest_name) || !is_regular_file_here(source)) return false;
     std::ifstream in(source, std::ios::binary);
     if (!in) return false;
-    AtomicFile out(dest.root(), dest_name);
+    StagedFile out(dest.root(), dest_name);
+    wait_for_commit_of(out.target());
     std::array<char, 1 << 16> buffer{};
     while (in) {
         in.read(buffer.data(), buffer.size());
@@ -156,7 +109,7 @@ bool FileFolder::copy_to(std::string_view name, const FileFolder& dest, std::str
 }
 
 bool FileFolder::remove(std::string_view name) const {
-    const fs::path path = path_of(name);
+    const fs::path path = settled(path_of(name));
     if (path.empty()) return false;
     std::error_code ec;
     const fs::file_type type = fs::symlink_status(path, ec).type();
@@ -178,7 +131,7 @@ std::vector<std::string> FileFolder::find(std::string_view pattern, NameCase nam
 }
 
 std::optional<std::string> FileFolder::read_line(std::string_view name) const {
-    const fs::path path = path_of(name);
+    const fs::path path = settled(path_of(name));
     if (path.empty() || !is_regular_file_here(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -190,7 +143,7 @@ std::optional<std::string> FileFolder::read_line(std::string_view name) const {
 }
 
 std::optional<std::string> FileFolder::read_text(std::string_view name, std::size_t max_bytes) const {
-    const fs::path path = path_of(name);
+    const fs::path path = settled(path_of(name));
     if (path.empty() || !is_regular_file_here(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -210,9 +163,10 @@ bool FileFolder::write_line(std::string_view name, std::string_view text) const 
 }
 
 bool FileFolder::write_atomic(std::string_view name, std::string_view bytes) const {
-    if (!is_plain_file_name(name)) return false;
-    AtomicFile out(root_, name);
-    return out.write(bytes.data(), bytes.size()) && out.commit();
+    std::optional<StagedFile> out = stage_file(*this, name, bytes);
+    if (!out) return false;
+    wait_for_commit_of(out->target());
+    return out->commit();
 }
 
 fs::path default_working_directory() {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/io/background_commits.hpp"
 #include "platform/runtime/box_merge.hpp"
 
 namespace platform {
@@ -949,6 +950,8 @@ void World::run_draw() {
 }
 
 void World::step_frame() {
+    // Saves written in the background are heard of on a fixed frame, whatever the disk's speed.
+    background_commits_frame();
     sweep();
     input_.begin_frame();
     for (const SystemNotice& n : input_.take_notices()) {

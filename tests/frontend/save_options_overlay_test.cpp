@@ -52,9 +52,10 @@ TEST(SaveOptionsOverlay, EndsWithTheSoundOfWhatTheWriteAnswered) {
 
         const auto* overlay = tw.world->create<game::ob_save_options>(0, 0, "MENU_3");
         ASSERT_NE(overlay, nullptr);
-        EXPECT_EQ(overlay->saved, !c.store_fails);
         EXPECT_EQ(global.menu_layer, game::ob_save_options::input_layer);
         tw.frames(game::ob_save_options::shown_frames - 1);
+        // Only the rename over the folder fails, in the background: known by now, well before the end.
+        EXPECT_EQ(overlay->saved && game::last_save_written(), !c.store_fails);
         EXPECT_FALSE(sounding(c.sound)) << "not before its 50 frames";
         tw.frames(1);
         EXPECT_TRUE(sounding(c.sound));

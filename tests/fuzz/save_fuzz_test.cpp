@@ -36,15 +36,18 @@ struct SaveFuzz : ::testing::Test {
         global.hero_lv = 7;
         global.gold = 4321;
         ASSERT_TRUE(game::sc_save_data(caller, folder));
+        game::settle_saves();
         whole = fuzz::file_text(dir / "save.dat");
     }
     void TearDown() override {
+        game::settle_saves();
         platform::set_cloud_slot(nullptr);
         fs::remove_all(dir);
     }
 
     // Loads `bytes` as save.dat beside the whole backup; what came of it.
     LoadOutcome load(const std::string& bytes) {
+        game::settle_saves();  // the last load's save is on the disk before its files are laid out anew
         for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
         std::ofstream(dir / "save.dat", std::ios::binary) << bytes;
         std::ofstream(dir / "save.bak", std::ios::binary) << whole;
@@ -64,6 +67,7 @@ struct SaveFuzz : ::testing::Test {
             EXPECT_EQ(global.gold, 4321);
         } else {
             EXPECT_EQ(outcome, LoadOutcome::loaded);
+            game::settle_saves();
             EXPECT_TRUE(fs::exists(dir / "save.bak"));
         }
     }

@@ -26,7 +26,9 @@ using game::global;
 using game::LoadOutcome;
 namespace fs = std::filesystem;
 
+// The files as the disk holds them, once the saves written in the background are there.
 std::string file_text(const fs::path& p) {
+    game::settle_saves();
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -42,15 +44,24 @@ struct SaveFileTest : ::testing::Test {
     platform::KindId sword = game::item_key_named("ob_item_arma_06_icon3");
 
     void SetUp() override {
+        game::settle_saves();
         fs::remove_all(dir);
         fs::create_directories(dir);
         platform::set_cloud_slot(&cloud);
     }
     void TearDown() override {
+        game::settle_saves();
         platform::set_cloud_slot(nullptr);
         fs::remove_all(dir);
     }
-    void write(const std::string& name, const std::string& bytes) { std::ofstream(dir / name, std::ios::binary) << bytes; }
+    void write(const std::string& name, const std::string& bytes) {
+        game::settle_saves();
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+    }
+    bool on_disk(const std::string& name) const {
+        game::settle_saves();
+        return fs::exists(dir / name);
+    }
     void play_some() {
         global.hero_lv = 9;
         global.gold = 1234;
@@ -92,7 +103,7 @@ TEST_F(SaveFileTest, RoundTripThroughTheFile) {
 
 TEST_F(SaveFileTest, NoSaveYetBecomesTheFirstSave) {
     EXPECT_EQ(game::sc_load_data(caller, folder), LoadOutcome::no_save);
-    EXPECT_TRUE(fs::exists(dir / "save.dat"));
+    EXPECT_TRUE(on_disk("save.dat"));
     EXPECT_EQ(caller.alarm[1], 90);
 }
 
@@ -102,12 +113,13 @@ TEST_F(SaveFileTest, CloudCopyWinsAndTheLocalSaveIsKept) {
     const std::string local = file_text(dir / "save.dat");
     global.hero_lv = 30;
     ASSERT_TRUE(game::sc_save_data(caller, folder));
+    game::settle_saves();
     fs::rename(dir / "save.dat", dir / "savecloud.dat");
     write("save.dat", local);
     global = game::Globals{};
     EXPECT_EQ(game::sc_load_data(caller, folder), LoadOutcome::loaded);
     EXPECT_EQ(global.hero_lv, 30);
-    EXPECT_FALSE(fs::exists(dir / "savecloud.dat"));
+    EXPECT_FALSE(on_disk("savecloud.dat"));
     EXPECT_EQ(file_text(dir / "save.bak"), local);
 }
 
@@ -196,8 +208,8 @@ TEST_F(SaveFileTest, ADamagedSaveIsKeptAsideAndTheBackupLoadsUntouched) {
             } else {
                 EXPECT_EQ(outcome, LoadOutcome::failed);
                 EXPECT_EQ(global.hero_lv, 3);
-                EXPECT_FALSE(fs::exists(dir / "save.dat"));
-                EXPECT_FALSE(fs::exists(dir / "save.bak"));
+                EXPECT_FALSE(on_disk("save.dat"));
+                EXPECT_FALSE(on_disk("save.bak"));
                 EXPECT_EQ(cloud.uploads(), uploads);
             }
         }
@@ -228,8 +240,8 @@ TEST_F(SaveFileTest, WhenTheBackupIsDamagedTooBothAreKeptAndNothingIsSaved) {
     EXPECT_EQ(game::sc_load_data(caller, folder), LoadOutcome::failed);
     EXPECT_EQ(file_text(dir / "save_damaged.dat"), platform::base64_encode("{}"));
     EXPECT_EQ(file_text(dir / "save_damaged_1.dat"), "first");
-    EXPECT_FALSE(fs::exists(dir / "save.dat"));
-    EXPECT_FALSE(fs::exists(dir / "save.bak"));
+    EXPECT_FALSE(on_disk("save.dat"));
+    EXPECT_FALSE(on_disk("save.bak"));
 }
 
 TEST_F(SaveFileTest, FiveDamagedCopiesAreKeptTheNewestFirst) {
@@ -272,7 +284,7 @@ TEST_F(SaveFileTest, TheBackupIsTheWholeSaveItReplaces) {
     EXPECT_EQ(file_text(dir / "save.bak"), first);
     EXPECT_NE(file_text(dir / "save.bak"), second);
     EXPECT_EQ(game::read_save_map(folder, "save.dat")->at("gold"), 78);
-    EXPECT_FALSE(fs::exists(dir / "save_damaged.dat"));
+    EXPECT_FALSE(on_disk("save_damaged.dat"));
 }
 
 // The game's own save always loads: a value it let stray past its range for a frame is saved within it.
@@ -298,7 +310,7 @@ TEST_F(SaveFileTest, ADamagedCloudCopyIsKeptAsideAndTheLocalSaveLoads) {
               "savecloud.dat could not be read (lacks savedata_ver) and is kept as savecloud_damaged.dat; save.dat "
               "was loaded instead\n");
     EXPECT_EQ(global.hero_lv, 9);
-    EXPECT_FALSE(fs::exists(dir / "savecloud.dat"));
+    EXPECT_FALSE(on_disk("savecloud.dat"));
     EXPECT_EQ(file_text(dir / "savecloud_damaged.dat"), platform::base64_encode("{}"));
 }
 
@@ -341,6 +353,7 @@ TEST_F(SaveFileTest, KilledMidWriteAlwaysLeavesASaveThatLoads) {
     play_some();
     ASSERT_TRUE(game::sc_save_data(caller, folder));
     for (int round = 0; round < 25; ++round) {
+        game::settle_saves();  // the child saves on threads of its own
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {

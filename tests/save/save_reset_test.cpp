@@ -34,6 +34,7 @@ TEST(SaveReset, WritesTheStartUpValuesAndTheLoadBringsThemIn) {
     global.equ_arma_lv = 4;
     ASSERT_TRUE(game::sc_save_data(caller, folder));
     ASSERT_TRUE(game::sc_save_data(caller, folder));
+    game::settle_saves();
     ASSERT_TRUE(fs::exists(dir / "save.bak"));
     std::ofstream(dir / "savecloud.dat") << "an old cloud copy";
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "platform/services/downloads.hpp"
+#include "save/save_data.hpp"
 #include "shops/purchase/store_purchase.hpp"
 #include "tests/shops/purchase_rig.hpp"
 
@@ -16,7 +17,9 @@ using purchase_test::PurchaseRig;
 
 const platform::FileFolder& folder() { return platform::working_directory(); }
 
+// The fingerprint of the save on the disk, once any save still syncing is there.
 std::string save_print() {
+    game::settle_saves();
     return platform::sha1_hex_of_file(folder().path_of(game::save_file)).value_or("none");
 }
 

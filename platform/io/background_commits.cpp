@@ -1,0 +1,144 @@
+#include "platform/io/background_commits.hpp"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace platform {
+namespace {
+
+void committer_waits_for_all();
+
+// What the commits' threads share with the game's thread.
+struct Shared {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::filesystem::path> pending;  // the targets of the commits not yet done
+    std::atomic<int> pending_count{0};
+};
+
+struct Outcome {
+    bool done = false;
+    bool ok = false;
+};
+
+// Kept on the game's thread until its outcome is told.
+struct Unsettled {
+    std::shared_ptr<Outcome> outcome;
+    CommitSettled settled;
+    int frames_left = commit_frames;
+};
+
+// Each commit runs on a thread of its own that first waits for the one before it, so commits land in the order
+// they were handed over. No thread outlives the state it uses, and none is left to join: a process forked
+// after its commits settled commits on threads of its own.
+class Committer {
+public:
+    Committer() {
+        // A child forked while a commit runs would wait for it for ever: the fork waits for it first.
+        ::pthread_atfork([] { committer_waits_for_all(); }, nullptr, nullptr);
+    }
+    ~Committer() {
+        // A commit handed over is never dropped: the process ends only once the disk has it.
+        if (last_) wait_done(*last_);
+    }
+
+    void submit(std::vector<std::filesystem::path> targets, CommitJob job, CommitSettled settled) {
+        auto outcome = std::make_shared<Outcome>();
+        {
+            std::lock_guard lock(shared_->mutex);
+            shared_->pending.insert(shared_->pending.end(), targets.begin(), targets.end());
+            shared_->pending_count = static_cast<int>(shared_->pending.size());
+        }
+        std::thread([shared = shared_, before = last_, outcome, targets = std::move(targets),
+                     job = std::move(job)] {
+            if (before) {
+                std::unique_lock lock(shared->mutex);
+                shared->changed.wait(lock, [&] { return before->done; });
+            }
+            const bool ok = job();
+            std::lock_guard lock(shared->mutex);
+            for (const std::filesystem::path& t : targets)
+                if (auto it = std::find(shared->pending.begin(), shared->pending.end(), t); it != shared->pending.end())
+                    shared->pending.erase(it);
+            shared->pending_count = static_cast<int>(shared->pending.size());
+            outcome->ok = ok;
+            outcome->done = true;
+            shared->changed.notify_all();
+        }).detach();
+        last_ = outcome;
+        unsettled_.push_back({std::move(outcome), std::move(settled)});
+    }
+
+    void wait_for(const std::filesystem::path& target) {
+        if (shared_->pending_count.load() == 0) return;
+        std::unique_lock lock(shared_->mutex);
+        shared_->changed.wait(lock, [&] {
+            return std::find(shared_->pending.begin(), shared_->pending.end(), target) == shared_->pending.end();
+        });
+    }
+
+    void frame() {
+        std::size_t due = 0;
+        for (std::size_t i = 0; i < unsettled_.size(); ++i)
+            if (--unsettled_[i].frames_left <= 0) due = i + 1;
+        settle(due);
+    }
+
+    void settle_all() { settle(unsettled_.size()); }
+
+    void wait_for_all() {
+        if (last_) wait_done(*last_);
+    }
+
+private:
+    void wait_done(const Outcome& outcome) {
+        std::unique_lock lock(shared_->mutex);
+        shared_->changed.wait(lock, [&] { return outcome.done; });
+    }
+
+    // Tells the first `count`, oldest first; a `settled` call may hand over new commits.
+    void settle(std::size_t count) {
+        std::deque<Unsettled> now;
+        for (; count > 0; --count) {
+            now.push_back(std::move(unsettled_.front()));
+            unsettled_.pop_front();
+        }
+        for (Unsettled& u : now) {
+            wait_done(*u.outcome);
+            if (u.settled) u.settled(u.outcome->ok);
+        }
+    }
+
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+    std::shared_ptr<Outcome> last_;
+    std::deque<Unsettled> unsettled_;
+};
+
+Committer& committer() {
+    static Committer c;
+    return c;
+}
+
+void committer_waits_for_all() { committer().wait_for_all(); }
+
+}  // namespace
+
+void commit_in_background(std::vector<std::filesystem::path> targets, CommitJob job, CommitSettled settled) {
+    committer().submit(std::move(targets), std::move(job), std::move(settled));
+}
+
+void settle_background_commits() { committer().settle_all(); }
+
+void background_commits_frame() { committer().frame(); }
+
+void wait_for_commit_of(const std::filesystem::path& target) { committer().wait_for(target); }
+
+}  // namespace platform

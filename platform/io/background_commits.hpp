@@ -1,0 +1,29 @@
+#pragma once
+// Commits of staged files on a thread of their own, so that a frame never waits on the disk: the frame writes
+// the bytes, the worker syncs and renames them, in the order they were handed over. The game hears of a
+// commit's outcome (its `settled` call, on the game's thread) at a fixed point, never when the worker happens to
+// finish: as the frame `commit_frames` frames later begins, or sooner where the game settles them itself
+// (before it touches those files again, at exit). A FileFolder operation on a file with a commit pending waits
+// for that commit first, so no read ever sees the file it replaces.
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+// Half a second of play: far more than a sync takes, so a frame seldom waits when it settles.
+inline constexpr int commit_frames = 30;
+
+using CommitJob = std::function<bool()>;          // runs on the worker
+using CommitSettled = std::function<void(bool)>;  // runs on the game's thread with the job's answer
+
+// `targets` are the files the job replaces.
+void commit_in_background(std::vector<std::filesystem::path> targets, CommitJob job, CommitSettled settled);
+// Waits for every commit handed over and settles them, oldest first.
+void settle_background_commits();
+// Counts a frame; settles the commits whose frames are up. The world calls it as each frame begins.
+void background_commits_frame();
+// Returns once no commit of `target` is pending (at once when none is).
+void wait_for_commit_of(const std::filesystem::path& target);
+
+}  // namespace platform
