@@ -41,7 +41,7 @@ constexpr TextureBudget fill_strip_budget{4, 2u << 20};
 // pictures; frames up to this size are kept at the size drawn, so that drawing them is a plain copy.
 constexpr int max_kept_frame_area = 256 * 256;
 constexpr TextureBudget kept_frame_budget{1024, 4u << 20};
-// Larger ones up to the view's size (a small picture stretched over the view: the hurt and low-health tints)
+// Frames of the view's size (a small picture stretched over the view: the hurt, low-health and poison veils)
 // are kept apart, a few at most, so that one of them never pushes out hundreds of small frames.
 constexpr TextureBudget kept_large_frame_budget{3, 8u << 20};
 // Pictures made for keeping in one frame at most: past them (a room full of new looks) frames are drawn as
@@ -729,9 +729,11 @@ private:
         const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
         const bool plain = w == src.w && h == src.h && mirror == SDL_FLIP_NONE &&
                            (tint.r & tint.g & tint.b & tint.a) == 255;
-        const long area = static_cast<long>(w) * h;
-        if (sx != 1 || sy != 1 || plain || area > static_cast<long>(logical_w_) * logical_h_) return nullptr;
-        auto& kept_here = area > max_kept_frame_area ? kept_large_frames_ : kept_frames_;
+        // Between the two sizes a frame changes too often (a torch's glow swelling and shrinking) to pay for keeping.
+        const bool view_sized = w == logical_w_ && h == logical_h_;
+        const bool small = static_cast<long>(w) * h <= max_kept_frame_area;
+        if (sx != 1 || sy != 1 || plain || (!small && !view_sized)) return nullptr;
+        auto& kept_here = small ? kept_frames_ : kept_large_frames_;
         const auto tint_bits = static_cast<std::uint32_t>(tint.r | tint.g << 8 | tint.b << 16) |
                                static_cast<std::uint32_t>(tint.a) << 24;
         const FrameKey key{of.id, of.silhouette, src.x, src.y, src.w, src.h, w, h, static_cast<int>(mirror), tint_bits};

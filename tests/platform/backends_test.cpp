@@ -545,6 +545,7 @@ TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsWhenDoneEac
         {"tinted and added", 5.5, 5.5, make_color_rgb(0, 128, 128), 0.7, BlendMode::additive},
         {"at its size, half seen", 1, 1, c_white, 0.5, BlendMode::normal},
         {"stretched as wide and high as the view, half seen", 256, 144, c_white, 0.5, BlendMode::normal},
+        {"stretched past the small ones but short of the view", 100, 100, c_white, 0.5, BlendMode::normal},
     };
     const Rgb backdrop{60, 60, 160};
     for (const Case& c : cases) {
@@ -571,8 +572,8 @@ TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsWhenDoneEac
         EXPECT_LE(worst, 2);
     }
     const sdl::SdlRenderer::KeptPictures kept = renderer->kept_pictures();
-    EXPECT_EQ(kept.frames.use.count, std::size(cases) - 1);
-    EXPECT_EQ(kept.large_frames.use.count, 1u) << "the one stretched over the view is kept apart";
+    EXPECT_EQ(kept.frames.use.count, std::size(cases) - 2);
+    EXPECT_EQ(kept.large_frames.use.count, 1u) << "only the one stretched over the view is kept apart";
 }
 
 // Large translucent fills take a quicker way than small or fractional ones: every way must blend the same
