@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -46,8 +45,10 @@ constexpr int max_kept_made_per_frame = 24;
 // Copies of an outline beyond these are drawn one by one: a picture would be mostly empty.
 constexpr std::size_t max_kept_copies = 64;
 constexpr double max_kept_offset = 32;
-// Frame time spent at most on making textures from finished decodes; the rest wait for the next frames.
-constexpr std::chrono::milliseconds texture_making_budget{3};
+// Pixels made into textures from finished decodes in one frame at most (making one costs about 1.5 ms a MB,
+// most of it the new texture's first touch); the rest wait for the next frames. One picture is always made, so
+// that a larger one is not held back for good.
+constexpr std::size_t texture_making_budget = std::size_t{3} << 20;
 
 Uint8 alpha_byte(double alpha) {
     if (!(alpha > 0)) return 0;  // NaN too
@@ -466,10 +467,12 @@ private:
         pic->path = {};
     }
     void make_finished_textures() {
-        const auto start = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() - start < texture_making_budget) {
+        std::size_t made = 0;
+        while (std::optional<std::size_t> next = decoder_.next_finished_bytes()) {
+            if (made > 0 && made + *next > texture_making_budget) return;
             std::optional<PictureDecoder::Decoded> done = decoder_.take_finished();
             if (!done) return;
+            made += *next;
             make_texture(std::move(*done));
         }
     }
