@@ -360,8 +360,8 @@ TEST(TileLayers, PiecesBeyondAFramesShareWaitForTheNextFrames) {
         });
         EXPECT_EQ(from_pieces, frame * share >= 6);
     }
-    EXPECT_EQ(first.size(), std::set<std::pair<double, double>>(first.begin(), first.end()).size())
-        << "no tile drawn twice";
+    const std::set<std::pair<double, double>> once(first.begin(), first.end());
+    EXPECT_EQ(first.size(), once.size()) << "no tile drawn twice";
     EXPECT_EQ(first.size(), 33u * 19u);
 }
 
