@@ -4,6 +4,7 @@
 
 #include "assets/asset_manifest.hpp"
 #include "core/globals.hpp"
+#include "frontend/start_copies_ahead.hpp"
 #include "menus/menu_kinds_above.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/ini.hpp"
@@ -33,7 +34,7 @@ int finish_install(PackCopies& copies) {
 }
 
 int install_shipped_packs() {
-    PackCopies copies;
+    PackCopies copies{install_part_tag};
     start_install(copies);
     return finish_install(copies);
 }
@@ -50,7 +51,10 @@ void ob_update_check::on_create() {
     image_speed = picture_speed;
     global.menu_layer = 0;
     installing_ = !platform::working_directory().exists(install_marker_file);
-    if (installing_) start_install(copies_);
+    if (installing_) {
+        if (StartCopiesAhead* ahead = start_copies_ahead()) copies_ = ahead->take_install();
+        start_install(copies_);
+    }
     set_timer(timer_install, install_frames);
 }
 

@@ -26,7 +26,7 @@ public:
     void on_alarm(int n) override;
 
 private:
-    PackCopies copies_;
+    PackCopies copies_{install_part_tag};
     bool installing_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "assets/asset_manifest.hpp"
 #include "assets/pack_settings.hpp"
 #include "core/later_timer.hpp"
+#include "frontend/start_copies_ahead.hpp"
 #include "frontend/start_options.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/ini.hpp"
@@ -25,33 +26,40 @@ std::vector<RecordedPack> shipped_pack_table() {
     return table;
 }
 
-void ob_file_diretory_check::on_create() {
-    image_speed = picture_speed;
-    packs = shipped_pack_table();
-    file_cont = 0;
-    file_cont_max = static_cast<double>(packs.size());
+std::vector<RecordedPack> recorded_pack_table() {
+    std::vector<RecordedPack> packs = shipped_pack_table();
     const platform::FileFolder& work = platform::working_directory();
-    if (work.exists(version_record_file)) {
-        const std::optional<std::string> text = work.read_text(version_record_file, record_max_bytes);
-        const platform::IniDocument ini = platform::IniDocument::parse(text.value_or(""));
-        for (RecordedPack& pack : packs)
-            pack.recorded = ini.number_or(version_record_section, record_key(pack.record), 0);
-    }
-    else write_record();
-    // Made ahead on the workers for every pack that needs one now; each takes its name on its frame.
-    for (const RecordedPack& pack : packs)
-        if (needs_copy(pack)) copies_.start(pack.file);
-    set_timer(timer_pack, first_pack_frames);
+    if (!work.exists(version_record_file)) return packs;
+    const std::optional<std::string> text =
+        work.read_text(version_record_file, ob_file_diretory_check::record_max_bytes);
+    const platform::IniDocument ini = platform::IniDocument::parse(text.value_or(""));
+    for (RecordedPack& pack : packs) pack.recorded = ini.number_or(version_record_section, record_key(pack.record), 0);
+    return packs;
 }
 
 // A pack missing from the folder is never in place, whatever the record says: the updater deletes the outdated
 // ones before it asks to download them, and a player may stop at that question.
-bool ob_file_diretory_check::needs_copy(const RecordedPack& pack) {
+bool refresh_needs_copy(const RecordedPack& pack) {
     return pack.recorded < pack.shipped || !platform::working_directory().exists(pack.file);
 }
 
+void ob_file_diretory_check::on_create() {
+    image_speed = picture_speed;
+    const bool recorded = platform::working_directory().exists(version_record_file);
+    packs = recorded_pack_table();
+    file_cont = 0;
+    file_cont_max = static_cast<double>(packs.size());
+    if (!recorded) write_record();
+    // Made ahead on the workers for every pack that needs one now (some begun with the run); each takes its
+    // name on its frame.
+    if (StartCopiesAhead* ahead = start_copies_ahead()) copies_ = ahead->take_refresh();
+    for (const RecordedPack& pack : packs)
+        if (refresh_needs_copy(pack)) copies_.start(pack.file);
+    set_timer(timer_pack, first_pack_frames);
+}
+
 void ob_file_diretory_check::refresh_pack(RecordedPack& pack) {
-    if (!needs_copy(pack)) return;
+    if (!refresh_needs_copy(pack)) return;
     // The copy replaces the working pack only once it is whole; a copy that fails keeps the old version
     // recorded, so the next start tries again. One not made ahead (the pack went since) is made now.
     const platform::FileFolder package(pack_settings().package_dir);

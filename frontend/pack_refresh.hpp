@@ -28,6 +28,11 @@ struct RecordedPack {
 
 // The shipped packs by record number (file1 to file27), every recorded version 0.
 std::vector<RecordedPack> shipped_pack_table();
+// The same with the versions filever.ini records, when it can be read.
+std::vector<RecordedPack> recorded_pack_table();
+// Whether the refresh copies the pack again: its shipped version is above the recorded one, or it is missing
+// from the working directory.
+bool refresh_needs_copy(const RecordedPack& pack);
 
 #define OB_FILE_DIRETORY_CHECK_FIELDS(F) \
     F(double, file_cont, 0)              \
@@ -53,11 +58,10 @@ public:
     std::vector<RecordedPack> packs;
 
 private:
-    static bool needs_copy(const RecordedPack& pack);
     void refresh_pack(RecordedPack& pack);
     void write_record() const;
 
-    PackCopies copies_;
+    PackCopies copies_{refresh_part_tag};
 };
 
 void register_pack_refresh_kinds(platform::KindRegistry& reg);

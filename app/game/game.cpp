@@ -28,6 +28,7 @@
 #include "enemies/gate_battle_table.hpp"
 #include "enemies/walking_kinds.hpp"
 #include "frontend/frontend_kinds.hpp"
+#include "frontend/start_copies_ahead.hpp"
 #include "hero/hero_extra_kinds.hpp"
 #include "hero/hero_kinds.hpp"
 #include "hero/skill_table.hpp"
@@ -209,6 +210,8 @@ bool Game::start() {
     remove_stale_save_temps(platform::working_directory());
     // Before anything can write a save, so that the ledger sees the save its last run left.
     open_purchase_ledger(platform::working_directory());
+    copies_ahead_ = std::make_unique<StartCopiesAhead>();
+    start_copies_ahead() = copies_ahead_.get();
     // The first room holds the game controller, which gives every global its start-up value and moves on.
     const std::string& first = order.front();
     if (!world_->start(first) || world_->room() != first) return fail("the first room " + first + " cannot be read");

@@ -22,6 +22,7 @@ struct GameOptions {
 
 // On the virtual clock the game's transfers are handed over at frames fixed by the input alone.
 struct FrameLockedTransfers;
+class StartCopiesAhead;
 
 class Game {
 public:
@@ -42,6 +43,7 @@ private:
     platform::KindRegistry kinds_;
     platform::SpriteRegistry sprites_;
     std::unique_ptr<platform::World> world_;
+    std::unique_ptr<StartCopiesAhead> copies_ahead_;  // the start-up's pack copies, begun with the run
     std::string start_error_;
 };
 

@@ -137,6 +137,14 @@ void TileChunks::draw(std::size_t index, const Layer& layer, const View& view, c
     const int c1 = std::min(lp.columns - 1, last_cell_before(vx + view.w - lp.x0, piece_size));
     const int r0 = std::max(0, cell_of(vy - lp.y0, piece_size));
     const int r1 = std::min(lp.rows - 1, last_cell_before(vy + view.h - lp.y0, piece_size));
+    if (frame != paint_frame_) {
+        paint_frame_ = frame;
+        painted_this_frame_ = 0;
+    }
+    // The pieces in view, painted first while this frame's painting allows.
+    std::vector<Piece*>& in_view = in_view_;
+    in_view.clear();
+    bool all_painted = true;
     for (int row = r0; row <= r1; ++row) {
         for (int col = c0; col <= c1; ++col) {
             Piece& p = lp.pieces[static_cast<std::size_t>(row) * static_cast<std::size_t>(lp.columns) +
@@ -145,18 +153,27 @@ void TileChunks::draw(std::size_t index, const Layer& layer, const View& view, c
                 p.top + p.height <= vy)
                 continue;
             p.seen = frame;
-            if (p.surface == no_surface) {
+            if (p.surface == no_surface && painted_this_frame_ < pieces_painted_per_frame) {
+                ++painted_this_frame_;
                 make_room(bytes_of(p.width, p.height), r, frame);
                 paint(p, layer, sprites, r);
             }
-            // On whole pixels, where the software renderer puts every tile that lies on the screen.
-            const double x = std::floor(layer.x + p.left - view.x), y = std::floor(layer.y + p.top - view.y);
-            if (p.surface != no_surface)
-                r.draw_surface(p.surface, x, y, 1, 1, c_white, 1);
-            else  // no surface to be had: its tiles one by one
-                draw_tiles_in(p.left, p.top, p.width, p.height, layer, sprites, r, x, y);
+            all_painted = all_painted && p.surface != no_surface;
+            in_view.push_back(&p);
         }
     }
+    // Until every piece in view is painted the layer's tiles in view are drawn one by one, all of them, so that
+    // no tile that reaches into two pieces is drawn twice.
+    if (!all_painted) {
+        const int left = static_cast<int>(std::floor(vx)), top = static_cast<int>(std::floor(vy));
+        draw_tiles_in(left, top, static_cast<int>(view.w) + 2, static_cast<int>(view.h) + 2, layer, sprites, r,
+                      std::floor(layer.x - view.x) + left, std::floor(layer.y - view.y) + top);
+        return;
+    }
+    // On whole pixels, where the software renderer puts every tile that lies on the screen.
+    for (Piece* p : in_view)
+        r.draw_surface(p->surface, std::floor(layer.x + p->left - view.x), std::floor(layer.y + p->top - view.y), 1, 1,
+                       c_white, 1);
 }
 
 void TileChunks::paint(Piece& piece, const Layer& layer, const SpriteRegistry& sprites, Renderer& r) {

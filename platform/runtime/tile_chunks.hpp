@@ -1,8 +1,8 @@
 #pragma once
 // The rooms' tile layers drawn into pieces once and then drawn piece by piece: a software renderer pays for a few
 // large copies a frame instead of hundreds of small ones. A piece is drawn the first time it comes into view, sized
-// to the tiles it holds (an empty one has no picture), and let go when the pictures held pass a budget, the least
-// recently seen first, and all of them at the room's end.
+// to the tiles it holds (an empty one has no picture), a few a frame, and let go when the pictures held pass a
+// budget, the least recently seen first, and all of them at the room's end.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -19,6 +19,9 @@ class TileChunks {
 public:
     static constexpr int piece_size = 512;
     static constexpr std::size_t byte_budget = std::size_t{48} << 20;
+    // Painting a piece costs a few ms: a room's first frame shows a dozen or more, and a walk brings a row of them
+    // into view at once. Pieces beyond these in a frame wait for the next frames, their tiles drawn one by one.
+    static constexpr int pieces_painted_per_frame = 2;
 
     TileChunks() = default;
     TileChunks(const TileChunks&) = delete;
@@ -65,6 +68,9 @@ private:
 
     std::vector<LayerPieces> layers_;
     std::size_t bytes_ = 0, peak_bytes_ = 0;
+    std::uint64_t paint_frame_ = ~std::uint64_t{0};  // the frame painted_this_frame_ counts for
+    int painted_this_frame_ = 0;
+    std::vector<Piece*> in_view_;  // kept between draws so that a frame allocates nothing
 };
 
 }  // namespace platform

@@ -116,6 +116,13 @@ std::optional<PictureDecoder::Decoded> PictureDecoder::take_finished() {
     return d;
 }
 
+std::optional<std::size_t> PictureDecoder::next_finished_bytes() {
+    const std::lock_guard lock(mutex_);
+    if (finished_.empty()) return std::nullopt;
+    const SDL_Surface* pixels = finished_.front().pixels.get();
+    return pixels ? static_cast<std::size_t>(pixels->h) * static_cast<std::size_t>(pixels->pitch) : 0;
+}
+
 PictureDecoder::Decoded PictureDecoder::wait_for(int id) {
     if (const auto held = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.id == id; });
         held != held_.end()) {

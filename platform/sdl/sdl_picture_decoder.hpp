@@ -49,6 +49,8 @@ public:
     void submit(int id, std::vector<unsigned char> bytes, int frames, std::size_t pixels);
     // A finished decode, if any; never waits.
     std::optional<Decoded> take_finished();
+    // The pixel bytes of the decode take_finished() gives next (0 for a failed one); nothing when none is finished.
+    std::optional<std::size_t> next_finished_bytes();
     // The decode of `id`, done on this thread when no worker has begun it. `id` must have been submitted and not
     // taken or dropped.
     Decoded wait_for(int id);

@@ -50,8 +50,10 @@ constexpr int max_kept_made_per_frame = 24;
 // Copies of an outline beyond these are drawn one by one: a picture would be mostly empty.
 constexpr std::size_t max_kept_copies = 64;
 constexpr double max_kept_offset = 32;
-// Frame time spent at most on making textures from finished decodes; the rest wait for the next frames.
-constexpr std::chrono::milliseconds texture_making_budget{3};
+// Frame time spent at most on making textures from finished decodes; the rest wait for the next frames. A
+// texture costs about its size (its new pixels are touched for the first time, then copied): one that would not
+// fit what is left waits, unless it is the frame's first, so that a large one is not held back for good.
+constexpr double texture_making_budget_ms = 6;
 
 Uint8 alpha_byte(double alpha) {
     if (!(alpha > 0)) return 0;  // NaN too
@@ -496,10 +498,21 @@ private:
     }
     void make_finished_textures() {
         const auto start = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() - start < texture_making_budget) {
+        double spent_ms = 0;
+        while (std::optional<std::size_t> bytes = decoder_.next_finished_bytes()) {
+            const double expected_ms = static_cast<double>(*bytes) * making_ms_per_byte_;
+            if (spent_ms > 0 && spent_ms + expected_ms > texture_making_budget_ms) return;
             std::optional<PictureDecoder::Decoded> done = decoder_.take_finished();
             if (!done) return;
+            const auto before = std::chrono::steady_clock::now();
             make_texture(std::move(*done));
+            const auto after = std::chrono::steady_clock::now();
+            // What making costs on this machine now, from the larger textures, where the size tells.
+            if (*bytes >= (std::size_t{256} << 10))
+                making_ms_per_byte_ = 0.75 * making_ms_per_byte_ +
+                                      0.25 * std::chrono::duration<double, std::milli>(after - before).count() /
+                                          static_cast<double>(*bytes);
+            spent_ms = std::chrono::duration<double, std::milli>(after - start).count();
         }
     }
     // A live picture with its size known: one that waited for its first use is read and checked now and its
@@ -797,6 +810,7 @@ private:
     mutable std::vector<std::optional<Picture>> textures_;
     const Uint32 texture_format_ = texture_format(r_.get());
     mutable PictureDecoder decoder_{texture_format_};
+    double making_ms_per_byte_ = 1.5 / (1 << 20);  // a first guess, then measured
     std::vector<std::optional<Target>> surfaces_;
     FontShelf fonts_;
     TextCache text_{text_line_budget};

@@ -15,6 +15,7 @@
 #include "frontend/pack_install.hpp"
 #include "frontend/pack_refresh.hpp"
 #include "frontend/settings_file.hpp"
+#include "frontend/start_copies_ahead.hpp"
 #include "frontend/studio_logo.hpp"
 #include "platform/io/ini.hpp"
 #include "tests/support/draw_log.hpp"
@@ -243,6 +244,70 @@ TEST_F(StartupChain, TheInstallCopiesThePacksOnlyWithoutItsMarker) {
     EXPECT_EQ(order[7], "ini_00.pak");
     EXPECT_EQ(order[19], "ini_12.pak");
     EXPECT_EQ(order.back(), "sound.pak");
+}
+
+// Copies begun with the run, before the chain reaches the install and the refresh: the packs take their names
+// on the same frames as when each room begins its own, and nothing half-made stays once the run is gone.
+TEST_F(StartupChain, CopiesBegunWithTheRunLandOnTheRoomsOwnFrames) {
+    const auto packs = game::asset_manifest().packs;
+    struct Case {
+        const char* name;
+        bool first_run;  // no marker and no record, else both with the hud recorded older
+        int installed;
+        std::vector<std::pair<std::string, int>> refreshed;  // pack file, frame into the refresh
+    };
+    const Case cases[] = {{"first run", true, 27, {}}, {"hud recorded older", false, 0, {{"hud.pak", 12}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make_world(game::GameBuild::android);
+        for (const game::PackRecord& pack : packs) {
+            if (c.first_run) fs::remove(workdir.dir / pack.file);
+            else write(workdir.dir / pack.file, "old");
+        }
+        fs::remove(workdir.dir / game::install_marker_file);
+        fs::remove(workdir.dir / game::version_record_file);
+        if (!c.first_run) {
+            write(workdir.dir / game::install_marker_file, "[settings]\nfiles=1\n");
+            std::string record = "[Version]\n";
+            for (const game::RecordedPack& p : game::shipped_pack_table())
+                record += "file" + std::to_string(p.record) + "=" +
+                          (p.file == "hud.pak" ? "0.3" : platform::format_number(p.shipped)) + "\n";
+            write(workdir.dir / game::version_record_file, record);
+        }
+        auto ahead = std::make_unique<game::StartCopiesAhead>();
+        game::start_copies_ahead() = ahead.get();
+        const auto present = [&] {
+            int n = 0;
+            for (const game::PackRecord& pack : packs) n += fs::exists(workdir.dir / pack.file) ? 1 : 0;
+            return n;
+        };
+        boot_to("ro_pack_install");
+        const int before = present();
+        for (int frame = 1; w().room() == "ro_pack_install" && frame <= 10; ++frame) {
+            EXPECT_EQ(present(), before) << "before frame " << frame;
+            w().step_frame();
+        }
+        EXPECT_EQ(present() - before, c.installed);
+        ASSERT_EQ(w().room(), "ro_pack_refresh");
+        std::vector<std::pair<std::string, int>> refreshed;
+        for (int frame = 1; w().room() == "ro_pack_refresh" && frame <= 100; ++frame) {
+            w().step_frame();
+            for (const game::PackRecord& pack : packs)
+                if (c.installed == 0 && working(pack.file) == "shipped " + pack.file &&
+                    std::none_of(refreshed.begin(), refreshed.end(),
+                                 [&](const auto& x) { return x.first == pack.file; }))
+                    refreshed.emplace_back(pack.file, frame);
+        }
+        EXPECT_EQ(refreshed, c.refreshed);
+        const platform::IniDocument ini = platform::IniDocument::parse(working(game::version_record_file));
+        for (const game::RecordedPack& p : game::shipped_pack_table())
+            EXPECT_EQ(ini.number_or("Version", "file" + std::to_string(p.record), -1), p.shipped) << p.file;
+        tw.reset();
+        ahead.reset();
+        EXPECT_EQ(game::start_copies_ahead(), nullptr);
+        for (const auto& entry : fs::directory_iterator(workdir.dir))
+            EXPECT_FALSE(entry.path().filename().string().ends_with(".part")) << entry.path();
+    }
 }
 
 // The version this build ships of each pack, by its key in the record.

@@ -336,6 +336,35 @@ TEST(TileLayers, PaintsEachPieceOnceAndLeavesEmptyPiecesOut) {
     EXPECT_EQ(tw.tiles_painted(), 0);
 }
 
+// A first view of six pieces: a frame paints no more than its share, and until every piece in view is painted the
+// screen shows the same tiles, once each, drawn one by one.
+TEST(TileLayers, PiecesBeyondAFramesShareWaitForTheNextFrames) {
+    const int columns = 80, rows = 40;
+    TileWorld tw(columns, rows, std::vector<std::uint32_t>(columns * rows, 1));
+    auto screen_at = [&](const std::vector<test_support::Drawn>& draws) {
+        std::multiset<std::pair<double, double>> at;
+        for (const auto& d : draws)
+            if (d.x + 32 > 0 && d.x < 1024 && d.y + 32 > 0 && d.y < 576) at.insert({d.x, d.y});
+        return at;
+    };
+    const int share = TileChunks::pieces_painted_per_frame;
+    std::multiset<std::pair<double, double>> first;
+    for (int frame = 1; frame <= 4; ++frame) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        const auto shown = screen_at(tw.frame_at(100, 50));
+        if (frame == 1) first = shown;
+        EXPECT_EQ(shown, first) << "the same tiles whether drawn one by one or from pieces";
+        EXPECT_EQ(tw.world->tile_chunks().pictures(), std::min(6, frame * share));
+        const bool from_pieces = std::any_of(tw.log.draws.begin(), tw.log.draws.end(), [](const auto& d) {
+            return d.target == no_surface && d.what == test_support::Drawn::What::surface;
+        });
+        EXPECT_EQ(from_pieces, frame * share >= 6);
+    }
+    const std::set<std::pair<double, double>> once(first.begin(), first.end());
+    EXPECT_EQ(first.size(), once.size()) << "no tile drawn twice";
+    EXPECT_EQ(first.size(), 33u * 19u);
+}
+
 TEST(TileLayers, PiecesHeldStayWithinTheirBudgetAndGoWithTheRoom) {
     // 32000 x 640 px of tiles: about 78 MB of pieces, more than the budget holds.
     const int columns = 1000, rows = 20;
