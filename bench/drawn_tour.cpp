@@ -5,6 +5,8 @@
 // room it runs in (start-up rooms and loading rooms too), and the table gives per room its median, 99th
 // percentile and worst frame and the most memory resident after any of its frames. The row fails when any room's
 // 99th percentile or worst frame reaches one frame at 60 fps, or the process's peak reaches 150 MB.
+// GAME_TOUR_ROOMS (play room names, comma-separated) plays only those, in the tour's order, to time one room
+// quickly; start-up and the loading rooms on the way still run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -70,6 +72,27 @@ std::vector<std::string> tour_rooms(const std::string& data_dir) {
     };
     std::sort(rooms.begin(), rooms.end(), [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
     return rooms;
+}
+
+// The rooms GAME_TOUR_ROOMS names, in the tour's order; all of them when it is unset or empty. A name the tour
+// does not play is refused in `unknown`, so that a typing slip never times nothing and passes.
+std::vector<std::string> asked_rooms(const std::vector<std::string>& rooms, std::string& unknown) {
+    const char* env = std::getenv("GAME_TOUR_ROOMS");
+    if (!env || !*env) return rooms;
+    std::vector<std::string> names;
+    std::string_view rest = env;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view name = rest.substr(0, comma);
+        if (!name.empty()) names.emplace_back(name);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    }
+    for (const std::string& name : names)
+        if (std::find(rooms.begin(), rooms.end(), name) == rooms.end()) unknown += (unknown.empty() ? "" : ", ") + name;
+    std::vector<std::string> kept;
+    for (const std::string& room : rooms)
+        if (std::find(names.begin(), names.end(), room) != names.end()) kept.push_back(room);
+    return kept;
 }
 
 // The weather the tour asks for, set before each frame: the director's ramps then have nothing left to climb.
@@ -181,12 +204,19 @@ void BM_DrawnTour(benchmark::State& state) {
             state.SkipWithError(run.error().c_str());
             return;
         }
+        std::string unknown;
+        const auto rooms = asked_rooms(tour_rooms(run.game().options().data_dir), unknown);
+        if (!unknown.empty()) {
+            const std::string said = "GAME_TOUR_ROOMS names rooms the tour does not play: " + unknown;
+            state.SkipWithError(said.c_str());
+            return;
+        }
         Tour tour(run, log);
         if (!tour.start_up()) {
             state.SkipWithError("start-up never reached a playable frame");
             return;
         }
-        for (const std::string& room : tour_rooms(run.game().options().data_dir)) {
+        for (const std::string& room : rooms) {
             if (tour.visit(room)) continue;
             print_rooms(log);
             const std::string said = "the tour never played in " + room;
