@@ -172,7 +172,7 @@ Game::Game(platform::Backends backends, GameOptions options) : options_(std::mov
     // A room change asks for its map more than once (is it there, can it be read, enter it), and the rooms it
     // may lead to are read ahead: each map is parsed once per change, off the frame. The maps do not change
     // while the game runs.
-    auto maps = std::make_shared<RoomMaps>(options_.data_dir, platform::WorkerPool::shared());
+    auto maps = std::make_shared<RoomMaps>(options_.data_dir);
     world_->set_room_source([maps](const std::string& name) { return maps->read(name); });
     world_->set_room_read_ahead([maps](const std::vector<std::string>& names) { maps->read_ahead(names); });
     run_options.seed = options_.seed;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <utility>
 
@@ -10,11 +11,13 @@
 
 namespace game {
 
-// The worker writes map and error; the frame thread reads them only after waiting for the job.
+// The worker writes map and error, then says so; the frame thread reads them only once it has.
 struct RoomMaps::Entry {
     platform::WorkerPool::JobId job = 0;
     std::optional<platform::RoomData> map;
     std::string error;
+    std::promise<void> read;
+    std::shared_future<void> done = read.get_future().share();
 };
 
 std::optional<platform::RoomData> read_room_map(const std::string& data_dir, const std::string& name,
@@ -27,7 +30,7 @@ std::optional<platform::RoomData> read_room_map(const std::string& data_dir, con
     return platform::parse_tiled_room(name, text.str(), &error);
 }
 
-RoomMaps::RoomMaps(std::string data_dir, platform::WorkerPool& pool) : data_dir_(std::move(data_dir)), pool_(pool) {}
+RoomMaps::RoomMaps(std::string data_dir) : data_dir_(std::move(data_dir)) {}
 
 RoomMaps::~RoomMaps() {
     for (const auto& [name, entry] : maps_) pool_.cancel(entry->job);
@@ -35,16 +38,25 @@ RoomMaps::~RoomMaps() {
 
 std::shared_ptr<RoomMaps::Entry> RoomMaps::start(const std::string& name) {
     auto entry = std::make_shared<Entry>();
-    entry->job = pool_.submit([entry, dir = data_dir_, name] { entry->map = read_room_map(dir, name, entry->error); });
+    entry->job = pool_.submit([entry, dir = data_dir_, name] {
+        entry->map = read_room_map(dir, name, entry->error);
+        entry->read.set_value();
+    });
     return entry;
 }
 
 std::optional<platform::RoomData> RoomMaps::read(const std::string& name) {
     last_read_ = name;
     auto found = maps_.find(name);
-    if (found == maps_.end()) found = maps_.emplace(name, start(name)).first;
+    if (found == maps_.end()) {
+        auto now = std::make_shared<Entry>();
+        now->map = read_room_map(data_dir_, name, now->error);
+        now->read.set_value();
+        found = maps_.emplace(name, std::move(now)).first;
+    }
     const std::shared_ptr<Entry> entry = found->second;
-    pool_.wait(entry->job);
+    // The maps' own workers always get to a map read ahead, even when the frame asks before one has begun.
+    entry->done.wait();
     if (entry->map) return entry->map;
     // Asked again, a map that could not be read is read again.
     maps_.erase(found);

@@ -1,8 +1,9 @@
 #pragma once
-// The room maps a room change will ask for, read and parsed on the loading workers ahead of it: a change asks
-// for its map in the frame it is taken (can it be read, enter it), and a big map takes milliseconds to parse.
-// A map asked for is taken from its job, waiting for it when it is not done, so what a frame gets never
-// depends on the workers' timing; a map nobody read ahead is read there and then.
+// The room maps a room change will ask for, read and parsed on workers ahead of it: a change asks for its map
+// in the frame it is taken (can it be read, enter it), and a big map takes milliseconds to parse. A map asked
+// for is taken from its job, waiting for it when it is not done, so what a frame gets never depends on the
+// workers' timing; a map nobody read ahead is read there and then. The maps have workers of their own, so that
+// they never queue behind the packs a loading room is unpacking.
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,7 +21,7 @@ std::optional<platform::RoomData> read_room_map(const std::string& data_dir, con
 
 class RoomMaps {
 public:
-    RoomMaps(std::string data_dir, platform::WorkerPool& pool);
+    explicit RoomMaps(std::string data_dir);
     ~RoomMaps();
     RoomMaps(const RoomMaps&) = delete;
     RoomMaps& operator=(const RoomMaps&) = delete;
@@ -37,9 +38,9 @@ private:
     std::shared_ptr<Entry> start(const std::string& name);
 
     std::string data_dir_;
-    platform::WorkerPool& pool_;
     std::map<std::string, std::shared_ptr<Entry>> maps_;
     std::string last_read_;
+    platform::WorkerPool pool_{3};  // most rooms have up to three ways out; last, so that its workers stop first
 };
 
 }  // namespace game

@@ -57,7 +57,7 @@ TEST(RoomMaps, WhatIsReadAheadIsWhatAPlainReadGives) {
     };
     for (const Case c : {Case{"read ahead", true}, Case{"read at once", false}}) {
         SCOPED_TRACE(c.what);
-        game::RoomMaps maps(folder.dir.string(), platform::WorkerPool::shared());
+        game::RoomMaps maps(folder.dir.string());
         if (c.ahead) maps.read_ahead({"a", "b"});
         for (int ask = 0; ask < 2; ++ask) {  // a change asks twice: can it be read, enter it
             const auto got = maps.read("a");
@@ -71,7 +71,7 @@ TEST(RoomMaps, WhatIsReadAheadIsWhatAPlainReadGives) {
 
 TEST(RoomMaps, KeepsOnlyTheRoomsNamedLastAndTheRoomReadLast) {
     const MapFolder folder;
-    game::RoomMaps maps(folder.dir.string(), platform::WorkerPool::shared());
+    game::RoomMaps maps(folder.dir.string());
     ASSERT_TRUE(maps.read("a"));
     maps.read_ahead({"b", "c"});
     EXPECT_EQ(maps.held(), (std::vector<std::string>{"a", "b", "c"}));
@@ -82,7 +82,7 @@ TEST(RoomMaps, KeepsOnlyTheRoomsNamedLastAndTheRoomReadLast) {
 
 TEST(RoomMaps, AMapThatCannotBeReadIsReadAgainAndSaysWhyEachTime) {
     const MapFolder folder;
-    game::RoomMaps maps(folder.dir.string(), platform::WorkerPool::shared());
+    game::RoomMaps maps(folder.dir.string());
     maps.read_ahead({"damaged"});
     for (int ask = 0; ask < 2; ++ask) {
         testing::internal::CaptureStderr();
