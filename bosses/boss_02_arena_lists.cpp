@@ -98,6 +98,10 @@ void bind_arena_packs(std::span<const ArenaPack> list) {
     }
 }
 
+void unpack_arena_packs_ahead(std::span<const ArenaPack> list) {
+    for (const ArenaPack& p : list) start_unpacking(p.pack);
+}
+
 // The arrival scenes' people and bosses are not in the fight either; a load after the briefing never bound them.
 void release_stage_for_boss_02() {
     for (const char* name : released) load_file_sprite_null(name);

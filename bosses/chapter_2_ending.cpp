@@ -116,24 +116,27 @@ void absorption_pull(double top_speed, bool stones) {
     });
 }
 
+// The scenery pack is opened once for the portal and the shards: each open unpacks the whole pack.
+constexpr ArenaPicture ending_scenery[] = {
+    {"sp_gate_aberto_strip12.png", 12, 0, 0},
+    {"sp_gate_abrindo_strip13.png", 13, 0, 0},
+    {"sp_gate_cristal_ped_strip5.png", 5, 8, 15},
+    {"sp_gate_cristal_shild.png", 1, 54, 54},
+    {"sp_fogo_portao_strip3.png", 3, 9, 20},
+};
+constexpr ArenaPicture ending_boss_1[] = {
+    {"sp_bos_01_face.png", 1, 0, 0},
+    {"sp_bos_01_parado_strip32.png", 32, 215, 230},
+    {"sp_bos_01_carregando_strip12.png", 12, 215, 230},
+    {"sp_bos_01_ataque_pulo_strip6.png", 6, 215, 230},
+};
+constexpr ArenaPack ending_packs[] = {{"cenario", ending_scenery}, {"bos_01", ending_boss_1}};
+
+constexpr ArenaPicture credits_pictures[] = {{"sp_credits.png", 1, 0, 0}};
+constexpr ArenaPack credits_packs[] = {{"hud", credits_pictures}};
+
 void bind_ending_pictures() {
-    static constexpr ArenaPicture scenery[] = {
-        {"sp_gate_aberto_strip12.png", 12, 0, 0},
-        {"sp_gate_abrindo_strip13.png", 13, 0, 0},
-    };
-    static constexpr ArenaPicture boss_1[] = {
-        {"sp_bos_01_face.png", 1, 0, 0},
-        {"sp_bos_01_parado_strip32.png", 32, 215, 230},
-        {"sp_bos_01_carregando_strip12.png", 12, 215, 230},
-        {"sp_bos_01_ataque_pulo_strip6.png", 6, 215, 230},
-    };
-    static constexpr ArenaPicture shards[] = {
-        {"sp_gate_cristal_ped_strip5.png", 5, 8, 15},
-        {"sp_gate_cristal_shild.png", 1, 54, 54},
-        {"sp_fogo_portao_strip3.png", 3, 9, 20},
-    };
-    static constexpr ArenaPack packs[] = {{"cenario", scenery}, {"bos_01", boss_1}, {"cenario", shards}};
-    bind_arena_packs(packs);
+    bind_arena_packs(ending_packs);
     static const ArenaStream streams[] = {
         {&Globals::sfx_bos_01_ataque_pulo, "sfx_bos_01_ataque_pulo.ogg"},
         {&Globals::sfx_bos_01_voice, "sfx_bos_01_voice.ogg"},
@@ -202,6 +205,7 @@ bool ob_cena_bos_02_final_parte_2::gone_if_chapter_over() {
 void ob_cena_bos_02_final_parte_2::on_create() {
     if (gone_if_chapter_over()) return;
     global.t_cont = 1;
+    unpack_arena_packs_ahead(ending_packs);
     set_timer(timer_bind, 20);
 }
 
@@ -500,7 +504,10 @@ void ob_riza_aura_cena::on_alarm(int n) {
 
 // ---------------------------------------------------------------- the third director
 
-void ob_cena_bos_02_final_parte_4::on_create() { set_timer(timer_continue, continue_at); }
+void ob_cena_bos_02_final_parte_4::on_create() {
+    unpack_arena_packs_ahead(credits_packs);
+    set_timer(timer_continue, continue_at);
+}
 
 void ob_cena_bos_02_final_parte_4::on_step() {
     if (alpha < 1) alpha += black_step;
@@ -521,9 +528,7 @@ void ob_cena_bos_02_final_parte_4::on_alarm(int n) {
             break;
         case timer_credits:
             if (ob_cena_bos_02_final_parte_3* second = w.first<ob_cena_bos_02_final_parte_3>()) second->vspeed = 0;
-            load_file_open("hud");
-            load_file_sprite("sp_credits", "sp_credits.png", 1, 0, 0);
-            load_file_close("hud");
+            bind_arena_packs(credits_packs);
             open_sound_stream(global.bgm_credits, "bgm_credits.ogg");
             _credito = 1;
             arm_later_timer(*this, timer_music, music_after);

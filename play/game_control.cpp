@@ -11,6 +11,7 @@
 #include "hero/special_effects.hpp"
 #include "platform/runtime/world.hpp"
 #include "play/play_control.hpp"
+#include "play/room_read_ahead.hpp"
 #include "play/startup.hpp"
 #include "save/clock_time.hpp"
 #include "story/cutscene_kit.hpp"
@@ -163,6 +164,7 @@ void ob_game_control::on_global_left_pressed() {
 void ob_game_control::on_room_start() {
     World& w = world();
     if (!play_controller() && starts_play(w.room())) w.create<ob_partida_control>(w.view().x, w.view().y, "HUD");
+    read_next_rooms_ahead();
     // Keeps the window the player chose in the options; the Android build has no window modes.
     // Checked before the cast: the settings file may hold any number.
     if (is_pc() && global.resolucao >= 0 && global.resolucao <= 4)

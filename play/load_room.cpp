@@ -47,16 +47,15 @@ void move_to_view_corner(platform::Instance& self) {
     self.y = self.world().view().y;
 }
 
-// The room a loading room will go on to, for a change that passes through one.
-const std::string& room_after_loading() {
-    return global.teleporte_room == 1 ? global.prox_room : global.load_room_end;
-}
-
 double pick(platform::World& w, const std::array<double, 3>& values) {
     return values[static_cast<std::size_t>(w.random().integer(2))];
 }
 
 }  // namespace
+
+const std::string& room_after_loading() {
+    return global.teleporte_room == 1 ? global.prox_room : global.load_room_end;
+}
 
 // ---------------------------------------------------------------- fades
 

@@ -3,6 +3,7 @@
 // a loading room's controller releases every pack asset, runs its destination's staged loader step by step,
 // deletes the extracted pictures and opens the destination behind a fade from dark that lives across the change.
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "assets/staged_loaders.hpp"
@@ -66,6 +67,8 @@ struct LoadingRoom {
 };
 // The loading room of that name; nothing for a room without a table entry.
 const LoadingRoom* loading_room_named(std::string_view room);
+// The room a loading room will go on to, for a change that passes through one.
+const std::string& room_after_loading();
 // Load steps asked now, by the story flags.
 int loading_room_steps(const LoadingRoom& room);
 // The whole percentage shown: 100 x (release + load steps done) / (27 + load steps asked), rounded up.

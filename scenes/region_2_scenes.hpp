@@ -21,6 +21,9 @@ public:
     void on_alarm(int n) override;
     void on_draw() override;
     GAME_FIELDS(ob_cena_stage2_tela_preta_teleport, ob_render, OB_CENA_STAGE2_TELA_PRETA_TELEPORT_FIELDS)
+
+private:
+    bool destination_read_ahead_ = false;
 };
 // Makes the teleport screen on "HUD" at the view's corner with `timer` set `frames` from now.
 void open_teleport_screen(int timer, int frames);

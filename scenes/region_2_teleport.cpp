@@ -1,5 +1,7 @@
 // The black teleport screen and where each of its timers takes the party.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/camera.hpp"
 #include "core/globals.hpp"
@@ -15,6 +17,17 @@ namespace {
 // it, so that the scene's blows never reach the hero it holds.
 constexpr double region_2_arrival_x = 300;
 
+// Where each timer leads, so that the maps are read while the veil thickens.
+struct Trip {
+    int timer;
+    std::vector<std::string> rooms;
+};
+const Trip trips[] = {
+    {ob_cena_stage2_tela_preta_teleport::timer_to_region_2, {"ro_load_stage_2", "ro_stage_2_3"}},
+    {ob_cena_stage2_tela_preta_teleport::timer_to_camp_site, {"ro_stage_2_2"}},
+    {ob_cena_stage2_tela_preta_teleport::timer_out_of_arena, {"ro_stage_2_16"}},
+};
+
 }  // namespace
 
 void open_teleport_screen(int timer, int frames) {
@@ -24,6 +37,12 @@ void open_teleport_screen(int timer, int frames) {
 }
 
 void ob_cena_stage2_tela_preta_teleport::on_step() {
+    // Its creator sets the timer after making it.
+    if (!destination_read_ahead_) {
+        destination_read_ahead_ = true;
+        for (const Trip& trip : trips)
+            if (timer_running(trip.timer)) world().read_rooms_ahead(trip.rooms);
+    }
     x = world().view().x;
     y = world().view().y;
     alpha += veil_per_frame;

@@ -8,6 +8,7 @@
 
 #include "app/game/debug_boxes.hpp"
 #include "app/game/first_trip.hpp"
+#include "app/game/room_maps.hpp"
 #include "assets/asset_manifest.hpp"
 #include "assets/pack_binding.hpp"
 #include "assets/release_table.hpp"
@@ -114,12 +115,9 @@ std::vector<std::string> load_room_order(const std::string& data_dir) {
 }
 
 std::optional<platform::RoomData> load_room(const std::string& data_dir, const std::string& name) {
-    if (!plain_room_name(name)) return std::nullopt;  // a room name never reaches the file system unchecked
-    auto text = read_file(data_dir + "/rooms/" + name + ".json");
-    if (!text) return std::nullopt;
     std::string error;
-    auto room = platform::parse_tiled_room(name, *text, &error);
-    if (!room) std::fprintf(stderr, "room %s: %s\n", name.c_str(), error.c_str());
+    auto room = read_room_map(data_dir, name, error);
+    if (!error.empty()) std::fprintf(stderr, "room %s: %s\n", name.c_str(), error.c_str());
     return room;
 }
 
@@ -173,14 +171,12 @@ Game::Game(platform::Backends backends, GameOptions options) : options_(std::mov
                 world_->audio().stream_create(std::string(GAME_ASSETS_DIR "/builtin/") + b.file);
     register_room_creation_steps(*world_);
     world_->set_room_order(load_room_order(options_.data_dir));
-    std::string dir = options_.data_dir;
-    // A room change asks for its map more than once (is it there, can it be read, enter it): the map read last
-    // is kept, so that the change reads and parses it once. The maps do not change while the game runs.
-    auto last = std::make_shared<std::pair<std::string, std::optional<platform::RoomData>>>();
-    world_->set_room_source([dir, last](const std::string& name) {
-        if (last->first != name || !last->second) *last = {name, load_room(dir, name)};
-        return last->second;
-    });
+    // A room change asks for its map more than once (is it there, can it be read, enter it), and the rooms it
+    // may lead to are read ahead: each map is parsed once per change, off the frame. The maps do not change
+    // while the game runs.
+    auto maps = std::make_shared<RoomMaps>(options_.data_dir);
+    world_->set_room_source([maps](const std::string& name) { return maps->read(name); });
+    world_->set_room_read_ahead([maps](const std::vector<std::string>& names) { maps->read_ahead(names); });
     run_options.seed = options_.seed;
     run_options.build = options_.build;
     run_options.continue_saved_game = options_.continue_saved_game;

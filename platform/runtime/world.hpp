@@ -80,6 +80,8 @@ std::vector<TileGrid> make_tile_grids(const RoomData& room, size_t layer, Sprite
 
 // Supplies room maps by name (from data/rooms, or from memory in tests).
 using RoomSource = std::function<std::optional<RoomData>(const std::string& name)>;
+// Told which rooms a change may soon ask the source for, so that it can read them ahead.
+using RoomReadAhead = std::function<void(const std::vector<std::string>& names)>;
 // A room's own creation step, run after its instances are created and before room start.
 using RoomCreation = std::function<void()>;
 
@@ -176,6 +178,11 @@ public:
 
     // ---- Rooms ----
     void set_room_source(RoomSource source) { room_source_ = std::move(source); }
+    void set_room_read_ahead(RoomReadAhead read_ahead) { room_read_ahead_ = std::move(read_ahead); }
+    // The rooms the next change may lead to; what the source gives for them stays the same.
+    void read_rooms_ahead(const std::vector<std::string>& names) {
+        if (room_read_ahead_) room_read_ahead_(names);
+    }
     void set_room_order(std::vector<std::string> order) { room_order_ = std::move(order); }
     const std::vector<std::string>& room_order() const { return room_order_; }
     void set_room_creation(const std::string& room, RoomCreation fn) { room_creation_[room] = std::move(fn); }
@@ -243,6 +250,7 @@ private:
     Input input_;
     Random random_;
     RoomSource room_source_;
+    RoomReadAhead room_read_ahead_;
     std::vector<std::string> room_order_;
     std::map<std::string, RoomCreation> room_creation_;
     std::string room_name_;

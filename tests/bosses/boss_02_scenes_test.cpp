@@ -199,6 +199,42 @@ TEST(Boss02Arena, LeavingTheArenaAfterTheFightBoundHerPackReleasesItsPictures) {
     }
 }
 
+// The part of the wall's block a layer's tiles leave uncovered, in cells (0 when they cover it whole).
+int cells_left_bare(const platform::Layer& layer, const platform::Rect& block) {
+    int bare = 0;
+    for (double y = block.y1 + 16; y < block.y2; y += 32)
+        for (double x = block.x1 + 16; x < block.x2; x += 32) {
+            bool covered = false;
+            for (const platform::TileGrid& g : layer.tiles) {
+                const int col = static_cast<int>(std::floor((x - layer.x - g.x) / g.cell_width));
+                const int row = static_cast<int>(std::floor((y - layer.y - g.y) / g.cell_height));
+                if (col < 0 || row < 0 || col >= g.columns || row >= g.rows) continue;
+                covered |= g.cells[static_cast<std::size_t>(row * g.columns + col)].sprite != platform::no_sprite;
+            }
+            bare += covered ? 0 : 1;
+        }
+    return bare;
+}
+
+TEST(Boss02Arena, TheWallTheIntroRaisesShowsItsStoneAndRimOnlyFromTheIntroOn) {
+    Arena a;
+    platform::World& w = a.world();
+    a.frame();
+    const platform::Rect block{P::wall_x, P::wall_y, P::wall_x + P::wall_w, 2936};  // down to the arena's floor
+    for (const char* name : {"parede_bos_tile", "parede_bos_arbusto"}) {
+        SCOPED_TRACE(name);
+        const platform::Layer* layer = w.layer(name);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_FALSE(layer->visible) << "no wall before the fight";
+        EXPECT_FALSE(layer->tiles.empty());
+    }
+    EXPECT_EQ(cells_left_bare(*w.layer("parede_bos_tile"), block), 0) << "the stone covers the whole block";
+    EXPECT_GT(cells_left_bare(*w.layer("parede_bos_arbusto"), block), 0) << "the rim only edges it";
+    a.walk_in();
+    a.play_until([&] { return w.exists<game::ob_cena_bos_02_intro>(); }, 500);
+    for (const char* name : {"parede_bos_tile", "parede_bos_arbusto"}) EXPECT_TRUE(w.layer(name)->visible) << name;
+}
+
 TEST(Boss02Intro, SheRisesStandsBeforeTheTalkAndBecomesTheBossAtTheEndOfHerAttack) {
     Arena a;
     platform::World& w = a.world();

@@ -39,7 +39,7 @@ def write_stage_rooms(out_dir, sheets):
         bg = CAVE_BACKGROUND if name in wd.CAVES else BACKGROUND[b.r.region]
         path = os.path.join(out_dir, name + ".json")
         write_room(path, b.W, b.H, bg, b.objs, b.layers_extra, b.secret_layer)
-        tile_art.dress_room(path, sheets, b.r.region, name in wd.CAVES, b.objs, b.floors)
+        tile_art.dress_room(path, sheets, b.r.region, name in wd.CAVES, b.objs, b.floors, b.boss_wall)
     return rooms, builds
 
 

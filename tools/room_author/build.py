@@ -80,6 +80,7 @@ class RoomBuild:
         self.late = []  # instances that come after the placed enemies
         self.secret_layer = False
         self.layers_extra = []
+        self.boss_wall = None  # (x, y, w, h) of the wall a boss's intro raises, drawn by its hidden layers
         self.arena = None      # (floor, left, right) of a wave gate's arena
         self.all_units = []    # every exit of the world, for the arrivals into this room
 
@@ -504,6 +505,9 @@ class RoomBuild:
             self.late.append(Obj("ob_cena_bos_02_start", 860, f))
             self.layers_extra.append("parede_boss_final")
             self.late.append(Obj("ob_bos_02_parede_final", 100, f - 384, 48, 384, layer="parede_boss_final"))
+            # The intro shows the wall it raises (its block stands at x 893, 198 x 615) by these two layers.
+            self.layers_extra += ["parede_bos_tile", "parede_bos_arbusto"]
+            self.boss_wall = (893, 2341, 198, 615)
         if name == "ro_stage_2_16":
             f = 2936
             self.late.append(Obj("ob_gate_boss_stage_2", 240, f - 485))

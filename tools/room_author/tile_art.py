@@ -212,6 +212,24 @@ def secret_wall_grid(sheets, kind, walls, width, height):
     return g, (ox, oy)
 
 
+def boss_wall_grids(sheets, kind, wall, width, height):
+    """The wall a boss's intro raises: its built stone on "parede_bos_tile" and, in front, the overgrown rim
+    (grass along its top, the ground's edges down its sides) on "parede_bos_arbusto"; offset by the wall's place
+    so that both cover its block exactly."""
+    x, y, w, h = wall
+    ox, oy = x % TILE, y % TILE
+    stone, rim = Grid(width // TILE, height // TILE), Grid(width // TILE, height // TILE)
+    c0, r0 = (x - ox) // TILE, (y - oy) // TILE
+    c1, r1 = c0 + int(math.ceil(w / TILE)), r0 + int(math.ceil(h / TILE))
+    for row in range(r0, r1):
+        for col in range(c0, c1):
+            stone.put(col, row, sheets.number[kind + "_wall"])
+            top, left, right = row == r0, col == c0, col == c1 - 1
+            if top or left or right:
+                rim.put(col, row, sheets.number[ground_tile(kind, top, False, left, right)])
+    return {"parede_bos_tile": stone, "parede_bos_arbusto": rim}, (ox, oy)
+
+
 class Cells:
     """One chunk's tile numbers, written a row a line as Tiled writes CSV."""
 
@@ -302,8 +320,9 @@ def text_of(doc):
     return re.sub(r'"@cells(\d+)@"', rows, text) + "\n"
 
 
-def dress_room(path, sheets, region, cave, objs, floors):
-    """Adds the tile art to the map at path, written by tiled.write_room from the same objects."""
+def dress_room(path, sheets, region, cave, objs, floors, boss_wall=None):
+    """Adds the tile art to the map at path, written by tiled.write_room from the same objects; boss_wall is the
+    rectangle of the wall a boss's intro raises, if the room has one."""
     with open(path, encoding="utf-8") as f:
         doc = json.load(f)
     width, height = doc["width"] * TILE, doc["height"] * TILE
@@ -313,6 +332,7 @@ def dress_room(path, sheets, region, cave, objs, floors):
     covers = [(o.x, o.y, o.w, o.h) for o in objs if o.kind == "ob_cenario_hide_area"]
     pits = [(o.x, max(floors), o.w) for o in objs if o.kind == "ob_abismo"]  # pits are cut in the lowest floor
     backdrops = backdrop_grids(sheets, kind, sorted(set(floors)), width, height, os.path.basename(path))
+    walls_of_boss, wall_offset = boss_wall_grids(sheets, kind, boss_wall, width, height) if boss_wall else ({}, None)
 
     layers = []
     for layer in doc["layers"]:
@@ -333,6 +353,9 @@ def dress_room(path, sheets, region, cave, objs, floors):
             grid = hidden_part_grid(sheets, kind, covers, width, height)
             if grid:
                 layer = dict(tile_layer(name, grid), properties=layer["properties"])
+        if name in walls_of_boss:
+            layer = dict(tile_layer(name, walls_of_boss[name], None, wall_offset), properties=layer["properties"],
+                         visible=False)
         for back_name, distance in BACKDROP_LAYERS:
             if name == back_name and not backdrops[distance].empty():
                 layer = as_group(layer, backdrops[distance])

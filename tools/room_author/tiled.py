@@ -10,7 +10,10 @@ TILE = 32
 BACK_LAYERS = [("sp_parallax_fundo_2", 1000), ("sp_parallax_fundo", 900)]
 FRONT_LAYERS = [("sp_parallax_frente", -500)]
 MENU_LAYERS = [("HUD", -1000), ("MENU", -2000), ("MENU_2", -2100), ("MENU_3", -2200)]
-EXTRA_DEPTHS = {"vento": -50, "parede_boss_final": 10, "PAREDE_SECRET": -100, "hide_area": -90}
+EXTRA_DEPTHS = {"vento": -50, "parede_boss_final": 10, "PAREDE_SECRET": -100, "hide_area": -90,
+                "parede_bos_tile": 1, "parede_bos_arbusto": 0.5}
+# Tile layers that stay hidden until a scene shows them; tile_art fills them.
+HIDDEN_TILE_LAYERS = {"parede_bos_tile", "parede_bos_arbusto"}
 
 
 def prop(name, value):
@@ -53,8 +56,8 @@ class MapWriter:
                             "opacity": 1, "x": 0, "y": 0, "image": "",
                             "properties": [prop("depth", float(depth)), prop("sprite", sprite)]})
 
-    def empty_tile_layer(self, name, depth):
-        self.layers.append({"id": len(self.layers) + 1, "name": name, "type": "tilelayer", "visible": True,
+    def empty_tile_layer(self, name, depth, visible=True):
+        self.layers.append({"id": len(self.layers) + 1, "name": name, "type": "tilelayer", "visible": visible,
                             "opacity": 1, "x": 0, "y": 0, "startx": 0, "starty": 0, "width": 0, "height": 0,
                             "chunks": [], "properties": [prop("depth", float(depth))]})
 
@@ -84,11 +87,13 @@ def write_room(path, width, height, background, objs, extra_layers=(), secret_la
         for name, depth in BACK_LAYERS:
             m.object_layer(name, depth, by_layer.get(name, []))
     for name in extra_layers:
-        if EXTRA_DEPTHS[name] > 0:
+        if name in HIDDEN_TILE_LAYERS:
+            m.empty_tile_layer(name, EXTRA_DEPTHS[name], visible=False)
+        elif EXTRA_DEPTHS[name] > 0:
             m.object_layer(name, EXTRA_DEPTHS[name], by_layer.get(name, []))
     m.object_layer("Instances", 0, by_layer.get("Instances", []))
     for name in extra_layers:
-        if EXTRA_DEPTHS[name] <= 0:
+        if EXTRA_DEPTHS[name] <= 0 and name not in HIDDEN_TILE_LAYERS:
             m.object_layer(name, EXTRA_DEPTHS[name], by_layer.get(name, []))
     if secret_layer:
         m.empty_tile_layer("PAREDE_SECRET", EXTRA_DEPTHS["PAREDE_SECRET"])
