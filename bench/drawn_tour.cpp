@@ -1,6 +1,6 @@
 // The drawn tour: a first launch in a fresh folder (the pack installer included), then every play room of the
-// three regions in turn, each for 600 frames with the hero walking right and jumping when he stops, all drawn
-// by the software renderer from the real packs. The rain is held at its full force wherever a rain director
+// three regions in turn, each for 600 frames with the hero walking (right first, turning back before an exit)
+// and jumping when he stops, all drawn by the software renderer from the real packs. The rain is held at its full force wherever a rain director
 // stands and the sandstorm at its thickest where the third region's wind blows. Each frame is counted for the
 // room it runs in (start-up rooms and loading rooms too), and the table gives per room its median, 99th
 // percentile and worst frame and the most memory resident after any of its frames. The row fails when any room's
