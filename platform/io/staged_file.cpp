@@ -21,6 +21,14 @@ namespace {
 
 constexpr std::string_view temp_suffix = "XXXXXX";
 
+// ".save.dat." for "save.dat": a temporary file's name before its six random letters. Built by appending, since
+// GCC 12 warns falsely on a literal added to a string at -O3.
+std::string hidden_prefix_of(std::string_view name) {
+    std::string prefix(".");
+    prefix.append(name).append(".");
+    return prefix;
+}
+
 bool write_all(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t n = ::write(fd, data, size);
@@ -35,7 +43,7 @@ bool write_all(int fd, const char* data, std::size_t size) {
 }  // namespace
 
 StagedFile::StagedFile(const fs::path& folder, std::string_view name) : target_(folder / std::string(name)) {
-    std::string pattern = (folder / ("." + std::string(name) + "." + std::string(temp_suffix))).string();
+    std::string pattern = (folder / hidden_prefix_of(name).append(temp_suffix)).string();
     fd_ = ::mkstemp(pattern.data());
     if (fd_ >= 0) temp_ = pattern;
 }
@@ -83,7 +91,7 @@ bool StagedFile::commit() {
 
 namespace {
 bool is_stale_temp_of(std::string_view file_name, std::string_view name) {
-    const std::string prefix = "." + std::string(name) + ".";
+    const std::string prefix = hidden_prefix_of(name);
     if (file_name.size() != prefix.size() + temp_suffix.size() || !file_name.starts_with(prefix)) return false;
     const std::string_view tail = file_name.substr(prefix.size());
     return std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
