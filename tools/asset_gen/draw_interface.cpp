@@ -234,8 +234,16 @@ void shades(const Frame& f) {
 // stay clear for the amount and the price the game writes there.
 void pile(const Frame& f) {
   if (!f.picture.look.contains("pile")) return;
+  // The colours each heap is drawn in; a glyph missing here is a manifest slip, said at once.
+  struct PileColours {
+    std::string_view glyph, palette;
+  };
+  static constexpr std::array<PileColours, 2> pile_colours{{{"coin", "gold"}, {"crystal", "crystal"}}};
   const std::string glyph = f.param("pile");
-  const Palette& colours = palette_named(glyph == "crystal" ? "crystal" : "gold");
+  const auto found = std::find_if(pile_colours.begin(), pile_colours.end(),
+                                  [&](const PileColours& p) { return p.glyph == glyph; });
+  if (found == pile_colours.end()) throw std::runtime_error(f.picture.file + ": unknown pile '" + glyph + "'");
+  const Palette& colours = palette_named(found->palette);
   constexpr int widest_row = 5;
   const int count = 3 + 2 * f.index;
   const double w = f.w(), h = f.h(), r = w * 0.1, step_x = r * 1.65, step_y = r * 1.3, floor = h * 0.7;
