@@ -66,6 +66,7 @@ struct StaticGrid {
     };
     std::vector<Snapshot> snapshot;
     bool dirty = true;
+    std::uint64_t serial = 0;  // of the last rebuild
 
     // The cells a box [lo, hi) reaches into along one axis; a box outside the room lies in the edge cells, and
     // one that is empty or reversed (or NaN) in the cell of lo. Bodies are entered exactly; a query may take one
@@ -479,6 +480,7 @@ void rebuild_grid(StaticGrid& g, const World::Impl& impl, const KindRegistry& ki
     }
     g.file_by_cell(g.bodies, [](const StaticGrid::Entry& e) -> const Rect& { return e.box; }, g.entries, g.first);
     g.dirty = false;
+    g.serial = new_lookup_serial();
 }
 
 bool grid_moved(const StaticGrid& g) {
@@ -554,7 +556,10 @@ std::vector<Instance*> World::place_list(const Instance& self, double px, double
     return out;
 }
 
-void World::overlapping_boxes(const Rect& r, KindId family, const Instance* except, std::vector<Rect>& out) const {
+std::uint64_t World::static_bodies_serial() const { return impl_->grid.dirty ? 0 : impl_->grid.serial; }
+
+std::uint64_t World::overlapping_boxes(const Rect& r, KindId family, const Instance* except,
+                                       std::vector<Rect>& out) const {
     const auto f = static_cast<size_t>(family);
     const bool joinable = kinds_.valid(family) && impl_->family_static[f] && impl_->family_bit[f] != 0;
     // A member left out of the answer cannot be joined with its neighbours; a box with no width (or height)
@@ -566,7 +571,7 @@ void World::overlapping_boxes(const Rect& r, KindId family, const Instance* exce
                           [&](Instance* p, std::uint64_t, const Rect& box) {
                               if (p != except) out.push_back(box);
                           });
-        return;
+        return 0;
     }
     StaticGrid& g = impl_->grid;
     if (g.dirty) rebuild_grid(g, *impl_, kinds_, *this, room_width_, room_height_);
@@ -574,6 +579,7 @@ void World::overlapping_boxes(const Rect& r, KindId family, const Instance* exce
     g.for_in_cells(r, c.boxes, c.first, [](const Rect& b) -> const Rect& { return b; }, [&](const Rect& b) {
         if (rects_overlap(r, b)) out.push_back(b);
     });
+    return g.serial;
 }
 
 Instance* World::collision_point(double px, double py, KindId family, const Instance* except) const {
