@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "platform/runtime/world.hpp"
@@ -45,17 +46,18 @@ public:
         if (!(r.x2 > r.x1 && r.y2 > r.y1)) return;  // an empty box meets nothing, as the world says too
         area_ = platform::Rect{r.x1 - reach_x, r.y1 - reach_y, r.x2 + reach_x, r.y2 + reach_y};
         gathered_ = true;
-        // Only for the same mover: the boxes leave out no member of the ground, which is right only for a mover
-        // that is none, and the serial tells apart worlds as well.
+        // Only for the mover that gathered them: a mover that is ground itself is left out of its own answer, so
+        // it must never take another's. The serial is new in every world, so a world never takes another's.
         if (kept_.asker == &self && kept_.serial != 0 && kept_.serial == self.world().static_bodies_serial() &&
             holds(kept_.area, area_)) {
             area_ = kept_.area;  // every box meeting it was gathered, so places there are answered here too
-            return;
+        } else {
+            kept_.boxes.clear();
+            kept_.area = area_;
+            kept_.asker = &self;
+            kept_.serial = self.world().overlapping_boxes(area_, platform::kind_id_of<ob_chao>, &self, kept_.boxes);
         }
-        kept_.boxes.clear();
-        kept_.area = area_;
-        kept_.asker = &self;
-        kept_.serial = self.world().overlapping_boxes(area_, platform::kind_id_of<ob_chao>, &self, kept_.boxes);
+        boxes_ = kept_.boxes;  // left alone until the move ends
     }
     GroundNear(const GroundNear&) = delete;
     GroundNear& operator=(const GroundNear&) = delete;
@@ -66,7 +68,7 @@ public:
         if (!inside(me)) return ground_at(self_, x, y);
         // Every box at once: whether one meets is hard to guess, and a branch on it costs more than the tests.
         bool hit = false;
-        for (const platform::Rect& b : kept_.boxes)
+        for (const platform::Rect& b : boxes_)
             hit |= (me.x1 < b.x2) & (b.x1 < me.x2) & (me.y1 < b.y2) & (b.y1 < me.y2);
         return hit;
     }
@@ -80,7 +82,7 @@ public:
         double h = 0;
         for (bool climbed = true; climbed && h < above;) {
             climbed = false;
-            for (const platform::Rect& b : kept_.boxes) {
+            for (const platform::Rect& b : boxes_) {
                 if (!meets_at(b, x, y - h)) continue;
                 // Just above the box by the sums, then put right by asking the box itself.
                 double past = std::clamp(std::ceil((y + shape_.y2) - b.y1), h + 1, above);
@@ -123,6 +125,7 @@ private:
 
     const platform::Instance& self_;
     Kept& kept_;
+    std::span<const platform::Rect> boxes_;
     platform::Rect shape_, area_;
     bool gathered_ = false;
 };
