@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "platform/runtime/world.hpp"
@@ -34,18 +35,29 @@ struct GroundEachPlace {
 
 // The ground within reach of the mover's box, gathered by one query; each place tested afterwards reads only the
 // few boxes found, with the mover's box offsets read once. A place outside the gathered area (a long or NaN move)
-// asks the world, so answers never differ.
+// asks the world, so answers never differ. What was gathered last is kept while the static ground stays the same,
+// so a move whose area lies inside it (the vertical move after the horizontal one) asks nothing.
 class GroundNear {
 public:
-    GroundNear(const platform::Instance& self, double reach_x, double reach_y) : self_(self), boxes_(scratch()) {
+    GroundNear(const platform::Instance& self, double reach_x, double reach_y) : self_(self), kept_(kept()) {
         constexpr double max_reach = 256;  // longer moves would gather half the room
-        boxes_.clear();
         if (!(reach_x <= max_reach && reach_y <= max_reach) || !self.world().box_offsets(self, shape_)) return;
         const platform::Rect r = placed(self.x, self.y);
         if (!(r.x2 > r.x1 && r.y2 > r.y1)) return;  // an empty box meets nothing, as the world says too
         area_ = platform::Rect{r.x1 - reach_x, r.y1 - reach_y, r.x2 + reach_x, r.y2 + reach_y};
-        self.world().overlapping_boxes(area_, platform::kind_id_of<ob_chao>, &self, boxes_);
         gathered_ = true;
+        // Only for the mover that gathered them: a mover that is ground itself is left out of its own answer, so
+        // it must never take another's. The serial is new in every world, so a world never takes another's.
+        if (kept_.asker == &self && kept_.serial != 0 && kept_.serial == self.world().static_bodies_serial() &&
+            holds(kept_.area, area_)) {
+            area_ = kept_.area;  // every box meeting it was gathered, so places there are answered here too
+        } else {
+            kept_.boxes.clear();
+            kept_.area = area_;
+            kept_.asker = &self;
+            kept_.serial = self.world().overlapping_boxes(area_, platform::kind_id_of<ob_chao>, &self, kept_.boxes);
+        }
+        boxes_ = kept_.boxes;  // left alone until the move ends
     }
     GroundNear(const GroundNear&) = delete;
     GroundNear& operator=(const GroundNear&) = delete;
@@ -86,9 +98,10 @@ public:
 
 private:
     static constexpr double max_climb = 1024;  // a higher step is climbed pixel by pixel
-    bool inside(const platform::Rect& me) const {
-        return me.x1 >= area_.x1 && me.y1 >= area_.y1 && me.x2 <= area_.x2 && me.y2 <= area_.y2;
+    static bool holds(const platform::Rect& outer, const platform::Rect& r) {
+        return r.x1 >= outer.x1 && r.y1 >= outer.y1 && r.x2 <= outer.x2 && r.y2 <= outer.y2;
     }
+    bool inside(const platform::Rect& me) const { return holds(area_, me); }
     bool meets_at(const platform::Rect& b, double x, double y) const {
         const platform::Rect me = placed(x, y);
         return (me.x2 > me.x1) & (me.y2 > me.y1) & (me.x1 < b.x2) & (b.x1 < me.x2) & (me.y1 < b.y2) & (b.y1 < me.y2);
@@ -99,18 +112,27 @@ private:
     }
     // One move is in progress at a time and the query calls no game code, so the gathered boxes can live in one
     // buffer that keeps its capacity from move to move.
-    static std::vector<platform::Rect>& scratch() {
-        thread_local std::vector<platform::Rect> boxes;
-        return boxes;
+    struct Kept {
+        std::uint64_t serial = 0;  // the world's static bodies the boxes came from; 0: nothing to reuse
+        const platform::Instance* asker = nullptr;
+        platform::Rect area;
+        std::vector<platform::Rect> boxes;
+    };
+    static Kept& kept() {
+        thread_local Kept k;
+        return k;
     }
 
     const platform::Instance& self_;
-    std::vector<platform::Rect>& boxes_;
+    Kept& kept_;
+    std::span<const platform::Rect> boxes_;
     platform::Rect shape_, area_;
     bool gathered_ = false;
 };
 
 double sign(double v) { return (v > 0) - (v < 0); }
+
+constexpr double reach_kept_for_later = 64;  // a faster fall asks again rather than gather a tall column
 
 // Every wall or floor a mover can meet lies within |vel| px; a couple more steps cover fractional speeds.
 // The bound keeps a mover that starts inside the ground (or gets an absurd speed) from looping forever.
@@ -142,7 +164,10 @@ void unit_vector(double degrees, double& c, double& s) {
 template <class Ground>
 void move_horizontally(platform::Instance& self, double& xvel, double yvel) {
     const double reach = std::fabs(xvel) + 4;
-    const Ground ground(self, reach, reach);
+    // The vertical move that follows starts at most |xvel| + 3 px higher or lower and reaches |yvel| + 4 px:
+    // gathered now, its ground is asked for once.
+    const double then_vertical = std::fabs(yvel) + 3;
+    const Ground ground(self, reach, reach + (then_vertical <= reach_kept_for_later ? then_vertical : 0));
     if (ground.at(self.x + xvel, self.y)) {
         // Lift the mover onto a step no higher than its speed allows.
         const double step_reach = std::min(std::fabs(xvel), 100000.0);

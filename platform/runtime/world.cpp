@@ -66,6 +66,7 @@ struct StaticGrid {
     };
     std::vector<Snapshot> snapshot;
     bool dirty = true;
+    std::uint64_t serial = 0;  // of the last rebuild
 
     // The cells a box [lo, hi) reaches into along one axis; a box outside the room lies in the edge cells, and
     // one that is empty or reversed (or NaN) in the cell of lo. Bodies are entered exactly; a query may take one
@@ -479,6 +480,7 @@ void rebuild_grid(StaticGrid& g, const World::Impl& impl, const KindRegistry& ki
     }
     g.file_by_cell(g.bodies, [](const StaticGrid::Entry& e) -> const Rect& { return e.box; }, g.entries, g.first);
     g.dirty = false;
+    g.serial = new_lookup_serial();
 }
 
 bool grid_moved(const StaticGrid& g) {
@@ -554,19 +556,23 @@ std::vector<Instance*> World::place_list(const Instance& self, double px, double
     return out;
 }
 
-void World::overlapping_boxes(const Rect& r, KindId family, const Instance* except, std::vector<Rect>& out) const {
+std::uint64_t World::static_bodies_serial() const { return impl_->grid.dirty ? 0 : impl_->grid.serial; }
+
+std::uint64_t World::overlapping_boxes(const Rect& r, KindId family, const Instance* except,
+                                       std::vector<Rect>& out) const {
     const auto f = static_cast<size_t>(family);
     const bool joinable = kinds_.valid(family) && impl_->family_static[f] && impl_->family_bit[f] != 0;
     // A member left out of the answer cannot be joined with its neighbours; a box with no width (or height)
     // can lie on the seam of two joined boxes and meet their union but neither.
-    const bool member_excepted = except && except->alive() && except->active() && except->is_a(family);
+    const bool member_excepted =
+        except && except->alive() && except->active() && kinds_.is_a(except->kind(), family);
     const bool has_area = r.x2 > r.x1 && r.y2 > r.y1;
     if (!joinable || member_excepted || !has_area) {
         visit_overlapping(*this, kinds_, *impl_, r, family, room_width_, room_height_,
                           [&](Instance* p, std::uint64_t, const Rect& box) {
                               if (p != except) out.push_back(box);
                           });
-        return;
+        return 0;
     }
     StaticGrid& g = impl_->grid;
     if (g.dirty) rebuild_grid(g, *impl_, kinds_, *this, room_width_, room_height_);
@@ -574,6 +580,7 @@ void World::overlapping_boxes(const Rect& r, KindId family, const Instance* exce
     g.for_in_cells(r, c.boxes, c.first, [](const Rect& b) -> const Rect& { return b; }, [&](const Rect& b) {
         if (rects_overlap(r, b)) out.push_back(b);
     });
+    return g.serial;
 }
 
 Instance* World::collision_point(double px, double py, KindId family, const Instance* except) const {
@@ -904,15 +911,22 @@ void World::run_draw() {
     r.begin_frame(clear_color);
     run_phase(&Instance::on_draw_begin, draw_begin_handler);
 
+    // Compared with the last frame's list while gathering, which spares a second pass over both.
     std::vector<DrawEntry>& gathered = impl_->gathering;
+    const std::vector<DrawEntry>& before = impl_->drawn_gathered;
     gathered.clear();
+    bool same = true;
+    const auto gather = [&](const DrawEntry& e) {
+        same = same && gathered.size() < before.size() && before[gathered.size()] == e;
+        gathered.push_back(e);
+    };
     for (const auto& l : layers_)
         if ((l.type == LayerType::background || !l.tiles.empty()) && l.visible)
-            gathered.push_back({l.depth, 0, nullptr, &l, false});
+            gather({l.depth, 0, nullptr, &l, false});
     for (const auto& u : impl_->order)
         if (u->alive_ && u->active_ && u->visible)
-            gathered.push_back({u->depth, u->order_, u.get(), nullptr, (u->handlers_ & draw_gui_handler) != 0});
-    if (gathered != impl_->drawn_gathered) {
+            gather({u->depth, u->order_, u.get(), nullptr, (u->handlers_ & draw_gui_handler) != 0});
+    if (!same || gathered.size() != before.size()) {
         std::swap(gathered, impl_->drawn_gathered);
         order_for_drawing(impl_->drawn_gathered, impl_->drawn_sorted, impl_->draw_depths, impl_->draw_runs);
     }

@@ -161,8 +161,13 @@ public:
     std::vector<Instance*> place_list(const Instance& self, double x, double y, KindId family) const;
     // The boxes, as the queries above see them, of the family's members other than except that overlap r, joined
     // where they touch (see box_merge.hpp): a box with width and height meets one of them exactly when it meets
-    // a member. Lets a mover test many nearby places for one query.
-    void overlapping_boxes(const Rect& r, KindId family, const Instance* except, std::vector<Rect>& out) const;
+    // a member. Lets a mover test many nearby places for one query. When the answer came from the static bodies
+    // alone, returns static_bodies_serial(): the answer holds while that stays the same; else 0.
+    std::uint64_t overlapping_boxes(const Rect& r, KindId family, const Instance* except,
+                                    std::vector<Rect>& out) const;
+    // Changes whenever what the queries see of the static bodies may change; never 0, except while a change is
+    // pending that the next query takes in. Unique across worlds.
+    std::uint64_t static_bodies_serial() const;
     Instance* collision_point(double x, double y, KindId family, const Instance* except = nullptr) const;
     Instance* collision_rect(const Rect& r, KindId family, const Instance* except = nullptr) const;
     bool overlaps(const Instance& a, const Instance& b) const;

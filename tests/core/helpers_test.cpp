@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -397,6 +398,60 @@ TEST_F(HelpersCollision, MovesOverJoinedBlocksMatchAskingAtEveryPlace) {
         {180, 190.5, 200, 392, 398, 405.75, 450, 548, 552, 580, 690, 711, 760, 795, 828.5, 870, 896, 950},
         {floor_top, floor_top - 0.5, floor_top - 3, floor_top - 16, floor_top - 17.5, floor_top - 7.25,
          floor_top - 33, floor_top - 128});
+}
+
+// The vertical move reuses the ground the horizontal move gathered; whatever changes between the two must be seen
+// by the vertical one, as asking the world at every place sees it.
+TEST_F(HelpersCollision, GroundChangedBetweenTheTwoMovesIsSeen) {
+    const platform::SpriteId tall = world->sprites().declare("helpers_test_tall", 1, 20, 64, 10, 64);
+    struct Case {
+        const char* name;
+        double block_x, block_y, start_y, yvel;
+        std::function<void(platform::World&, Instance& block, Instance& mover)> between;
+        double end_y;
+    };
+    const Case cases[] = {
+        {"ground made under a falling mover", 1500, 0, 300, 8,
+         [&](platform::World&, Instance&, Instance&) { ground(560, 304, 80, 16); }, 304},
+        {"ground under a standing mover goes", 560, 360, 360, 0.5,
+         [](platform::World& w, Instance& block, Instance&) { w.destroy(block, false); }, 360.5},
+        {"ground under a standing mover is moved away", 560, 360, 360, 0.5,
+         [](platform::World& w, Instance& block, Instance&) {
+             block.x += 200;
+             w.static_body_moved();
+         },
+         360.5},
+        {"ground under a standing mover falls asleep", 560, 360, 360, 0.5,
+         [](platform::World& w, Instance& block, Instance&) { w.suspend(block); }, 360.5},
+        {"the mover grows taller under a ceiling as it rises", 560, 300, floor_top, -20,
+         [&](platform::World&, Instance&, Instance& m) { m.sprite_index = tall; }, 384},
+    };
+    using Horizontal = void (*)(Instance&, double&, double);
+    using Vertical = void (*)(Instance&, double&);
+    const struct {
+        const char* name;
+        Horizontal horizontal;
+        Vertical vertical;
+    } paths[] = {{"gathered", game::horizontal_collision, game::vertical_collision},
+                 {"asking at every place", game::each_place::horizontal_collision,
+                  game::each_place::vertical_collision}};
+    for (const Case& c : cases)
+        for (const auto& path : paths) {
+            SCOPED_TRACE(std::string(c.name) + ", " + path.name);
+            ground(c.block_x, c.block_y, 80, 20);
+            Instance& block = *world->nth(platform::kind_id_of<ob_chao>, 1);
+            Instance& m = mover(600, c.start_y);
+            double xvel = 0, yvel = c.yvel;
+            path.horizontal(m, xvel, yvel);
+            c.between(*world, block, m);
+            path.vertical(m, yvel);
+            EXPECT_EQ(m.y, c.end_y);
+            world->destroy(m, false);
+            world->for_each_including_suspended(platform::kind_id_of<ob_chao>, [&](Instance& g) {
+                if (&g != world->first(platform::kind_id_of<ob_chao>)) world->destroy(g, false);
+            });
+            world->step_frame();
+        }
 }
 
 TEST(HelpersMotion, JumpInDirectionIsExactOnTheAxes) {
