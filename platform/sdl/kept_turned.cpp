@@ -20,7 +20,8 @@ double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
 std::optional<TurnedLook> turned_look(const TurnedCopy& copy) {
     const double area = static_cast<double>(copy.src.w) * copy.src.h;
-    if (!(copy.scale > 0) || area <= 0 || area * copy.scale * copy.scale < min_kept_area) return std::nullopt;
+    const bool finite = std::isfinite(copy.scale) && std::isfinite(copy.angle);
+    if (!finite || !(copy.scale > 0) || area <= 0 || area * copy.scale * copy.scale < min_kept_area) return std::nullopt;
     const double kept_scale =
         std::min(std::exp2(std::round(std::log2(copy.scale))), std::sqrt(max_kept_area / area));
     TurnedLook look;
@@ -53,10 +54,11 @@ std::optional<PicturePart> part_on_target(const SDL_FRect& at, int picture_w, in
                                           int target_h) {
     if (!(at.w > 0) || !(at.h > 0) || picture_w <= 0 || picture_h <= 0) return std::nullopt;
     const double kx = at.w / static_cast<double>(picture_w), ky = at.h / static_cast<double>(picture_h);
-    const int left = std::max(0, static_cast<int>(std::floor(-at.x / kx)));
-    const int top = std::max(0, static_cast<int>(std::floor(-at.y / ky)));
-    const int right = std::min(picture_w, static_cast<int>(std::ceil((target_w - at.x) / kx)));
-    const int bottom = std::min(picture_h, static_cast<int>(std::ceil((target_h - at.y) / ky)));
+    // Clamped before they become whole numbers: a place far off the target gives no part, not an overflow.
+    auto within = [](double v, int most) { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(most))); };
+    const int left = within(std::floor(-at.x / kx), picture_w), top = within(std::floor(-at.y / ky), picture_h);
+    const int right = within(std::ceil((target_w - at.x) / kx), picture_w);
+    const int bottom = within(std::ceil((target_h - at.y) / ky), picture_h);
     if (right <= left || bottom <= top) return std::nullopt;
     return PicturePart{{left, top, right - left, bottom - top},
                        {static_cast<float>(at.x + left * kx), static_cast<float>(at.y + top * ky),

@@ -23,6 +23,7 @@ TEST(KeptTurned, ACopyIsKeptAtItsAngleAndAKeptScale) {
     const Case cases[] = {
         {"too small to pay for keeping", 24, 24, 1, 30, false, 0, 0, 0},
         {"shrunk away", 40, 40, 0, 30, false, 0, 0, 0},
+        {"turned by no number", 40, 40, 1, std::nan(""), false, 0, 0, 0},
         {"at its size", 40, 60, 1, 91, true, 40, 60, 364},
         {"grown a little: kept at its size", 40, 60, 1.3, 91, true, 40, 60, 364},
         {"grown to nearer twice", 30, 30, 1.6, 10, true, 60, 60, 40},
@@ -65,6 +66,7 @@ TEST(KeptTurned, OnlyThePartOnTheTargetIsDrawn) {
         {"over the left and bottom edges", {-10.25f, 150, 50, 100}, true, {20, 0, 80, 100}},
         {"wholly right of the target", {200, 20, 50, 100}, false, {}},
         {"wholly above it", {10, -100, 50, 100}, false, {}},
+        {"far beyond any whole number of pixels", {1e12f, 20, 50, 100}, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
