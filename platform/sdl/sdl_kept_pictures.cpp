@@ -69,7 +69,7 @@ TexturePtr make_frame_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect&
 }
 
 TexturePtr make_turned_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const TurnedLook& look,
-                               SDL_RendererFlip mirror) {
+                               SDL_RendererFlip mirror, SDL_Color tint) {
     TexturePtr made{
         SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, look.picture_w(), look.picture_h())};
     if (!made) return nullptr;
@@ -82,8 +82,8 @@ TexturePtr make_turned_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect
         SDL_SetRenderDrawBlendMode(r, drawing);
         // Copied without blending, the pixels come as the renderer makes them before it blends.
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(tex, tint.a);
         const SDL_FRect at{static_cast<float>(look.pad_x), static_cast<float>(look.pad_y), static_cast<float>(look.w),
                            static_cast<float>(look.h)};
         const SDL_FPoint centre{look.w / 2.0f, look.h / 2.0f};

@@ -31,10 +31,10 @@ TexturePtr make_outline_picture(SDL_Renderer* r, SDL_Texture* line, const std::v
 TexturePtr make_frame_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, int w, int h,
                               SDL_RendererFlip mirror, SDL_Color tint);
 
-// The frame `src` of a texture scaled, mirrored and turned as the look says, untinted, its pixels as the software
+// The frame `src` of a texture scaled, mirrored, tinted and turned as the look says, its pixels as the software
 // renderer makes them before it blends. Null when it cannot be made.
 TexturePtr make_turned_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const TurnedLook& look,
-                               SDL_RendererFlip mirror);
+                               SDL_RendererFlip mirror, SDL_Color tint);
 
 // A w x h picture of one opaque colour in `format`, to blend at an opacity. Null when it cannot be made.
 TexturePtr make_colour_strip(SDL_Renderer* r, Uint32 format, int w, int h, SDL_Color colour);

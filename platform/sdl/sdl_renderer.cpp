@@ -774,9 +774,10 @@ private:
         return kept_here.add(key, std::move(made), bytes).get();
     }
     // A frame turned (and scaled alike on both axes) drawn from its picture turned at that angle, kept from the
-    // second time it is drawn so; false when it is drawn as it comes. A frame drawn larger than it is kept is
-    // turned at the kept size even when it is not kept: turning fewer pixels and scaling them costs less. The tint
-    // and opacity modulate the copy, as they would the picture turned on the way.
+    // second time it is drawn so; false when it is drawn as it comes. The tint and opacity modulate the copy of a
+    // kept one, as they would the picture turned on the way. A frame drawn larger than it is kept is turned at the
+    // kept size even when it is not kept, tinted and faded in its pixels: turning fewer pixels and scaling them
+    // costs less, and the software renderer blends a picture without modulation several times faster.
     bool drawn_turned(SDL_Texture* tex, const TurnedCopy& turned, SDL_RendererFlip mirror, SDL_Color tint, FrameOf of) {
         if (!software_ || of.id == no_texture) return false;
         float sx = 0, sy = 0;
@@ -786,22 +787,24 @@ private:
         const SDL_Rect& src = turned.src;
         const FrameKey key{of.id, of.silhouette, src.x, src.y, src.w, src.h, look->w, look->h,
                            static_cast<int>(mirror), 0, look->quarter_degrees};
+        constexpr SDL_Color untinted{255, 255, 255, 255};
         TexturePtr passing;
         SDL_Texture* picture = nullptr;
         if (TexturePtr* kept = kept_turned_.find(key)) {
             picture = kept->get();
             kept_turned_drawn_ = true;
         } else if (turned_seen_.again(key.hash()) && may_make_kept()) {
-            TexturePtr made = make_turned_picture(r_.get(), tex, src, *look, mirror);
+            TexturePtr made = make_turned_picture(r_.get(), tex, src, *look, mirror, untinted);
             if (!made) return false;
             prepare(made.get());
             picture = kept_turned_.add(key, std::move(made), look->bytes()).get();
             kept_turned_drawn_ = true;
         } else if (look->w < src.w * turned.scale) {
-            passing = make_turned_picture(r_.get(), tex, src, *look, mirror);
+            passing = make_turned_picture(r_.get(), tex, src, *look, mirror, tint);
             if (!passing) return false;
             prepare(passing.get());
             picture = passing.get();
+            tint = untinted;
         } else {
             return false;
         }

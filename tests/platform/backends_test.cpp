@@ -649,16 +649,20 @@ TEST_F(OffscreenRendererTest, AFrameKeptTurnedDrawsAsSdlTurnsIt) {
         SCOPED_TRACE(c.what);
         const Drawn by_sdl = draw(c, true);
         ASSERT_FALSE(HasFatalFailure());
-        for (int time = 0; time < 2; ++time) draw(c, false);  // kept the second time
+        const Drawn first = draw(c, false);  // as it comes, or turned at the size it is kept with its tint
+        draw(c, false);                      // kept now
         const Drawn kept = draw(c, false);
-        double difference = 0;
-        for (std::size_t i = 0; i < by_sdl.pixels.size(); ++i)
-            difference += std::abs(kept.pixels[i].r - by_sdl.pixels[i].r) +
-                          std::abs(kept.pixels[i].g - by_sdl.pixels[i].g) +
-                          std::abs(kept.pixels[i].b - by_sdl.pixels[i].b);
-        EXPECT_LT(difference / static_cast<double>(by_sdl.pixels.size()), 2) << "per pixel, the three colours summed";
-        EXPECT_NEAR(kept.x, by_sdl.x, 0.75);
-        EXPECT_NEAR(kept.y, by_sdl.y, 0.75);
+        for (const Drawn* drawn : {&first, &kept}) {
+            SCOPED_TRACE(drawn == &first ? "the first time" : "kept");
+            double difference = 0;
+            for (std::size_t i = 0; i < by_sdl.pixels.size(); ++i)
+                difference += std::abs(drawn->pixels[i].r - by_sdl.pixels[i].r) +
+                              std::abs(drawn->pixels[i].g - by_sdl.pixels[i].g) +
+                              std::abs(drawn->pixels[i].b - by_sdl.pixels[i].b);
+            EXPECT_LT(difference / static_cast<double>(by_sdl.pixels.size()), 2) << "per pixel, the colours summed";
+            EXPECT_NEAR(drawn->x, by_sdl.x, 0.75);
+            EXPECT_NEAR(drawn->y, by_sdl.y, 0.75);
+        }
     }
     EXPECT_EQ(renderer->kept_pictures().turned.use.count, std::size(cases));
 }
