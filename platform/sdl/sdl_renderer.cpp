@@ -47,7 +47,7 @@ constexpr TextureBudget kept_frame_budget{1024, 4u << 20};
 constexpr TextureBudget kept_large_frame_budget{3, 8u << 20};
 // Turned frames, by angle: a spinning sparkle keeps some hundred of them while the battle around it lasts, and
 // they go once nothing has been drawn turned for a while.
-constexpr TextureBudget kept_turned_budget{512, 6u << 20};
+constexpr TextureBudget kept_turned_budget{512, 8u << 20};
 constexpr int kept_turned_frames = 120;
 // Pictures made for keeping in one frame at most: past them (a room full of new looks) frames are drawn as
 // they come, so that what keeps no longer than it takes to make never costs more than drawing it.
