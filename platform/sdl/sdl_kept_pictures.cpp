@@ -68,6 +68,30 @@ TexturePtr make_frame_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect&
     return drawn ? std::move(made) : nullptr;
 }
 
+TexturePtr make_turned_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const TurnedLook& look,
+                               SDL_RendererFlip mirror, SDL_Color tint) {
+    TexturePtr made{
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, look.picture_w(), look.picture_h())};
+    if (!made) return nullptr;
+    const bool drawn = drawn_into(r, made.get(), [&] {
+        SDL_BlendMode drawing = SDL_BLENDMODE_BLEND;
+        SDL_GetRenderDrawBlendMode(r, &drawing);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+        SDL_SetRenderDrawBlendMode(r, drawing);
+        // Copied without blending, the pixels come as the renderer makes them before it blends.
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(tex, tint.a);
+        const SDL_FRect at{static_cast<float>(look.pad_x), static_cast<float>(look.pad_y), static_cast<float>(look.w),
+                           static_cast<float>(look.h)};
+        const SDL_FPoint centre{look.w / 2.0f, look.h / 2.0f};
+        return SDL_RenderCopyExF(r, tex, &src, &at, -look.degrees(), &centre, mirror) == 0;
+    });
+    return drawn ? std::move(made) : nullptr;
+}
+
 TexturePtr make_colour_strip(SDL_Renderer* r, Uint32 format, int w, int h, SDL_Color colour) {
     TexturePtr strip{SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, w, h)};
     SDL_PixelFormat* f = strip ? SDL_AllocFormat(format) : nullptr;
@@ -96,7 +120,8 @@ std::uint64_t FrameKey::hash() const {
                                   static_cast<std::uint32_t>(src_x), static_cast<std::uint32_t>(src_y),
                                   static_cast<std::uint32_t>(src_w), static_cast<std::uint32_t>(src_h),
                                   static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h),
-                                  static_cast<std::uint32_t>(mirror), tint})
+                                  static_cast<std::uint32_t>(mirror), tint,
+                                  static_cast<std::uint32_t>(quarter_degrees)})
         sum = (sum ^ v) * 1099511628211ull;
     return sum;
 }

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/sdl/kept_turned.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 namespace platform::sdl {
@@ -30,6 +31,11 @@ TexturePtr make_outline_picture(SDL_Renderer* r, SDL_Texture* line, const std::v
 TexturePtr make_frame_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, int w, int h,
                               SDL_RendererFlip mirror, SDL_Color tint);
 
+// The frame `src` of a texture scaled, mirrored, tinted and turned as the look says, its pixels as the software
+// renderer makes them before it blends. Null when it cannot be made.
+TexturePtr make_turned_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const TurnedLook& look,
+                               SDL_RendererFlip mirror, SDL_Color tint);
+
 // A w x h picture of one opaque colour in `format`, to blend at an opacity. Null when it cannot be made.
 TexturePtr make_colour_strip(SDL_Renderer* r, Uint32 format, int w, int h, SDL_Color colour);
 
@@ -42,8 +48,11 @@ struct FrameKey {
     int id;  // the picture's
     bool silhouette;
     int src_x, src_y, src_w, src_h, w, h, mirror;
-    std::uint32_t tint;  // red, green, blue, alpha from the lowest byte
-    auto tie() const { return std::tie(id, silhouette, src_x, src_y, src_w, src_h, w, h, mirror, tint); }
+    std::uint32_t tint;   // red, green, blue, alpha from the lowest byte
+    int quarter_degrees;  // turned by
+    auto tie() const {
+        return std::tie(id, silhouette, src_x, src_y, src_w, src_h, w, h, mirror, tint, quarter_degrees);
+    }
     bool operator<(const FrameKey& o) const { return tie() < o.tie(); }
     std::uint64_t hash() const;
 };

@@ -17,6 +17,7 @@
 #include "platform/gfx/drawn_bounds.hpp"
 #include "platform/gfx/png_check.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
+#include "platform/sdl/kept_turned.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/sdl_kept_pictures.hpp"
 #include "platform/sdl/sdl_outline_cache.hpp"
@@ -44,6 +45,10 @@ constexpr TextureBudget kept_frame_budget{1024, 4u << 20};
 // Frames of the view's size (a small picture stretched over the view: the hurt, low-health and poison veils)
 // are kept apart, a few at most, so that one of them never pushes out hundreds of small frames.
 constexpr TextureBudget kept_large_frame_budget{3, 8u << 20};
+// Turned frames, by angle: a spinning sparkle keeps some hundred of them while the battle around it lasts, and
+// they go once nothing has been drawn turned for a while.
+constexpr TextureBudget kept_turned_budget{512, 8u << 20};
+constexpr int kept_turned_frames = 120;
 // Pictures made for keeping in one frame at most: past them (a room full of new looks) frames are drawn as
 // they come, so that what keeps no longer than it takes to make never costs more than drawing it.
 constexpr int max_kept_made_per_frame = 24;
@@ -120,7 +125,8 @@ public:
     SDL_Renderer* native() const override { return r_.get(); }
     KeptPictures kept_pictures() const override {
         return {{text_.use(), text_line_budget}, {outlines_.use(), outline_budget},
-                {kept_frames_.use(), kept_frame_budget}, {kept_large_frames_.use(), kept_large_frame_budget}};
+                {kept_frames_.use(), kept_frame_budget}, {kept_large_frames_.use(), kept_large_frame_budget},
+                {kept_turned_.use(), kept_turned_budget}};
     }
     HeldPixels held_pixels() const override {
         HeldPixels held;
@@ -135,7 +141,8 @@ public:
         }
         for (const auto& s : surfaces_)
             if (s) held.surfaces += texture_bytes(s->tex.get());
-        held.kept = text_.use().bytes + outlines_.use().bytes + kept_frames_.use().bytes + fill_strips_.use().bytes;
+        held.kept = text_.use().bytes + outlines_.use().bytes + kept_frames_.use().bytes + kept_turned_.use().bytes +
+                    fill_strips_.use().bytes;
         return held;
     }
 
@@ -175,6 +182,10 @@ public:
             SDL_RenderPresent(r_.get());
         }
         make_finished_textures();
+        if (kept_turned_drawn_) frames_without_turned_ = 0;
+        else if (frames_without_turned_ < kept_turned_frames && ++frames_without_turned_ == kept_turned_frames)
+            kept_turned_.clear();
+        kept_turned_drawn_ = false;
     }
 
     TextureId load_texture(const std::string& png_path, int) override {
@@ -227,6 +238,7 @@ public:
         outlines_.flush();
         kept_frames_.clear();
         kept_large_frames_.clear();
+        kept_turned_.clear();
         for (auto& pic : textures_)
             if (pic) pic->silhouette.reset();
     }
@@ -245,6 +257,7 @@ public:
         outlines_.flush();
         kept_frames_.clear();
         kept_large_frames_.clear();
+        kept_turned_.clear();
     }
 
     void draw_texture_frame(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
@@ -558,6 +571,7 @@ private:
             pic->silhouette.reset();
             // Kept frames name their place in the old layout.
             kept_frames_.clear();
+            kept_turned_.clear();
             prepare(pic->tex.get());
         }
         SDL_SetRenderTarget(r_.get(), previous);
@@ -708,6 +722,7 @@ private:
             SDL_RenderCopyF(r_.get(), kept, nullptr, &at);
             return;
         }
+        if (angle != 0 && sx == sy && drawn_turned(tex, {src, sx, angle, centre, x, y}, mirror, c, of)) return;
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
         SDL_SetTextureBlendMode(tex, sdl_blend());
@@ -749,13 +764,63 @@ private:
         auto& kept_here = small ? kept_frames_ : kept_large_frames_;
         const auto tint_bits = static_cast<std::uint32_t>(tint.r | tint.g << 8 | tint.b << 16) |
                                static_cast<std::uint32_t>(tint.a) << 24;
-        const FrameKey key{of.id, of.silhouette, src.x, src.y, src.w, src.h, w, h, static_cast<int>(mirror), tint_bits};
+        const FrameKey key{of.id, of.silhouette, src.x, src.y, src.w, src.h, w, h, static_cast<int>(mirror),
+                           tint_bits, 0};
         if (TexturePtr* kept = kept_here.find(key)) return kept->get();
         if (!frames_seen_.again(key.hash()) || !may_make_kept()) return nullptr;
         TexturePtr made = make_frame_picture(r_.get(), tex, src, w, h, mirror, tint);
         if (!made) return nullptr;
         const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
         return kept_here.add(key, std::move(made), bytes).get();
+    }
+    // A frame turned (and scaled alike on both axes) drawn from its picture turned at that angle, kept from the
+    // second time it is drawn so; false when it is drawn as it comes. The tint and opacity modulate the copy of a
+    // kept one, as they would the picture turned on the way. A frame drawn larger than it is kept is turned at the
+    // kept size even when it is not kept, tinted and faded in its pixels: turning fewer pixels and scaling them
+    // costs less, and the software renderer blends a picture without modulation several times faster.
+    bool drawn_turned(SDL_Texture* tex, const TurnedCopy& turned, SDL_RendererFlip mirror, SDL_Color tint, FrameOf of) {
+        if (!software_ || of.id == no_texture) return false;
+        float sx = 0, sy = 0;
+        SDL_RenderGetScale(r_.get(), &sx, &sy);
+        const std::optional<TurnedLook> look = sx == 1 && sy == 1 ? turned_look(turned) : std::nullopt;
+        if (!look) return false;
+        const SDL_Rect& src = turned.src;
+        const FrameKey key{of.id, of.silhouette, src.x, src.y, src.w, src.h, look->w, look->h,
+                           static_cast<int>(mirror), 0, look->quarter_degrees};
+        constexpr SDL_Color untinted{255, 255, 255, 255};
+        TexturePtr passing;
+        SDL_Texture* picture = nullptr;
+        if (TexturePtr* kept = kept_turned_.find(key)) {
+            picture = kept->get();
+            kept_turned_drawn_ = true;
+        } else if (turned_seen_.again(key.hash()) && may_make_kept()) {
+            TexturePtr made = make_turned_picture(r_.get(), tex, src, *look, mirror, untinted);
+            if (!made) return false;
+            prepare(made.get());
+            picture = kept_turned_.add(key, std::move(made), look->bytes()).get();
+            kept_turned_drawn_ = true;
+        } else if (look->w < src.w * turned.scale) {
+            passing = make_turned_picture(r_.get(), tex, src, *look, mirror, tint);
+            if (!passing) return false;
+            prepare(passing.get());
+            picture = passing.get();
+            tint = untinted;
+        } else {
+            return false;
+        }
+        // Half a pixel on: the renderer cuts a copy's place down to whole pixels, and a copy turned on the way comes
+        // out nearest its exact place.
+        SDL_FRect at = turned_place(*look, turned);
+        at.x += 0.5f, at.y += 0.5f;
+        const SDL_Point target = target_size();
+        const std::optional<PicturePart> part =
+            part_on_target(at, look->picture_w(), look->picture_h(), target.x, target.y);
+        if (!part) return true;
+        SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(picture, tint.a);
+        SDL_SetTextureBlendMode(picture, sdl_blend());
+        SDL_RenderCopyF(r_.get(), picture, &part->src, &part->dst);
+        return true;
     }
     // A translucent fill of whole pixels on the screen, blended from the kept strip of its colour; false when it
     // must be filled as it is.
@@ -823,7 +888,11 @@ private:
     KeptTextures<Color, TexturePtr, std::less<>> fill_strips_{fill_strip_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_frames_{kept_frame_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_large_frames_{kept_large_frame_budget};
+    KeptTextures<FrameKey, TexturePtr, std::less<>> kept_turned_{kept_turned_budget};
     SeenTwice frames_seen_;
+    SeenTwice turned_seen_;
+    bool kept_turned_drawn_ = false;  // this frame
+    int frames_without_turned_ = 0;
     int kept_made_ = 0;  // this frame
     struct {
         std::vector<SDL_Vertex> vertices;

@@ -25,7 +25,7 @@ public:
         TextureBudget budget;
     };
     struct KeptPictures {
-        Kept lines, outlines, frames, large_frames;
+        Kept lines, outlines, frames, large_frames, turned;
     };
     virtual KeptPictures kept_pictures() const = 0;
     // Bytes of pixels every texture holds now, by what it is for, to find where memory goes.
@@ -34,7 +34,7 @@ public:
         int pictures_count = 0;
         std::size_t silhouettes = 0;  // their white-flash copies
         std::size_t surfaces = 0;     // drawing surfaces (the tile pieces among them)
-        std::size_t kept = 0;         // lines, outlines, kept frames and fill strips
+        std::size_t kept = 0;         // lines, outlines, kept frames, turned frames and fill strips
         int decoding = 0;             // pictures whose decode is not made into a texture yet
     };
     virtual HeldPixels held_pixels() const = 0;

@@ -576,6 +576,130 @@ TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsWhenDoneEac
     EXPECT_EQ(kept.large_frames.use.count, 1u) << "only the one stretched over the view is kept apart";
 }
 
+// A frame drawn turned is kept at its angle and drawn from there scaled to the size asked: it must look as SDL's
+// own turned copy of the picture does, pivot in place, tinted, faded and cut by the view alike; where it lands
+// within a pixel, since both are put down by whole pixels.
+TEST_F(OffscreenRendererTest, AFrameKeptTurnedDrawsAsSdlTurnsIt) {
+    const fs::path png = temp_file("gradient_40x60.png");
+    write_png(png, 40, 60, [](int x, int y) { return Rgb{x * 6, y * 4, 200 - x * 2}; });
+    const TextureId picture = renderer->load_texture(png.string(), 1);
+    ASSERT_NE(picture, no_texture);
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> sdl_picture{
+        IMG_LoadTexture(renderer->native(), png.string().c_str()), SDL_DestroyTexture};
+    ASSERT_NE(sdl_picture, nullptr) << IMG_GetError();
+    SDL_SetTextureScaleMode(sdl_picture.get(), SDL_ScaleModeLinear);
+    struct Case {
+        const char* what;
+        double origin_x, origin_y, x, y, xscale, angle;
+        Uint8 red, green, blue;
+        double alpha;
+        BlendMode mode;
+    };
+    const Case cases[] = {
+        {"a sparkle by its foot, a degree past a quarter turn", 20, 60, 200, 300, 1, 91, 255, 255, 255, 1,
+         BlendMode::normal},
+        {"grown between the kept sizes, turned back", 20, 60, 400, 300, 1.3, -30, 255, 255, 255, 0.6,
+         BlendMode::normal},
+        {"mirrored about its corner, tinted and added", 0, 0, 600, 200, -0.9, 200, 255, 128, 0, 0.8,
+         BlendMode::additive},
+        {"larger than a kept frame holds, faint", 20, 30, 800, 300, 2.5, 45.25, 255, 255, 255, 0.3,
+         BlendMode::normal},
+        {"across the top of the view", 20, 60, 300, 40, 1.5, 10, 255, 255, 255, 1, BlendMode::normal},
+    };
+    const Rgb backdrop{30, 40, 60};
+    struct Drawn {
+        std::vector<Rgb> pixels;
+        double x = 0, y = 0;  // where what was drawn lies, weighed by how far it is from the backdrop
+    };
+    auto draw = [&](const Case& c, bool by_sdl) {
+        renderer->begin_frame(make_color_rgb(backdrop.r, backdrop.g, backdrop.b));
+        if (by_sdl) {
+            const double scale = std::abs(c.xscale);
+            const double ox = (c.xscale < 0 ? 40 - c.origin_x : c.origin_x) * scale, oy = c.origin_y * scale;
+            const SDL_FRect dst{static_cast<float>(c.x - ox), static_cast<float>(c.y - oy),
+                                static_cast<float>(40 * scale), static_cast<float>(60 * scale)};
+            const SDL_FPoint pivot{static_cast<float>(ox), static_cast<float>(oy)};
+            SDL_SetTextureBlendMode(sdl_picture.get(),
+                                    c.mode == BlendMode::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(sdl_picture.get(), c.red, c.green, c.blue);
+            SDL_SetTextureAlphaMod(sdl_picture.get(), static_cast<Uint8>(std::lround(c.alpha * 255)));
+            SDL_RenderCopyExF(renderer->native(), sdl_picture.get(), nullptr, &dst, -c.angle, &pivot,
+                              c.xscale < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        } else {
+            renderer->set_blend_mode(c.mode);
+            renderer->draw_texture_frame(picture, 0, 40, 60, c.origin_x, c.origin_y, c.x, c.y, c.xscale,
+                                         std::abs(c.xscale), c.angle, make_color_rgb(c.red, c.green, c.blue),
+                                         c.alpha);
+            renderer->set_blend_mode(BlendMode::normal);
+        }
+        capture();
+        Drawn d;
+        double weight = 0;
+        for (int y = std::max(0, static_cast<int>(c.y) - 160); y < std::min(576, static_cast<int>(c.y) + 160); ++y)
+            for (int x = static_cast<int>(c.x) - 160; x < static_cast<int>(c.x) + 160; ++x) {
+                const Rgb p = at(x, y);
+                const double w = std::abs(p.r - backdrop.r) + std::abs(p.g - backdrop.g) + std::abs(p.b - backdrop.b);
+                d.pixels.push_back(p);
+                d.x += w * x, d.y += w * y, weight += w;
+            }
+        if (weight > 0) d.x /= weight, d.y /= weight;
+        return d;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Drawn by_sdl = draw(c, true);
+        ASSERT_FALSE(HasFatalFailure());
+        const Drawn first = draw(c, false);  // as it comes, or turned at the size it is kept with its tint
+        draw(c, false);                      // kept now
+        const Drawn kept = draw(c, false);
+        for (const Drawn* drawn : {&first, &kept}) {
+            SCOPED_TRACE(drawn == &first ? "the first time" : "kept");
+            double difference = 0;
+            for (std::size_t i = 0; i < by_sdl.pixels.size(); ++i)
+                difference += std::abs(drawn->pixels[i].r - by_sdl.pixels[i].r) +
+                              std::abs(drawn->pixels[i].g - by_sdl.pixels[i].g) +
+                              std::abs(drawn->pixels[i].b - by_sdl.pixels[i].b);
+            EXPECT_LT(difference / static_cast<double>(by_sdl.pixels.size()), 2) << "per pixel, the colours summed";
+            EXPECT_NEAR(drawn->x, by_sdl.x, 0.75);
+            EXPECT_NEAR(drawn->y, by_sdl.y, 0.75);
+        }
+    }
+    EXPECT_EQ(renderer->kept_pictures().turned.use.count, std::size(cases));
+}
+
+// A battle's spinning sparkles keep hundreds of angles: they stay within their budget, the newest kept, and all
+// of them go once nothing has been drawn turned for two seconds.
+TEST_F(OffscreenRendererTest, TurnedFramesStayWithinTheirBudgetAndGoWhenNoLongerDrawn) {
+    const fs::path png = temp_file("plain_40x60.png");
+    write_png(png, 40, 60, [](int, int) { return Rgb{200, 100, 50}; });
+    const TextureId picture = renderer->load_texture(png.string(), 1);
+    ASSERT_NE(picture, no_texture);
+    auto turned = [&] { return renderer->kept_pictures().turned; };
+    constexpr int frames = 40, angles_a_frame = 20;
+    for (int frame = 0; frame < frames; ++frame) {
+        renderer->begin_frame(c_black);
+        for (int i = 0; i < angles_a_frame; ++i)
+            for (int twice = 0; twice < 2; ++twice)
+                renderer->draw_texture_frame(picture, 0, 40, 60, 20, 30, 500, 300, 1, 1,
+                                             (frame * angles_a_frame + i) * 0.25 + 1, c_white, 1);
+        renderer->end_frame();
+    }
+    const auto full = turned();
+    EXPECT_GT(full.use.count, 100u);
+    EXPECT_LT(full.use.count, static_cast<std::size_t>(frames * angles_a_frame)) << "the oldest made way";
+    EXPECT_LE(full.use.count, full.budget.count);
+    EXPECT_LE(full.use.bytes, full.budget.bytes);
+    EXPECT_EQ(renderer->held_pixels().kept, full.use.bytes) << "nothing else is kept here";
+
+    for (int frame = 1; frame <= 120; ++frame) {
+        renderer->begin_frame(c_black);
+        renderer->draw_texture_frame(picture, 0, 40, 60, 20, 30, 500, 300, 1, 1, 0, c_white, 1);  // not turned
+        renderer->end_frame();
+        ASSERT_EQ(turned().use.count, frame < 120 ? full.use.count : 0u) << "after " << frame << " frames";
+    }
+    EXPECT_EQ(turned().use.bytes, 0u);
+}
+
 // Large translucent fills take a quicker way than small or fractional ones: every way must blend the same
 // colour over what lies beneath, and nothing outside the rectangle.
 TEST_F(OffscreenRendererTest, TranslucentFillsBlendTheirColourWhicheverWayTheyAreDrawn) {
