@@ -5,6 +5,7 @@
 #include "assets/pack_report.hpp"
 #include "assets/pack_settings.hpp"
 #include "platform/gfx/png_check.hpp"
+#include "platform/io/background_commits.hpp"
 #include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
 
@@ -42,6 +43,8 @@ void load_file_sprite(platform::SpriteId sprite, std::string_view filename, int 
     platform::World& world = platform::World::current();
     const std::filesystem::path path = platform::working_directory().path_of(filename);
     if (!world.sprites().valid(sprite) || path.empty()) return;
+    // A picture of the last load whose deletion is still under way is read as the deletion leaves it.
+    platform::wait_for_commit_of(path);
     platform::CheckedPicture picture =
         platform::read_checked_png(path.string(), picture_limit(filename, world.sprites().info(sprite).name));
     const std::string why = picture.ok() ? "it cannot be cut into its frames" : picture.error;

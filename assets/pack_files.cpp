@@ -6,9 +6,12 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "assets/asset_manifest.hpp"
 #include "assets/pack_report.hpp"
 #include "assets/pack_settings.hpp"
+#include "platform/io/background_commits.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/zip_extract.hpp"
 #include "platform/runtime/worker_pool.hpp"
@@ -24,14 +27,35 @@ std::set<Place>& extracted_pictures() {
     return pictures;
 }
 
-// A pack being unpacked ahead. The worker writes `staged` and only the frame thread reads it, after waiting for
-// the job.
+// A pack being unpacked ahead. The worker writes `staged` and `moved_ahead`, and only the frame thread reads
+// them, after waiting for the job.
 struct Unpacking {
     platform::ArchiveFile file;
     platform::FileStamp stamp;
+    std::set<std::string> ahead;  // the names the worker may move into place itself
     std::optional<platform::StagedZip> staged;
+    std::vector<std::string> moved_ahead;
     platform::WorkerPool::JobId job = 0;
 };
+
+// The files of the pack that no other pack of the manifest holds: whenever they land, no open of another pack
+// can be overtaken by them, so the worker moves them and the open is left only the shared ones.
+std::set<std::string> names_only_in(std::string_view pack) {
+    std::map<std::string, int> holders;
+    const PackRecord* own = nullptr;
+    for (const PackRecord& p : asset_manifest().packs) {
+        if (p.name == pack) own = &p;
+        for (const PictureRecord& picture : p.pictures) ++holders[picture.file];
+        for (const SoundRecord& sound : p.sounds) ++holders[sound.file];
+    }
+    std::set<std::string> names;
+    if (own == nullptr) return names;
+    for (const PictureRecord& picture : own->pictures)
+        if (holders[picture.file] == 1) names.insert(picture.file);
+    for (const SoundRecord& sound : own->sounds)
+        if (holders[sound.file] == 1) names.insert(sound.file);
+    return names;
+}
 
 // Keyed by (working directory, pack name); the frame thread's alone.
 std::map<Place, std::shared_ptr<Unpacking>>& unpacking() {
@@ -45,9 +69,13 @@ bool unpacking_in(const std::filesystem::path& root) {
     return false;
 }
 
-// Waits for the worker, or stops it from beginning.
-void settle(Unpacking& pack) {
+// Waits for the worker, or stops it from beginning, and deletes what it moved into place for an open that
+// will not come.
+void withdraw(const std::filesystem::path& root, Unpacking& pack) {
     if (!platform::WorkerPool::shared().cancel(pack.job)) platform::WorkerPool::shared().wait(pack.job);
+    std::vector<std::filesystem::path> landed;
+    for (const std::string& name : pack.moved_ahead) landed.push_back(root / name);
+    platform::remove_in_background(std::move(landed));
 }
 
 // The pack unpacked ahead and moved into place, when the archive now named `archive` is the one it read.
@@ -56,10 +84,12 @@ std::optional<platform::ZipExtractResult> take_unpacked(const Place& place, cons
     if (found == unpacking().end()) return std::nullopt;
     const std::shared_ptr<Unpacking> pack = found->second;
     unpacking().erase(found);
-    const bool same = platform::FileStamp::of(archive) == pack->stamp;
-    if (same) platform::WorkerPool::shared().wait(pack->job);
-    else settle(*pack);
-    if (!same || !pack->staged) return std::nullopt;
+    if (platform::FileStamp::of(archive) != pack->stamp) {
+        withdraw(place.first, *pack);
+        return std::nullopt;
+    }
+    platform::WorkerPool::shared().wait(pack->job);
+    if (!pack->staged) return std::nullopt;
     return pack->staged->move_into_place();
 }
 
@@ -83,16 +113,18 @@ void start_unpacking(std::string_view pak) {
     pack->file = platform::ArchiveFile(dir.path_of(pak_file));
     if (!pack->file.is_open()) return;
     pack->stamp = pack->file.stamp();
+    pack->ahead = names_only_in(name);
     if (!unpacking_in(dir.root())) platform::remove_stale_extractions(dir.root());
     pack->job = platform::WorkerPool::shared().submit(
         [pack, root = dir.root(), rules = pack_settings().zip_rules] {
             pack->staged = platform::StagedZip::read(std::move(pack->file), root, rules);
+            pack->moved_ahead = pack->staged->move_ahead(pack->ahead);
         });
     unpacking().emplace(Place{dir.root(), name}, std::move(pack));
 }
 
 void discard_unpacked_packs() {
-    for (const auto& [place, pack] : unpacking()) settle(*pack);
+    for (const auto& [place, pack] : unpacking()) withdraw(place.first, *pack);
     unpacking().clear();
 }
 
@@ -126,8 +158,11 @@ void load_file_close(std::string_view pak) {
 }
 
 void delete_extracted_pictures() {
-    for (const auto& [root, file] : extracted_pictures()) platform::FileFolder(root).remove(file);
+    std::vector<std::filesystem::path> files;
+    for (const auto& [root, file] : extracted_pictures()) files.push_back(platform::FileFolder(root).path_of(file));
     extracted_pictures().clear();
+    // Hundreds of files: the disk's work is left to the background, and whatever touches them next waits.
+    platform::remove_in_background(std::move(files));
 }
 
 }  // namespace game

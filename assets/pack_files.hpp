@@ -2,8 +2,9 @@
 // Opening and closing a pack: "<pack>.pak" in the working directory is renamed "<pack>.zip" while it is open
 // and extracted there, whole or not at all (a pack can come from a download). The pictures each open writes
 // are remembered, so that the clean-up after loading deletes those and nothing else. A pack can be unpacked
-// ahead, on a worker thread, into a hidden folder; its open then only moves the files into place, waiting for
-// the worker when it is not done, so what the open leaves is the same either way.
+// ahead, on a worker thread, into a hidden folder, the worker moving into place the files that no other pack of
+// the manifest holds; its open then only moves the others, waiting for the worker when it is not done, so what
+// the open leaves is the same either way.
 #include <string_view>
 
 namespace game {
@@ -13,10 +14,12 @@ namespace game {
 // sound file within the bounds, extracts nothing and is reported once on stderr.
 void load_file_open(std::string_view pak);
 // Starts unpacking "<pak>.pak" on a worker thread for the load_file_open of it to come; nothing but a hidden
-// folder appears in the working directory until then. Nothing happens for a pack that is missing or already
-// being unpacked there. An open that finds the pack changed since unpacks it again itself.
+// folder and the files only that pack holds appears in the working directory until then. Nothing happens for a
+// pack that is missing or already being unpacked there. An open that finds the pack changed since deletes what
+// the worker moved and unpacks it again itself.
 void start_unpacking(std::string_view pak);
-// Forgets every pack unpacked ahead and not opened since, waiting for those a worker is unpacking now.
+// Forgets every pack unpacked ahead and not opened since, waiting for those a worker is unpacking now and
+// deleting what they moved into place.
 void discard_unpacked_packs();
 
 // When "<pak>.zip" exists: renames it back to "<pak>.pak". The extracted files stay.

@@ -10,8 +10,8 @@ void sc_load_file_name_ajuste();
 // Deletes every pack of the manifest in both names, whatever the case of the file names, then "filever.ini";
 // every other file stays.
 void sc_reparar_dados();
-// Deletes the pictures extracted by the packs opened since the last call, and no other file; packs unpacked
-// ahead and never opened are forgotten.
+// Deletes the pictures extracted by the packs opened since the last call, and no other file, in the background
+// (whatever touches those files next waits for it); packs unpacked ahead and never opened are forgotten.
 void sc_load_file_delete_all();
 
 }  // namespace game

@@ -6,7 +6,8 @@
 // percentile and worst frame and the most memory resident after any of its frames. The row fails when any room's
 // 99th percentile or worst frame reaches one frame at 60 fps, or the process's peak reaches 150 MB.
 // GAME_TOUR_ROOMS (play room names, comma-separated) plays only those, in the tour's order, to time one room
-// quickly; start-up and the loading rooms on the way still run.
+// quickly; start-up and the loading rooms on the way still run. GAME_TOUR_SLOW=MS lists every frame that takes
+// MS or more: its room, its number in that room and, in a loading room, the steps done.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "bench/peak_memory.hpp"
 #include "bench/tour_walker.hpp"
 #include "core/globals.hpp"
+#include "play/load_room.hpp"
 #include "play/room_change.hpp"
 #include "world/rain_director.hpp"
 #include "world/room_set.hpp"
@@ -129,6 +131,7 @@ public:
         RoomTimes& at = log_.of(world.room());
         at.loading = bench::in_loading_room(world);
         at.times.measure(at.loading, [&] { run_.game().step(); });
+        if (slow_ms_ > 0 && at.times.all_ms().back() >= slow_ms_) say_slow(at);
         const double resident = bench::resident_mb();
         if (resident > at.resident_mb) {
             at.resident_mb = resident;
@@ -180,6 +183,20 @@ public:
     }
 
 private:
+    // GAME_TOUR_SLOW: the frame time from which a frame is listed; 0 lists none.
+    static double slow_from_env() {
+        const char* env = std::getenv("GAME_TOUR_SLOW");
+        return env != nullptr ? std::atof(env) : 0;
+    }
+
+    void say_slow(const RoomTimes& at) {
+        std::printf("slow frame: %s #%zu %.1f ms", at.room.c_str(), at.times.count() - 1, at.times.all_ms().back());
+        // The room may have changed during the frame: the steps are those of the loading room it ran in.
+        if (const auto* load = run_.world().first<game::ob_load>(); load != nullptr && at.loading)
+            std::printf(" (release %.0f, load %.0f of %.0f)", load->cont, load->cont_file, load->cont_file_max);
+        std::printf("\n");
+    }
+
     std::string rooms_dir() const { return run_.game().options().data_dir + "/rooms"; }
 
     bench::DrawnGame& run_;
@@ -187,6 +204,7 @@ private:
     bench::TourWalker walker_;
     std::string packs_of_;  // the loading room whose packs are bound
     const bool show_held_ = bench::show_held_memory();
+    const double slow_ms_ = slow_from_env();
 };
 
 void print_rooms(const TourLog& log) {

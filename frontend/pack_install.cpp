@@ -8,6 +8,7 @@
 #include "menus/menu_kinds_above.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/ini.hpp"
+#include "platform/io/staged_file.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -29,7 +30,7 @@ int finish_install(PackCopies& copies) {
     // The marker only says the first copy was made: a pack it missed is copied by the refresh that follows.
     platform::IniDocument marker;
     marker.set_number("settings", "files", 1);
-    (void)platform::working_directory().write_atomic(install_marker_file, marker.to_text());
+    (void)platform::write_atomic_in_background(platform::working_directory(), install_marker_file, marker.to_text());
     return copied;
 }
 

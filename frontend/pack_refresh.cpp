@@ -10,6 +10,7 @@
 #include "frontend/start_options.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/ini.hpp"
+#include "platform/io/staged_file.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -71,7 +72,8 @@ void ob_file_diretory_check::refresh_pack(RecordedPack& pack) {
 void ob_file_diretory_check::write_record() const {
     platform::IniDocument ini;
     for (const RecordedPack& pack : packs) ini.set_number(version_record_section, record_key(pack.record), pack.recorded);
-    (void)platform::working_directory().write_atomic(version_record_file, ini.to_text());
+    // A record lost to a crash only makes the next start copy again, so the sync need not hold the frame.
+    (void)platform::write_atomic_in_background(platform::working_directory(), version_record_file, ini.to_text());
 }
 
 void ob_file_diretory_check::on_alarm(int n) {

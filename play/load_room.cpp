@@ -200,8 +200,8 @@ void ob_load::on_alarm(int n) {
             arm_next_phase(timer_leave);
             return;
         case timer_leave: {
-            // The destination opens with every picture the steps bound; the decodes have had the pause to finish.
-            world().renderer().finish_pending_textures();
+            // No waiting for the decodes still running: their textures are made as they finish, within the
+            // frames' budget, and a picture drawn before then is made when first drawn.
             sc_load_file_delete_all();
             if (global.teleporte_room != 1) global.prox_room = global.load_room_end;
             World& w = world();

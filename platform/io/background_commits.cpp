@@ -11,6 +11,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/io/files.hpp"
+
 namespace platform {
 namespace {
 
@@ -74,15 +76,16 @@ public:
             shared->changed.notify_all();
         }).detach();
         last_ = outcome;
-        unsettled_.push_back({std::move(outcome), std::move(settled)});
+        // One with nothing to tell is never waited for on a frame.
+        if (settled) unsettled_.push_back({std::move(outcome), std::move(settled)});
     }
 
-    void wait_for(const std::filesystem::path& target) {
+    // Returns once no pending target passes the test.
+    template <class Matches>
+    void wait_while_pending(Matches matches) {
         if (shared_->pending_count.load() == 0) return;
         std::unique_lock lock(shared_->mutex);
-        shared_->changed.wait(lock, [&] {
-            return std::find(shared_->pending.begin(), shared_->pending.end(), target) == shared_->pending.end();
-        });
+        shared_->changed.wait(lock, [&] { return std::none_of(shared_->pending.begin(), shared_->pending.end(), matches); });
     }
 
     void frame() {
@@ -92,7 +95,10 @@ public:
         settle(due);
     }
 
-    void settle_all() { settle(unsettled_.size()); }
+    void settle_all() {
+        settle(unsettled_.size());
+        wait_for_all();
+    }
 
     void wait_for_all() {
         if (last_) wait_done(*last_);
@@ -113,7 +119,7 @@ private:
         }
         for (Unsettled& u : now) {
             wait_done(*u.outcome);
-            if (u.settled) u.settled(u.outcome->ok);
+            u.settled(u.outcome->ok);
         }
     }
 
@@ -139,6 +145,25 @@ void settle_background_commits() { committer().settle_all(); }
 
 void background_commits_frame() { committer().frame(); }
 
-void wait_for_commit_of(const std::filesystem::path& target) { committer().wait_for(target); }
+void wait_for_commit_of(const std::filesystem::path& target) {
+    committer().wait_while_pending([&](const std::filesystem::path& t) { return t == target; });
+}
+
+void wait_for_commits_in(const std::filesystem::path& folder) {
+    committer().wait_while_pending([&](const std::filesystem::path& t) { return t.parent_path() == folder; });
+}
+
+void remove_in_background(std::vector<std::filesystem::path> files) {
+    if (files.empty()) return;
+    std::vector<std::filesystem::path> targets = files;
+    commit_in_background(
+        std::move(targets),
+        [files = std::move(files)] {
+            bool all = true;
+            for (const std::filesystem::path& f : files) all = remove_plain_file(f) && all;
+            return all;
+        },
+        nullptr);
+}
 
 }  // namespace platform

@@ -19,11 +19,17 @@ using CommitSettled = std::function<void(bool)>;  // runs on the game's thread w
 
 // `targets` are the files the job replaces.
 void commit_in_background(std::vector<std::filesystem::path> targets, CommitJob job, CommitSettled settled);
-// Waits for every commit handed over and settles them, oldest first.
+// Waits for every commit handed over (deletions too) and settles them, oldest first.
 void settle_background_commits();
 // Counts a frame; settles the commits whose frames are up. The world calls it as each frame begins.
 void background_commits_frame();
 // Returns once no commit of `target` is pending (at once when none is).
 void wait_for_commit_of(const std::filesystem::path& target);
+// Returns once no commit of a file in `folder` (at its top level) is pending.
+void wait_for_commits_in(const std::filesystem::path& folder);
+
+// Deletes the files (plain files or links, nothing else) on the commits' thread, in turn with the commits; the
+// game has nothing to hear of it, and an operation on one of those files waits for it like for a commit.
+void remove_in_background(std::vector<std::filesystem::path> files);
 
 }  // namespace platform

@@ -108,18 +108,22 @@ bool FileFolder::copy_to(std::string_view name, const FileFolder& dest, std::str
     return in.eof() && out.commit();
 }
 
-bool FileFolder::remove(std::string_view name) const {
-    const fs::path path = settled(path_of(name));
-    if (path.empty()) return false;
+bool remove_plain_file(const fs::path& path) {
     std::error_code ec;
     const fs::file_type type = fs::symlink_status(path, ec).type();
     if (type != fs::file_type::regular && type != fs::file_type::symlink) return false;
     return fs::remove(path, ec) && !ec;
 }
 
+bool FileFolder::remove(std::string_view name) const {
+    const fs::path path = settled(path_of(name));
+    return !path.empty() && remove_plain_file(path);
+}
+
 std::vector<std::string> FileFolder::find(std::string_view pattern, NameCase name_case) const {
     std::vector<std::string> names;
     if (!valid_pattern(pattern)) return names;
+    wait_for_commits_in(root_);
     std::error_code ec;
     for (fs::directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();

@@ -53,6 +53,9 @@ private:
     std::filesystem::path root_;
 };
 
+// Deletes the regular file or link at `path`; false when none was deleted. Waits for no commit.
+bool remove_plain_file(const std::filesystem::path& path);
+
 // The per-user data folder: $XDG_DATA_HOME/crystal-roads, else ~/.local/share/crystal-roads.
 std::filesystem::path default_working_directory();
 // The folder every game file lives in; the default one until set_working_directory is called.

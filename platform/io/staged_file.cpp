@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -103,6 +104,15 @@ std::optional<StagedFile> stage_file(const FileFolder& folder, std::string_view 
     StagedFile out(folder.root(), name);
     if (!out.write(bytes.data(), bytes.size())) return std::nullopt;
     return out;
+}
+
+bool write_atomic_in_background(const FileFolder& folder, std::string_view name, std::string_view bytes) {
+    std::optional<StagedFile> staged = stage_file(folder, name, bytes);
+    if (!staged) return false;
+    std::vector<fs::path> targets{staged->target()};
+    auto file = std::make_shared<StagedFile>(std::move(*staged));
+    commit_in_background(std::move(targets), [file] { return file->commit(); }, nullptr);
+    return true;
 }
 
 int remove_stale_temps_of(const FileFolder& folder, std::string_view name) {

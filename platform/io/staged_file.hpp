@@ -40,6 +40,10 @@ private:
 // (perhaps on another thread); nothing when the name is not plain or the file could not be made or written.
 std::optional<StagedFile> stage_file(const FileFolder& folder, std::string_view name, std::string_view bytes);
 
+// FileFolder::write_atomic with the sync and rename left to the commits' thread: the bytes are staged now, and
+// a later operation on the file waits for the commit; nothing is told of it. False when they cannot be staged.
+bool write_atomic_in_background(const FileFolder& folder, std::string_view name, std::string_view bytes);
+
 // Deletes the temporary files that writes of `name` killed before their commit left in `folder` (".NAME."
 // and six letters or digits); how many.
 int remove_stale_temps_of(const FileFolder& folder, std::string_view name);

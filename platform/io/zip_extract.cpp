@@ -15,6 +15,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/io/background_commits.hpp"
 #include "platform/io/files.hpp"
 
 namespace platform {
@@ -239,6 +240,7 @@ StagedZip& StagedZip::operator=(StagedZip&& other) noexcept {
         refused_ = std::move(other.refused_);
         damaged_ = std::move(other.damaged_);
         names_ = std::move(other.names_);
+        moved_ahead_ = std::move(other.moved_ahead_);
     }
     return *this;
 }
@@ -251,25 +253,53 @@ void StagedZip::discard() {
     hidden_.clear();
 }
 
+namespace {
+
+// A file of the same name still being deleted in the background must be gone before this one lands.
+std::string move_entry(const fs::path& from, const fs::path& to, const std::string& name) {
+    wait_for_commit_of(to);
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return ec ? "entry " + printable(name) + " cannot be moved into place: " + ec.message() : std::string();
+}
+
+}  // namespace
+
+const std::vector<std::string>& StagedZip::move_ahead(const std::set<std::string>& names) {
+    if (!refused_.empty() || !damaged_.empty() || hidden_.empty() || !moved_ahead_.empty()) return moved_ahead_;
+    std::vector<std::string> chosen;
+    for (const std::string& name : names_)
+        if (names.contains(name)) chosen.push_back(name);
+    if (!check_destinations(chosen, folder_).empty()) return moved_ahead_;
+    for (const std::string& name : chosen) {
+        if (!move_entry(hidden_ / name, folder_ / name, name).empty()) break;  // move_into_place says why
+        moved_ahead_.push_back(name);
+    }
+    return moved_ahead_;
+}
+
 ZipExtractResult StagedZip::move_into_place() {
     ZipExtractResult result;
+    const std::set<std::string> ahead(moved_ahead_.begin(), moved_ahead_.end());
+    std::vector<std::string> rest;
+    for (const std::string& name : names_)
+        if (!ahead.contains(name)) rest.push_back(name);
     // In the order the checks come in when nothing is read ahead: the rules, the destinations, the data.
     if (!refused_.empty()) result.error = refused_;
-    else if (result.error = check_destinations(names_, folder_); result.ok() && !damaged_.empty())
+    else if (result.error = check_destinations(rest, folder_); result.ok() && !damaged_.empty())
         result.error = damaged_;
-    if (result.ok()) {
-        for (const std::string& name : names_) {
-            std::error_code ec;
-            fs::rename(hidden_ / name, folder_ / name, ec);
-            if (ec) {
-                result.error = "entry " + printable(name) + " cannot be moved into place: " + ec.message();
-                break;
-            }
+    for (const std::string& name : names_) {
+        if (ahead.contains(name)) {
             result.files.push_back(name);
+            continue;
         }
+        if (!result.ok()) continue;  // nothing more lands after a failed move
+        result.error = move_entry(hidden_ / name, folder_ / name, name);
+        if (result.ok()) result.files.push_back(name);
     }
     discard();
     names_.clear();
+    moved_ahead_.clear();
     return result;
 }
 

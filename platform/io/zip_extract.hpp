@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,13 @@ public:
     StagedZip& operator=(StagedZip&& other) noexcept;
     ~StagedZip();
 
+    // Moves the entries of those names into the folder now, when the archive passed every check and their
+    // destinations take files; the rest wait for move_into_place. Meant for names no other archive writes, so
+    // that landing them early changes nothing that a later open would not. The names moved.
+    const std::vector<std::string>& move_ahead(const std::set<std::string>& names);
     // Checks every entry's destination, then moves the entries into the folder; the outcome is the one
-    // extract_zip gives for the same archive and folder. Once only: the staged files are gone after.
+    // extract_zip gives for the same archive and folder (the entries moved ahead count as moved). Once only:
+    // the staged files are gone after.
     ZipExtractResult move_into_place();
 
 private:
@@ -93,6 +99,7 @@ private:
     std::string refused_;  // found before anything was read: the archive or an entry breaks the rules
     std::string damaged_;  // found while reading
     std::vector<std::string> names_;
+    std::vector<std::string> moved_ahead_;
 };
 
 // Removes the hidden folders of extractions that were stopped before they ended. Only while no StagedZip of

@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "assets/sound_globals.hpp"
 #include "core/globals.hpp"
 #include "platform/audio/audio.hpp"
+#include "platform/io/background_commits.hpp"
 #include "platform/io/files.hpp"
 #include "platform/runtime/clock.hpp"
 #include "platform/runtime/world.hpp"
@@ -47,6 +50,7 @@ std::string read_file(const fs::path& path) {
 void write_file(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::set<std::string> listing(const fs::path& folder) {
+    platform::wait_for_commits_in(folder);  // the clean-up's deletions run in the background
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
     return names;
@@ -388,6 +392,70 @@ TEST_F(Packs, PacksUnpackedAheadAndNeverOpenedLeaveNothing) {
     game::load_file_close("b");
     game::sc_load_file_delete_all();
     EXPECT_EQ(listing(work.path), (std::set<std::string>{"a.pak", "b.pak"}));
+}
+
+// The manifest's packs "a" and "b", each holding a picture of its own and one picture both hold.
+game::AssetManifest manifest_sharing_a_picture() {
+    game::AssetManifest manifest;
+    for (const char* name : {"a", "b"}) {
+        game::PackRecord pack;
+        pack.name = name;
+        pack.file = pack.name + ".pak";
+        for (const std::string& file : {"sp_" + pack.name + ".png", std::string("sp_shared.png")}) {
+            game::PictureRecord picture;
+            picture.file = file;
+            picture.sprite = file.substr(0, file.size() - 4);
+            pack.pictures.push_back(picture);
+        }
+        manifest.packs.push_back(pack);
+    }
+    return manifest;
+}
+
+// Whether the worker has moved the file into place within a few seconds.
+bool lands(const fs::path& file) {
+    for (int i = 0; i < 500 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return fs::exists(file);
+}
+
+// A worker moves a pack's own files into place as soon as it has them; a file two packs hold waits for the
+// opens, so the pack opened last gives it whatever order the workers finished in.
+TEST_F(Packs, OnlyFilesNoOtherPackHoldsLandAheadAndTheOpensOrderTheRest) {
+    game::set_asset_manifest(manifest_sharing_a_picture());
+    for (const bool b_last : {true, false}) {
+        write_pack(at("a.pak"), {{"sp_a.png", "a's own"}, {"sp_shared.png", "a's shared"}});
+        write_pack(at("b.pak"), {{"sp_b.png", "b's own"}, {"sp_shared.png", "b's shared"}});
+        game::start_unpacking("a");
+        game::start_unpacking("b");
+        ASSERT_TRUE(lands(at("sp_a.png")) && lands(at("sp_b.png")));
+        EXPECT_FALSE(fs::exists(at("sp_shared.png")));
+        for (const char* pack : b_last ? std::vector{"a", "b"} : std::vector{"b", "a"}) {
+            game::load_file_open(pack);
+            game::load_file_close(pack);
+        }
+        EXPECT_EQ(read_file(at("sp_shared.png")), b_last ? "b's shared" : "a's shared");
+        EXPECT_EQ(read_file(at("sp_a.png")), "a's own");
+        game::sc_load_file_delete_all();
+        EXPECT_EQ(listing(work.path), (std::set<std::string>{"a.pak", "b.pak"}));
+    }
+}
+
+// What a worker moved ahead for an open that never comes, or for a pack replaced before its open, goes again.
+TEST_F(Packs, FilesLandedAheadForNoOpenAreDeleted) {
+    game::set_asset_manifest(manifest_sharing_a_picture());
+    for (const bool replaced : {false, true}) {
+        write_pack(at("a.pak"), {{"sp_a.png", "a's own"}, {"sp_shared.png", "a's shared"}});
+        game::start_unpacking("a");
+        ASSERT_TRUE(lands(at("sp_a.png")));
+        if (replaced) {
+            write_pack(at("a.pak"), {{"sp_shared.png", "the new a's shared"}});
+            game::load_file_open("a");
+            game::load_file_close("a");
+            EXPECT_EQ(listing(work.path), (std::set<std::string>{"a.pak", "sp_shared.png"})) << "replaced";
+        }
+        game::sc_load_file_delete_all();
+        EXPECT_EQ(listing(work.path), std::set<std::string>{"a.pak"}) << replaced;
+    }
 }
 
 TEST_F(Packs, DeleteAllDeletesOnlyWhatWasExtracted) {

@@ -17,6 +17,7 @@
 #include "frontend/settings_file.hpp"
 #include "frontend/start_copies_ahead.hpp"
 #include "frontend/studio_logo.hpp"
+#include "platform/io/background_commits.hpp"
 #include "platform/io/ini.hpp"
 #include "tests/support/draw_log.hpp"
 #include "tests/support/test_world.hpp"
@@ -27,6 +28,7 @@ namespace fs = std::filesystem;
 using game::global;
 
 std::string read(const fs::path& p) {
+    platform::wait_for_commit_of(p);  // the records are synced in the background
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -386,10 +388,14 @@ TEST_F(StartupChain, TheRefreshCopiesPacksWhoseShippedVersionIsHigher) {
         int record_written = 0;
         while (frame < 100 && w().room() == "ro_pack_refresh") {
             ++frame;
-            // Taken away before each frame: the frame that brings it back is the one that wrote it.
-            if (!record_written) fs::remove(workdir.dir / game::version_record_file);
+            // Taken away before each frame: the frame that brings it back is the one that wrote it (its sync runs
+            // in the background).
+            const fs::path record_file = workdir.dir / game::version_record_file;
+            platform::wait_for_commit_of(record_file);
+            if (!record_written) fs::remove(record_file);
             w().step_frame();
-            if (fs::exists(workdir.dir / game::version_record_file) && !record_written) record_written = frame;
+            platform::wait_for_commit_of(record_file);
+            if (fs::exists(record_file) && !record_written) record_written = frame;
             for (const game::RecordedPack& p : table)
                 if (fs::exists(workdir.dir / p.file) && working(p.file) != "old" &&
                     std::none_of(copied.begin(), copied.end(), [&](const auto& x) { return x.first == p.file; }))

@@ -6,10 +6,12 @@
 #include <zip.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -17,10 +19,12 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/io/background_commits.hpp"
 #include "platform/io/zip_extract.hpp"
 #include "platform/runtime/worker_pool.hpp"
 
@@ -306,6 +310,33 @@ TEST(ZipExtract, GoodArchiveLandsWholeAndReplacesOlderFiles) {
     EXPECT_EQ(read_file(out / "empty.png"), "");
     EXPECT_EQ(read_file(out / "keep.txt"), "not in the archive");
     EXPECT_EQ(listing(out), (std::set<std::string>{"a.png", "b_2-x.ogg", "empty.png", "keep.txt"}));
+}
+
+// The last load's pictures are deleted in the background; the next pack holding the same names must land after
+// that deletion, not under it. A commit that holds the background's queue makes the deletion come late.
+TEST(ZipExtract, AnArchiveLandsAfterTheDeletionOfItsNamesStillUnderWay) {
+    TempFolder tmp;
+    const fs::path archive = tmp.path / "pack.zip", out = tmp.path / "out";
+    fs::create_directory(out);
+    write_file(out / "a.png", "the last load's a");
+    write_zip(archive, {{"a.png", picture_bytes}});
+
+    std::promise<void> release;
+    platform::commit_in_background({tmp.path / "held"}, [held = release.get_future().share()] {
+        held.wait();
+        return true;
+    }, [](bool) {});
+    platform::remove_in_background({out / "a.png"});
+    auto releasing = std::async(std::launch::async, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        release.set_value();
+    });
+
+    const platform::ZipExtractResult result = platform::extract_zip(archive, out, pictures_and_sounds());
+    platform::settle_background_commits();
+
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(read_file(out / "a.png"), picture_bytes);
 }
 
 }  // namespace

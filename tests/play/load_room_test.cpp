@@ -17,6 +17,7 @@
 #include "assets/staged_loaders.hpp"
 #include "core/globals.hpp"
 #include "core/kind_lookup.hpp"
+#include "platform/io/background_commits.hpp"
 #include "platform/io/files.hpp"
 #include "play/load_room.hpp"
 #include "tests/support/test_world.hpp"
@@ -383,6 +384,7 @@ protected:
     bool bound(const char* sprite) const { return tw.sprites.info(tw.sprites.find(sprite)).bound; }
     platform::SoundId sound(const char* name) const { return *game::find_sound_global(name); }
     bool pictures_on_disk() const {
+        platform::wait_for_commits_in(work.path);  // the clean-up deletes in the background
         for (const auto& e : fs::directory_iterator(work.path))
             if (e.path().extension() == ".png") return true;
         return false;

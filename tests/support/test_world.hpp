@@ -16,6 +16,7 @@
 #include "core/globals.hpp"
 #include "core/run_options.hpp"
 #include "play/startup.hpp"
+#include "platform/io/background_commits.hpp"
 #include "platform/io/files.hpp"
 #include "platform/runtime/world.hpp"
 #include "tests/support/test_kind_rules.hpp"
@@ -37,6 +38,7 @@ struct ScopedWorkingDirectory {
     }
     ~ScopedWorkingDirectory() {
         platform::set_working_directory(platform::default_working_directory());
+        platform::wait_for_commits_in(dir);  // deletions still under way there
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
