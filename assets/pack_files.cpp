@@ -24,12 +24,18 @@ std::set<Place>& extracted_pictures() {
     return pictures;
 }
 
-// A pack being unpacked ahead. The worker writes `staged` and only the frame thread reads it, after waiting for
-// the job.
+void remember_extracted(const std::filesystem::path& root, const platform::ZipExtractResult& result) {
+    for (const std::string& file : result.files)
+        if (file.ends_with(".png")) extracted_pictures().emplace(root, file);
+}
+
+// A pack being unpacked ahead. The worker writes `staged` (or `placed`, when it moves the files too) and only
+// the frame thread reads them, after waiting for the job.
 struct Unpacking {
     platform::ArchiveFile file;
     platform::FileStamp stamp;
     std::optional<platform::StagedZip> staged;
+    std::optional<platform::ZipExtractResult> placed;
     platform::WorkerPool::JobId job = 0;
 };
 
@@ -45,9 +51,11 @@ bool unpacking_in(const std::filesystem::path& root) {
     return false;
 }
 
-// Waits for the worker, or stops it from beginning.
-void settle(Unpacking& pack) {
+// Waits for the worker, or stops it from beginning. What it already moved into place is left to the next
+// deletion.
+void settle(const std::filesystem::path& root, Unpacking& pack) {
     if (!platform::WorkerPool::shared().cancel(pack.job)) platform::WorkerPool::shared().wait(pack.job);
+    if (pack.placed) remember_extracted(root, *pack.placed);
 }
 
 // The pack unpacked ahead and moved into place, when the archive now named `archive` is the one it read.
@@ -57,9 +65,13 @@ std::optional<platform::ZipExtractResult> take_unpacked(const Place& place, cons
     const std::shared_ptr<Unpacking> pack = found->second;
     unpacking().erase(found);
     const bool same = platform::FileStamp::of(archive) == pack->stamp;
-    if (same) platform::WorkerPool::shared().wait(pack->job);
-    else settle(*pack);
-    if (!same || !pack->staged) return std::nullopt;
+    if (!same) {
+        settle(place.first, *pack);
+        return std::nullopt;
+    }
+    platform::WorkerPool::shared().wait(pack->job);
+    if (pack->placed) return std::move(pack->placed);
+    if (!pack->staged) return std::nullopt;
     return pack->staged->move_into_place();
 }
 
@@ -74,7 +86,7 @@ platform::ZipExtractResult extract(const platform::FileFolder& dir, const std::s
 
 }  // namespace
 
-void start_unpacking(std::string_view pak) {
+void start_unpacking(std::string_view pak, UnpackAhead where) {
     const platform::FileFolder& dir = platform::working_directory();
     const std::string name(pak), pak_file = name + ".pak";
     if (!platform::is_plain_file_name(pak_file) || unpacking().contains({dir.root(), name})) return;
@@ -85,14 +97,16 @@ void start_unpacking(std::string_view pak) {
     pack->stamp = pack->file.stamp();
     if (!unpacking_in(dir.root())) platform::remove_stale_extractions(dir.root());
     pack->job = platform::WorkerPool::shared().submit(
-        [pack, root = dir.root(), rules = pack_settings().zip_rules] {
-            pack->staged = platform::StagedZip::read(std::move(pack->file), root, rules);
+        [pack, root = dir.root(), rules = pack_settings().zip_rules, where] {
+            platform::StagedZip staged = platform::StagedZip::read(std::move(pack->file), root, rules);
+            if (where == UnpackAhead::in_place) pack->placed = staged.move_into_place();
+            else pack->staged = std::move(staged);
         });
     unpacking().emplace(Place{dir.root(), name}, std::move(pack));
 }
 
 void discard_unpacked_packs() {
-    for (const auto& [place, pack] : unpacking()) settle(*pack);
+    for (const auto& [place, pack] : unpacking()) settle(place.first, *pack);
     unpacking().clear();
 }
 
@@ -112,8 +126,7 @@ void load_file_open(std::string_view pak) {
         return;
     }
     const platform::ZipExtractResult result = extract(dir, name, zip_file);
-    for (const std::string& file : result.files)
-        if (file.ends_with(".png")) extracted_pictures().emplace(dir.root(), file);
+    remember_extracted(dir.root(), result);
     if (!result.ok())
         report_pack_problem_once("refused " + name, "pack " + pak_file + " is refused (" + result.error +
                                                         "): its pictures and sounds stay on their placeholders");

@@ -8,15 +8,21 @@
 
 namespace game {
 
+// Where a pack unpacked ahead waits for its open. Moving the files into place costs the frame a rename each;
+// the worker can make them too when no deletion of extracted pictures comes before the open (a scene's own
+// pack in the middle of a room), since its files then reach the working directory before the open does.
+enum class UnpackAhead { hidden, in_place };
+
 // When "<pak>.pak" exists: renames it "<pak>.zip" and extracts every entry into the working directory,
 // replacing files of the same names. A missing pack, or one with any entry that is not a plain picture or
 // sound file within the bounds, extracts nothing and is reported once on stderr.
 void load_file_open(std::string_view pak);
-// Starts unpacking "<pak>.pak" on a worker thread for the load_file_open of it to come; nothing but a hidden
-// folder appears in the working directory until then. Nothing happens for a pack that is missing or already
-// being unpacked there. An open that finds the pack changed since unpacks it again itself.
-void start_unpacking(std::string_view pak);
-// Forgets every pack unpacked ahead and not opened since, waiting for those a worker is unpacking now.
+// Starts unpacking "<pak>.pak" on a worker thread for the load_file_open of it to come; with `hidden` nothing
+// but a hidden folder appears in the working directory until then. Nothing happens for a pack that is missing
+// or already being unpacked there. An open that finds the pack changed since unpacks it again itself.
+void start_unpacking(std::string_view pak, UnpackAhead where = UnpackAhead::hidden);
+// Forgets every pack unpacked ahead and not opened since, waiting for those a worker is unpacking now; the
+// pictures a worker already moved into place count as extracted, so the next deletion takes them.
 void discard_unpacked_packs();
 
 // When "<pak>.zip" exists: renames it back to "<pak>.pak". The extracted files stay.
