@@ -51,6 +51,14 @@ bool unpacking_in(const std::filesystem::path& root) {
     return false;
 }
 
+// Only a run that was killed mid-extraction leaves hidden folders behind, so a folder is swept once a run: the
+// sweep reads the whole working directory, too slow for every open in a frame.
+void sweep_stale_extractions(const std::filesystem::path& root) {
+    static std::set<std::filesystem::path> swept;
+    if (unpacking_in(root) || !swept.insert(root).second) return;
+    platform::remove_stale_extractions(root);
+}
+
 // Waits for the worker, or stops it from beginning. What it already moved into place is left to the next
 // deletion.
 void settle(const std::filesystem::path& root, Unpacking& pack) {
@@ -79,7 +87,7 @@ platform::ZipExtractResult extract(const platform::FileFolder& dir, const std::s
                                    const std::string& zip_file) {
     const std::filesystem::path archive = dir.path_of(zip_file);
     if (std::optional<platform::ZipExtractResult> ahead = take_unpacked({dir.root(), name}, archive)) return *ahead;
-    if (!unpacking_in(dir.root())) platform::remove_stale_extractions(dir.root());
+    sweep_stale_extractions(dir.root());
     return platform::StagedZip::read(platform::ArchiveFile(archive), dir.root(), pack_settings().zip_rules)
         .move_into_place();
 }
@@ -95,7 +103,7 @@ void start_unpacking(std::string_view pak, UnpackAhead where) {
     pack->file = platform::ArchiveFile(dir.path_of(pak_file));
     if (!pack->file.is_open()) return;
     pack->stamp = pack->file.stamp();
-    if (!unpacking_in(dir.root())) platform::remove_stale_extractions(dir.root());
+    sweep_stale_extractions(dir.root());
     pack->job = platform::WorkerPool::shared().submit(
         [pack, root = dir.root(), rules = pack_settings().zip_rules, where] {
             platform::StagedZip staged = platform::StagedZip::read(std::move(pack->file), root, rules);

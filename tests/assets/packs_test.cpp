@@ -402,6 +402,22 @@ TEST_F(Packs, PacksUnpackedAheadAndNeverOpenedLeaveNothing) {
     }
 }
 
+// An extraction killed with its run leaves its hidden folder; the next run's first open in that folder clears it,
+// whether it unpacks ahead or not.
+TEST_F(Packs, TheFirstOpenInAFolderClearsWhatAKilledExtractionLeft) {
+    for (const bool ahead : {false, true}) {
+        const fs::path dir = work.path / (ahead ? "ahead" : "alone");
+        fs::create_directories(dir / ".unzip.Ab3xYz");
+        write_file(dir / ".unzip.Ab3xYz" / "sp_half.png", "half a picture");
+        write_pack(dir / "a.pak", {{"sp_a.png", png(4, 4)}});
+        ASSERT_TRUE(platform::set_working_directory(dir));
+        if (ahead) game::start_unpacking("a");
+        game::load_file_open("a");
+        game::load_file_close("a");
+        EXPECT_EQ(listing(dir), (std::set<std::string>{"a.pak", "sp_a.png"})) << (ahead ? "ahead" : "alone");
+    }
+}
+
 TEST_F(Packs, DeleteAllDeletesOnlyWhatWasExtracted) {
     write_pack(at("a.pak"), {{"sp_a.png", png(4, 4)}, {"sfx_a.ogg", "ogg"}});
     write_pack(at("b.pak"), {{"sp_b_strip2.png", png(8, 4)}});
