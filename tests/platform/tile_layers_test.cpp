@@ -365,6 +365,45 @@ TEST(TileLayers, PiecesBeyondAFramesShareWaitForTheNextFrames) {
     EXPECT_EQ(first.size(), 33u * 19u);
 }
 
+// A grid offset from its layer, on whole pixels or between them: the pieces hold every tile the one-by-one
+// drawing shows, large tiles reaching out of their cells too, at the same places.
+TEST(TileLayers, PiecesOfAnOffsetGridShowWhatTheTilesShowOneByOne) {
+    const int columns = 80, rows = 40;
+    std::vector<std::uint32_t> cells(columns * rows, 1);
+    for (std::size_t i = 0; i < cells.size(); i += 7) cells[i] = 5;
+    const struct {
+        double x, y;
+    } offsets[] = {{0, 0}, {6, -4}, {-700, 33}, {0.5, -0.25}, {-700.5, 33.75}};
+    for (const auto& o : offsets) {
+        SCOPED_TRACE(testing::Message() << "grid at " << o.x << ", " << o.y);
+        TileWorld tw(columns, rows, cells);
+        tw.room.tiles[0].x = o.x;
+        tw.room.tiles[0].y = o.y;
+        tw.world->restart_room();
+        tw.world->step_frame();  // enters it as the frame ends
+        const TextureId big = test_support::logged_texture(tw.sprites.find("sp_big"));
+        using Row = std::tuple<TextureId, int, double, double, double, double>;
+        auto screen_at = [&](const std::vector<test_support::Drawn>& draws) {
+            std::multiset<Row> at;
+            for (const auto& d : draws) {
+                const double w = d.texture == big ? 96 : 32, h = d.texture == big ? 64 : 32;
+                const double left = d.xscale < 0 ? d.x - w : d.x, top = d.yscale < 0 ? d.y - h : d.y;
+                if (left + w > 0 && left < 1024 && top + h > 0 && top < 576)
+                    at.insert({d.texture, d.frame, d.x, d.y, d.xscale, d.yscale});
+            }
+            return at;
+        };
+        const auto one_by_one = screen_at(tw.frame_at(100, 50));
+        ASSERT_FALSE(one_by_one.empty());
+        for (int frame = 0; frame < 6; ++frame) tw.frame_at(100, 50);
+        const bool from_pieces = std::any_of(tw.log.draws.begin(), tw.log.draws.end(), [](const auto& d) {
+            return d.target == no_surface && d.what == test_support::Drawn::What::surface;
+        });
+        ASSERT_TRUE(from_pieces);
+        EXPECT_EQ(screen_at(tw.log.screen()), one_by_one);
+    }
+}
+
 TEST(TileLayers, PiecesHeldStayWithinTheirBudgetAndGoWithTheRoom) {
     // 32000 x 640 px of tiles: about 78 MB of pieces, more than the budget holds.
     const int columns = 1000, rows = 20;
