@@ -94,7 +94,8 @@ void replay_boss_fight(benchmark::State& state, const RecordedBossFight& fight) 
             times.add(ms, loading);
             if (!loading) play_worst_ms = std::max(play_worst_ms, ms);
             if (!loading && ms >= frame_budget_ms)
-                over_budget += " " + std::to_string(f) + " (" + world.room() + ", " + std::to_string(ms) + " ms)";
+                over_budget.append(" ").append(std::to_string(f)).append(" (").append(world.room()).append(", ")
+                    .append(std::to_string(ms)).append(" ms)");
         }
         const nlohmann::json end = fight.end_state(world);
         if (end != doc["expect"]) {
