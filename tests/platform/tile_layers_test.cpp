@@ -210,8 +210,9 @@ struct TileWorld {
     std::unique_ptr<World> world;
     RoomData room;
 
-    explicit TileWorld(int columns, int rows, std::vector<std::uint32_t> cells, double layer_x = 0) {
-        set_room(columns, rows, std::move(cells), layer_x);
+    explicit TileWorld(int columns, int rows, std::vector<std::uint32_t> cells, double layer_x = 0, double grid_x = 0,
+                       double grid_y = 0) {
+        set_room(columns, rows, std::move(cells), layer_x, grid_x, grid_y);
         reg.finalize();
         world = std::make_unique<World>(reg, sprites, Backends{&log, audio.get(), &clock});
         sprites.declare("sp_tiles", 4, 32, 32, 16, 16);  // the origin plays no part in a tile's place
@@ -221,14 +222,15 @@ struct TileWorld {
         world->start("ro_tiles");
     }
     // The room entered next.
-    void set_room(int columns, int rows, std::vector<std::uint32_t> cells, double layer_x = 0) {
+    void set_room(int columns, int rows, std::vector<std::uint32_t> cells, double layer_x = 0, double grid_x = 0,
+                  double grid_y = 0) {
         room = RoomData{};
         room.name = "ro_tiles";
         room.width = columns * 32;
         room.height = rows * 32;
         room.tilesets = {TilesetData{"sp_tiles", 1, 4, 32, 32}, TilesetData{"sp_big", 5, 1, 96, 64}};
         room.layers.push_back(LayerData{"chao", LayerType::tiles, 10, true, layer_x, 0, c_black, "", {}});
-        room.tiles.push_back(TileGridData{0, 0, 0, columns, rows, std::move(cells)});
+        room.tiles.push_back(TileGridData{0, grid_x, grid_y, columns, rows, std::move(cells)});
     }
     // What the screen shows: the tiles of the pieces drawn, where they land.
     std::vector<test_support::Drawn> frame_at(double view_x, double view_y) {
@@ -376,15 +378,12 @@ TEST(TileLayers, PiecesOfAnOffsetGridShowWhatTheTilesShowOneByOne) {
     } offsets[] = {{0, 0}, {6, -4}, {-700, 33}, {0.5, -0.25}, {-700.5, 33.75}};
     for (const auto& o : offsets) {
         SCOPED_TRACE(testing::Message() << "grid at " << o.x << ", " << o.y);
-        TileWorld tw(columns, rows, cells);
-        tw.room.tiles[0].x = o.x;
-        tw.room.tiles[0].y = o.y;
-        tw.world->restart_room();
-        tw.world->step_frame();  // enters it as the frame ends
+        TileWorld tw(columns, rows, cells, 0, o.x, o.y);
         const TextureId big = test_support::logged_texture(tw.sprites.find("sp_big"));
         using Row = std::tuple<TextureId, int, double, double, double, double>;
+        // A tile that reaches into two pieces is drawn into both, each keeping its own part.
         auto screen_at = [&](const std::vector<test_support::Drawn>& draws) {
-            std::multiset<Row> at;
+            std::set<Row> at;
             for (const auto& d : draws) {
                 const double w = d.texture == big ? 96 : 32, h = d.texture == big ? 64 : 32;
                 const double left = d.xscale < 0 ? d.x - w : d.x, top = d.yscale < 0 ? d.y - h : d.y;
