@@ -97,37 +97,41 @@ bool not_written(const std::string& line) {
     return false;
 }
 
-// The syncs and renames go to the background, and so do the backup's writing (a backup that cannot be made stops
-// no save) and the freeing of the map; what they come to is told on a fixed frame. Only a save that reached the
-// disk is uploaded, so the cloud never holds what this machine could not keep.
-void commit_in_background(const platform::FileFolder& folder, std::optional<std::string> backup, json map,
-                          platform::StagedFile staged, std::string line, bool whole) {
+// The frame takes the values and makes the save's temporary file, which says at once whether the folder takes a
+// save; the encoding, the writing of the bytes and of the backup (a backup that cannot be made stops no save), the
+// syncs and the renames go to the background, and what they come to is told on a fixed frame. Only a save that
+// reached the disk is uploaded, so the cloud never holds what this machine could not keep.
+void save_in_background(const platform::FileFolder& folder, std::optional<std::string> backup, json map, bool whole,
+                        platform::StagedFile staged) {
     std::vector<std::filesystem::path> targets{staged.target()};
     if (backup) targets.push_back(folder.path_of(save_backup_file));
+    // The worker writes `line`; the game's thread reads it once the job is done.
     struct Save {
         std::optional<std::string> backup;
         json map;
         platform::StagedFile staged;
+        std::string line;
     };
-    auto save = std::make_shared<Save>(Save{std::move(backup), std::move(map), std::move(staged)});
+    auto save = std::make_shared<Save>(Save{std::move(backup), std::move(map), std::move(staged), {}});
     platform::commit_in_background(
         std::move(targets),
         [save, dir = platform::FileFolder(folder.root())] {
+            save->line = encode_save_map(save->map);
             save->map = json();
             // The backup is on the disk before the save it backs up is replaced.
             if (save->backup)
                 if (std::optional<platform::StagedFile> b = platform::stage_file(dir, save_backup_file, *save->backup))
                     (void)b->commit();
-            return save->staged.commit();
+            return save->staged.write(save->line.data(), save->line.size()) && save->staged.commit();
         },
-        [root = folder.root(), line = std::move(line), whole](bool ok) {
+        [save, root = folder.root(), whole](bool ok) {
             if (!ok) {
                 (void)not_written(named(save_file) + " could not be written");
                 return;
             }
-            if (whole) last_whole_save() = {root, line};
+            if (whole) last_whole_save() = {root, save->line};
             platform::CloudSlot& cloud = platform::cloud_slot();
-            if (cloud.signed_in()) cloud.upload(line, cloud_description);
+            if (cloud.signed_in()) cloud.upload(save->line, cloud_description);
         });
 }
 
@@ -173,14 +177,13 @@ bool sc_save_data(platform::Instance& caller, const platform::FileFolder& folder
                                ") nor moved aside, so nothing was saved over it");
         }
     }
-    json map = current_save_map();
-    std::string line = encode_save_map(map);
     last_whole_save() = {};
-    std::optional<platform::StagedFile> staged = platform::stage_file(folder, save_file, line);
-    if (!staged) return not_written(named(save_file) + " could not be written");
+    platform::StagedFile staged(folder.root(), save_file);
+    if (!staged.ok()) return not_written(named(save_file) + " could not be written");
     last_save_failed() = false;
+    json map = current_save_map();
     const bool whole = !save_map_problem(map);
-    commit_in_background(folder, std::move(backup), std::move(map), std::move(*staged), std::move(line), whole);
+    save_in_background(folder, std::move(backup), std::move(map), whole, std::move(staged));
     return true;
 }
 
