@@ -10,6 +10,7 @@
 #include "core/globals.hpp"
 #include "items/catalogue.hpp"
 #include "platform/io/background_commits.hpp"
+#include "platform/io/folder_access.hpp"
 #include "platform/io/staged_file.hpp"
 #include "platform/services/cloud_slot.hpp"
 #include "save/save_check.hpp"
@@ -97,22 +98,20 @@ bool not_written(const std::string& line) {
     return false;
 }
 
-// The frame takes the values and makes the save's temporary file, which says at once whether the folder takes a
-// save; the encoding, the writing of the bytes and of the backup (a backup that cannot be made stops no save), the
+// The frame takes the values and asks whether the folder takes files, which a save into a read-only one must hear
+// at once; the encoding, the writing of the bytes and of the backup (a backup that cannot be made stops no save), the
 // syncs and the renames go to the background, and what they come to is told on a fixed frame. Only a save that
 // reached the disk is uploaded, so the cloud never holds what this machine could not keep.
-void save_in_background(const platform::FileFolder& folder, std::optional<std::string> backup, json map, bool whole,
-                        platform::StagedFile staged) {
-    std::vector<std::filesystem::path> targets{staged.target()};
+void save_in_background(const platform::FileFolder& folder, std::optional<std::string> backup, json map, bool whole) {
+    std::vector<std::filesystem::path> targets{folder.path_of(save_file)};
     if (backup) targets.push_back(folder.path_of(save_backup_file));
     // The worker writes `line`; the game's thread reads it once the job is done.
     struct Save {
         std::optional<std::string> backup;
         json map;
-        platform::StagedFile staged;
         std::string line;
     };
-    auto save = std::make_shared<Save>(Save{std::move(backup), std::move(map), std::move(staged), {}});
+    auto save = std::make_shared<Save>(Save{std::move(backup), std::move(map), {}});
     platform::commit_in_background(
         std::move(targets),
         [save, dir = platform::FileFolder(folder.root())] {
@@ -122,7 +121,8 @@ void save_in_background(const platform::FileFolder& folder, std::optional<std::s
             if (save->backup)
                 if (std::optional<platform::StagedFile> b = platform::stage_file(dir, save_backup_file, *save->backup))
                     (void)b->commit();
-            return save->staged.write(save->line.data(), save->line.size()) && save->staged.commit();
+            std::optional<platform::StagedFile> staged = platform::stage_file(dir, save_file, save->line);
+            return staged && staged->commit();
         },
         [save, root = folder.root(), whole](bool ok) {
             if (!ok) {
@@ -178,12 +178,11 @@ bool sc_save_data(platform::Instance& caller, const platform::FileFolder& folder
         }
     }
     last_whole_save() = {};
-    platform::StagedFile staged(folder.root(), save_file);
-    if (!staged.ok()) return not_written(named(save_file) + " could not be written");
+    if (!platform::takes_files(folder)) return not_written(named(save_file) + " could not be written");
     last_save_failed() = false;
     json map = current_save_map();
     const bool whole = !save_map_problem(map);
-    save_in_background(folder, std::move(backup), std::move(map), whole, std::move(staged));
+    save_in_background(folder, std::move(backup), std::move(map), whole);
     return true;
 }
 
