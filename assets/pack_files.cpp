@@ -27,14 +27,20 @@ std::set<Place>& extracted_pictures() {
     return pictures;
 }
 
-// A pack being unpacked ahead. The worker writes `staged` and `moved_ahead`, and only the frame thread reads
-// them, after waiting for the job.
+void remember_extracted(const std::filesystem::path& root, const platform::ZipExtractResult& result) {
+    for (const std::string& file : result.files)
+        if (file.ends_with(".png")) extracted_pictures().emplace(root, file);
+}
+
+// A pack being unpacked ahead. The worker writes `staged` and `moved_ahead` (or `placed`, when it moves every
+// file), and only the frame thread reads them, after waiting for the job.
 struct Unpacking {
     platform::ArchiveFile file;
     platform::FileStamp stamp;
     std::set<std::string> ahead;  // the names the worker may move into place itself
     std::optional<platform::StagedZip> staged;
     std::vector<std::string> moved_ahead;
+    std::optional<platform::ZipExtractResult> placed;
     platform::WorkerPool::JobId job = 0;
 };
 
@@ -69,13 +75,22 @@ bool unpacking_in(const std::filesystem::path& root) {
     return false;
 }
 
-// Waits for the worker, or stops it from beginning, and deletes what it moved into place for an open that
-// will not come.
+// Only a run that was killed mid-extraction leaves hidden folders behind, so a folder is swept once a run: the
+// sweep reads the whole working directory, too slow for every open in a frame.
+void sweep_stale_extractions(const std::filesystem::path& root) {
+    static std::set<std::filesystem::path> swept;
+    if (unpacking_in(root) || !swept.insert(root).second) return;
+    platform::remove_stale_extractions(root);
+}
+
+// Waits for the worker, or stops it from beginning, for an open that will not come. What it moved ahead of a
+// loading room's open is deleted; a pack it placed whole counts as extracted, so the next deletion takes it.
 void withdraw(const std::filesystem::path& root, Unpacking& pack) {
     if (!platform::WorkerPool::shared().cancel(pack.job)) platform::WorkerPool::shared().wait(pack.job);
     std::vector<std::filesystem::path> landed;
     for (const std::string& name : pack.moved_ahead) landed.push_back(root / name);
     platform::remove_in_background(std::move(landed));
+    if (pack.placed) remember_extracted(root, *pack.placed);
 }
 
 // The pack unpacked ahead and moved into place, when the archive now named `archive` is the one it read.
@@ -89,6 +104,7 @@ std::optional<platform::ZipExtractResult> take_unpacked(const Place& place, cons
         return std::nullopt;
     }
     platform::WorkerPool::shared().wait(pack->job);
+    if (pack->placed) return std::move(pack->placed);
     if (!pack->staged) return std::nullopt;
     return pack->staged->move_into_place();
 }
@@ -97,14 +113,14 @@ platform::ZipExtractResult extract(const platform::FileFolder& dir, const std::s
                                    const std::string& zip_file) {
     const std::filesystem::path archive = dir.path_of(zip_file);
     if (std::optional<platform::ZipExtractResult> ahead = take_unpacked({dir.root(), name}, archive)) return *ahead;
-    if (!unpacking_in(dir.root())) platform::remove_stale_extractions(dir.root());
+    sweep_stale_extractions(dir.root());
     return platform::StagedZip::read(platform::ArchiveFile(archive), dir.root(), pack_settings().zip_rules)
         .move_into_place();
 }
 
 }  // namespace
 
-void start_unpacking(std::string_view pak) {
+void start_unpacking(std::string_view pak, UnpackAhead where) {
     const platform::FileFolder& dir = platform::working_directory();
     const std::string name(pak), pak_file = name + ".pak";
     if (!platform::is_plain_file_name(pak_file) || unpacking().contains({dir.root(), name})) return;
@@ -113,12 +129,17 @@ void start_unpacking(std::string_view pak) {
     pack->file = platform::ArchiveFile(dir.path_of(pak_file));
     if (!pack->file.is_open()) return;
     pack->stamp = pack->file.stamp();
-    pack->ahead = names_only_in(name);
-    if (!unpacking_in(dir.root())) platform::remove_stale_extractions(dir.root());
+    if (where == UnpackAhead::hidden) pack->ahead = names_only_in(name);
+    sweep_stale_extractions(dir.root());
     pack->job = platform::WorkerPool::shared().submit(
-        [pack, root = dir.root(), rules = pack_settings().zip_rules] {
+        [pack, root = dir.root(), rules = pack_settings().zip_rules, where] {
             pack->staged = platform::StagedZip::read(std::move(pack->file), root, rules);
-            pack->moved_ahead = pack->staged->move_ahead(pack->ahead);
+            if (where == UnpackAhead::in_place) {
+                pack->placed = pack->staged->move_into_place();
+                pack->staged.reset();
+            } else {
+                pack->moved_ahead = pack->staged->move_ahead(pack->ahead);
+            }
         });
     unpacking().emplace(Place{dir.root(), name}, std::move(pack));
 }
@@ -144,8 +165,7 @@ void load_file_open(std::string_view pak) {
         return;
     }
     const platform::ZipExtractResult result = extract(dir, name, zip_file);
-    for (const std::string& file : result.files)
-        if (file.ends_with(".png")) extracted_pictures().emplace(dir.root(), file);
+    remember_extracted(dir.root(), result);
     if (!result.ok())
         report_pack_problem_once("refused " + name, "pack " + pak_file + " is refused (" + result.error +
                                                         "): its pictures and sounds stay on their placeholders");

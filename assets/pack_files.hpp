@@ -9,17 +9,23 @@
 
 namespace game {
 
+// Where a pack unpacked ahead waits for its open. Moving the files into place costs the frame a rename each;
+// the worker can make them too when no deletion of extracted pictures comes before the open (a scene's own
+// pack in the middle of a room), since its files then reach the working directory before the open does.
+enum class UnpackAhead { hidden, in_place };
+
 // When "<pak>.pak" exists: renames it "<pak>.zip" and extracts every entry into the working directory,
 // replacing files of the same names. A missing pack, or one with any entry that is not a plain picture or
 // sound file within the bounds, extracts nothing and is reported once on stderr.
 void load_file_open(std::string_view pak);
-// Starts unpacking "<pak>.pak" on a worker thread for the load_file_open of it to come; nothing but a hidden
-// folder and the files only that pack holds appears in the working directory until then. Nothing happens for a
-// pack that is missing or already being unpacked there. An open that finds the pack changed since deletes what
-// the worker moved and unpacks it again itself.
-void start_unpacking(std::string_view pak);
-// Forgets every pack unpacked ahead and not opened since, waiting for those a worker is unpacking now and
-// deleting what they moved into place.
+// Starts unpacking "<pak>.pak" on a worker thread for the load_file_open of it to come. With `hidden` nothing
+// but a hidden folder and the files only that pack holds appears in the working directory until then; with
+// `in_place` the worker moves every file. Nothing happens for a pack that is missing or already being unpacked
+// there. An open that finds the pack changed since unpacks it again itself.
+void start_unpacking(std::string_view pak, UnpackAhead where = UnpackAhead::hidden);
+// Forgets every pack unpacked ahead and not opened since, waiting for those a worker is unpacking now: what a
+// worker moved ahead of a hidden open is deleted, a pack it placed whole counts as extracted, so the next
+// deletion takes it.
 void discard_unpacked_packs();
 
 // When "<pak>.zip" exists: renames it back to "<pak>.pak". The extracted files stay.

@@ -67,6 +67,7 @@ void replay_boss_fight(benchmark::State& state, const RecordedBossFight& fight) 
     }
     bench::FrameTimes times;
     double play_worst_ms = 0;
+    std::string over_budget;  // the play frames at or over the budget: what to look at when the row fails
     for (auto _ : state) {
         test_support::ScopedWorkingDirectory workdir(std::string("game_bench_") + fight.scenario);
         if (!game::lay_out_recording_save(*script, why)) {
@@ -92,6 +93,9 @@ void replay_boss_fight(benchmark::State& state, const RecordedBossFight& fight) 
             const bool loading = loading_before || bench::in_loading_room(world) || fight.loading(world);
             times.add(ms, loading);
             if (!loading) play_worst_ms = std::max(play_worst_ms, ms);
+            if (!loading && ms >= frame_budget_ms)
+                over_budget.append(" ").append(std::to_string(f)).append(" (").append(world.room()).append(", ")
+                    .append(std::to_string(ms)).append(" ms)");
         }
         const nlohmann::json end = fight.end_state(world);
         if (end != doc["expect"]) {
@@ -106,7 +110,8 @@ void replay_boss_fight(benchmark::State& state, const RecordedBossFight& fight) 
     if (play_worst_ms >= frame_budget_ms) {
         const std::string said = "the worst frame in play took " + std::to_string(play_worst_ms) + " ms (mean " +
                                  std::to_string(times.mean_ms()) + ", p99 " +
-                                 std::to_string(times.percentile_ms(99)) + "), over the 1 ms budget";
+                                 std::to_string(times.percentile_ms(99)) + "), over the 1 ms budget; frames" +
+                                 over_budget;
         state.SkipWithError(said.c_str());
     }
 }

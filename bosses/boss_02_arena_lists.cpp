@@ -99,7 +99,7 @@ void bind_arena_packs(std::span<const ArenaPack> list) {
 }
 
 void unpack_arena_packs_ahead(std::span<const ArenaPack> list) {
-    for (const ArenaPack& p : list) start_unpacking(p.pack);
+    for (const ArenaPack& p : list) start_unpacking(p.pack, UnpackAhead::in_place);
 }
 
 // The arrival scenes' people and bosses are not in the fight either; a load after the briefing never bound them.

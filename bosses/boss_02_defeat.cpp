@@ -7,6 +7,7 @@
 #include "bosses/boss_02_arena_lists.hpp"
 #include "bosses/boss_02_lines.hpp"
 #include "bosses/boss_bars.hpp"
+#include "bosses/chapter_2_ending.hpp"
 #include "core/camera.hpp"
 #include "core/draw_text_sprites.hpp"
 #include "core/effects.hpp"
@@ -58,6 +59,7 @@ void ob_cena_bos_02_final::on_create() {
     para_hero = 0;
     bate_parede = 0;
     set_timer(timer_dialogue_step, 60);
+    unpack_chapter_2_ending_ahead();
     platform::Achievements& a = world().achievements();
     if (!a.is_set(boss_02_achievement)) a.set(boss_02_achievement);
 }

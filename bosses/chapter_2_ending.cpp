@@ -135,6 +135,12 @@ constexpr ArenaPack ending_packs[] = {{"cenario", ending_scenery}, {"bos_01", en
 constexpr ArenaPicture credits_pictures[] = {{"sp_credits.png", 1, 0, 0}};
 constexpr ArenaPack credits_packs[] = {{"hud", credits_pictures}};
 
+}  // namespace
+
+void unpack_chapter_2_ending_ahead() { unpack_arena_packs_ahead(ending_packs); }
+
+namespace {
+
 void bind_ending_pictures() {
     bind_arena_packs(ending_packs);
     static const ArenaStream streams[] = {

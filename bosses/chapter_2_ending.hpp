@@ -115,4 +115,8 @@ public:
     GAME_FIELDS(ob_cena_bos_02_final_parte_4, ob_cenas_parent, OB_CENA_BOS_02_FINAL_PARTE_4_FIELDS)
 };
 
+// Starts unpacking the first director's packs, as the second boss's defeat begins: the workers then have the
+// whole defeat to move them into place, and the binding seldom waits.
+void unpack_chapter_2_ending_ahead();
+
 }  // namespace game

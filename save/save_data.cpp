@@ -10,6 +10,7 @@
 #include "core/globals.hpp"
 #include "items/catalogue.hpp"
 #include "platform/io/background_commits.hpp"
+#include "platform/io/folder_access.hpp"
 #include "platform/io/staged_file.hpp"
 #include "platform/services/cloud_slot.hpp"
 #include "save/save_check.hpp"
@@ -97,32 +98,40 @@ bool not_written(const std::string& line) {
     return false;
 }
 
-// The syncs and renames go to the background; what they come to is told on a fixed frame. Only a save that
+// The frame takes the values and asks whether the folder takes files, which a save into a read-only one must hear
+// at once; the encoding, the writing of the bytes and of the backup (a backup that cannot be made stops no save), the
+// syncs and the renames go to the background, and what they come to is told on a fixed frame. Only a save that
 // reached the disk is uploaded, so the cloud never holds what this machine could not keep.
-void commit_in_background(const platform::FileFolder& folder, std::optional<platform::StagedFile> backup,
-                          platform::StagedFile save, std::string line, bool whole) {
-    std::vector<std::filesystem::path> targets{save.target()};
-    if (backup) targets.push_back(backup->target());
-    struct Files {
-        std::optional<platform::StagedFile> backup;
-        platform::StagedFile save;
+void save_in_background(const platform::FileFolder& folder, std::optional<std::string> backup, json map, bool whole) {
+    std::vector<std::filesystem::path> targets{folder.path_of(save_file)};
+    if (backup) targets.push_back(folder.path_of(save_backup_file));
+    // The worker writes `line`; the game's thread reads it once the job is done.
+    struct Save {
+        std::optional<std::string> backup;
+        json map;
+        std::string line;
     };
-    auto files = std::make_shared<Files>(Files{std::move(backup), std::move(save)});
+    auto save = std::make_shared<Save>(Save{std::move(backup), std::move(map), {}});
     platform::commit_in_background(
         std::move(targets),
-        [files] {
+        [save, dir = platform::FileFolder(folder.root())] {
+            save->line = encode_save_map(save->map);
+            save->map = json();
             // The backup is on the disk before the save it backs up is replaced.
-            if (files->backup) (void)files->backup->commit();
-            return files->save.commit();
+            if (save->backup)
+                if (std::optional<platform::StagedFile> b = platform::stage_file(dir, save_backup_file, *save->backup))
+                    (void)b->commit();
+            std::optional<platform::StagedFile> staged = platform::stage_file(dir, save_file, save->line);
+            return staged && staged->commit();
         },
-        [root = folder.root(), line = std::move(line), whole](bool ok) {
+        [save, root = folder.root(), whole](bool ok) {
             if (!ok) {
                 (void)not_written(named(save_file) + " could not be written");
                 return;
             }
-            if (whole) last_whole_save() = {root, line};
+            if (whole) last_whole_save() = {root, save->line};
             platform::CloudSlot& cloud = platform::cloud_slot();
-            if (cloud.signed_in()) cloud.upload(line, cloud_description);
+            if (cloud.signed_in()) cloud.upload(save->line, cloud_description);
         });
 }
 
@@ -153,13 +162,13 @@ bool keep_damaged_copy(const platform::FileFolder& folder, const char* name, con
 bool sc_save_data(platform::Instance& caller, const platform::FileFolder& folder) {
     settle_saves();  // the save before this one is on the disk, and its outcome told
     caller.set_timer(timer_after_save, frames_after_save);
-    std::optional<platform::StagedFile> backup;
+    std::optional<std::string> backup;
     if (folder.exists(save_file)) {
         // Only a whole save becomes the backup; a damaged one is kept aside, never written over.
         const std::optional<std::string> text = folder.read_text(save_file, largest_save_file);
         const std::optional<std::string> problem = problem_of_text(folder, text);
         if (!problem) {
-            backup = platform::stage_file(folder, save_backup_file, *text);  // a backup that cannot be made stops no save
+            backup = text;
         } else if (keep_damaged_copy(folder, save_file, damaged_save_stem)) {
             std::fprintf(stderr, "%s could not be read (%s) and is kept as %s\n", save_file, problem->c_str(),
                          damaged_save_file);
@@ -168,13 +177,12 @@ bool sc_save_data(platform::Instance& caller, const platform::FileFolder& folder
                                ") nor moved aside, so nothing was saved over it");
         }
     }
-    const json map = current_save_map();
-    std::string line = encode_save_map(map);
     last_whole_save() = {};
-    std::optional<platform::StagedFile> staged = platform::stage_file(folder, save_file, line);
-    if (!staged) return not_written(named(save_file) + " could not be written");
+    if (!platform::takes_files(folder)) return not_written(named(save_file) + " could not be written");
     last_save_failed() = false;
-    commit_in_background(folder, std::move(backup), std::move(*staged), std::move(line), !save_map_problem(map));
+    json map = current_save_map();
+    const bool whole = !save_map_problem(map);
+    save_in_background(folder, std::move(backup), std::move(map), whole);
     return true;
 }
 

@@ -57,6 +57,39 @@ void draw_tiles_in(int left, int top, int w, int h, const Layer& layer, const Sp
 
 std::size_t bytes_of(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
 
+// Every tile's box, in the layer's coordinates, whole pixels around it.
+struct Box {
+    int x1, y1, x2, y2;
+};
+
+// Calls add(box) for each tile with a picture of the grid, and look(tile, picture) for each tile whose sprite
+// differs from the one before. Rooms hold tens of thousands of tiles and lay them out as they start: a grid on
+// whole pixels needs no rounding per tile.
+template <class Look, class Add>
+void visit_tile_boxes(const TileGrid& g, const SpriteRegistry& sprites, Look&& look, Add&& add) {
+    const bool whole = g.x == std::floor(g.x) && g.y == std::floor(g.y) && std::abs(g.x) < 1e9 && std::abs(g.y) < 1e9;
+    const int gx = whole ? static_cast<int>(g.x) : 0, gy = whole ? static_cast<int>(g.y) : 0;
+    SpriteId last = no_sprite;
+    for (int row = 0; row < g.rows; ++row) {
+        const Tile* line = &g.cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(g.columns)];
+        for (int col = 0; col < g.columns; ++col) {
+            const Tile& t = line[col];
+            const SpriteInfo* s = picture_of(t, sprites);
+            if (!s) continue;
+            if (t.sprite != last) look(t, *s);
+            last = t.sprite;
+            if (whole) {
+                const int x = gx + col * g.cell_width, y = gy + (row + 1) * g.cell_height - s->height;
+                add(Box{x, y, x + s->width, y + s->height});
+                continue;
+            }
+            const double x = g.x + col * g.cell_width, y = g.y + (row + 1.0) * g.cell_height - s->height;
+            add(Box{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+                    static_cast<int>(std::ceil(x + s->width)), static_cast<int>(std::ceil(y + s->height))});
+        }
+    }
+}
+
 }  // namespace
 
 void TileChunks::lay_out(const std::vector<Layer>& layers, const SpriteRegistry& sprites, Renderer& r) {
@@ -70,30 +103,21 @@ void TileChunks::lay_out_layer(std::size_t index, const Layer& layer, const Spri
     LayerPieces& lp = layers_[index];
     for (Piece& p : lp.pieces) let_go(p, r);
     lp = LayerPieces{};
-    // Every tile's box, in the layer's coordinates, whole pixels around it.
-    struct Box {
-        int x1, y1, x2, y2;
-    };
     std::vector<Box> boxes;
-    for (const TileGrid& g : layer.tiles) {
-        for (std::size_t i = 0; i < g.cells.size(); ++i) {
-            const Tile& t = g.cells[i];
-            const SpriteInfo* s = picture_of(t, sprites);
-            if (!s) continue;
-            if (std::none_of(lp.looks.begin(), lp.looks.end(), [&](const Look& l) { return l.sprite == t.sprite; }))
-                lp.looks.push_back({t.sprite, s->texture, s->frames, s->width, s->height});
-            const int col = static_cast<int>(i % static_cast<std::size_t>(g.columns));
-            const int row = static_cast<int>(i / static_cast<std::size_t>(g.columns));
-            const double x = g.x + col * g.cell_width, y = g.y + (row + 1.0) * g.cell_height - s->height;
-            boxes.push_back({static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
-                             static_cast<int>(std::ceil(x + s->width)), static_cast<int>(std::ceil(y + s->height))});
-        }
-    }
+    for (const TileGrid& g : layer.tiles)
+        visit_tile_boxes(
+            g, sprites,
+            [&](const Tile& t, const SpriteInfo& s) {
+                if (std::none_of(lp.looks.begin(), lp.looks.end(), [&](const Look& l) { return l.sprite == t.sprite; }))
+                    lp.looks.push_back({t.sprite, s.texture, s.frames, s.width, s.height});
+            },
+            [&](const Box& b) { boxes.push_back(b); });
     if (boxes.empty()) return;
     Box all = boxes.front();
     for (const Box& b : boxes)
         all = {std::min(all.x1, b.x1), std::min(all.y1, b.y1), std::max(all.x2, b.x2), std::max(all.y2, b.y2)};
-    auto piece_start = [](int v) { return static_cast<int>(std::floor(static_cast<double>(v) / piece_size)); };
+    // Floor division by the piece's size, on whole numbers.
+    auto piece_start = [](int v) { return v >= 0 ? v / piece_size : -((-v + piece_size - 1) / piece_size); };
     lp.x0 = piece_start(all.x1) * piece_size;
     lp.y0 = piece_start(all.y1) * piece_size;
     lp.columns = piece_start(all.x2 - 1 - lp.x0) + 1;

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -324,8 +325,9 @@ TEST_F(Packs, PackWithAnyBadEntryIsRefusedWhole) {
     EXPECT_EQ(said.find("evil.pak is refused"), said.rfind("evil.pak is refused")) << said;
 }
 
-// A loading room unpacks its packs ahead on a worker; each open must then leave exactly what an open without
-// the unpacking ahead leaves, refusals and their messages included.
+// A loading room unpacks its packs ahead on a worker (a scene's binding lets the worker move the files into
+// place too); each open must then leave exactly what an open without the unpacking ahead leaves, refusals and
+// their messages included.
 TEST_F(Packs, PacksUnpackedAheadLandAsTheyDoWhenOpenedAlone) {
     struct Case {
         const char* label;
@@ -337,7 +339,7 @@ TEST_F(Packs, PacksUnpackedAheadLandAsTheyDoWhenOpenedAlone) {
         {"save", {{"sp_ahead.png", png(4, 4)}, {"save.dat", "overwritten save"}}},
         {"not_zip", {}},
     };
-    const auto run = [&](const Case& c, const std::string& pack, bool ahead) {
+    const auto run = [&](const Case& c, const std::string& pack, std::optional<game::UnpackAhead> ahead) {
         const fs::path dir = work.path / (pack + "_dir");
         fs::create_directory(dir);
         EXPECT_TRUE(platform::set_working_directory(dir));
@@ -345,8 +347,8 @@ TEST_F(Packs, PacksUnpackedAheadLandAsTheyDoWhenOpenedAlone) {
         if (c.entries.empty()) write_file(dir / (pack + ".pak"), "not an archive");
         else write_pack(dir / (pack + ".pak"), c.entries);
         testing::internal::CaptureStderr();
-        if (ahead) {
-            game::start_unpacking(pack);
+        if (ahead) game::start_unpacking(pack, *ahead);
+        if (ahead == game::UnpackAhead::hidden) {
             std::set<std::string> seen;
             for (const std::string& name : listing(dir))
                 if (!name.starts_with(".")) seen.insert(name);
@@ -363,35 +365,61 @@ TEST_F(Packs, PacksUnpackedAheadLandAsTheyDoWhenOpenedAlone) {
         return std::pair{said, left};
     };
     for (const Case& c : cases) {
-        const auto alone = run(c, std::string("alone_") + c.label, false);
-        const auto ahead = run(c, std::string("ahead_") + c.label, true);
-        EXPECT_EQ(ahead, alone) << c.label;
+        const auto alone = run(c, std::string("alone_") + c.label, std::nullopt);
+        EXPECT_EQ(run(c, std::string("hidden_") + c.label, game::UnpackAhead::hidden), alone) << c.label;
+        EXPECT_EQ(run(c, std::string("placed_") + c.label, game::UnpackAhead::in_place), alone) << c.label;
         EXPECT_EQ(alone.second.at("save.dat"), "the player's save") << c.label;
     }
 }
 
-// The unpacking ahead read the pack as it was; an open that finds it replaced since must not land the old one.
+// The unpacking ahead read the pack as it was; an open that finds it replaced since must not land the old one,
+// and a file of the old one a worker already moved into place goes with the next deletion.
 TEST_F(Packs, APackReplacedAfterItWasUnpackedAheadLandsAsItIsNow) {
-    write_pack(at("tiny.pak"), {{"sp_tiny.png", "old picture"}, {"sp_gone.png", "only in the old pack"}});
-    game::start_unpacking("tiny");
-    write_pack(at("tiny.pak"), {{"sp_tiny.png", "new picture"}});
-    game::load_file_open("tiny");
-    game::load_file_close("tiny");
-    EXPECT_EQ(read_file(at("sp_tiny.png")), "new picture");
-    EXPECT_EQ(listing(work.path), (std::set<std::string>{"sp_tiny.png", "tiny.pak"}));
+    for (const game::UnpackAhead where : {game::UnpackAhead::hidden, game::UnpackAhead::in_place}) {
+        write_pack(at("tiny.pak"), {{"sp_tiny.png", "old picture"}, {"sp_gone.png", "only in the old pack"}});
+        game::start_unpacking("tiny", where);
+        write_pack(at("tiny.pak"), {{"sp_tiny.png", "new picture"}});
+        game::load_file_open("tiny");
+        game::load_file_close("tiny");
+        EXPECT_EQ(read_file(at("sp_tiny.png")), "new picture");
+        if (where == game::UnpackAhead::hidden) {
+            EXPECT_EQ(listing(work.path), (std::set<std::string>{"sp_tiny.png", "tiny.pak"}));
+        }
+        game::sc_load_file_delete_all();
+        EXPECT_EQ(listing(work.path), (std::set<std::string>{"tiny.pak"}));
+    }
 }
 
-// A loading room that never opens a pack it unpacked ahead leaves no hidden folder behind when it ends.
+// A room that never opens a pack it unpacked ahead leaves no hidden folder behind, nor the pictures a worker
+// moved into place, once its extracted pictures are deleted.
 TEST_F(Packs, PacksUnpackedAheadAndNeverOpenedLeaveNothing) {
-    write_pack(at("a.pak"), {{"sp_a.png", png(4, 4)}});
-    write_pack(at("b.pak"), {{"sp_b.png", png(4, 4)}});
-    game::start_unpacking("a");
-    game::start_unpacking("b");
-    game::start_unpacking("a");  // already under way
-    game::load_file_open("b");
-    game::load_file_close("b");
-    game::sc_load_file_delete_all();
-    EXPECT_EQ(listing(work.path), (std::set<std::string>{"a.pak", "b.pak"}));
+    for (const game::UnpackAhead where : {game::UnpackAhead::hidden, game::UnpackAhead::in_place}) {
+        write_pack(at("a.pak"), {{"sp_a.png", png(4, 4)}});
+        write_pack(at("b.pak"), {{"sp_b.png", png(4, 4)}});
+        game::start_unpacking("a", where);
+        game::start_unpacking("b", where);
+        game::start_unpacking("a", where);  // already under way
+        game::load_file_open("b");
+        game::load_file_close("b");
+        game::sc_load_file_delete_all();
+        EXPECT_EQ(listing(work.path), (std::set<std::string>{"a.pak", "b.pak"}));
+    }
+}
+
+// An extraction killed with its run leaves its hidden folder; the next run's first open in that folder clears it,
+// whether it unpacks ahead or not.
+TEST_F(Packs, TheFirstOpenInAFolderClearsWhatAKilledExtractionLeft) {
+    for (const bool ahead : {false, true}) {
+        const fs::path dir = work.path / (ahead ? "ahead" : "alone");
+        fs::create_directories(dir / ".unzip.Ab3xYz");
+        write_file(dir / ".unzip.Ab3xYz" / "sp_half.png", "half a picture");
+        write_pack(dir / "a.pak", {{"sp_a.png", png(4, 4)}});
+        ASSERT_TRUE(platform::set_working_directory(dir));
+        if (ahead) game::start_unpacking("a");
+        game::load_file_open("a");
+        game::load_file_close("a");
+        EXPECT_EQ(listing(dir), (std::set<std::string>{"a.pak", "sp_a.png"})) << (ahead ? "ahead" : "alone");
+    }
 }
 
 // The manifest's packs "a" and "b", each holding a picture of its own and one picture both hold.

@@ -210,8 +210,9 @@ struct TileWorld {
     std::unique_ptr<World> world;
     RoomData room;
 
-    explicit TileWorld(int columns, int rows, std::vector<std::uint32_t> cells, double layer_x = 0) {
-        set_room(columns, rows, std::move(cells), layer_x);
+    explicit TileWorld(int columns, int rows, std::vector<std::uint32_t> cells, double layer_x = 0, double grid_x = 0,
+                       double grid_y = 0) {
+        set_room(columns, rows, std::move(cells), layer_x, grid_x, grid_y);
         reg.finalize();
         world = std::make_unique<World>(reg, sprites, Backends{&log, audio.get(), &clock});
         sprites.declare("sp_tiles", 4, 32, 32, 16, 16);  // the origin plays no part in a tile's place
@@ -221,14 +222,15 @@ struct TileWorld {
         world->start("ro_tiles");
     }
     // The room entered next.
-    void set_room(int columns, int rows, std::vector<std::uint32_t> cells, double layer_x = 0) {
+    void set_room(int columns, int rows, std::vector<std::uint32_t> cells, double layer_x = 0, double grid_x = 0,
+                  double grid_y = 0) {
         room = RoomData{};
         room.name = "ro_tiles";
         room.width = columns * 32;
         room.height = rows * 32;
         room.tilesets = {TilesetData{"sp_tiles", 1, 4, 32, 32}, TilesetData{"sp_big", 5, 1, 96, 64}};
         room.layers.push_back(LayerData{"chao", LayerType::tiles, 10, true, layer_x, 0, c_black, "", {}});
-        room.tiles.push_back(TileGridData{0, 0, 0, columns, rows, std::move(cells)});
+        room.tiles.push_back(TileGridData{0, grid_x, grid_y, columns, rows, std::move(cells)});
     }
     // What the screen shows: the tiles of the pieces drawn, where they land.
     std::vector<test_support::Drawn> frame_at(double view_x, double view_y) {
@@ -363,6 +365,42 @@ TEST(TileLayers, PiecesBeyondAFramesShareWaitForTheNextFrames) {
     const std::set<std::pair<double, double>> once(first.begin(), first.end());
     EXPECT_EQ(first.size(), once.size()) << "no tile drawn twice";
     EXPECT_EQ(first.size(), 33u * 19u);
+}
+
+// A grid offset from its layer, on whole pixels or between them: the pieces hold every tile the one-by-one
+// drawing shows, large tiles reaching out of their cells too, at the same places.
+TEST(TileLayers, PiecesOfAnOffsetGridShowWhatTheTilesShowOneByOne) {
+    const int columns = 80, rows = 40;
+    std::vector<std::uint32_t> cells(columns * rows, 1);
+    for (std::size_t i = 0; i < cells.size(); i += 7) cells[i] = 5;
+    const struct {
+        double x, y;
+    } offsets[] = {{0, 0}, {6, -4}, {-700, 33}, {0.5, -0.25}, {-700.5, 33.75}};
+    for (const auto& o : offsets) {
+        SCOPED_TRACE(testing::Message() << "grid at " << o.x << ", " << o.y);
+        TileWorld tw(columns, rows, cells, 0, o.x, o.y);
+        const TextureId big = test_support::logged_texture(tw.sprites.find("sp_big"));
+        using Row = std::tuple<TextureId, int, double, double, double, double>;
+        // A tile that reaches into two pieces is drawn into both, each keeping its own part.
+        auto screen_at = [&](const std::vector<test_support::Drawn>& draws) {
+            std::set<Row> at;
+            for (const auto& d : draws) {
+                const double w = d.texture == big ? 96 : 32, h = d.texture == big ? 64 : 32;
+                const double left = d.xscale < 0 ? d.x - w : d.x, top = d.yscale < 0 ? d.y - h : d.y;
+                if (left + w > 0 && left < 1024 && top + h > 0 && top < 576)
+                    at.insert({d.texture, d.frame, d.x, d.y, d.xscale, d.yscale});
+            }
+            return at;
+        };
+        const auto one_by_one = screen_at(tw.frame_at(100, 50));
+        ASSERT_FALSE(one_by_one.empty());
+        for (int frame = 0; frame < 6; ++frame) tw.frame_at(100, 50);
+        const bool from_pieces = std::any_of(tw.log.draws.begin(), tw.log.draws.end(), [](const auto& d) {
+            return d.target == no_surface && d.what == test_support::Drawn::What::surface;
+        });
+        ASSERT_TRUE(from_pieces);
+        EXPECT_EQ(screen_at(tw.log.screen()), one_by_one);
+    }
 }
 
 TEST(TileLayers, PiecesHeldStayWithinTheirBudgetAndGoWithTheRoom) {
