@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "assets/pack_binding.hpp"
 #include "assets/staged_loaders.hpp"
 
 namespace game {
@@ -34,6 +35,10 @@ std::vector<std::string> sprites_loaded_only_before_briefing(Destination d) {
         });
     }
     return only;
+}
+
+void release_pictures_loaded_only_before_briefing(Destination d) {
+    for (const std::string& name : sprites_loaded_only_before_briefing(d)) load_file_sprite_null(name);
 }
 
 }  // namespace game

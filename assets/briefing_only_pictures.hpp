@@ -10,5 +10,7 @@ namespace game {
 
 // Sprite names, in the order the load binds them; none that a load after the briefing binds too.
 std::vector<std::string> sprites_loaded_only_before_briefing(Destination d);
+// Puts those sprites back on the placeholder, for once their scenes are over nothing shows them again.
+void release_pictures_loaded_only_before_briefing(Destination d);
 
 }  // namespace game

@@ -105,8 +105,7 @@ void unpack_arena_packs_ahead(std::span<const ArenaPack> list) {
 // The arrival scenes' people and bosses are not in the fight either; a load after the briefing never bound them.
 void release_stage_for_boss_02() {
     for (const char* name : released) load_file_sprite_null(name);
-    for (const std::string& name : sprites_loaded_only_before_briefing(Destination::stage_2))
-        load_file_sprite_null(name);
+    release_pictures_loaded_only_before_briefing(Destination::stage_2);
 }
 
 // open_sound_stream gives back what a slot still holds before opening the new stream.

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "assets/briefing_only_pictures.hpp"
 #include "core/effects_support.hpp"
 #include "core/globals.hpp"
 #include "core/hero_body.hpp"
@@ -73,6 +74,8 @@ void finish(Instance& self) {
     global.gate_batle = 0;
     w.destroy_all(platform::kind<ob_npc_icon_parent>());
     global.npc_03_cena = 2;
+    // The people, the first enemy and the first boss came with this trip's load for its scenes alone.
+    release_pictures_loaded_only_before_briefing(Destination::stage_2);
     global.cena[2] = 1;
     // The party only passed through the boss's appearance; the map keeps that area for the player to explore.
     global.map_s2_a3 = 0;

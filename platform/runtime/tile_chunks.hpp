@@ -18,7 +18,9 @@ struct View;
 class TileChunks {
 public:
     static constexpr int piece_size = 512;
-    static constexpr std::size_t byte_budget = std::size_t{48} << 20;
+    // Pieces in view are never let go, so this bounds only what is kept for the way back; at three times as much
+    // the pieces were a fifth of a play room's resident memory.
+    static constexpr std::size_t byte_budget = std::size_t{16} << 20;
     // Painting a piece costs a few ms: a room's first frame shows a dozen or more, and a walk brings a row of them
     // into view at once. Pieces beyond these in a frame wait for the next frames, their tiles drawn one by one.
     static constexpr int pieces_painted_per_frame = 2;

@@ -9,6 +9,8 @@
 
 #include "platform/io/background_commits.hpp"
 #include "platform/runtime/box_merge.hpp"
+#include "platform/runtime/heap_giveback.hpp"
+#include "platform/runtime/worker_pool.hpp"
 
 namespace platform {
 
@@ -791,6 +793,7 @@ void World::enter_room(const std::string& room_to_enter) {
         if (p->alive_ && p->active_) p->on_room_start();
     }
     sweep();
+    give_back_freed_heap(WorkerPool::shared());
 }
 
 // ---------------------------------------------------------------- the frame

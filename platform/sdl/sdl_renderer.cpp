@@ -141,8 +141,9 @@ public:
         }
         for (const auto& s : surfaces_)
             if (s) held.surfaces += texture_bytes(s->tex.get());
-        held.kept = text_.use().bytes + outlines_.use().bytes + kept_frames_.use().bytes + kept_turned_.use().bytes +
-                    fill_strips_.use().bytes;
+        held.kept = text_.use().bytes + outlines_.use().bytes + kept_frames_.use().bytes +
+                    kept_large_frames_.use().bytes + kept_turned_.use().bytes + fill_strips_.use().bytes;
+        held.decoding_bytes = decoder_.pixels_in_hand();
         return held;
     }
 

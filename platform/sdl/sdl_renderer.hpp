@@ -36,6 +36,7 @@ public:
         std::size_t surfaces = 0;     // drawing surfaces (the tile pieces among them)
         std::size_t kept = 0;         // lines, outlines, kept frames, turned frames and fill strips
         int decoding = 0;             // pictures whose decode is not made into a texture yet
+        std::size_t decoding_bytes = 0;  // what their decodes count against the decoder's budget (untrimmed)
     };
     virtual HeldPixels held_pixels() const = 0;
 };

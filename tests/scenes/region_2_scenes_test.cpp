@@ -209,7 +209,20 @@ TEST(Region2Scenes, TheBriefingEndsTheTripWithItsFlagsAndSavesThem) {
     EXPECT_EQ(riza.y, 1963);
     for (const platform::KindId k : people) EXPECT_EQ(r.world().count(k), 0) << r.world().kinds().name(k);
 
+    auto released = [&](const char* sprite) {
+        const platform::SpriteId id = r.world().sprites().find(sprite);
+        EXPECT_NE(id, platform::no_sprite) << sprite;
+        return id != platform::no_sprite && r.world().sprites().info(id).released;
+    };
+    // The trip's load brought the people, the first enemy and the first boss for its scenes alone; the balloon and
+    // the companion's portrait serve the region's later talks.
+    const char* arrival_only[] = {"sp_npc_00_foto", "sp_npc_03_parado_sem_cap", "sp_ini_00_parado",
+                                  "sp_bos_01_andando"};
+    const char* kept[] = {"sp_balao_fala", "sp_riza_foto", "sp_hero_parado_arma"};
+    for (const char* sprite : arrival_only) EXPECT_FALSE(released(sprite)) << sprite;
     ASSERT_TRUE(r.talk_until(*scene, [] { return global.cena[2] == 1; }));
+    for (const char* sprite : arrival_only) EXPECT_TRUE(released(sprite)) << sprite;
+    for (const char* sprite : kept) EXPECT_FALSE(released(sprite)) << sprite;
     EXPECT_EQ(global.npc_03_cena, 2);
     EXPECT_EQ(global.map_s2_a3, 0);
     EXPECT_EQ(global.map_s2_on, 2);
