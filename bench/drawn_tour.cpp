@@ -6,12 +6,14 @@
 // percentile and worst frame and the most memory resident after any of its frames. The row fails when any room's
 // 99th percentile or worst frame reaches one frame at 60 fps, or the process's peak reaches 150 MB.
 // GAME_TOUR_ROOMS (play room names, comma-separated) plays only those, in the tour's order, to time one room
-// quickly; start-up and the loading rooms on the way still run.
+// quickly; start-up and the loading rooms on the way still run. GAME_TOUR_SLOW=MS prints each frame of MS or more
+// with where its time went.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "bench/frame_times.hpp"
 #include "bench/held_memory.hpp"
 #include "bench/peak_memory.hpp"
+#include "bench/slow_frames.hpp"
 #include "bench/tour_walker.hpp"
 #include "core/globals.hpp"
 #include "play/room_change.hpp"
@@ -129,6 +132,7 @@ public:
         RoomTimes& at = log_.of(world.room());
         at.loading = bench::in_loading_room(world);
         at.times.measure(at.loading, [&] { run_.game().step(); });
+        if (slow_ms_) bench::report_frame_costs(at.room, at.times.count() - 1, at.times.all_ms().back(), *slow_ms_);
         const double resident = bench::resident_mb();
         if (resident > at.resident_mb) {
             at.resident_mb = resident;
@@ -187,6 +191,7 @@ private:
     bench::TourWalker walker_;
     std::string packs_of_;  // the loading room whose packs are bound
     const bool show_held_ = bench::show_held_memory();
+    const std::optional<double> slow_ms_ = bench::slow_frame_threshold();
 };
 
 void print_rooms(const TourLog& log) {

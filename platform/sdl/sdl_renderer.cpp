@@ -16,6 +16,7 @@
 
 #include "platform/gfx/drawn_bounds.hpp"
 #include "platform/gfx/png_check.hpp"
+#include "platform/runtime/frame_costs.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/sdl_kept_pictures.hpp"
@@ -105,8 +106,9 @@ bool is_software(SDL_Renderer* r) {
 
 class SdlRendererImpl final : public SdlRenderer {
 public:
-    SdlRendererImpl(WindowPtr window, SurfacePtr canvas, RendererPtr renderer)
-        : window_(std::move(window)), canvas_(std::move(canvas)), r_(std::move(renderer)) {
+    SdlRendererImpl(WindowPtr window, SurfacePtr canvas, RendererPtr renderer, FirstDraw first_draw)
+        : window_(std::move(window)), canvas_(std::move(canvas)), r_(std::move(renderer)),
+          waits_for_pictures_(first_draw == FirstDraw::waits) {
         if (canvas_) {
             last_frame_.reset(SDL_CreateRGBSurfaceWithFormat(0, canvas_->w, canvas_->h, 32, SDL_PIXELFORMAT_RGBA32));
             SDL_SetSurfaceBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
@@ -217,6 +219,10 @@ public:
         if (pic->decoding) decoder_.drop(id);
         textures_[id].reset();
     }
+    bool texture_ready(TextureId id) const override {
+        const Picture* pic = measured(id);
+        return !pic || !pic->decoding || waits_for_pictures_;
+    }
     // Known from the header, without waiting for the pixels.
     TextSize texture_size(TextureId id) const override {
         const Picture* pic = measured(id);
@@ -261,6 +267,7 @@ public:
         Picture* pic = cut_as(picture(tex), frame_w, frame_h);
         if (!pic || !pic->tex) return;
         if (!pic->silhouette) {
+            const CostTimer making(FrameCost::kept_making);
             pic->silhouette = whitened(*pic);
             if (!pic->silhouette) return;
             prepare(pic->silhouette.get());
@@ -505,7 +512,12 @@ private:
             std::optional<PictureDecoder::Decoded> done = decoder_.take_finished();
             if (!done) return;
             const auto before = std::chrono::steady_clock::now();
-            make_texture(std::move(*done));
+            {
+                const Picture* pic = find_live(textures_, done->id);
+                const std::string path = pic ? pic->path : std::string();
+                const CostTimer making(FrameCost::texture_making, &path);
+                make_texture(std::move(*done));
+            }
             const auto after = std::chrono::steady_clock::now();
             // What making costs on this machine now, from the larger textures, where the size tells.
             if (*bytes >= (std::size_t{256} << 10))
@@ -520,7 +532,9 @@ private:
     Picture* measured(TextureId id) const {
         Picture* pic = find_live(textures_, id);
         if (!pic || pic->unread.empty()) return pic;
-        CheckedPicture file = read_checked_png(std::exchange(pic->unread, {}), PictureLimit{});
+        const std::string path = std::exchange(pic->unread, {});
+        const CostTimer reading(FrameCost::picture_reads, &path);
+        CheckedPicture file = read_checked_png(path, PictureLimit{});
         if (!file.ok()) {
             std::fprintf(stderr, "picture %s cannot be read: %s\n", file.path.c_str(), file.error.c_str());
             textures_[id].reset();
@@ -529,10 +543,15 @@ private:
         start_decoding(*pic, id, std::move(file));
         return pic;
     }
-    // A live picture ready to draw: its decode is waited for (or done here) when it is not finished yet.
+    // A live picture, ready to draw when it has a texture: a decode not made into one yet is waited for (or done
+    // here) unless draws take only what is ready.
     Picture* picture(TextureId id) const {
         Picture* pic = measured(id);
-        if (pic && pic->decoding) make_texture(decoder_.wait_for(id));
+        if (pic && pic->decoding && waits_for_pictures_) {
+            const std::string path = pic->path;
+            const CostTimer waiting(FrameCost::picture_waits, &path);
+            make_texture(decoder_.wait_for(id));
+        }
         return pic;
     }
     // A trimmed picture drawn in frames of another size than it was cut into is made whole again, once.
@@ -606,6 +625,7 @@ private:
         outlines_.name(utf8, OutlineLook{font, &offsets, colours, x, y, filtering_});
         if (KeptOutline* kept = outlines_.find()) return kept;
         if (!outlines_.seen_before() || !may_make_kept()) return nullptr;
+        const CostTimer making(FrameCost::kept_making);
         return make_outline(*line, x, y, offsets, colours);
     }
     // The copies and the line drawn into one picture and settled, so that blending it once gives what blending
@@ -752,6 +772,7 @@ private:
         const FrameKey key{of.id, of.silhouette, src.x, src.y, src.w, src.h, w, h, static_cast<int>(mirror), tint_bits};
         if (TexturePtr* kept = kept_here.find(key)) return kept->get();
         if (!frames_seen_.again(key.hash()) || !may_make_kept()) return nullptr;
+        const CostTimer making(FrameCost::kept_making);
         TexturePtr made = make_frame_picture(r_.get(), tex, src, w, h, mirror, tint);
         if (!made) return nullptr;
         const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
@@ -802,6 +823,7 @@ private:
     bool have_frame_ = false;
     RendererPtr r_;
     int logical_w_ = 1024, logical_h_ = 576;
+    const bool waits_for_pictures_;
     BlendMode blend_ = BlendMode::normal;
     bool filtering_ = true;
     SurfaceId target_ = no_surface;
@@ -841,15 +863,15 @@ std::unique_ptr<SdlRenderer> make_window_renderer(const std::string& title, int 
     if (!window) return nullptr;
     RendererPtr renderer{SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE)};
     if (!renderer) return nullptr;
-    return std::make_unique<SdlRendererImpl>(std::move(window), nullptr, std::move(renderer));
+    return std::make_unique<SdlRendererImpl>(std::move(window), nullptr, std::move(renderer), FirstDraw::takes_ready);
 }
 
-std::unique_ptr<SdlRenderer> make_offscreen_renderer(int w, int h) {
+std::unique_ptr<SdlRenderer> make_offscreen_renderer(int w, int h, FirstDraw first_draw) {
     SurfacePtr canvas{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)};
     if (!canvas) return nullptr;
     RendererPtr renderer{SDL_CreateSoftwareRenderer(canvas.get())};
     if (!renderer) return nullptr;
-    return std::make_unique<SdlRendererImpl>(nullptr, std::move(canvas), std::move(renderer));
+    return std::make_unique<SdlRendererImpl>(nullptr, std::move(canvas), std::move(renderer), first_draw);
 }
 
 }  // namespace platform::sdl

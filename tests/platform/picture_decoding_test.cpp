@@ -162,7 +162,7 @@ class PictureBinding : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(system.ok()) << system.error();
-        renderer = platform::sdl::make_offscreen_renderer(96, 24);
+        renderer = platform::sdl::make_offscreen_renderer(96, 24, first_draw());
         ASSERT_NE(renderer, nullptr);
         kinds.finalize();
         world = std::make_unique<platform::World>(kinds, sprites,
@@ -182,6 +182,7 @@ protected:
         for (const char* name : {"sp_bar", "sp_strip"}) write_picture(own / (std::string(name) + ".png"), 96, 24, 9, 9, 9);
     }
     void TearDown() override { game::set_asset_manifest(saved_manifest); }
+    virtual platform::sdl::FirstDraw first_draw() const { return platform::sdl::FirstDraw::waits; }
 
     static game::PictureRecord record(const char* file, const char* sprite, int frames) {
         game::PictureRecord p;
@@ -302,6 +303,33 @@ TEST_F(PictureBinding, BoundPicturesDrawTheSameWhateverTheDecodesTiming) {
         EXPECT_EQ(drawn.r, colours[last].r);
         EXPECT_EQ(drawn.g, colours[last].g);
         EXPECT_EQ(drawn.b, colours[last].b);
+    }
+}
+
+// The window's renderer: a draw never waits for a decode. A picture, bound or read on first use, shows nothing
+// until a frame's end (or finishing the pending textures) makes its texture, whenever its worker finished.
+class PictureBindingTakingReady : public PictureBinding {
+    platform::sdl::FirstDraw first_draw() const override { return platform::sdl::FirstDraw::takes_ready; }
+};
+
+TEST_F(PictureBindingTakingReady, DrawsNothingOfAPictureUntilItsTextureIsMade) {
+    write_picture(work.dir / "sp_strip_strip4.png", 96, 24, 200, 30, 40);
+    struct Case {
+        const char* sprite;
+        bool bound;
+        Uint8 red;
+    };
+    for (const Case& c : {Case{"sp_strip", true, 200}, Case{"sp_bar", false, 9}}) {
+        SCOPED_TRACE(c.sprite);
+        if (c.bound) game::load_file_sprite(c.sprite, "sp_strip_strip4.png", 4, 0, 0);
+        const platform::SpriteInfo& s = info(c.sprite);
+        EXPECT_EQ(s.bound, c.bound);
+        EXPECT_EQ(renderer->texture_size(s.texture).w, 96) << "measured at once";
+        EXPECT_FALSE(renderer->texture_ready(s.texture));
+        EXPECT_EQ(drawn_at(c.sprite, 5).r, 0) << "nothing drawn, the frame's black";
+        renderer->finish_pending_textures();
+        EXPECT_TRUE(renderer->texture_ready(s.texture));
+        EXPECT_EQ(drawn_at(c.sprite, 5).r, c.red);
     }
 }
 
