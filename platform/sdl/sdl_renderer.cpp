@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <numbers>
 #include <optional>
 #include <tuple>
@@ -55,6 +56,9 @@ constexpr double max_kept_offset = 32;
 // texture costs about its size (its new pixels are touched for the first time, then copied): one that would not
 // fit what is left waits, unless it is the frame's first, so that a large one is not held back for good.
 constexpr double texture_making_budget_ms = 6;
+// A trimmed picture larger than this is made into textures of bands of its rows, a band at a time within that
+// budget: making a texture touches its new pixels for the first time, tens of ms for a boss's strip.
+constexpr std::size_t band_bytes = std::size_t{1} << 20;
 
 Uint8 alpha_byte(double alpha) {
     if (!(alpha > 0)) return 0;  // NaN too
@@ -129,11 +133,9 @@ public:
         for (const auto& pic : textures_) {
             if (!pic) continue;
             if (pic->decoding) ++held.decoding;
-            if (pic->tex) {
-                held.pictures += texture_bytes(pic->tex.get());
-                ++held.pictures_count;
-            }
-            held.silhouettes += texture_bytes(pic->silhouette.get());
+            for (const Band& b : pic->bands) held.pictures += texture_bytes(b.tex.get());
+            if (!pic->bands.empty()) ++held.pictures_count;
+            for (const Band& b : pic->silhouette) held.silhouettes += texture_bytes(b.tex.get());
         }
         for (const auto& s : surfaces_)
             if (s) held.surfaces += texture_bytes(s->tex.get());
@@ -187,9 +189,10 @@ public:
         SurfacePtr pixels = decode_picture(file.bytes, texture_format_, error);
         if (!pixels) return no_texture;
         Picture pic;
-        pic.tex.reset(SDL_CreateTextureFromSurface(r_.get(), pixels.get()));
-        if (!pic.tex) return no_texture;
-        prepare(pic.tex.get());
+        TexturePtr tex{SDL_CreateTextureFromSurface(r_.get(), pixels.get())};
+        if (!tex) return no_texture;
+        prepare(tex.get());
+        pic.bands.push_back({0, pixels->h, std::move(tex)});
         pic.w = pixels->w;
         pic.h = pixels->h;
         textures_.push_back(std::move(pic));
@@ -204,7 +207,14 @@ public:
         return id;
     }
     void finish_pending_textures() override {
-        while (std::optional<PictureDecoder::Decoded> done = decoder_.take_next()) make_texture(std::move(*done));
+        for (const TextureId id : std::exchange(banding_, {}))
+            if (Picture* pic = find_live(textures_, id)) make_bands(*pic, -1);
+        while (std::optional<PictureDecoder::Decoded> done = decoder_.take_next()) {
+            const TextureId id = done->id;
+            make_texture(std::move(*done));
+            if (Picture* pic = find_live(textures_, id)) make_bands(*pic, -1);
+        }
+        banding_.clear();
     }
     TextureId load_texture_on_first_use(const std::string& png_path, int frames) override {
         Picture waiting;
@@ -216,7 +226,7 @@ public:
     void free_texture(TextureId id) override {
         Picture* pic = find_live(textures_, id);
         if (!pic) return;
-        if (pic->decoding) decoder_.drop(id);
+        if (pic->decoding && !pic->unbanded) decoder_.drop(id);
         textures_[id].reset();
     }
     bool texture_ready(TextureId id) const override {
@@ -234,16 +244,16 @@ public:
         kept_frames_.clear();
         kept_large_frames_.clear();
         for (auto& pic : textures_)
-            if (pic) pic->silhouette.reset();
+            if (pic) pic->silhouette.clear();
     }
     void set_texture_filtering(bool on) override {
         filtering_ = on;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, on ? "linear" : "nearest");
         // The choice holds for everything drawn from now on, textures already loaded included.
         for (auto& pic : textures_) {
-            if (!pic || !pic->tex) continue;
-            prepare(pic->tex.get());
-            if (pic->silhouette) prepare(pic->silhouette.get());
+            if (!pic) continue;
+            for (const Band& b : pic->bands) prepare(b.tex.get());
+            for (const Band& b : pic->silhouette) prepare(b.tex.get());
         }
         for (auto& s : surfaces_)
             if (s) prepare(s->tex.get());
@@ -257,25 +267,27 @@ public:
                             double x, double y, double xscale, double yscale, double angle, Color blend,
                             double alpha) override {
         Picture* pic = cut_as(picture(tex), frame_w, frame_h);
-        if (!pic || !pic->tex) return;
+        if (!pic || !pic->made()) return;
         SDL_Rect src = frame_rect(*pic, frame, frame_w, frame_h);
         if (!pic->layout.locate(frame, src, origin_x, origin_y)) return;
-        copy(pic->tex.get(), src, origin_x, origin_y, x, y, xscale, yscale, angle, blend, alpha, FrameOf{tex, false});
+        int top = 0;
+        if (SDL_Texture* band = band_of(pic->bands, src, top))
+            copy(band, src, origin_x, origin_y, x, y, xscale, yscale, angle, blend, alpha, FrameOf{tex, false, top});
     }
     void draw_texture_silhouette(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
                                  double x, double y, double xscale, double yscale, Color color, double alpha) override {
         Picture* pic = cut_as(picture(tex), frame_w, frame_h);
-        if (!pic || !pic->tex) return;
-        if (!pic->silhouette) {
+        if (!pic || !pic->made()) return;
+        if (pic->silhouette.empty()) {
             const CostTimer making(FrameCost::kept_making);
             pic->silhouette = whitened(*pic);
-            if (!pic->silhouette) return;
-            prepare(pic->silhouette.get());
+            if (pic->silhouette.empty()) return;
         }
         SDL_Rect src = frame_rect(*pic, frame, frame_w, frame_h);
         if (!pic->layout.locate(frame, src, origin_x, origin_y)) return;
-        copy(pic->silhouette.get(), src, origin_x, origin_y, x, y, xscale, yscale, 0, color, alpha,
-             FrameOf{tex, true});
+        int top = 0;
+        if (SDL_Texture* band = band_of(pic->silhouette, src, top))
+            copy(band, src, origin_x, origin_y, x, y, xscale, yscale, 0, color, alpha, FrameOf{tex, true, top});
     }
 
     void draw_rect(double x1, double y1, double x2, double y2, Color color, double alpha, bool outline) override {
@@ -471,16 +483,82 @@ public:
 
 private:
     // No copy of the pixels is kept beside the texture: the silhouette is read back from it when needed.
+    // Rows top to top + h of a picture's pixels (as the texture holds them: packed when trimmed).
+    struct Band {
+        int top = 0, h = 0;
+        TexturePtr tex;
+    };
     struct Picture {
-        TexturePtr tex;         // null while decoding, and for good when the decode failed
-        TexturePtr silhouette;  // made on first use
+        std::vector<Band> bands;       // the texture, one band unless large; none while decoding, and for good
+                                       // when the decode failed
+        std::vector<Band> silhouette;  // made on first use, in the same bands
+        SurfacePtr unbanded;           // decoded pixels whose bands are not all made yet
         int w = 0, h = 0;       // from the file's header
         int frames = 0;         // the strip's frames, when known
         StripLayout layout;     // how the texture holds the frames, when trimmed
         std::string unread;     // the file of a picture read on first use, until then
         std::string path;       // the file, while its pixels are decoded
-        bool decoding = false;
+        bool decoding = false;  // until every band is made
+        bool made() const { return !decoding && !bands.empty(); }
     };
+    // The band holding every row of `src`, with src moved into it and `top` set to the band's; null when none does.
+    static SDL_Texture* band_of(const std::vector<Band>& bands, SDL_Rect& src, int& top) {
+        if (bands.size() == 1) return bands.front().tex.get();  // cut to the texture as drawn
+        for (const Band& b : bands) {
+            if (src.y < b.top || src.y + src.h > b.top + b.h) continue;
+            top = b.top;
+            src.y -= b.top;
+            return b.tex.get();
+        }
+        return nullptr;
+    }
+    // Where the next band of a picture's pixels ends: as far as band_bytes allows without cutting through a
+    // frame's box (at least one row of boxes), or at the bottom.
+    static int band_end(const Picture& pic, int top) {
+        const SDL_Surface& px = *pic.unbanded;
+        const int rows = std::max(1, static_cast<int>(band_bytes / (static_cast<std::size_t>(px.w) * 4)));
+        if (pic.layout.whole() || top + rows >= px.h) return px.h;
+        const std::vector<StripLayout::Frame>& frames = pic.layout.frames();
+        auto cuts_box = [&](int y) {
+            return std::any_of(frames.begin(), frames.end(), [y](const StripLayout::Frame& f) {
+                return f.kept.w > 0 && f.kept.y < y && y < f.kept.y + f.kept.h;
+            });
+        };
+        for (int y = top + rows; y > top; --y)
+            if (!cuts_box(y)) return y;
+        for (int y = top + rows + 1; y < px.h; ++y)
+            if (!cuts_box(y)) return y;
+        return px.h;
+    }
+    // Makes the picture's next bands while `budget_ms` allows (below 0: all of them), the first one whatever it
+    // costs; done, the picture is ready to draw.
+    void make_bands(Picture& pic, double budget_ms) const {
+        const auto start = std::chrono::steady_clock::now();
+        while (pic.unbanded) {
+            SDL_Surface& px = *pic.unbanded;
+            const int top = pic.bands.empty() ? 0 : pic.bands.back().top + pic.bands.back().h;
+            const int end = band_end(pic, top);
+            if (budget_ms >= 0 && !pic.bands.empty()) {
+                const auto now = std::chrono::steady_clock::now();
+                const double spent = std::chrono::duration<double, std::milli>(now - start).count();
+                const double expected = static_cast<double>(px.w) * (end - top) * 4 * making_ms_per_byte_;
+                if (spent + expected > budget_ms) return;
+            }
+            const Uint8* rows = static_cast<const Uint8*>(px.pixels) + static_cast<std::ptrdiff_t>(top) * px.pitch;
+            TexturePtr tex{SDL_CreateTexture(r_.get(), px.format->format, SDL_TEXTUREACCESS_STATIC, px.w, end - top)};
+            if (!tex || SDL_UpdateTexture(tex.get(), nullptr, rows, px.pitch) != 0) {
+                std::fprintf(stderr, "picture %s cannot be read: %s\n", pic.path.c_str(), SDL_GetError());
+                pic.bands.clear();
+                pic.unbanded.reset();
+                break;
+            }
+            prepare(tex.get());
+            pic.bands.push_back({top, end - top, std::move(tex)});
+            if (end >= px.h) pic.unbanded.reset();
+        }
+        pic.decoding = false;
+        pic.path = {};
+    }
 
     void start_decoding(Picture& pic, TextureId id, CheckedPicture file) const {
         pic.w = file.width;
@@ -489,23 +567,52 @@ private:
         pic.decoding = true;
         decoder_.submit(id, std::move(file.bytes), pic.frames, PictureDecoder::pixel_bytes(pic.w, pic.h));
     }
-    // The texture of a finished decode; a picture that could not be decoded draws nothing (said once).
+    // The texture of a finished decode, all at once when small, else its first band (the rest wait in banding_
+    // for the next frames); a picture that could not be decoded draws nothing (said once).
     void make_texture(PictureDecoder::Decoded done) const {
         Picture* pic = find_live(textures_, done.id);
-        if (!pic || !pic->decoding) return;
-        pic->decoding = false;
-        if (done.pixels) pic->tex.reset(SDL_CreateTextureFromSurface(r_.get(), done.pixels.get()));
+        if (!pic || !pic->decoding || pic->unbanded) return;
         pic->layout = std::move(done.layout);
-        if (!pic->tex)
-            std::fprintf(stderr, "picture %s cannot be read: %s\n", pic->path.c_str(),
-                         done.pixels ? SDL_GetError() : done.error.c_str());
-        else
-            prepare(pic->tex.get());
-        pic->path = {};
+        if (!done.pixels) {
+            std::fprintf(stderr, "picture %s cannot be read: %s\n", pic->path.c_str(), done.error.c_str());
+            pic->decoding = false;
+            pic->path = {};
+            return;
+        }
+        const std::size_t bytes =
+            static_cast<std::size_t>(done.pixels->pitch) * static_cast<std::size_t>(done.pixels->h);
+        const bool banded = !pic->layout.whole() && bytes > band_bytes;
+        if (!banded) {
+            TexturePtr tex{SDL_CreateTextureFromSurface(r_.get(), done.pixels.get())};
+            if (tex) {
+                prepare(tex.get());
+                pic->bands.push_back({0, done.pixels->h, std::move(tex)});
+            } else {
+                std::fprintf(stderr, "picture %s cannot be read: %s\n", pic->path.c_str(), SDL_GetError());
+            }
+            pic->decoding = false;
+            pic->path = {};
+            return;
+        }
+        pic->unbanded = std::move(done.pixels);
+        make_bands(*pic, 0);
+        if (pic->unbanded) banding_.push_back(done.id);
     }
     void make_finished_textures() {
         const auto start = std::chrono::steady_clock::now();
         double spent_ms = 0;
+        // Pictures begun in bands go on first, oldest first.
+        while (!banding_.empty()) {
+            Picture* pic = find_live(textures_, banding_.front());
+            if (pic && pic->unbanded) {
+                const std::string path = pic->path;
+                const CostTimer making(FrameCost::texture_making, &path);
+                make_bands(*pic, texture_making_budget_ms - spent_ms);
+                spent_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                if (pic->unbanded) return;
+            }
+            banding_.pop_front();
+        }
         while (std::optional<std::size_t> bytes = decoder_.next_finished_bytes()) {
             const double expected_ms = static_cast<double>(*bytes) * making_ms_per_byte_;
             if (spent_ms > 0 && spent_ms + expected_ms > texture_making_budget_ms) return;
@@ -518,6 +625,7 @@ private:
                 const CostTimer making(FrameCost::texture_making, &path);
                 make_texture(std::move(*done));
             }
+            if (!banding_.empty()) return;
             const auto after = std::chrono::steady_clock::now();
             // What making costs on this machine now, from the larger textures, where the size tells.
             if (*bytes >= (std::size_t{256} << 10))
@@ -550,42 +658,60 @@ private:
         if (pic && pic->decoding && waits_for_pictures_) {
             const std::string path = pic->path;
             const CostTimer waiting(FrameCost::picture_waits, &path);
-            make_texture(decoder_.wait_for(id));
+            if (!pic->unbanded) make_texture(decoder_.wait_for(id));
+            make_bands(*pic, -1);
         }
         return pic;
     }
     // A trimmed picture drawn in frames of another size than it was cut into is made whole again, once.
     Picture* cut_as(Picture* pic, int frame_w, int frame_h) {
-        if (!pic || !pic->tex || !pic->layout.other_cut(frame_w, frame_h)) return pic;
+        if (!pic || !pic->made() || !pic->layout.other_cut(frame_w, frame_h)) return pic;
         TexturePtr whole{SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pic->w, pic->h)};
         if (!whole) return pic;
         SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
         if (SDL_SetRenderTarget(r_.get(), whole.get()) == 0) {
             SDL_SetRenderDrawColor(r_.get(), 0, 0, 0, 0);
             SDL_RenderClear(r_.get());
-            SDL_SetTextureBlendMode(pic->tex.get(), SDL_BLENDMODE_NONE);
-            SDL_SetTextureColorMod(pic->tex.get(), 255, 255, 255);
-            SDL_SetTextureAlphaMod(pic->tex.get(), 255);
+            for (const Band& b : pic->bands) {
+                SDL_SetTextureBlendMode(b.tex.get(), SDL_BLENDMODE_NONE);
+                SDL_SetTextureColorMod(b.tex.get(), 255, 255, 255);
+                SDL_SetTextureAlphaMod(b.tex.get(), 255);
+            }
             const StripLayout& layout = pic->layout;
             for (std::size_t i = 0; i < layout.frames().size(); ++i) {
                 const StripLayout::Frame& f = layout.frames()[i];
                 const SDL_Rect at{static_cast<int>(i) * layout.frame_width() + f.dx, f.dy, f.kept.w, f.kept.h};
-                if (f.kept.w > 0) SDL_RenderCopy(r_.get(), pic->tex.get(), &f.kept, &at);
+                SDL_Rect src = f.kept;
+                int top = 0;
+                SDL_Texture* band = f.kept.w > 0 ? band_of(pic->bands, src, top) : nullptr;
+                if (band) SDL_RenderCopy(r_.get(), band, &src, &at);
             }
-            pic->tex = std::move(whole);
+            pic->bands.clear();
+            pic->bands.push_back({0, pic->h, std::move(whole)});
             pic->layout = {};
-            pic->silhouette.reset();
+            pic->silhouette.clear();
             // Kept frames name their place in the old layout.
             kept_frames_.clear();
-            prepare(pic->tex.get());
+            prepare(pic->bands.back().tex.get());
         }
         SDL_SetRenderTarget(r_.get(), previous);
         return pic;
     }
-    // The picture in white, its alpha kept, read back from its texture (laid out as the texture is).
-    TexturePtr whitened(const Picture& pic) {
+    // The picture in white, its alpha kept, read back from its textures (laid out as they are); none when a band
+    // cannot be made.
+    std::vector<Band> whitened(const Picture& pic) {
+        std::vector<Band> white;
+        for (const Band& b : pic.bands) {
+            TexturePtr tex = whitened(b.tex.get());
+            if (!tex) return {};
+            prepare(tex.get());
+            white.push_back({b.top, b.h, std::move(tex)});
+        }
+        return white;
+    }
+    TexturePtr whitened(SDL_Texture* source) {
         int w = 0, h = 0;
-        if (SDL_QueryTexture(pic.tex.get(), nullptr, nullptr, &w, &h) != 0) return nullptr;
+        if (SDL_QueryTexture(source, nullptr, nullptr, &w, &h) != 0) return nullptr;
         TexturePtr target{SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)};
         SurfacePtr pixels{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)};
         if (!target || !pixels) return nullptr;
@@ -594,10 +720,10 @@ private:
         if (read) {
             SDL_SetRenderDrawColor(r_.get(), 0, 0, 0, 0);
             SDL_RenderClear(r_.get());
-            SDL_SetTextureBlendMode(pic.tex.get(), SDL_BLENDMODE_NONE);
-            SDL_SetTextureColorMod(pic.tex.get(), 255, 255, 255);
-            SDL_SetTextureAlphaMod(pic.tex.get(), 255);
-            read = SDL_RenderCopy(r_.get(), pic.tex.get(), nullptr, nullptr) == 0 &&
+            SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(source, 255, 255, 255);
+            SDL_SetTextureAlphaMod(source, 255);
+            read = SDL_RenderCopy(r_.get(), source, nullptr, nullptr) == 0 &&
                    SDL_RenderReadPixels(r_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) == 0;
         }
         SDL_SetRenderTarget(r_.get(), previous);
@@ -705,6 +831,7 @@ private:
     struct FrameOf {
         TextureId id = no_texture;
         bool silhouette = false;
+        int top = 0;  // of the band the copy is from, in the picture's rows
     };
     // Places the origin at (x, y); a negative scale mirrors about the origin, the angle turns about it.
     void copy(SDL_Texture* tex, SDL_Rect src, double origin_x, double origin_y, double x, double y, double xscale,
@@ -769,7 +896,8 @@ private:
         auto& kept_here = small ? kept_frames_ : kept_large_frames_;
         const auto tint_bits = static_cast<std::uint32_t>(tint.r | tint.g << 8 | tint.b << 16) |
                                static_cast<std::uint32_t>(tint.a) << 24;
-        const FrameKey key{of.id, of.silhouette, src.x, src.y, src.w, src.h, w, h, static_cast<int>(mirror), tint_bits};
+        const FrameKey key{of.id, of.silhouette, src.x, src.y + of.top, src.w, src.h, w, h, static_cast<int>(mirror),
+                           tint_bits};
         if (TexturePtr* kept = kept_here.find(key)) return kept->get();
         if (!frames_seen_.again(key.hash()) || !may_make_kept()) return nullptr;
         const CostTimer making(FrameCost::kept_making);
@@ -833,6 +961,7 @@ private:
     const Uint32 texture_format_ = texture_format(r_.get());
     mutable PictureDecoder decoder_{texture_format_};
     double making_ms_per_byte_ = 1.5 / (1 << 20);  // a first guess, then measured
+    mutable std::deque<TextureId> banding_;          // pictures with bands still to make, oldest first
     std::vector<std::optional<Target>> surfaces_;
     FontShelf fonts_;
     TextCache text_{text_line_budget};

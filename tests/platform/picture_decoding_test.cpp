@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -197,9 +198,16 @@ protected:
     // Draws the sprite's frame 0 at the top-left corner and returns the colour of the pixel (x, 0).
     SDL_Color drawn_at(const char* sprite, int x) {
         const platform::SpriteInfo& s = info(sprite);
+        return drawn_pixel(x, [&] {
+            renderer->draw_texture_frame(s.texture, 0, s.width * s.frames, s.height, 0, 0, 0, 0, 1, 1, 0,
+                                         platform::c_white, 1);
+        });
+    }
+    // The colour of the pixel (x, 0) in a frame that `draw` draws.
+    template <class Draw>
+    SDL_Color drawn_pixel(int x, Draw&& draw) {
         renderer->begin_frame(platform::c_black);
-        renderer->draw_texture_frame(s.texture, 0, s.width * s.frames, s.height, 0, 0, 0, 0, 1, 1, 0,
-                                     platform::c_white, 1);
+        draw();
         renderer->end_frame();
         SDL_Color c{};
         const fs::path shot = work.dir / "shot.png";
@@ -303,6 +311,50 @@ TEST_F(PictureBinding, BoundPicturesDrawTheSameWhateverTheDecodesTiming) {
         EXPECT_EQ(drawn.r, colours[last].r);
         EXPECT_EQ(drawn.g, colours[last].g);
         EXPECT_EQ(drawn.b, colours[last].b);
+    }
+}
+
+// A strip whose trimmed pixels pass a megabyte, made into textures a band of rows at a time: eight 256 x 256
+// frames, each an opaque square of its own colour in a clear margin.
+void write_large_strip(const fs::path& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8 * 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    for (int i = 0; i < 8; ++i) {
+        const SDL_Rect box{i * 256 + 28, 28, 200, 200};
+        SDL_FillRect(s, &box, SDL_MapRGBA(s->format, static_cast<Uint8>(30 * i + 10), 90, 160, 255));
+    }
+    ASSERT_EQ(IMG_SavePNG(s, path.string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
+// Every frame shows its own colour, its white flash white, whichever band holds it: drawn at once (the draw
+// making every band) and, taken in the frames after, band by band.
+TEST_F(PictureBinding, LargeStripsDrawEveryFrameFromItsBand) {
+    write_large_strip(work.dir / "large_strip8.png");
+    const platform::SpriteId id = sprites.find("sp_strip");
+    for (const bool frames_first : {false, true}) {
+        SCOPED_TRACE(frames_first ? "made over the frames" : "made by the draw");
+        ASSERT_TRUE(sprites.replace(*renderer, id, (work.dir / "large_strip8.png").string(), 8, 0, 0));
+        const platform::TextureId tex = sprites.info(id).texture;
+        for (int f = 0; frames_first && f < 5000 && renderer->held_pixels().decoding > 0; ++f) {
+            renderer->begin_frame(platform::c_black);
+            renderer->end_frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        for (int frame = 0; frame < 8; ++frame) {
+            SCOPED_TRACE(frame);
+            // The square's pixel (100, 100) at the screen's corner.
+            const SDL_Color shown = drawn_pixel(0, [&] {
+                renderer->draw_texture_frame(tex, frame, 256, 256, 0, 0, -100, -100, 1, 1, 0, platform::c_white, 1);
+            });
+            EXPECT_EQ(shown.r, 30 * frame + 10);
+            const SDL_Color flash = drawn_pixel(0, [&] {
+                renderer->draw_texture_silhouette(tex, frame, 256, 256, 0, 0, -100, -100, 1, 1, platform::c_white, 1);
+            });
+            EXPECT_EQ(flash.r + flash.g + flash.b, 3 * 255);
+        }
+        EXPECT_GT(renderer->held_pixels().pictures, std::size_t{1} << 20) << "large enough to be made in bands";
     }
 }
 
