@@ -230,8 +230,9 @@ public:
         textures_[id].reset();
     }
     bool texture_ready(TextureId id) const override {
-        const Picture* pic = measured(id);
-        return !pic || !pic->decoding || waits_for_pictures_;
+        if (waits_for_pictures_) return true;
+        const Picture* pic = reading(id);
+        return !pic || !pic->decoding;
     }
     // Known from the header, without waiting for the pixels.
     TextSize texture_size(TextureId id) const override {
@@ -573,6 +574,10 @@ private:
         Picture* pic = find_live(textures_, done.id);
         if (!pic || !pic->decoding || pic->unbanded) return;
         pic->layout = std::move(done.layout);
+        if (done.width > 0) {
+            pic->w = done.width;
+            pic->h = done.height;
+        }
         if (!done.pixels) {
             std::fprintf(stderr, "picture %s cannot be read: %s\n", pic->path.c_str(), done.error.c_str());
             pic->decoding = false;
@@ -635,10 +640,23 @@ private:
             spent_ms = std::chrono::duration<double, std::milli>(after - start).count();
         }
     }
+    // A live picture whose first use has begun: one not read yet is read, checked and decoded on a worker.
+    Picture* reading(TextureId id) const {
+        Picture* pic = find_live(textures_, id);
+        if (!pic || pic->unread.empty()) return pic;
+        pic->path = std::exchange(pic->unread, {});
+        pic->decoding = true;
+        decoder_.submit_file(id, pic->path, pic->frames);
+        return pic;
+    }
     // A live picture with its size known: one that waited for its first use is read and checked now and its
-    // decode begun; null when it is refused (said once).
+    // decode begun (or, read on a worker, waited for); null when it is refused (said once).
     Picture* measured(TextureId id) const {
         Picture* pic = find_live(textures_, id);
+        if (pic && pic->decoding && pic->w == 0 && !pic->unbanded) {
+            make_texture(decoder_.wait_for(id));
+            make_bands(*pic, -1);
+        }
         if (!pic || pic->unread.empty()) return pic;
         const std::string path = std::exchange(pic->unread, {});
         const CostTimer reading(FrameCost::picture_reads, &path);
@@ -654,8 +672,9 @@ private:
     // A live picture, ready to draw when it has a texture: a decode not made into one yet is waited for (or done
     // here) unless draws take only what is ready.
     Picture* picture(TextureId id) const {
+        if (!waits_for_pictures_) return reading(id);
         Picture* pic = measured(id);
-        if (pic && pic->decoding && waits_for_pictures_) {
+        if (pic && pic->decoding) {
             const std::string path = pic->path;
             const CostTimer waiting(FrameCost::picture_waits, &path);
             if (!pic->unbanded) make_texture(decoder_.wait_for(id));

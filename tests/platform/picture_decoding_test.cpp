@@ -376,13 +376,32 @@ TEST_F(PictureBindingTakingReady, DrawsNothingOfAPictureUntilItsTextureIsMade) {
         if (c.bound) game::load_file_sprite(c.sprite, "sp_strip_strip4.png", 4, 0, 0);
         const platform::SpriteInfo& s = info(c.sprite);
         EXPECT_EQ(s.bound, c.bound);
-        EXPECT_EQ(renderer->texture_size(s.texture).w, 96) << "measured at once";
+        // A bound picture was checked as it was bound; a picture of its own is read on a worker from now.
+        if (c.bound) {
+            EXPECT_EQ(renderer->texture_size(s.texture).w, 96) << "measured at once";
+        }
         EXPECT_FALSE(renderer->texture_ready(s.texture));
         EXPECT_EQ(drawn_at(c.sprite, 5).r, 0) << "nothing drawn, the frame's black";
         renderer->finish_pending_textures();
         EXPECT_TRUE(renderer->texture_ready(s.texture));
         EXPECT_EQ(drawn_at(c.sprite, 5).r, c.red);
+        EXPECT_EQ(renderer->texture_size(s.texture).w, 96);
     }
+}
+
+// A picture of its own that is no picture is refused on its worker with one line, and draws nothing.
+TEST_F(PictureBindingTakingReady, AnOwnPictureRefusedOnItsWorkerSaysSoOnce) {
+    write_bytes(work.dir / "own" / "sp_bar.png", {'G', 'I', 'F', '8', '9', 'a'});
+    const platform::SpriteInfo& s = info("sp_bar");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(renderer->texture_ready(s.texture));
+    renderer->finish_pending_textures();
+    EXPECT_TRUE(renderer->texture_ready(s.texture));
+    for (int twice = 0; twice < 2; ++twice) EXPECT_EQ(drawn_at("sp_bar", 5).r, 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count_lines(said), 1u) << said;
+    EXPECT_NE(said.find("sp_bar.png cannot be read: it is not a PNG"), std::string::npos) << said;
+    EXPECT_EQ(renderer->texture_size(s.texture).w, 0);
 }
 
 }  // namespace
