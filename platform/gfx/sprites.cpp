@@ -64,7 +64,7 @@ void SpriteRegistry::set_own_pictures(Renderer& renderer, std::function<std::str
 }
 
 void SpriteRegistry::give_own_picture(SpriteInfo& s) {
-    if (!placeholder_sprite_.empty() && s.name == placeholder_sprite_) {
+    if (!placeholder_sprite_.empty() && s.name == placeholder_sprite_ && placeholder_texture_ != no_texture) {
         s.own = placeholder_texture_;
         return;
     }
@@ -133,7 +133,7 @@ void SpriteRegistry::set_placeholder(TextureId tex, int width, int height, const
         s.placeholder = tex;
         // The placeholder's own sprite, if still unbound, shows the new placeholder; a file it was given before
         // is let go.
-        if (!own_sprite.empty() && s.name == own_sprite && !s.bound && !s.released) {
+        if (!own_sprite.empty() && s.name == own_sprite && tex != no_texture && !s.bound && !s.released) {
             if (s.own != no_texture && s.own != before && own_renderer_) own_renderer_->free_texture(s.own);
             s.own = tex;
             s.texture = tex;

@@ -56,8 +56,9 @@ constexpr double max_kept_offset = 32;
 // texture costs about its size (its new pixels are touched for the first time, then copied): one that would not
 // fit what is left waits, unless it is the frame's first, so that a large one is not held back for good.
 constexpr double texture_making_budget_ms = 6;
-// A trimmed picture larger than this is made into textures of bands of its rows, a band at a time within that
-// budget: making a texture touches its new pixels for the first time, tens of ms for a boss's strip.
+// A picture larger than this is made into textures of bands (of rows when trimmed, of whole frames when not), a
+// band at a time within that budget: making a texture touches its new pixels for the first time, tens of ms for a
+// boss's strip.
 constexpr std::size_t band_bytes = std::size_t{1} << 20;
 
 Uint8 alpha_byte(double alpha) {
@@ -192,7 +193,7 @@ public:
         TexturePtr tex{SDL_CreateTextureFromSurface(r_.get(), pixels.get())};
         if (!tex) return no_texture;
         prepare(tex.get());
-        pic.bands.push_back({0, pixels->h, std::move(tex)});
+        pic.bands.push_back({{0, 0, pixels->w, pixels->h}, std::move(tex)});
         pic.w = pixels->w;
         pic.h = pixels->h;
         textures_.push_back(std::move(pic));
@@ -271,9 +272,9 @@ public:
         if (!pic || !pic->made()) return;
         SDL_Rect src = frame_rect(*pic, frame, frame_w, frame_h);
         if (!pic->layout.locate(frame, src, origin_x, origin_y)) return;
-        int top = 0;
-        if (SDL_Texture* band = band_of(pic->bands, src, top))
-            copy(band, src, origin_x, origin_y, x, y, xscale, yscale, angle, blend, alpha, FrameOf{tex, false, top});
+        SDL_Point corner{};
+        if (SDL_Texture* band = band_of(pic->bands, src, corner))
+            copy(band, src, origin_x, origin_y, x, y, xscale, yscale, angle, blend, alpha, FrameOf{tex, false, corner});
     }
     void draw_texture_silhouette(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
                                  double x, double y, double xscale, double yscale, Color color, double alpha) override {
@@ -286,9 +287,9 @@ public:
         }
         SDL_Rect src = frame_rect(*pic, frame, frame_w, frame_h);
         if (!pic->layout.locate(frame, src, origin_x, origin_y)) return;
-        int top = 0;
-        if (SDL_Texture* band = band_of(pic->silhouette, src, top))
-            copy(band, src, origin_x, origin_y, x, y, xscale, yscale, 0, color, alpha, FrameOf{tex, true, top});
+        SDL_Point corner{};
+        if (SDL_Texture* band = band_of(pic->silhouette, src, corner))
+            copy(band, src, origin_x, origin_y, x, y, xscale, yscale, 0, color, alpha, FrameOf{tex, true, corner});
     }
 
     void draw_rect(double x1, double y1, double x2, double y2, Color color, double alpha, bool outline) override {
@@ -484,9 +485,9 @@ public:
 
 private:
     // No copy of the pixels is kept beside the texture: the silhouette is read back from it when needed.
-    // Rows top to top + h of a picture's pixels (as the texture holds them: packed when trimmed).
+    // A part of a picture's pixels (as the texture holds them: packed when trimmed).
     struct Band {
-        int top = 0, h = 0;
+        SDL_Rect area{};
         TexturePtr tex;
     };
     struct Picture {
@@ -502,34 +503,65 @@ private:
         bool decoding = false;  // until every band is made
         bool made() const { return !decoding && !bands.empty(); }
     };
-    // The band holding every row of `src`, with src moved into it and `top` set to the band's; null when none does.
-    static SDL_Texture* band_of(const std::vector<Band>& bands, SDL_Rect& src, int& top) {
+    // The band holding all of `src`, with src moved into it and `corner` set to the band's; null when none does.
+    static SDL_Texture* band_of(const std::vector<Band>& bands, SDL_Rect& src, SDL_Point& corner) {
         if (bands.size() == 1) return bands.front().tex.get();  // cut to the texture as drawn
         for (const Band& b : bands) {
-            if (src.y < b.top || src.y + src.h > b.top + b.h) continue;
-            top = b.top;
-            src.y -= b.top;
+            const SDL_Rect& a = b.area;
+            if (src.x < a.x || src.y < a.y || src.x + src.w > a.x + a.w || src.y + src.h > a.y + a.h) continue;
+            corner = {a.x, a.y};
+            src.x -= a.x;
+            src.y -= a.y;
             return b.tex.get();
         }
         return nullptr;
     }
-    // Where the next band of a picture's pixels ends: as far as band_bytes allows without cutting through a
-    // frame's box (at least one row of boxes), or at the bottom.
-    static int band_end(const Picture& pic, int top) {
+    // Whether a decoded picture is made in bands: large, and trimmed or a strip of whole frames.
+    static bool in_bands(const Picture& pic, const SDL_Surface& px) {
+        const std::size_t bytes = static_cast<std::size_t>(px.pitch) * static_cast<std::size_t>(px.h);
+        return bytes > band_bytes && (!pic.layout.whole() || (pic.frames > 1 && px.w % pic.frames == 0));
+    }
+    // The next band of a picture's pixels: whole frames of a strip kept whole, as many as band_bytes allows (at
+    // least one); columns of a trimmed strip packed in one row of boxes, rows of one packed in several, as far as
+    // band_bytes allows without cutting through a frame's box (at least one box, or row of boxes).
+    static SDL_Rect next_band(const Picture& pic) {
         const SDL_Surface& px = *pic.unbanded;
-        const int rows = std::max(1, static_cast<int>(band_bytes / (static_cast<std::size_t>(px.w) * 4)));
-        if (pic.layout.whole() || top + rows >= px.h) return px.h;
+        const SDL_Rect last = pic.bands.empty() ? SDL_Rect{0, 0, 0, 0} : pic.bands.back().area;
+        if (pic.layout.whole()) {
+            const int frame_w = px.w / std::max(1, pic.frames);
+            const std::size_t frame_bytes = static_cast<std::size_t>(frame_w) * static_cast<std::size_t>(px.h) * 4;
+            const int frames = std::max(1, static_cast<int>(band_bytes / std::max<std::size_t>(frame_bytes, 1)));
+            const int left = last.x + last.w;
+            return {left, 0, std::min(frames * frame_w, px.w - left), px.h};
+        }
         const std::vector<StripLayout::Frame>& frames = pic.layout.frames();
-        auto cuts_box = [&](int y) {
-            return std::any_of(frames.begin(), frames.end(), [y](const StripLayout::Frame& f) {
-                return f.kept.w > 0 && f.kept.y < y && y < f.kept.y + f.kept.h;
+        const bool one_row = std::all_of(frames.begin(), frames.end(), [](const auto& f) { return f.kept.y == 0; });
+        if (one_row) {
+            const int left = last.x + last.w;
+            const int right = band_end(frames, left, px.w, px.h, [](const SDL_Rect& k) { return std::pair{k.x, k.w}; });
+            return {left, 0, right - left, px.h};
+        }
+        const int top = last.y + last.h;
+        const int bottom = band_end(frames, top, px.h, px.w, [](const SDL_Rect& k) { return std::pair{k.y, k.h}; });
+        return {0, top, px.w, bottom - top};
+    }
+    // Where a band from `from` along an axis `length` long (and `across` wide) ends: as far as band_bytes allows
+    // without cutting through a box, whose start and length on the axis `span` gives.
+    template <class Span>
+    static int band_end(const std::vector<StripLayout::Frame>& frames, int from, int length, int across, Span span) {
+        const int lines = std::max(1, static_cast<int>(band_bytes / (static_cast<std::size_t>(across) * 4)));
+        if (from + lines >= length) return length;
+        auto cuts_box = [&](int at) {
+            return std::any_of(frames.begin(), frames.end(), [&](const StripLayout::Frame& f) {
+                const auto [start, size] = span(f.kept);
+                return f.kept.w > 0 && start < at && at < start + size;
             });
         };
-        for (int y = top + rows; y > top; --y)
-            if (!cuts_box(y)) return y;
-        for (int y = top + rows + 1; y < px.h; ++y)
-            if (!cuts_box(y)) return y;
-        return px.h;
+        for (int at = from + lines; at > from; --at)
+            if (!cuts_box(at)) return at;
+        for (int at = from + lines + 1; at < length; ++at)
+            if (!cuts_box(at)) return at;
+        return length;
     }
     // Makes the picture's next bands while `budget_ms` allows (below 0: all of them), the first one whatever it
     // costs; done, the picture is ready to draw.
@@ -537,25 +569,25 @@ private:
         const auto start = std::chrono::steady_clock::now();
         while (pic.unbanded) {
             SDL_Surface& px = *pic.unbanded;
-            const int top = pic.bands.empty() ? 0 : pic.bands.back().top + pic.bands.back().h;
-            const int end = band_end(pic, top);
+            const SDL_Rect area = next_band(pic);
             if (budget_ms >= 0 && !pic.bands.empty()) {
                 const auto now = std::chrono::steady_clock::now();
                 const double spent = std::chrono::duration<double, std::milli>(now - start).count();
-                const double expected = static_cast<double>(px.w) * (end - top) * 4 * making_ms_per_byte_;
+                const double expected = static_cast<double>(area.w) * area.h * 4 * making_ms_per_byte_;
                 if (spent + expected > budget_ms) return;
             }
-            const Uint8* rows = static_cast<const Uint8*>(px.pixels) + static_cast<std::ptrdiff_t>(top) * px.pitch;
-            TexturePtr tex{SDL_CreateTexture(r_.get(), px.format->format, SDL_TEXTUREACCESS_STATIC, px.w, end - top)};
-            if (!tex || SDL_UpdateTexture(tex.get(), nullptr, rows, px.pitch) != 0) {
+            const Uint8* first = static_cast<const Uint8*>(px.pixels) + static_cast<std::ptrdiff_t>(area.y) * px.pitch +
+                                 static_cast<std::ptrdiff_t>(area.x) * 4;
+            TexturePtr tex{SDL_CreateTexture(r_.get(), px.format->format, SDL_TEXTUREACCESS_STATIC, area.w, area.h)};
+            if (!tex || SDL_UpdateTexture(tex.get(), nullptr, first, px.pitch) != 0) {
                 std::fprintf(stderr, "picture %s cannot be read: %s\n", pic.path.c_str(), SDL_GetError());
                 pic.bands.clear();
                 pic.unbanded.reset();
                 break;
             }
             prepare(tex.get());
-            pic.bands.push_back({top, end - top, std::move(tex)});
-            if (end >= px.h) pic.unbanded.reset();
+            pic.bands.push_back({area, std::move(tex)});
+            if (area.x + area.w >= px.w && area.y + area.h >= px.h) pic.unbanded.reset();
         }
         pic.decoding = false;
         pic.path = {};
@@ -584,14 +616,11 @@ private:
             pic->path = {};
             return;
         }
-        const std::size_t bytes =
-            static_cast<std::size_t>(done.pixels->pitch) * static_cast<std::size_t>(done.pixels->h);
-        const bool banded = !pic->layout.whole() && bytes > band_bytes;
-        if (!banded) {
+        if (!in_bands(*pic, *done.pixels)) {
             TexturePtr tex{SDL_CreateTextureFromSurface(r_.get(), done.pixels.get())};
             if (tex) {
                 prepare(tex.get());
-                pic->bands.push_back({0, done.pixels->h, std::move(tex)});
+                pic->bands.push_back({{0, 0, done.pixels->w, done.pixels->h}, std::move(tex)});
             } else {
                 std::fprintf(stderr, "picture %s cannot be read: %s\n", pic->path.c_str(), SDL_GetError());
             }
@@ -701,12 +730,12 @@ private:
                 const StripLayout::Frame& f = layout.frames()[i];
                 const SDL_Rect at{static_cast<int>(i) * layout.frame_width() + f.dx, f.dy, f.kept.w, f.kept.h};
                 SDL_Rect src = f.kept;
-                int top = 0;
-                SDL_Texture* band = f.kept.w > 0 ? band_of(pic->bands, src, top) : nullptr;
+                SDL_Point corner{};
+                SDL_Texture* band = f.kept.w > 0 ? band_of(pic->bands, src, corner) : nullptr;
                 if (band) SDL_RenderCopy(r_.get(), band, &src, &at);
             }
             pic->bands.clear();
-            pic->bands.push_back({0, pic->h, std::move(whole)});
+            pic->bands.push_back({{0, 0, pic->w, pic->h}, std::move(whole)});
             pic->layout = {};
             pic->silhouette.clear();
             // Kept frames name their place in the old layout.
@@ -724,7 +753,7 @@ private:
             TexturePtr tex = whitened(b.tex.get());
             if (!tex) return {};
             prepare(tex.get());
-            white.push_back({b.top, b.h, std::move(tex)});
+            white.push_back({b.area, std::move(tex)});
         }
         return white;
     }
@@ -850,7 +879,7 @@ private:
     struct FrameOf {
         TextureId id = no_texture;
         bool silhouette = false;
-        int top = 0;  // of the band the copy is from, in the picture's rows
+        SDL_Point band{};  // the corner of the band the copy is from, in the picture's pixels
     };
     // Places the origin at (x, y); a negative scale mirrors about the origin, the angle turns about it.
     void copy(SDL_Texture* tex, SDL_Rect src, double origin_x, double origin_y, double x, double y, double xscale,
@@ -915,8 +944,8 @@ private:
         auto& kept_here = small ? kept_frames_ : kept_large_frames_;
         const auto tint_bits = static_cast<std::uint32_t>(tint.r | tint.g << 8 | tint.b << 16) |
                                static_cast<std::uint32_t>(tint.a) << 24;
-        const FrameKey key{of.id, of.silhouette, src.x, src.y + of.top, src.w, src.h, w, h, static_cast<int>(mirror),
-                           tint_bits};
+        const FrameKey key{of.id, of.silhouette, src.x + of.band.x, src.y + of.band.y, src.w, src.h, w, h,
+                           static_cast<int>(mirror), tint_bits};
         if (TexturePtr* kept = kept_here.find(key)) return kept->get();
         if (!frames_seen_.again(key.hash()) || !may_make_kept()) return nullptr;
         const CostTimer making(FrameCost::kept_making);

@@ -314,14 +314,20 @@ TEST_F(PictureBinding, BoundPicturesDrawTheSameWhateverTheDecodesTiming) {
     }
 }
 
-// A strip whose trimmed pixels pass a megabyte, made into textures a band of rows at a time: eight 256 x 256
-// frames, each an opaque square of its own colour in a clear margin.
-void write_large_strip(const fs::path& path) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8 * 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
+// How the frames of a large strip are laid out: each frame a square of its own colour in a clear margin, all
+// alike (trimmed and packed in one row of boxes, banded by columns) or every other one short (packed in shelves,
+// banded by rows), or filling its frame (kept whole, banded by frames).
+enum class StripLook { alike_boxes, short_and_tall_boxes, full_frames };
+
+// A strip of more than a megabyte: eight frames `size` pixels square.
+void write_large_strip(const fs::path& path, StripLook look, int size) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8 * size, size, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(s, nullptr);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    const int margin = look == StripLook::full_frames ? 0 : size / 8;
     for (int i = 0; i < 8; ++i) {
-        const SDL_Rect box{i * 256 + 28, 28, 200, 200};
+        const int h = look == StripLook::short_and_tall_boxes && i % 2 == 1 ? size / 4 : size - 2 * margin;
+        const SDL_Rect box{i * size + margin, margin, size - 2 * margin, h};
         SDL_FillRect(s, &box, SDL_MapRGBA(s->format, static_cast<Uint8>(30 * i + 10), 90, 160, 255));
     }
     ASSERT_EQ(IMG_SavePNG(s, path.string().c_str()), 0) << IMG_GetError();
@@ -331,31 +337,44 @@ void write_large_strip(const fs::path& path) {
 // Every frame shows its own colour, its white flash white, whichever band holds it: drawn at once (the draw
 // making every band) and, taken in the frames after, band by band.
 TEST_F(PictureBinding, LargeStripsDrawEveryFrameFromItsBand) {
-    write_large_strip(work.dir / "large_strip8.png");
     const platform::SpriteId id = sprites.find("sp_strip");
-    for (const bool frames_first : {false, true}) {
-        SCOPED_TRACE(frames_first ? "made over the frames" : "made by the draw");
-        ASSERT_TRUE(sprites.replace(*renderer, id, (work.dir / "large_strip8.png").string(), 8, 0, 0));
-        const platform::TextureId tex = sprites.info(id).texture;
-        for (int f = 0; frames_first && f < 5000 && renderer->held_pixels().decoding > 0; ++f) {
-            renderer->begin_frame(platform::c_black);
-            renderer->end_frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    struct Case {
+        const char* name;
+        StripLook look;
+        int size;
+    };
+    const Case cases[] = {{"alike boxes", StripLook::alike_boxes, 256},
+                          {"short and tall boxes", StripLook::short_and_tall_boxes, 512},
+                          {"full frames", StripLook::full_frames, 256}};
+    for (const Case& c : cases)
+        for (const bool frames_first : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name
+                                            << (frames_first ? ", made over the frames" : ", made by the draw"));
+            write_large_strip(work.dir / "large_strip8.png", c.look, c.size);
+            ASSERT_TRUE(sprites.replace(*renderer, id, (work.dir / "large_strip8.png").string(), 8, 0, 0));
+            const platform::TextureId tex = sprites.info(id).texture;
+            for (int f = 0; frames_first && f < 5000 && renderer->held_pixels().decoding > 0; ++f) {
+                renderer->begin_frame(platform::c_black);
+                renderer->end_frame();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            // A pixel of each frame's square, put at the screen's corner.
+            const double at = -(c.size / 8 + 10);
+            for (int frame = 0; frame < 8; ++frame) {
+                SCOPED_TRACE(frame);
+                const SDL_Color shown = drawn_pixel(0, [&] {
+                    renderer->draw_texture_frame(tex, frame, c.size, c.size, 0, 0, at, at, 1, 1, 0, platform::c_white,
+                                                 1);
+                });
+                EXPECT_EQ(shown.r, 30 * frame + 10);
+                const SDL_Color flash = drawn_pixel(0, [&] {
+                    renderer->draw_texture_silhouette(tex, frame, c.size, c.size, 0, 0, at, at, 1, 1, platform::c_white,
+                                                      1);
+                });
+                EXPECT_EQ(flash.r + flash.g + flash.b, 3 * 255);
+            }
+            EXPECT_GT(renderer->held_pixels().pictures, std::size_t{1} << 20) << "large enough to be made in bands";
         }
-        for (int frame = 0; frame < 8; ++frame) {
-            SCOPED_TRACE(frame);
-            // The square's pixel (100, 100) at the screen's corner.
-            const SDL_Color shown = drawn_pixel(0, [&] {
-                renderer->draw_texture_frame(tex, frame, 256, 256, 0, 0, -100, -100, 1, 1, 0, platform::c_white, 1);
-            });
-            EXPECT_EQ(shown.r, 30 * frame + 10);
-            const SDL_Color flash = drawn_pixel(0, [&] {
-                renderer->draw_texture_silhouette(tex, frame, 256, 256, 0, 0, -100, -100, 1, 1, platform::c_white, 1);
-            });
-            EXPECT_EQ(flash.r + flash.g + flash.b, 3 * 255);
-        }
-        EXPECT_GT(renderer->held_pixels().pictures, std::size_t{1} << 20) << "large enough to be made in bands";
-    }
 }
 
 // The window's renderer: a draw never waits for a decode. A picture, bound or read on first use, shows nothing
