@@ -78,12 +78,12 @@ void use_builtin_pictures(platform::SpriteRegistry& sprites, platform::Renderer&
     const PlaceholderRecord& ph = asset_manifest().placeholder;
     const platform::TextureId placeholder = renderer.load_texture((dir / ph.file).string(), 1);
     const platform::TextSize size = renderer.texture_size(placeholder);
-    sprites.set_placeholder(placeholder, size.w > 0 ? size.w : ph.width, size.h > 0 ? size.h : ph.height);
+    // The placeholder's own sprite shows the placeholder's texture: its file is no PNG, which the pictures read on
+    // first use must be.
+    sprites.set_placeholder(placeholder, size.w > 0 ? size.w : ph.width, size.h > 0 ? size.h : ph.height, ph.sprite);
     // A sprite the manifest does not know asks for a file that was never made, which shows where it is drawn.
     sprites.set_own_pictures(renderer, [dir](const std::string& sprite) {
-        const AssetManifest& manifest = asset_manifest();
-        if (sprite == manifest.placeholder.sprite) return (dir / manifest.placeholder.file).string();
-        const PictureRecord* p = manifest.picture_of_sprite(sprite);
+        const PictureRecord* p = asset_manifest().picture_of_sprite(sprite);
         return (dir / (p ? p->file : sprite + ".png")).string();
     });
 }

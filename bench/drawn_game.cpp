@@ -25,7 +25,8 @@ DrawnGame::DrawnGame(const std::string& name) : workdir_(fresh_workdir(name)) {
         error_ = "cannot use " + workdir_.string() + " as the working directory";
         return;
     }
-    renderer_ = platform::sdl::make_offscreen_renderer(view_w, view_h);
+    // Its draws take the pictures that are ready, as the window's do.
+    renderer_ = platform::sdl::make_offscreen_renderer(view_w, view_h, platform::sdl::FirstDraw::takes_ready);
     if (!renderer_) error_ = "no offscreen renderer";
     audio_ = platform::make_null_audio();
 }

@@ -6,13 +6,14 @@
 // percentile and worst frame and the most memory resident after any of its frames. The row fails when any room's
 // 99th percentile or worst frame reaches one frame at 60 fps, or the process's peak reaches 150 MB.
 // GAME_TOUR_ROOMS (play room names, comma-separated) plays only those, in the tour's order, to time one room
-// quickly; start-up and the loading rooms on the way still run. GAME_TOUR_SLOW=MS lists every frame that takes
-// MS or more: its room, its number in that room and, in a loading room, the steps done.
+// quickly; start-up and the loading rooms on the way still run. GAME_TOUR_SLOW=MS prints each frame of MS or more
+// with where its time went and, in a loading room, the steps done.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "bench/frame_times.hpp"
 #include "bench/held_memory.hpp"
 #include "bench/peak_memory.hpp"
+#include "bench/slow_frames.hpp"
 #include "bench/tour_walker.hpp"
 #include "core/globals.hpp"
 #include "play/load_room.hpp"
@@ -131,7 +133,11 @@ public:
         RoomTimes& at = log_.of(world.room());
         at.loading = bench::in_loading_room(world);
         at.times.measure(at.loading, [&] { run_.game().step(); });
-        if (slow_ms_ > 0 && at.times.all_ms().back() >= slow_ms_) say_slow(at);
+        if (slow_ms_) {
+            const double ms = at.times.all_ms().back();
+            bench::report_frame_costs(at.room, at.times.count() - 1, ms, *slow_ms_);
+            if (ms >= *slow_ms_ && at.loading) say_loading_steps();
+        }
         const double resident = bench::resident_mb();
         if (resident > at.resident_mb) {
             at.resident_mb = resident;
@@ -184,17 +190,11 @@ public:
 
 private:
     // GAME_TOUR_SLOW: the frame time from which a frame is listed; 0 lists none.
-    static double slow_from_env() {
-        const char* env = std::getenv("GAME_TOUR_SLOW");
-        return env != nullptr ? std::atof(env) : 0;
-    }
-
-    void say_slow(const RoomTimes& at) {
-        std::printf("slow frame: %s #%zu %.1f ms", at.room.c_str(), at.times.count() - 1, at.times.all_ms().back());
-        // The room may have changed during the frame: the steps are those of the loading room it ran in.
-        if (const auto* load = run_.world().first<game::ob_load>(); load != nullptr && at.loading)
-            std::printf(" (release %.0f, load %.0f of %.0f)", load->cont, load->cont_file, load->cont_file_max);
-        std::printf("\n");
+    // The room may have changed during the frame: the steps are those of the loading room it ran in.
+    void say_loading_steps() const {
+        if (const auto* load = run_.world().first<game::ob_load>())
+            std::fprintf(stderr, "  loading steps: release %.0f, load %.0f of %.0f\n", load->cont, load->cont_file,
+                         load->cont_file_max);
     }
 
     std::string rooms_dir() const { return run_.game().options().data_dir + "/rooms"; }
@@ -204,7 +204,7 @@ private:
     bench::TourWalker walker_;
     std::string packs_of_;  // the loading room whose packs are bound
     const bool show_held_ = bench::show_held_memory();
-    const double slow_ms_ = slow_from_env();
+    const std::optional<double> slow_ms_ = bench::slow_frame_threshold();
 };
 
 void print_rooms(const TourLog& log) {

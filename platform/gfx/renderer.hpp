@@ -69,12 +69,16 @@ public:
     }
     // A texture from a picture already read and checked (read_checked_png); it measures the header's size at once.
     // A renderer that decodes does so on worker threads and makes the texture in a later frame, or when it is
-    // first drawn, whichever comes first, so that what is drawn never depends on the threads' timing.
+    // first drawn, whichever comes first, so that what is drawn never depends on the threads' timing; one whose
+    // draws take only what is ready (texture_ready) draws nothing of it until that later frame.
     virtual TextureId load_checked_texture(CheckedPicture picture, int frames) {
         return picture.ok() ? load_texture(picture.path, frames) : no_texture;
     }
     // Makes every texture still waiting for its pixels now.
     virtual void finish_pending_textures() {}
+    // False while a draw of the texture would show nothing because its pixels are not in yet (a renderer whose
+    // draws take only what is ready); asking begins reading a picture read on first use.
+    virtual bool texture_ready(TextureId) const { return true; }
     virtual void free_texture(TextureId id) = 0;
     // Size of the whole image (0, 0 when unknown).
     virtual TextSize texture_size(TextureId id) const = 0;

@@ -64,6 +64,10 @@ void SpriteRegistry::set_own_pictures(Renderer& renderer, std::function<std::str
 }
 
 void SpriteRegistry::give_own_picture(SpriteInfo& s) {
+    if (!placeholder_sprite_.empty() && s.name == placeholder_sprite_ && placeholder_texture_ != no_texture) {
+        s.own = placeholder_texture_;
+        return;
+    }
     if (!own_renderer_ || !own_file_of_) return;
     const std::string file = own_file_of_(s.name);
     if (!file.empty()) s.own = own_renderer_->load_texture_on_first_use(file, s.declared.frames);
@@ -87,8 +91,7 @@ bool SpriteRegistry::replace(Renderer& renderer, SpriteId id, CheckedPicture pic
     SpriteInfo& s = sprites_[static_cast<size_t>(id)];
     if (s.bound) renderer.free_texture(s.texture);
     // Bound once, a sprite never shows its own picture again: a release brings the placeholder.
-    if (s.own != no_texture) renderer.free_texture(s.own);
-    s.own = no_texture;
+    free_own_picture(renderer, s);
     const int w = size.w / frames;
     const BBox& d = s.declared.bbox;
     const double sx = static_cast<double>(w) / s.declared.width, sy = static_cast<double>(size.h) / s.declared.height;
@@ -104,8 +107,7 @@ void SpriteRegistry::release(Renderer& renderer, SpriteId id) {
     if (!valid(id)) return;
     SpriteInfo& s = sprites_[static_cast<size_t>(id)];
     if (s.bound) renderer.free_texture(s.texture);
-    if (s.own != no_texture) renderer.free_texture(s.own);
-    s.own = no_texture;
+    free_own_picture(renderer, s);
     // The box keeps its place around the instance while the origin moves to the corner.
     const BBox& b = s.bbox;
     show_shape(s, SpriteShape{1, placeholder_w_, placeholder_h_, 0, 0,
@@ -116,12 +118,26 @@ void SpriteRegistry::release(Renderer& renderer, SpriteId id) {
     s.released = true;
 }
 
-void SpriteRegistry::set_placeholder(TextureId tex, int width, int height) {
+void SpriteRegistry::free_own_picture(Renderer& renderer, SpriteInfo& s) {
+    if (s.own != no_texture && s.own != placeholder_texture_) renderer.free_texture(s.own);
+    s.own = no_texture;
+}
+
+void SpriteRegistry::set_placeholder(TextureId tex, int width, int height, const std::string& own_sprite) {
+    const TextureId before = placeholder_texture_;
     placeholder_texture_ = tex;
     placeholder_w_ = width > 0 ? width : 1;
     placeholder_h_ = height > 0 ? height : 1;
+    placeholder_sprite_ = own_sprite;
     for (SpriteInfo& s : sprites_) {
         s.placeholder = tex;
+        // The placeholder's own sprite, if still unbound, shows the new placeholder; a file it was given before
+        // is let go.
+        if (!own_sprite.empty() && s.name == own_sprite && tex != no_texture && !s.bound && !s.released) {
+            if (s.own != no_texture && s.own != before && own_renderer_) own_renderer_->free_texture(s.own);
+            s.own = tex;
+            s.texture = tex;
+        }
         if (s.released) {
             s.texture = tex;
             s.width = placeholder_w_;

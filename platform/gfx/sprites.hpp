@@ -73,17 +73,22 @@ public:
                  double origin_y);
     // Shows the placeholder picture from now on; the collision box stays where it was.
     void release(Renderer& renderer, SpriteId id);
-    void set_placeholder(TextureId tex, int width, int height);
+    // `own_sprite` names the sprite whose own picture the placeholder is: it shows the placeholder's texture,
+    // which is never freed with it, instead of reading the placeholder's file a second time.
+    void set_placeholder(TextureId tex, int width, int height, const std::string& own_sprite = {});
     // New whenever a name is added; ids of known names never change.
     std::uint64_t names_serial() const { return names_serial_; }
 
 private:
     void give_own_picture(SpriteInfo& s);
+    // Frees a sprite's own picture unless it is the shared placeholder.
+    void free_own_picture(Renderer& renderer, SpriteInfo& s);
 
     std::vector<SpriteInfo> sprites_;
     std::unordered_map<std::string, SpriteId> by_name_;
     TextureId placeholder_texture_ = no_texture;
     int placeholder_w_ = 1, placeholder_h_ = 1;
+    std::string placeholder_sprite_;
     Renderer* own_renderer_ = nullptr;
     std::function<std::string(const std::string&)> own_file_of_;
     std::uint64_t names_serial_ = new_lookup_serial();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/runtime/frame_costs.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace platform {
@@ -165,6 +166,9 @@ void TileChunks::draw(std::size_t index, const Layer& layer, const View& view, c
         paint_frame_ = frame;
         painted_this_frame_ = 0;
     }
+    // A piece painted before its tiles' pictures are in would keep the tiles missing.
+    const bool may_paint = std::all_of(lp.looks.begin(), lp.looks.end(),
+                                       [&](const Look& l) { return r.texture_ready(l.texture); });
     // The pieces in view, painted first while this frame's painting allows.
     std::vector<Piece*>& in_view = in_view_;
     in_view.clear();
@@ -177,7 +181,7 @@ void TileChunks::draw(std::size_t index, const Layer& layer, const View& view, c
                 p.top + p.height <= vy)
                 continue;
             p.seen = frame;
-            if (p.surface == no_surface && painted_this_frame_ < pieces_painted_per_frame) {
+            if (p.surface == no_surface && may_paint && painted_this_frame_ < pieces_painted_per_frame) {
                 ++painted_this_frame_;
                 make_room(bytes_of(p.width, p.height), r, frame);
                 paint(p, layer, sprites, r);
@@ -201,6 +205,7 @@ void TileChunks::draw(std::size_t index, const Layer& layer, const View& view, c
 }
 
 void TileChunks::paint(Piece& piece, const Layer& layer, const SpriteRegistry& sprites, Renderer& r) {
+    const CostTimer painting(FrameCost::tile_painting);
     piece.surface = r.create_surface(piece.width, piece.height);
     if (piece.surface == no_surface) return;
     bytes_ += bytes_of(piece.width, piece.height);

@@ -2,7 +2,8 @@
 // The rooms' tile layers drawn into pieces once and then drawn piece by piece: a software renderer pays for a few
 // large copies a frame instead of hundreds of small ones. A piece is drawn the first time it comes into view, sized
 // to the tiles it holds (an empty one has no picture), a few a frame, and let go when the pictures held pass a
-// budget, the least recently seen first, and all of them at the room's end.
+// budget, the least recently seen first, and all of them at the room's end. A layer whose pictures are not in yet
+// is drawn tile by tile until they are.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

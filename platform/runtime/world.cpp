@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/io/background_commits.hpp"
 #include "platform/runtime/box_merge.hpp"
+#include "platform/runtime/frame_costs.hpp"
 #include "platform/runtime/heap_giveback.hpp"
 #include "platform/runtime/worker_pool.hpp"
 
@@ -967,6 +969,7 @@ void World::run_draw() {
 }
 
 void World::step_frame() {
+    std::optional<CostTimer> logic(std::in_place, FrameCost::logic);
     // Saves written in the background are heard of on a fixed frame, whatever the disk's speed.
     background_commits_frame();
     sweep();
@@ -992,7 +995,11 @@ void World::step_frame() {
     run_collisions();
     run_phase(&Instance::on_end_step, end_step_handler);
     run_animation();
-    if (draw_enabled) run_draw();
+    logic.reset();
+    if (draw_enabled) {
+        const CostTimer drawing(FrameCost::draw);
+        run_draw();
+    }
     audio().update(1);
     ++frame_;
     clock().wait_next_frame(game_speed_);
@@ -1000,7 +1007,10 @@ void World::step_frame() {
     double dt = now - last_frame_ms_;
     if (dt > 0) fps_measured_ = 1000.0 / dt;
     last_frame_ms_ = now;
-    if (!pending_room_.empty()) enter_room(pending_room_);
+    if (!pending_room_.empty()) {
+        const CostTimer changing(FrameCost::room_change);
+        enter_room(pending_room_);
+    }
 }
 
 }  // namespace platform

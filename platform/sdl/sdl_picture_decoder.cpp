@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/gfx/png_check.hpp"
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -66,7 +68,12 @@ void PictureDecoder::forget(WorkerPool::JobId job) {
 }
 
 void PictureDecoder::submit(int id, std::vector<unsigned char> bytes, int frames, std::size_t pixels) {
-    held_.push_back(Held{id, std::move(bytes), frames, pixels});
+    held_.push_back(Held{id, {}, std::move(bytes), frames, pixels});
+    begin_held();
+}
+
+void PictureDecoder::submit_file(int id, std::string path, int frames) {
+    held_.push_back(Held{id, std::move(path), {}, frames, 0});
     begin_held();
 }
 
@@ -79,7 +86,7 @@ void PictureDecoder::begin(Held held) {
     begun_pixels_[held.id] = held.pixels;
     const int id = held.id;
     jobs_[id] = pool_.submit([this, held = std::move(held)] {
-        Decoded d = run(held.id, held.bytes, held.frames);
+        Decoded d = run(held);
         const std::lock_guard lock(mutex_);
         finished_.push_back(std::move(d));
         --outstanding_;
@@ -128,7 +135,7 @@ PictureDecoder::Decoded PictureDecoder::wait_for(int id) {
         held != held_.end()) {
         const Held job = std::move(*held);
         held_.erase(held);
-        return run(job.id, job.bytes, job.frames);
+        return run(job);
     }
     const auto job = jobs_.find(id);
     if (job == jobs_.end()) return Decoded{id, nullptr, "it was never read", {}};
@@ -168,9 +175,20 @@ std::optional<PictureDecoder::Decoded> PictureDecoder::take_next() {
     return std::nullopt;
 }
 
-PictureDecoder::Decoded PictureDecoder::run(int id, const std::vector<unsigned char>& bytes, int frames) const {
-    Decoded d{id, nullptr, {}, {}};
-    SurfacePtr pixels = read_pixels(bytes, d.error);
+PictureDecoder::Decoded PictureDecoder::run(const Held& job) const {
+    Decoded d{job.id, nullptr, {}, {}};
+    CheckedPicture file;
+    if (!job.path.empty()) {
+        file = read_checked_png(job.path, PictureLimit{});
+        if (!file.ok()) {
+            d.error = file.error;
+            return d;
+        }
+        d.width = file.width;
+        d.height = file.height;
+    }
+    const int frames = job.frames;
+    SurfacePtr pixels = read_pixels(job.path.empty() ? job.bytes : file.bytes, d.error);
     // Trimmed before the conversion, so that only the packed frames are copied.
     if (pixels && frames > 0) {
         if (std::optional<TrimmedStrip> trimmed = trim_strip(*pixels, frames)) {

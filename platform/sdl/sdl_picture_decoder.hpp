@@ -30,6 +30,7 @@ public:
         SurfacePtr pixels;  // null when the decode failed
         std::string error;
         StripLayout layout;  // of the pixels, when they were trimmed
+        int width = 0, height = 0;  // the file's, for a picture read here from its file
     };
 
     // A picture's bytes of pixels as decoded, before any trimming.
@@ -47,6 +48,9 @@ public:
     // A picture of `frames` frames (0: unknown) comes back trimmed when that saves memory; `pixels` is its
     // pixel_bytes(), what it counts against the budget.
     void submit(int id, std::vector<unsigned char> bytes, int frames, std::size_t pixels);
+    // The same for a picture not read yet: its file is read and checked on the worker too, so that a slow disk
+    // holds up no frame. Its pixels are not known before, and count for nothing against the budget.
+    void submit_file(int id, std::string path, int frames);
     // A finished decode, if any; never waits.
     std::optional<Decoded> take_finished();
     // The pixel bytes of the decode take_finished() gives next (0 for a failed one); nothing when none is finished.
@@ -65,11 +69,12 @@ public:
 private:
     struct Held {
         int id = 0;
+        std::string path;  // of a file still to read, else empty
         std::vector<unsigned char> bytes;
         int frames = 0;
         std::size_t pixels = 0;
     };
-    Decoded run(int id, const std::vector<unsigned char>& bytes, int frames) const;
+    Decoded run(const Held& job) const;
     void begin(Held job);
     // Begins the jobs held back, oldest first, while their pixels fit the budget.
     void begin_held();

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <numbers>
 #include <optional>
 #include <tuple>
@@ -16,6 +17,7 @@
 
 #include "platform/gfx/drawn_bounds.hpp"
 #include "platform/gfx/png_check.hpp"
+#include "platform/runtime/frame_costs.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/kept_turned.hpp"
 #include "platform/sdl/sdl_handles.hpp"
@@ -59,6 +61,10 @@ constexpr double max_kept_offset = 32;
 // texture costs about its size (its new pixels are touched for the first time, then copied): one that would not
 // fit what is left waits, unless it is the frame's first, so that a large one is not held back for good.
 constexpr double texture_making_budget_ms = 6;
+// A picture larger than this is made into textures of bands (of rows when trimmed, of whole frames when not), a
+// band at a time within that budget: making a texture touches its new pixels for the first time, tens of ms for a
+// boss's strip.
+constexpr std::size_t band_bytes = std::size_t{1} << 20;
 
 Uint8 alpha_byte(double alpha) {
     if (!(alpha > 0)) return 0;  // NaN too
@@ -110,8 +116,9 @@ bool is_software(SDL_Renderer* r) {
 
 class SdlRendererImpl final : public SdlRenderer {
 public:
-    SdlRendererImpl(WindowPtr window, SurfacePtr canvas, RendererPtr renderer)
-        : window_(std::move(window)), canvas_(std::move(canvas)), r_(std::move(renderer)) {
+    SdlRendererImpl(WindowPtr window, SurfacePtr canvas, RendererPtr renderer, FirstDraw first_draw)
+        : window_(std::move(window)), canvas_(std::move(canvas)), r_(std::move(renderer)),
+          waits_for_pictures_(first_draw == FirstDraw::waits) {
         if (canvas_) {
             last_frame_.reset(SDL_CreateRGBSurfaceWithFormat(0, canvas_->w, canvas_->h, 32, SDL_PIXELFORMAT_RGBA32));
             SDL_SetSurfaceBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
@@ -133,11 +140,9 @@ public:
         for (const auto& pic : textures_) {
             if (!pic) continue;
             if (pic->decoding) ++held.decoding;
-            if (pic->tex) {
-                held.pictures += texture_bytes(pic->tex.get());
-                ++held.pictures_count;
-            }
-            held.silhouettes += texture_bytes(pic->silhouette.get());
+            for (const Band& b : pic->bands) held.pictures += texture_bytes(b.tex.get());
+            if (!pic->bands.empty()) ++held.pictures_count;
+            for (const Band& b : pic->silhouette) held.silhouettes += texture_bytes(b.tex.get());
         }
         for (const auto& s : surfaces_)
             if (s) held.surfaces += texture_bytes(s->tex.get());
@@ -197,9 +202,10 @@ public:
         SurfacePtr pixels = decode_picture(file.bytes, texture_format_, error);
         if (!pixels) return no_texture;
         Picture pic;
-        pic.tex.reset(SDL_CreateTextureFromSurface(r_.get(), pixels.get()));
-        if (!pic.tex) return no_texture;
-        prepare(pic.tex.get());
+        TexturePtr tex{SDL_CreateTextureFromSurface(r_.get(), pixels.get())};
+        if (!tex) return no_texture;
+        prepare(tex.get());
+        pic.bands.push_back({{0, 0, pixels->w, pixels->h}, std::move(tex)});
         pic.w = pixels->w;
         pic.h = pixels->h;
         textures_.push_back(std::move(pic));
@@ -214,7 +220,14 @@ public:
         return id;
     }
     void finish_pending_textures() override {
-        while (std::optional<PictureDecoder::Decoded> done = decoder_.take_next()) make_texture(std::move(*done));
+        for (const TextureId id : std::exchange(banding_, {}))
+            if (Picture* pic = find_live(textures_, id)) make_bands(*pic, -1);
+        while (std::optional<PictureDecoder::Decoded> done = decoder_.take_next()) {
+            const TextureId id = done->id;
+            make_texture(std::move(*done));
+            if (Picture* pic = find_live(textures_, id)) make_bands(*pic, -1);
+        }
+        banding_.clear();
     }
     TextureId load_texture_on_first_use(const std::string& png_path, int frames) override {
         Picture waiting;
@@ -226,8 +239,13 @@ public:
     void free_texture(TextureId id) override {
         Picture* pic = find_live(textures_, id);
         if (!pic) return;
-        if (pic->decoding) decoder_.drop(id);
+        if (pic->decoding && !pic->unbanded) decoder_.drop(id);
         textures_[id].reset();
+    }
+    bool texture_ready(TextureId id) const override {
+        if (waits_for_pictures_) return true;
+        const Picture* pic = reading(id);
+        return !pic || !pic->decoding;
     }
     // Known from the header, without waiting for the pixels.
     TextSize texture_size(TextureId id) const override {
@@ -241,16 +259,16 @@ public:
         kept_large_frames_.clear();
         kept_turned_.clear();
         for (auto& pic : textures_)
-            if (pic) pic->silhouette.reset();
+            if (pic) pic->silhouette.clear();
     }
     void set_texture_filtering(bool on) override {
         filtering_ = on;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, on ? "linear" : "nearest");
         // The choice holds for everything drawn from now on, textures already loaded included.
         for (auto& pic : textures_) {
-            if (!pic || !pic->tex) continue;
-            prepare(pic->tex.get());
-            if (pic->silhouette) prepare(pic->silhouette.get());
+            if (!pic) continue;
+            for (const Band& b : pic->bands) prepare(b.tex.get());
+            for (const Band& b : pic->silhouette) prepare(b.tex.get());
         }
         for (auto& s : surfaces_)
             if (s) prepare(s->tex.get());
@@ -265,24 +283,27 @@ public:
                             double x, double y, double xscale, double yscale, double angle, Color blend,
                             double alpha) override {
         Picture* pic = cut_as(picture(tex), frame_w, frame_h);
-        if (!pic || !pic->tex) return;
+        if (!pic || !pic->made()) return;
         SDL_Rect src = frame_rect(*pic, frame, frame_w, frame_h);
         if (!pic->layout.locate(frame, src, origin_x, origin_y)) return;
-        copy(pic->tex.get(), src, origin_x, origin_y, x, y, xscale, yscale, angle, blend, alpha, FrameOf{tex, false});
+        SDL_Point corner{};
+        if (SDL_Texture* band = band_of(pic->bands, src, corner))
+            copy(band, src, origin_x, origin_y, x, y, xscale, yscale, angle, blend, alpha, FrameOf{tex, false, corner});
     }
     void draw_texture_silhouette(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
                                  double x, double y, double xscale, double yscale, Color color, double alpha) override {
         Picture* pic = cut_as(picture(tex), frame_w, frame_h);
-        if (!pic || !pic->tex) return;
-        if (!pic->silhouette) {
+        if (!pic || !pic->made()) return;
+        if (pic->silhouette.empty()) {
+            const CostTimer making(FrameCost::kept_making);
             pic->silhouette = whitened(*pic);
-            if (!pic->silhouette) return;
-            prepare(pic->silhouette.get());
+            if (pic->silhouette.empty()) return;
         }
         SDL_Rect src = frame_rect(*pic, frame, frame_w, frame_h);
         if (!pic->layout.locate(frame, src, origin_x, origin_y)) return;
-        copy(pic->silhouette.get(), src, origin_x, origin_y, x, y, xscale, yscale, 0, color, alpha,
-             FrameOf{tex, true});
+        SDL_Point corner{};
+        if (SDL_Texture* band = band_of(pic->silhouette, src, corner))
+            copy(band, src, origin_x, origin_y, x, y, xscale, yscale, 0, color, alpha, FrameOf{tex, true, corner});
     }
 
     void draw_rect(double x1, double y1, double x2, double y2, Color color, double alpha, bool outline) override {
@@ -478,16 +499,113 @@ public:
 
 private:
     // No copy of the pixels is kept beside the texture: the silhouette is read back from it when needed.
+    // A part of a picture's pixels (as the texture holds them: packed when trimmed).
+    struct Band {
+        SDL_Rect area{};
+        TexturePtr tex;
+    };
     struct Picture {
-        TexturePtr tex;         // null while decoding, and for good when the decode failed
-        TexturePtr silhouette;  // made on first use
+        std::vector<Band> bands;       // the texture, one band unless large; none while decoding, and for good
+                                       // when the decode failed
+        std::vector<Band> silhouette;  // made on first use, in the same bands
+        SurfacePtr unbanded;           // decoded pixels whose bands are not all made yet
         int w = 0, h = 0;       // from the file's header
         int frames = 0;         // the strip's frames, when known
         StripLayout layout;     // how the texture holds the frames, when trimmed
         std::string unread;     // the file of a picture read on first use, until then
         std::string path;       // the file, while its pixels are decoded
-        bool decoding = false;
+        bool decoding = false;  // until every band is made
+        bool made() const { return !decoding && !bands.empty(); }
     };
+    // The band holding all of `src`, with src moved into it and `corner` set to the band's; null when none does.
+    static SDL_Texture* band_of(const std::vector<Band>& bands, SDL_Rect& src, SDL_Point& corner) {
+        if (bands.size() == 1) return bands.front().tex.get();  // cut to the texture as drawn
+        for (const Band& b : bands) {
+            const SDL_Rect& a = b.area;
+            if (src.x < a.x || src.y < a.y || src.x + src.w > a.x + a.w || src.y + src.h > a.y + a.h) continue;
+            corner = {a.x, a.y};
+            src.x -= a.x;
+            src.y -= a.y;
+            return b.tex.get();
+        }
+        return nullptr;
+    }
+    // Whether a decoded picture is made in bands: large, and trimmed or a strip of whole frames.
+    static bool in_bands(const Picture& pic, const SDL_Surface& px) {
+        const std::size_t bytes = static_cast<std::size_t>(px.pitch) * static_cast<std::size_t>(px.h);
+        return bytes > band_bytes && (!pic.layout.whole() || (pic.frames > 1 && px.w % pic.frames == 0));
+    }
+    // The next band of a picture's pixels: whole frames of a strip kept whole, as many as band_bytes allows (at
+    // least one); columns of a trimmed strip packed in one row of boxes, rows of one packed in several, as far as
+    // band_bytes allows without cutting through a frame's box (at least one box, or row of boxes).
+    static SDL_Rect next_band(const Picture& pic) {
+        const SDL_Surface& px = *pic.unbanded;
+        const SDL_Rect last = pic.bands.empty() ? SDL_Rect{0, 0, 0, 0} : pic.bands.back().area;
+        if (pic.layout.whole()) {
+            const int frame_w = px.w / std::max(1, pic.frames);
+            const std::size_t frame_bytes = static_cast<std::size_t>(frame_w) * static_cast<std::size_t>(px.h) * 4;
+            const int frames = std::max(1, static_cast<int>(band_bytes / std::max<std::size_t>(frame_bytes, 1)));
+            const int left = last.x + last.w;
+            return {left, 0, std::min(frames * frame_w, px.w - left), px.h};
+        }
+        const std::vector<StripLayout::Frame>& frames = pic.layout.frames();
+        const bool one_row = std::all_of(frames.begin(), frames.end(), [](const auto& f) { return f.kept.y == 0; });
+        if (one_row) {
+            const int left = last.x + last.w;
+            const int right = band_end(frames, left, px.w, px.h, [](const SDL_Rect& k) { return std::pair{k.x, k.w}; });
+            return {left, 0, right - left, px.h};
+        }
+        const int top = last.y + last.h;
+        const int bottom = band_end(frames, top, px.h, px.w, [](const SDL_Rect& k) { return std::pair{k.y, k.h}; });
+        return {0, top, px.w, bottom - top};
+    }
+    // Where a band from `from` along an axis `length` long (and `across` wide) ends: as far as band_bytes allows
+    // without cutting through a box, whose start and length on the axis `span` gives.
+    template <class Span>
+    static int band_end(const std::vector<StripLayout::Frame>& frames, int from, int length, int across, Span span) {
+        const int lines = std::max(1, static_cast<int>(band_bytes / (static_cast<std::size_t>(across) * 4)));
+        if (from + lines >= length) return length;
+        auto cuts_box = [&](int at) {
+            return std::any_of(frames.begin(), frames.end(), [&](const StripLayout::Frame& f) {
+                const auto [start, size] = span(f.kept);
+                return f.kept.w > 0 && start < at && at < start + size;
+            });
+        };
+        for (int at = from + lines; at > from; --at)
+            if (!cuts_box(at)) return at;
+        for (int at = from + lines + 1; at < length; ++at)
+            if (!cuts_box(at)) return at;
+        return length;
+    }
+    // Makes the picture's next bands while `budget_ms` allows (below 0: all of them), the first one whatever it
+    // costs; done, the picture is ready to draw.
+    void make_bands(Picture& pic, double budget_ms) const {
+        const auto start = std::chrono::steady_clock::now();
+        while (pic.unbanded) {
+            SDL_Surface& px = *pic.unbanded;
+            const SDL_Rect area = next_band(pic);
+            if (budget_ms >= 0 && !pic.bands.empty()) {
+                const auto now = std::chrono::steady_clock::now();
+                const double spent = std::chrono::duration<double, std::milli>(now - start).count();
+                const double expected = static_cast<double>(area.w) * area.h * 4 * making_ms_per_byte_;
+                if (spent + expected > budget_ms) return;
+            }
+            const Uint8* first = static_cast<const Uint8*>(px.pixels) + static_cast<std::ptrdiff_t>(area.y) * px.pitch +
+                                 static_cast<std::ptrdiff_t>(area.x) * 4;
+            TexturePtr tex{SDL_CreateTexture(r_.get(), px.format->format, SDL_TEXTUREACCESS_STATIC, area.w, area.h)};
+            if (!tex || SDL_UpdateTexture(tex.get(), nullptr, first, px.pitch) != 0) {
+                std::fprintf(stderr, "picture %s cannot be read: %s\n", pic.path.c_str(), SDL_GetError());
+                pic.bands.clear();
+                pic.unbanded.reset();
+                break;
+            }
+            prepare(tex.get());
+            pic.bands.push_back({area, std::move(tex)});
+            if (area.x + area.w >= px.w && area.y + area.h >= px.h) pic.unbanded.reset();
+        }
+        pic.decoding = false;
+        pic.path = {};
+    }
 
     void start_decoding(Picture& pic, TextureId id, CheckedPicture file) const {
         pic.w = file.width;
@@ -496,30 +614,66 @@ private:
         pic.decoding = true;
         decoder_.submit(id, std::move(file.bytes), pic.frames, PictureDecoder::pixel_bytes(pic.w, pic.h));
     }
-    // The texture of a finished decode; a picture that could not be decoded draws nothing (said once).
+    // The texture of a finished decode, all at once when small, else its first band (the rest wait in banding_
+    // for the next frames); a picture that could not be decoded draws nothing (said once).
     void make_texture(PictureDecoder::Decoded done) const {
         Picture* pic = find_live(textures_, done.id);
-        if (!pic || !pic->decoding) return;
-        pic->decoding = false;
-        if (done.pixels) pic->tex.reset(SDL_CreateTextureFromSurface(r_.get(), done.pixels.get()));
+        if (!pic || !pic->decoding || pic->unbanded) return;
         pic->layout = std::move(done.layout);
-        if (!pic->tex)
-            std::fprintf(stderr, "picture %s cannot be read: %s\n", pic->path.c_str(),
-                         done.pixels ? SDL_GetError() : done.error.c_str());
-        else
-            prepare(pic->tex.get());
-        pic->path = {};
+        if (done.width > 0) {
+            pic->w = done.width;
+            pic->h = done.height;
+        }
+        if (!done.pixels) {
+            std::fprintf(stderr, "picture %s cannot be read: %s\n", pic->path.c_str(), done.error.c_str());
+            pic->decoding = false;
+            pic->path = {};
+            return;
+        }
+        if (!in_bands(*pic, *done.pixels)) {
+            TexturePtr tex{SDL_CreateTextureFromSurface(r_.get(), done.pixels.get())};
+            if (tex) {
+                prepare(tex.get());
+                pic->bands.push_back({{0, 0, done.pixels->w, done.pixels->h}, std::move(tex)});
+            } else {
+                std::fprintf(stderr, "picture %s cannot be read: %s\n", pic->path.c_str(), SDL_GetError());
+            }
+            pic->decoding = false;
+            pic->path = {};
+            return;
+        }
+        pic->unbanded = std::move(done.pixels);
+        make_bands(*pic, 0);
+        if (pic->unbanded) banding_.push_back(done.id);
     }
     void make_finished_textures() {
         const auto start = std::chrono::steady_clock::now();
         double spent_ms = 0;
+        // Pictures begun in bands go on first, oldest first.
+        while (!banding_.empty()) {
+            Picture* pic = find_live(textures_, banding_.front());
+            if (pic && pic->unbanded) {
+                const std::string path = pic->path;
+                const CostTimer making(FrameCost::texture_making, &path);
+                make_bands(*pic, texture_making_budget_ms - spent_ms);
+                spent_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                if (pic->unbanded) return;
+            }
+            banding_.pop_front();
+        }
         while (std::optional<std::size_t> bytes = decoder_.next_finished_bytes()) {
             const double expected_ms = static_cast<double>(*bytes) * making_ms_per_byte_;
             if (spent_ms > 0 && spent_ms + expected_ms > texture_making_budget_ms) return;
             std::optional<PictureDecoder::Decoded> done = decoder_.take_finished();
             if (!done) return;
             const auto before = std::chrono::steady_clock::now();
-            make_texture(std::move(*done));
+            {
+                const Picture* pic = find_live(textures_, done->id);
+                const std::string path = pic ? pic->path : std::string();
+                const CostTimer making(FrameCost::texture_making, &path);
+                make_texture(std::move(*done));
+            }
+            if (!banding_.empty()) return;
             const auto after = std::chrono::steady_clock::now();
             // What making costs on this machine now, from the larger textures, where the size tells.
             if (*bytes >= (std::size_t{256} << 10))
@@ -529,12 +683,27 @@ private:
             spent_ms = std::chrono::duration<double, std::milli>(after - start).count();
         }
     }
-    // A live picture with its size known: one that waited for its first use is read and checked now and its
-    // decode begun; null when it is refused (said once).
-    Picture* measured(TextureId id) const {
+    // A live picture whose first use has begun: one not read yet is read, checked and decoded on a worker.
+    Picture* reading(TextureId id) const {
         Picture* pic = find_live(textures_, id);
         if (!pic || pic->unread.empty()) return pic;
-        CheckedPicture file = read_checked_png(std::exchange(pic->unread, {}), PictureLimit{});
+        pic->path = std::exchange(pic->unread, {});
+        pic->decoding = true;
+        decoder_.submit_file(id, pic->path, pic->frames);
+        return pic;
+    }
+    // A live picture with its size known: one that waited for its first use is read and checked now and its
+    // decode begun (or, read on a worker, waited for); null when it is refused (said once).
+    Picture* measured(TextureId id) const {
+        Picture* pic = find_live(textures_, id);
+        if (pic && pic->decoding && pic->w == 0 && !pic->unbanded) {
+            make_texture(decoder_.wait_for(id));
+            make_bands(*pic, -1);
+        }
+        if (!pic || pic->unread.empty()) return pic;
+        const std::string path = std::exchange(pic->unread, {});
+        const CostTimer reading(FrameCost::picture_reads, &path);
+        CheckedPicture file = read_checked_png(path, PictureLimit{});
         if (!file.ok()) {
             std::fprintf(stderr, "picture %s cannot be read: %s\n", file.path.c_str(), file.error.c_str());
             textures_[id].reset();
@@ -543,45 +712,69 @@ private:
         start_decoding(*pic, id, std::move(file));
         return pic;
     }
-    // A live picture ready to draw: its decode is waited for (or done here) when it is not finished yet.
+    // A live picture, ready to draw when it has a texture: a decode not made into one yet is waited for (or done
+    // here) unless draws take only what is ready.
     Picture* picture(TextureId id) const {
+        if (!waits_for_pictures_) return reading(id);
         Picture* pic = measured(id);
-        if (pic && pic->decoding) make_texture(decoder_.wait_for(id));
+        if (pic && pic->decoding) {
+            const std::string path = pic->path;
+            const CostTimer waiting(FrameCost::picture_waits, &path);
+            if (!pic->unbanded) make_texture(decoder_.wait_for(id));
+            make_bands(*pic, -1);
+        }
         return pic;
     }
     // A trimmed picture drawn in frames of another size than it was cut into is made whole again, once.
     Picture* cut_as(Picture* pic, int frame_w, int frame_h) {
-        if (!pic || !pic->tex || !pic->layout.other_cut(frame_w, frame_h)) return pic;
+        if (!pic || !pic->made() || !pic->layout.other_cut(frame_w, frame_h)) return pic;
         TexturePtr whole{SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, pic->w, pic->h)};
         if (!whole) return pic;
         SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
         if (SDL_SetRenderTarget(r_.get(), whole.get()) == 0) {
             SDL_SetRenderDrawColor(r_.get(), 0, 0, 0, 0);
             SDL_RenderClear(r_.get());
-            SDL_SetTextureBlendMode(pic->tex.get(), SDL_BLENDMODE_NONE);
-            SDL_SetTextureColorMod(pic->tex.get(), 255, 255, 255);
-            SDL_SetTextureAlphaMod(pic->tex.get(), 255);
+            for (const Band& b : pic->bands) {
+                SDL_SetTextureBlendMode(b.tex.get(), SDL_BLENDMODE_NONE);
+                SDL_SetTextureColorMod(b.tex.get(), 255, 255, 255);
+                SDL_SetTextureAlphaMod(b.tex.get(), 255);
+            }
             const StripLayout& layout = pic->layout;
             for (std::size_t i = 0; i < layout.frames().size(); ++i) {
                 const StripLayout::Frame& f = layout.frames()[i];
                 const SDL_Rect at{static_cast<int>(i) * layout.frame_width() + f.dx, f.dy, f.kept.w, f.kept.h};
-                if (f.kept.w > 0) SDL_RenderCopy(r_.get(), pic->tex.get(), &f.kept, &at);
+                SDL_Rect src = f.kept;
+                SDL_Point corner{};
+                SDL_Texture* band = f.kept.w > 0 ? band_of(pic->bands, src, corner) : nullptr;
+                if (band) SDL_RenderCopy(r_.get(), band, &src, &at);
             }
-            pic->tex = std::move(whole);
+            pic->bands.clear();
+            pic->bands.push_back({{0, 0, pic->w, pic->h}, std::move(whole)});
             pic->layout = {};
-            pic->silhouette.reset();
+            pic->silhouette.clear();
             // Kept frames name their place in the old layout.
             kept_frames_.clear();
             kept_turned_.clear();
-            prepare(pic->tex.get());
+            prepare(pic->bands.back().tex.get());
         }
         SDL_SetRenderTarget(r_.get(), previous);
         return pic;
     }
-    // The picture in white, its alpha kept, read back from its texture (laid out as the texture is).
-    TexturePtr whitened(const Picture& pic) {
+    // The picture in white, its alpha kept, read back from its textures (laid out as they are); none when a band
+    // cannot be made.
+    std::vector<Band> whitened(const Picture& pic) {
+        std::vector<Band> white;
+        for (const Band& b : pic.bands) {
+            TexturePtr tex = whitened(b.tex.get());
+            if (!tex) return {};
+            prepare(tex.get());
+            white.push_back({b.area, std::move(tex)});
+        }
+        return white;
+    }
+    TexturePtr whitened(SDL_Texture* source) {
         int w = 0, h = 0;
-        if (SDL_QueryTexture(pic.tex.get(), nullptr, nullptr, &w, &h) != 0) return nullptr;
+        if (SDL_QueryTexture(source, nullptr, nullptr, &w, &h) != 0) return nullptr;
         TexturePtr target{SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)};
         SurfacePtr pixels{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)};
         if (!target || !pixels) return nullptr;
@@ -590,10 +783,10 @@ private:
         if (read) {
             SDL_SetRenderDrawColor(r_.get(), 0, 0, 0, 0);
             SDL_RenderClear(r_.get());
-            SDL_SetTextureBlendMode(pic.tex.get(), SDL_BLENDMODE_NONE);
-            SDL_SetTextureColorMod(pic.tex.get(), 255, 255, 255);
-            SDL_SetTextureAlphaMod(pic.tex.get(), 255);
-            read = SDL_RenderCopy(r_.get(), pic.tex.get(), nullptr, nullptr) == 0 &&
+            SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(source, 255, 255, 255);
+            SDL_SetTextureAlphaMod(source, 255);
+            read = SDL_RenderCopy(r_.get(), source, nullptr, nullptr) == 0 &&
                    SDL_RenderReadPixels(r_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) == 0;
         }
         SDL_SetRenderTarget(r_.get(), previous);
@@ -621,6 +814,7 @@ private:
         outlines_.name(utf8, OutlineLook{font, &offsets, colours, x, y, filtering_});
         if (KeptOutline* kept = outlines_.find()) return kept;
         if (!outlines_.seen_before() || !may_make_kept()) return nullptr;
+        const CostTimer making(FrameCost::kept_making);
         return make_outline(*line, x, y, offsets, colours);
     }
     // The copies and the line drawn into one picture and settled, so that blending it once gives what blending
@@ -700,6 +894,7 @@ private:
     struct FrameOf {
         TextureId id = no_texture;
         bool silhouette = false;
+        SDL_Point band{};  // the corner of the band the copy is from, in the picture's pixels
     };
     // Places the origin at (x, y); a negative scale mirrors about the origin, the angle turns about it.
     void copy(SDL_Texture* tex, SDL_Rect src, double origin_x, double origin_y, double x, double y, double xscale,
@@ -765,10 +960,11 @@ private:
         auto& kept_here = small ? kept_frames_ : kept_large_frames_;
         const auto tint_bits = static_cast<std::uint32_t>(tint.r | tint.g << 8 | tint.b << 16) |
                                static_cast<std::uint32_t>(tint.a) << 24;
-        const FrameKey key{of.id, of.silhouette, src.x, src.y, src.w, src.h, w, h, static_cast<int>(mirror),
-                           tint_bits, 0};
+        const FrameKey key{of.id, of.silhouette, src.x + of.band.x, src.y + of.band.y, src.w, src.h, w, h,
+                           static_cast<int>(mirror), tint_bits, 0};
         if (TexturePtr* kept = kept_here.find(key)) return kept->get();
         if (!frames_seen_.again(key.hash()) || !may_make_kept()) return nullptr;
+        const CostTimer making(FrameCost::kept_making);
         TexturePtr made = make_frame_picture(r_.get(), tex, src, w, h, mirror, tint);
         if (!made) return nullptr;
         const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
@@ -786,7 +982,7 @@ private:
         const std::optional<TurnedLook> look = sx == 1 && sy == 1 ? turned_look(turned) : std::nullopt;
         if (!look) return false;
         const SDL_Rect& src = turned.src;
-        const FrameKey key{of.id, of.silhouette, src.x, src.y, src.w, src.h, look->w, look->h,
+        const FrameKey key{of.id, of.silhouette, src.x + of.band.x, src.y + of.band.y, src.w, src.h, look->w, look->h,
                            static_cast<int>(mirror), 0, look->quarter_degrees};
         constexpr SDL_Color untinted{255, 255, 255, 255};
         TexturePtr passing;
@@ -868,6 +1064,7 @@ private:
     bool have_frame_ = false;
     RendererPtr r_;
     int logical_w_ = 1024, logical_h_ = 576;
+    const bool waits_for_pictures_;
     BlendMode blend_ = BlendMode::normal;
     bool filtering_ = true;
     SurfaceId target_ = no_surface;
@@ -877,6 +1074,7 @@ private:
     const Uint32 texture_format_ = texture_format(r_.get());
     mutable PictureDecoder decoder_{texture_format_};
     double making_ms_per_byte_ = 1.5 / (1 << 20);  // a first guess, then measured
+    mutable std::deque<TextureId> banding_;          // pictures with bands still to make, oldest first
     std::vector<std::optional<Target>> surfaces_;
     FontShelf fonts_;
     TextCache text_{text_line_budget};
@@ -911,15 +1109,15 @@ std::unique_ptr<SdlRenderer> make_window_renderer(const std::string& title, int 
     if (!window) return nullptr;
     RendererPtr renderer{SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE)};
     if (!renderer) return nullptr;
-    return std::make_unique<SdlRendererImpl>(std::move(window), nullptr, std::move(renderer));
+    return std::make_unique<SdlRendererImpl>(std::move(window), nullptr, std::move(renderer), FirstDraw::takes_ready);
 }
 
-std::unique_ptr<SdlRenderer> make_offscreen_renderer(int w, int h) {
+std::unique_ptr<SdlRenderer> make_offscreen_renderer(int w, int h, FirstDraw first_draw) {
     SurfacePtr canvas{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)};
     if (!canvas) return nullptr;
     RendererPtr renderer{SDL_CreateSoftwareRenderer(canvas.get())};
     if (!renderer) return nullptr;
-    return std::make_unique<SdlRendererImpl>(nullptr, std::move(canvas), std::move(renderer));
+    return std::make_unique<SdlRendererImpl>(nullptr, std::move(canvas), std::move(renderer), first_draw);
 }
 
 }  // namespace platform::sdl

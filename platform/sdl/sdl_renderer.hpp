@@ -41,10 +41,17 @@ public:
     virtual HeldPixels held_pixels() const = 0;
 };
 
+// What a draw does with a picture whose decode is not made into a texture yet.
+enum class FirstDraw {
+    waits,       // waits for it (or decodes it there), so that what is drawn never depends on the workers' timing
+    takes_ready  // draws it from the frame its texture is made on, so that no frame waits for a decode
+};
+
 // A window whose drawing is scaled with letterbox from the logical size (1024 x 576). No vsync: the game loop
-// keeps its own time. Null (with SDL_GetError set) when the window or its renderer cannot be made.
+// keeps its own time. Its draws take the pictures that are ready. Null (with SDL_GetError set) when the window or
+// its renderer cannot be made.
 std::unique_ptr<SdlRenderer> make_window_renderer(const std::string& title, int window_w, int window_h);
 // The software renderer on a w x h RGBA surface; needs no display. save_screenshot writes the last frame.
-std::unique_ptr<SdlRenderer> make_offscreen_renderer(int w, int h);
+std::unique_ptr<SdlRenderer> make_offscreen_renderer(int w, int h, FirstDraw first_draw = FirstDraw::waits);
 
 }  // namespace platform::sdl

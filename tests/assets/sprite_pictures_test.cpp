@@ -1,5 +1,6 @@
 // What a sprite shows: its own picture until a file is bound to it, the bound picture, and after a release the
 // placeholder as one frame at its own size with origin (0, 0), the collision box staying where it was.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +11,13 @@
 
 #include "app/game/game.hpp"
 #include "assets/asset_manifest.hpp"
+#include "assets/pack_binding.hpp"
+#include "assets/pack_settings.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/gfx/sprites.hpp"
 #include "platform/runtime/clock.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/sdl_system.hpp"
 #include "tests/support/picture_checking_renderer.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -140,6 +145,60 @@ TEST(SpritePictures, BindAndReleaseSequences) {
         EXPECT_DOUBLE_EQ(s.origin_y, c.origin_y);
         expect_box(box_around_instance(s), c.around);
     }
+}
+
+// The colour of pixel (x, y) of a picture file, red in the lowest byte; 0 when it cannot be read.
+std::uint32_t pixel_of(const fs::path& file, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) return 0;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return 0;
+    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    const std::uint32_t colour = p[0] | p[1] << 8 | p[2] << 16;
+    SDL_FreeSurface(rgba);
+    return colour;
+}
+
+// The placeholder's own sprite shows the placeholder's texture, shared: binding and releasing it frees nothing
+// that the released sprites still show.
+TEST(SpritePictures, PlaceholderSpriteSharesThePlaceholder) {
+    Registry r;
+    r.sprites.set_placeholder(r.placeholder, 16, 12, "sp_null");
+    const platform::SpriteId null_id = r.sprites.declare("sp_null", 1, 16, 12, 0, 0);
+    EXPECT_EQ(r.sprites.info(null_id).texture, r.placeholder);
+    write_png_header(r.dir.dir / "sp_null_bound.png", 16, 12);
+    ASSERT_TRUE(r.sprites.replace(*r.renderer, null_id, (r.dir.dir / "sp_null_bound.png").string(), 1, 0, 0));
+    r.sprites.release(*r.renderer, null_id);
+    r.sprites.release(*r.renderer, r.id);
+    for (const platform::SpriteId id : {null_id, r.id}) {
+        const SpriteInfo& s = r.sprites.info(id);
+        EXPECT_EQ(s.texture, r.placeholder) << s.name;
+        EXPECT_EQ(r.renderer->texture_size(s.texture).w, 16) << s.name << " shows a freed placeholder";
+    }
+}
+
+// The placeholder is a JPEG, which the pictures read on first use may not be: its own sprite draws it from the
+// placeholder's texture, in its colour, and nothing is said.
+TEST(SpritePictures, PlaceholderSpriteDrawsWithoutAWord) {
+    platform::sdl::SdlSystem sdl(platform::sdl::SdlSystem::Mode::headless);
+    ASSERT_TRUE(sdl.ok()) << sdl.error();
+    test_support::ScopedWorkingDirectory workdir("placeholder_sprite");
+    test_support::TestWorld tw(nullptr, 1, platform::sdl::make_offscreen_renderer(32, 32));
+    game::use_builtin_pictures(tw.sprites, *tw.renderer);
+    const game::PlaceholderRecord& ph = game::asset_manifest().placeholder;
+    const platform::SpriteId id = tw.sprites.find(ph.sprite);
+    ASSERT_NE(id, platform::no_sprite);
+    const SpriteInfo& s = tw.sprites.info(id);
+    testing::internal::CaptureStderr();
+    tw.renderer->set_logical_size(32, 32);
+    tw.renderer->begin_frame(platform::c_white);
+    tw.renderer->draw_texture_frame(s.texture, 0, s.width, s.height, 0, 0, 0, 0, 1, 1, 0, platform::c_white, 1);
+    tw.renderer->end_frame();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const fs::path shot = workdir.dir / "shot.png";
+    ASSERT_TRUE(tw.renderer->save_screenshot(shot.string()));
+    EXPECT_EQ(pixel_of(shot, 4, 4), pixel_of(game::pack_settings().builtin_dir / ph.file, 4, 4));
 }
 
 // The game gives each sprite the file the generator wrote for it into the application's built-in folder, the

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -162,7 +163,7 @@ class PictureBinding : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(system.ok()) << system.error();
-        renderer = platform::sdl::make_offscreen_renderer(96, 24);
+        renderer = platform::sdl::make_offscreen_renderer(96, 24, first_draw());
         ASSERT_NE(renderer, nullptr);
         kinds.finalize();
         world = std::make_unique<platform::World>(kinds, sprites,
@@ -182,6 +183,7 @@ protected:
         for (const char* name : {"sp_bar", "sp_strip"}) write_picture(own / (std::string(name) + ".png"), 96, 24, 9, 9, 9);
     }
     void TearDown() override { game::set_asset_manifest(saved_manifest); }
+    virtual platform::sdl::FirstDraw first_draw() const { return platform::sdl::FirstDraw::waits; }
 
     static game::PictureRecord record(const char* file, const char* sprite, int frames) {
         game::PictureRecord p;
@@ -196,9 +198,16 @@ protected:
     // Draws the sprite's frame 0 at the top-left corner and returns the colour of the pixel (x, 0).
     SDL_Color drawn_at(const char* sprite, int x) {
         const platform::SpriteInfo& s = info(sprite);
+        return drawn_pixel(x, [&] {
+            renderer->draw_texture_frame(s.texture, 0, s.width * s.frames, s.height, 0, 0, 0, 0, 1, 1, 0,
+                                         platform::c_white, 1);
+        });
+    }
+    // The colour of the pixel (x, 0) in a frame that `draw` draws.
+    template <class Draw>
+    SDL_Color drawn_pixel(int x, Draw&& draw) {
         renderer->begin_frame(platform::c_black);
-        renderer->draw_texture_frame(s.texture, 0, s.width * s.frames, s.height, 0, 0, 0, 0, 1, 1, 0,
-                                     platform::c_white, 1);
+        draw();
         renderer->end_frame();
         SDL_Color c{};
         const fs::path shot = work.dir / "shot.png";
@@ -303,6 +312,115 @@ TEST_F(PictureBinding, BoundPicturesDrawTheSameWhateverTheDecodesTiming) {
         EXPECT_EQ(drawn.g, colours[last].g);
         EXPECT_EQ(drawn.b, colours[last].b);
     }
+}
+
+// How the frames of a large strip are laid out: each frame a square of its own colour in a clear margin, all
+// alike (trimmed and packed in one row of boxes, banded by columns) or every other one short (packed in shelves,
+// banded by rows), or filling its frame (kept whole, banded by frames).
+enum class StripLook { alike_boxes, short_and_tall_boxes, full_frames };
+
+// A strip of more than a megabyte: eight frames `size` pixels square.
+void write_large_strip(const fs::path& path, StripLook look, int size) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8 * size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    const int margin = look == StripLook::full_frames ? 0 : size / 8;
+    for (int i = 0; i < 8; ++i) {
+        const int h = look == StripLook::short_and_tall_boxes && i % 2 == 1 ? size / 4 : size - 2 * margin;
+        const SDL_Rect box{i * size + margin, margin, size - 2 * margin, h};
+        SDL_FillRect(s, &box, SDL_MapRGBA(s->format, static_cast<Uint8>(30 * i + 10), 90, 160, 255));
+    }
+    ASSERT_EQ(IMG_SavePNG(s, path.string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
+// Every frame shows its own colour, its white flash white, whichever band holds it: drawn at once (the draw
+// making every band) and, taken in the frames after, band by band.
+TEST_F(PictureBinding, LargeStripsDrawEveryFrameFromItsBand) {
+    const platform::SpriteId id = sprites.find("sp_strip");
+    struct Case {
+        const char* name;
+        StripLook look;
+        int size;
+    };
+    const Case cases[] = {{"alike boxes", StripLook::alike_boxes, 256},
+                          {"short and tall boxes", StripLook::short_and_tall_boxes, 512},
+                          {"full frames", StripLook::full_frames, 256}};
+    for (const Case& c : cases)
+        for (const bool frames_first : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name
+                                            << (frames_first ? ", made over the frames" : ", made by the draw"));
+            write_large_strip(work.dir / "large_strip8.png", c.look, c.size);
+            ASSERT_TRUE(sprites.replace(*renderer, id, (work.dir / "large_strip8.png").string(), 8, 0, 0));
+            const platform::TextureId tex = sprites.info(id).texture;
+            for (int f = 0; frames_first && f < 5000 && renderer->held_pixels().decoding > 0; ++f) {
+                renderer->begin_frame(platform::c_black);
+                renderer->end_frame();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            // A pixel of each frame's square, put at the screen's corner.
+            const double at = -(c.size / 8 + 10);
+            for (int frame = 0; frame < 8; ++frame) {
+                SCOPED_TRACE(frame);
+                const SDL_Color shown = drawn_pixel(0, [&] {
+                    renderer->draw_texture_frame(tex, frame, c.size, c.size, 0, 0, at, at, 1, 1, 0, platform::c_white,
+                                                 1);
+                });
+                EXPECT_EQ(shown.r, 30 * frame + 10);
+                const SDL_Color flash = drawn_pixel(0, [&] {
+                    renderer->draw_texture_silhouette(tex, frame, c.size, c.size, 0, 0, at, at, 1, 1, platform::c_white,
+                                                      1);
+                });
+                EXPECT_EQ(flash.r + flash.g + flash.b, 3 * 255);
+            }
+            EXPECT_GT(renderer->held_pixels().pictures, std::size_t{1} << 20) << "large enough to be made in bands";
+        }
+}
+
+// The window's renderer: a draw never waits for a decode. A picture, bound or read on first use, shows nothing
+// until a frame's end (or finishing the pending textures) makes its texture, whenever its worker finished.
+class PictureBindingTakingReady : public PictureBinding {
+    platform::sdl::FirstDraw first_draw() const override { return platform::sdl::FirstDraw::takes_ready; }
+};
+
+TEST_F(PictureBindingTakingReady, DrawsNothingOfAPictureUntilItsTextureIsMade) {
+    write_picture(work.dir / "sp_strip_strip4.png", 96, 24, 200, 30, 40);
+    struct Case {
+        const char* sprite;
+        bool bound;
+        Uint8 red;
+    };
+    for (const Case& c : {Case{"sp_strip", true, 200}, Case{"sp_bar", false, 9}}) {
+        SCOPED_TRACE(c.sprite);
+        if (c.bound) game::load_file_sprite(c.sprite, "sp_strip_strip4.png", 4, 0, 0);
+        const platform::SpriteInfo& s = info(c.sprite);
+        EXPECT_EQ(s.bound, c.bound);
+        // A bound picture was checked as it was bound; a picture of its own is read on a worker from now.
+        if (c.bound) {
+            EXPECT_EQ(renderer->texture_size(s.texture).w, 96) << "measured at once";
+        }
+        EXPECT_FALSE(renderer->texture_ready(s.texture));
+        EXPECT_EQ(drawn_at(c.sprite, 5).r, 0) << "nothing drawn, the frame's black";
+        renderer->finish_pending_textures();
+        EXPECT_TRUE(renderer->texture_ready(s.texture));
+        EXPECT_EQ(drawn_at(c.sprite, 5).r, c.red);
+        EXPECT_EQ(renderer->texture_size(s.texture).w, 96);
+    }
+}
+
+// A picture of its own that is no picture is refused on its worker with one line, and draws nothing.
+TEST_F(PictureBindingTakingReady, AnOwnPictureRefusedOnItsWorkerSaysSoOnce) {
+    write_bytes(work.dir / "own" / "sp_bar.png", {'G', 'I', 'F', '8', '9', 'a'});
+    const platform::SpriteInfo& s = info("sp_bar");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(renderer->texture_ready(s.texture));
+    renderer->finish_pending_textures();
+    EXPECT_TRUE(renderer->texture_ready(s.texture));
+    for (int twice = 0; twice < 2; ++twice) EXPECT_EQ(drawn_at("sp_bar", 5).r, 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count_lines(said), 1u) << said;
+    EXPECT_NE(said.find("sp_bar.png cannot be read: it is not a PNG"), std::string::npos) << said;
+    EXPECT_EQ(renderer->texture_size(s.texture).w, 0);
 }
 
 }  // namespace

@@ -403,6 +403,23 @@ TEST(TileLayers, PiecesOfAnOffsetGridShowWhatTheTilesShowOneByOne) {
     }
 }
 
+// A piece painted while one of its tiles' pictures is not in would keep that tile missing for good: until every
+// picture of the layer is ready, its tiles are drawn one by one.
+TEST(TileLayers, PiecesWaitForTheirTilesPictures) {
+    TileWorld tw(4, 2, {1, 5, 0, 0, 0, 0, 0, 0});
+    const TextureId big = test_support::logged_texture(tw.sprites.find("sp_big"));
+    tw.log.not_ready.insert(big);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(tw.frame_at(0, 0).size(), 2u) << "both tiles, drawn one by one";
+        EXPECT_EQ(tw.tiles_painted(), 0);
+        EXPECT_EQ(tw.world->tile_chunks().pictures(), 0);
+    }
+    tw.log.not_ready.clear();
+    tw.frame_at(0, 0);
+    EXPECT_EQ(tw.tiles_painted(), 2);
+    EXPECT_EQ(tw.world->tile_chunks().pictures(), 1);
+}
+
 TEST(TileLayers, PiecesHeldStayWithinTheirBudgetAndGoWithTheRoom) {
     // 32000 x 640 px of tiles: about 78 MB of pieces, more than the budget holds.
     const int columns = 1000, rows = 20;

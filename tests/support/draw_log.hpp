@@ -3,6 +3,7 @@
 // drawn, with which texture, where, at which scale, tint, opacity and blending, and into which surface.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class DrawLog final : public platform::Renderer {
 public:
     std::vector<Drawn> draws;
     bool texture_filtering = true;  // as the last call set it
+    std::set<platform::TextureId> not_ready;  // textures whose pixels are not in yet, as a renderer may say
 
     void set_logical_size(int w, int h) override { inner_->set_logical_size(w, h); }
     int logical_width() const override { return inner_->logical_width(); }
@@ -40,6 +42,7 @@ public:
         return inner_->load_texture(path, frames);
     }
     void free_texture(platform::TextureId id) override { inner_->free_texture(id); }
+    bool texture_ready(platform::TextureId id) const override { return not_ready.count(id) == 0; }
     platform::TextSize texture_size(platform::TextureId id) const override { return inner_->texture_size(id); }
     void flush_texture_cache() override {}
     void set_texture_filtering(bool on) override { texture_filtering = on; }

@@ -1,0 +1,14 @@
+#pragma once
+// The tour's slow frames, each with where its time went, printed on stderr when GAME_TOUR_SLOW gives the least
+// frame time (ms) worth printing: what a room's worst frames spend cannot be seen in its median and p99.
+#include <optional>
+#include <string>
+
+namespace bench {
+
+// The threshold GAME_TOUR_SLOW asks for, switching the frame costs on; nothing when it is unset or not a number.
+std::optional<double> slow_frame_threshold();
+// Prints the frame's costs when it took `ms` or more than the threshold; the costs are taken either way.
+void report_frame_costs(const std::string& room, std::size_t frame_in_room, double ms, double threshold);
+
+}  // namespace bench
