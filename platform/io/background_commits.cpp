@@ -26,6 +26,22 @@ struct Shared {
     std::atomic<int> pending_count{0};
 };
 
+// Worker threads (a pack's unpacking ahead) wait for commits too, and may still run while the statics are
+// destroyed at exit: the shared state is never freed.
+Shared& shared_state() {
+    static Shared* const state = new Shared;
+    return *state;
+}
+
+// Returns once no pending target passes the test.
+template <class Matches>
+void wait_while_pending(Matches matches) {
+    Shared& shared = shared_state();
+    if (shared.pending_count.load() == 0) return;
+    std::unique_lock lock(shared.mutex);
+    shared.changed.wait(lock, [&] { return std::none_of(shared.pending.begin(), shared.pending.end(), matches); });
+}
+
 struct Outcome {
     bool done = false;
     bool ok = false;
@@ -80,14 +96,6 @@ public:
         if (settled) unsettled_.push_back({std::move(outcome), std::move(settled)});
     }
 
-    // Returns once no pending target passes the test.
-    template <class Matches>
-    void wait_while_pending(Matches matches) {
-        if (shared_->pending_count.load() == 0) return;
-        std::unique_lock lock(shared_->mutex);
-        shared_->changed.wait(lock, [&] { return std::none_of(shared_->pending.begin(), shared_->pending.end(), matches); });
-    }
-
     void frame() {
         std::size_t due = 0;
         for (std::size_t i = 0; i < unsettled_.size(); ++i)
@@ -123,7 +131,7 @@ private:
         }
     }
 
-    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+    Shared* const shared_ = &shared_state();
     std::shared_ptr<Outcome> last_;
     std::deque<Unsettled> unsettled_;
 };
@@ -146,11 +154,11 @@ void settle_background_commits() { committer().settle_all(); }
 void background_commits_frame() { committer().frame(); }
 
 void wait_for_commit_of(const std::filesystem::path& target) {
-    committer().wait_while_pending([&](const std::filesystem::path& t) { return t == target; });
+    wait_while_pending([&](const std::filesystem::path& t) { return t == target; });
 }
 
 void wait_for_commits_in(const std::filesystem::path& folder) {
-    committer().wait_while_pending([&](const std::filesystem::path& t) { return t.parent_path() == folder; });
+    wait_while_pending([&](const std::filesystem::path& t) { return t.parent_path() == folder; });
 }
 
 void remove_in_background(std::vector<std::filesystem::path> files) {

@@ -1,6 +1,7 @@
 // Files deleted in the background: only plain files and links go, and whatever the game asks of those files
 // afterwards sees them gone, however late the background gets to them.
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -49,6 +50,23 @@ TEST(BackgroundRemoval, WhatIsAskedAfterwardsSeesTheFilesGoneAndNothingElse) {
     EXPECT_EQ(dir.find("*"), (std::vector<std::string>{"keep.png", "target.txt"}));
     EXPECT_TRUE(fs::is_directory(tmp.dir / "folder.png"));  // never taken for a file
     EXPECT_EQ(dir.read_text("target.txt", 100), "target.txt");  // the link went, not what it points at
+}
+
+// A worker still waiting on the background as the process ends (a pack unpacked ahead that no open took) must
+// find its state alive while the statics are destroyed.
+TEST(BackgroundCommitsDeathTest, AWorkerWaitingAsTheProcessEndsFindsTheStateAlive) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const fs::path target = fs::temp_directory_path() / "background_commits_death_test_target";
+            platform::commit_in_background({target}, [] { return true; }, nullptr);
+            std::thread([target] {
+                for (;;) platform::wait_for_commit_of(target);
+            }).detach();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
