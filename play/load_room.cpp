@@ -18,8 +18,6 @@
 #include "play/room_change.hpp"
 #include "hero/hero.hpp"
 #include "menus/mission_hud.hpp"
-#include "platform/runtime/heap_giveback.hpp"
-#include "platform/runtime/worker_pool.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -184,8 +182,6 @@ void ob_load::on_alarm(int n) {
                 report_pack_problem_once("release stalled " + room,
                                          "loading room " + room + ": the release stopped at step " +
                                              std::to_string(static_cast<int>(cont)) + "; going on without the rest");
-            // The region left behind freed most of the heap: its pages go back before the next region's fill it.
-            platform::give_back_freed_heap(platform::WorkerPool::shared());
             arm_next_phase(timer_load);
             return;
         case timer_load:

@@ -1,7 +1,7 @@
 #pragma once
 // A room's instances, maps and tile pieces leave holes all over the heap when it ends; the C library keeps those
 // pages resident for later, some 10 to 20 MB in a play room. Handing them back costs a few milliseconds of
-// system calls, so a worker does it while the frames go on, once the next room has settled.
+// system calls, so a worker does it while the frames go on.
 namespace platform {
 
 class WorkerPool;

@@ -11,6 +11,8 @@
 #include "platform/io/background_commits.hpp"
 #include "platform/runtime/box_merge.hpp"
 #include "platform/runtime/frame_costs.hpp"
+#include "platform/runtime/heap_giveback.hpp"
+#include "platform/runtime/worker_pool.hpp"
 
 namespace platform {
 
@@ -793,6 +795,7 @@ void World::enter_room(const std::string& room_to_enter) {
         if (p->alive_ && p->active_) p->on_room_start();
     }
     sweep();
+    give_back_freed_heap(WorkerPool::shared());
 }
 
 // ---------------------------------------------------------------- the frame
