@@ -201,7 +201,7 @@ void ob_load::on_alarm(int n) {
             return;
         case timer_leave: {
             // No waiting for the decodes still running: their textures are made as they finish, within the
-            // frames' budget, and a picture drawn before then is made when first drawn.
+            // frames' budget, and a picture shows from then on (headless and in screenshots a draw waits for it).
             sc_load_file_delete_all();
             if (global.teleporte_room != 1) global.prox_room = global.load_room_end;
             World& w = world();
