@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/globals.hpp"
@@ -29,10 +30,21 @@ constexpr const char* cloud_description = "Save Data";
 constexpr const char* damaged_save_stem = "save_damaged";
 constexpr const char* damaged_cloud_stem = "savecloud_damaged";
 
-json current_save_map() {
+// The globals' values as the save stores them, in the keys' order. Only this reads the globals; the map is
+// made from the values off the frame (inserting 726 keys costs a frame more than reading them).
+std::vector<json> current_save_values() {
+    std::vector<json> values;
+    values.reserve(save_keys().size());
+    for (const SaveKey& k : save_keys()) values.push_back(k.read());
+    return values;
+}
+
+json save_map_of(std::vector<json> values) {
     json map = json::object();
-    for (const SaveKey& k : save_keys()) {
-        json value = k.read();
+    const std::vector<SaveKey>& keys = save_keys();
+    for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
+        const SaveKey& k = keys[i];
+        json& value = values[i];
         if (k.form == SaveForm::number && value.is_number()) value = k.range.nearest(value.get<double>());
         map[k.key] = std::move(value);
     }
@@ -99,24 +111,28 @@ bool not_written(const std::string& line) {
 }
 
 // The frame takes the values and asks whether the folder takes files, which a save into a read-only one must hear
-// at once; the encoding, the writing of the bytes and of the backup (a backup that cannot be made stops no save), the
-// syncs and the renames go to the background, and what they come to is told on a fixed frame. Only a save that
-// reached the disk is uploaded, so the cloud never holds what this machine could not keep.
-void save_in_background(const platform::FileFolder& folder, std::optional<std::string> backup, json map, bool whole) {
+// at once; making the map and checking it, the encoding, the writing of the bytes and of the backup (a backup that
+// cannot be made stops no save), the syncs and the renames go to the background, and what they come to is told on
+// a fixed frame. Only a save that reached the disk is uploaded, so the cloud never holds what this machine could
+// not keep.
+void save_in_background(const platform::FileFolder& folder, std::optional<std::string> backup,
+                        std::vector<json> values) {
     std::vector<std::filesystem::path> targets{folder.path_of(save_file)};
     if (backup) targets.push_back(folder.path_of(save_backup_file));
-    // The worker writes `line`; the game's thread reads it once the job is done.
+    // The worker writes `line` and `whole`; the game's thread reads them once the job is done.
     struct Save {
         std::optional<std::string> backup;
-        json map;
+        std::vector<json> values;
         std::string line;
+        bool whole = false;
     };
-    auto save = std::make_shared<Save>(Save{std::move(backup), std::move(map), {}});
+    auto save = std::make_shared<Save>(Save{std::move(backup), std::move(values), {}, false});
     platform::commit_in_background(
         std::move(targets),
         [save, dir = platform::FileFolder(folder.root())] {
-            save->line = encode_save_map(save->map);
-            save->map = json();
+            const json map = save_map_of(std::exchange(save->values, {}));
+            save->whole = !save_map_problem(map);
+            save->line = encode_save_map(map);
             // The backup is on the disk before the save it backs up is replaced.
             if (save->backup)
                 if (std::optional<platform::StagedFile> b = platform::stage_file(dir, save_backup_file, *save->backup))
@@ -124,12 +140,12 @@ void save_in_background(const platform::FileFolder& folder, std::optional<std::s
             std::optional<platform::StagedFile> staged = platform::stage_file(dir, save_file, save->line);
             return staged && staged->commit();
         },
-        [save, root = folder.root(), whole](bool ok) {
+        [save, root = folder.root()](bool ok) {
             if (!ok) {
                 (void)not_written(named(save_file) + " could not be written");
                 return;
             }
-            if (whole) last_whole_save() = {root, save->line};
+            if (save->whole) last_whole_save() = {root, save->line};
             platform::CloudSlot& cloud = platform::cloud_slot();
             if (cloud.signed_in()) cloud.upload(save->line, cloud_description);
         });
@@ -180,9 +196,7 @@ bool sc_save_data(platform::Instance& caller, const platform::FileFolder& folder
     last_whole_save() = {};
     if (!platform::takes_files(folder)) return not_written(named(save_file) + " could not be written");
     last_save_failed() = false;
-    json map = current_save_map();
-    const bool whole = !save_map_problem(map);
-    save_in_background(folder, std::move(backup), std::move(map), whole);
+    save_in_background(folder, std::move(backup), current_save_values());
     return true;
 }
 

@@ -363,19 +363,21 @@ json start_up_save_map() {
     return map;
 }
 
+// The tables outlive the process's static objects: a save still being written in the background when the game
+// quits makes and checks its map from them.
 const std::vector<SaveKey>& save_keys() {
-    static const std::vector<SaveKey> table = build_table();
-    return table;
+    static const auto* const table = new std::vector<SaveKey>(build_table());
+    return *table;
 }
 
 const std::vector<SaveKey>& legacy_save_keys() {
-    static const std::vector<SaveKey> table = [] {
+    static const auto* const table = new std::vector<SaveKey>([] {
         Table t;
         t.clock("loja_equip_time", global.loja_equip_time);
         t.number("loja_equip_vidio", global.loja_equip_vidio, count);
         return std::move(t.keys);
-    }();
-    return table;
+    }());
+    return *table;
 }
 
 }  // namespace game

@@ -123,6 +123,7 @@ public:
     void draw_surface(SurfaceId, double, double, double, double, Color, double) override {}
 
     bool save_screenshot(const std::string&) override { return false; }
+    bool draws_pixels() const override { return false; }
 
 private:
     int width_ = 1024, height_ = 576;

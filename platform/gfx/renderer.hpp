@@ -135,6 +135,8 @@ public:
 
     // Writes the last finished frame to a PNG file; false when this renderer has no pixels.
     virtual bool save_screenshot(const std::string& png_path) = 0;
+    // False for a renderer that only answers sizes: what serves drawing alone (tile pieces) is not made for it.
+    virtual bool draws_pixels() const { return true; }
 
 protected:
     void text_changed() { text_serial_ = new_lookup_serial(); }

@@ -2,24 +2,31 @@
 
 #include <atomic>
 
-#include "platform/runtime/worker_pool.hpp"
-
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace platform {
+namespace {
 
-void give_back_freed_heap(WorkerPool& pool) {
+std::atomic<std::size_t> freed_pixels{0};
+
+}  // namespace
+
+void note_freed_pixels(std::size_t bytes) { freed_pixels += bytes; }
+
+std::optional<WorkerPool::JobId> give_back_freed_heap(WorkerPool& pool) {
 #if defined(__GLIBC__)
     static std::atomic<bool> running{false};
-    if (running.exchange(true)) return;
-    pool.submit([] {
+    if (freed_pixels.load() < pixels_worth_giving_back || running.exchange(true)) return std::nullopt;
+    freed_pixels = 0;
+    return pool.submit([] {
         ::malloc_trim(0);
         running = false;
     });
 #else
     (void)pool;
+    return std::nullopt;
 #endif
 }
 

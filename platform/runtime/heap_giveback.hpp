@@ -1,13 +1,23 @@
 #pragma once
-// A room's instances, maps and tile pieces leave holes all over the heap when it ends; the C library keeps those
-// pages resident for later, some 10 to 20 MB in a play room. Handing them back costs a few milliseconds of
-// system calls, so a worker does it while the frames go on.
+// A drawn room's pictures, tile pieces, instances and maps leave holes all over the heap when it ends; the C
+// library keeps those pages resident for later, some 10 to 20 MB in a play room. Handing them back costs a few
+// milliseconds of system calls, so a worker does it while the frames go on; and the next room's first frames pay
+// page faults for what they take again, so it is done only where pixels were let go: a run that draws nothing has
+// little to give back, and its room entries would pay for it.
+#include <cstddef>
+#include <optional>
+
+#include "platform/runtime/worker_pool.hpp"
+
 namespace platform {
 
-class WorkerPool;
+// Pixels of pictures and surfaces let go of since the heap was last handed back.
+void note_freed_pixels(std::size_t bytes);
 
-// Gives the free pages of every heap arena back to the system on a worker of `pool`; a call while the last one
-// still runs does nothing.
-void give_back_freed_heap(WorkerPool& pool);
+// Gives the free pages of every heap arena back to the system on a worker of `pool`, once at least
+// `pixels_worth_giving_back` bytes of pixels were let go since the last time; a call while the last one still
+// runs does nothing. The job, when one was started.
+inline constexpr std::size_t pixels_worth_giving_back = std::size_t{1} << 20;
+std::optional<WorkerPool::JobId> give_back_freed_heap(WorkerPool& pool);
 
 }  // namespace platform

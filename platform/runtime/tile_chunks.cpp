@@ -93,17 +93,19 @@ void visit_tile_boxes(const TileGrid& g, const SpriteRegistry& sprites, Look&& l
 
 }  // namespace
 
-void TileChunks::lay_out(const std::vector<Layer>& layers, const SpriteRegistry& sprites, Renderer& r) {
+void TileChunks::start_room(std::size_t layer_count, Renderer& r) {
     release(r);
     peak_bytes_ = 0;
-    layers_.resize(layers.size());
-    for (std::size_t i = 0; i < layers.size(); ++i) lay_out_layer(i, layers[i], sprites, r);
+    // Each layer is laid out when it is first drawn: a hidden one (a wall raised later) may never be, and a room's
+    // entry frame has enough to do without.
+    layers_.assign(layer_count, LayerPieces{});
 }
 
 void TileChunks::lay_out_layer(std::size_t index, const Layer& layer, const SpriteRegistry& sprites, Renderer& r) {
     LayerPieces& lp = layers_[index];
     for (Piece& p : lp.pieces) let_go(p, r);
     lp = LayerPieces{};
+    lp.laid_out = true;
     std::vector<Box> boxes;
     for (const TileGrid& g : layer.tiles)
         visit_tile_boxes(
@@ -147,8 +149,9 @@ void TileChunks::lay_out_layer(std::size_t index, const Layer& layer, const Spri
 
 void TileChunks::draw(std::size_t index, const Layer& layer, const View& view, const SpriteRegistry& sprites,
                       Renderer& r, std::uint64_t frame) {
-    if (index >= layers_.size()) return;
+    if (index >= layers_.size() || !r.draws_pixels()) return;
     LayerPieces& lp = layers_[index];
+    if (!lp.laid_out) lay_out_layer(index, layer, sprites, r);
     for (const Look& l : lp.looks) {
         const SpriteInfo& s = sprites.info(l.sprite);
         if (l == Look{l.sprite, s.texture, s.frames, s.width, s.height}) continue;

@@ -30,8 +30,9 @@ public:
     TileChunks(const TileChunks&) = delete;
     TileChunks& operator=(const TileChunks&) = delete;
 
-    // Lays out the pieces of every layer with tiles; the pictures of the room before are let go.
-    void lay_out(const std::vector<Layer>& layers, const SpriteRegistry& sprites, Renderer& r);
+    // Lets go of the pictures of the room before; each of the room's `layer_count` layers is laid out in pieces
+    // when first drawn.
+    void start_room(std::size_t layer_count, Renderer& r);
     // Draws the pieces of layer `index` that the view shows, drawing first those not drawn yet.
     void draw(std::size_t index, const Layer& layer, const View& view, const SpriteRegistry& sprites, Renderer& r,
               std::uint64_t frame);
@@ -61,6 +62,7 @@ private:
         int columns = 0, rows = 0;
         std::vector<Piece> pieces;
         std::vector<Look> looks;
+        bool laid_out = false;
     };
 
     void lay_out_layer(std::size_t index, const Layer& layer, const SpriteRegistry& sprites, Renderer& r);

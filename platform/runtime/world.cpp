@@ -753,7 +753,7 @@ void World::enter_room(const std::string& room_to_enter) {
         l.tiles = make_tile_grids(*data, li, sprites_);
         layers_.push_back(std::move(l));
     }
-    tile_chunks_.lay_out(layers_, sprites_, renderer());
+    tile_chunks_.start_room(layers_.size(), renderer());
     for (const auto& u : impl_->order) {
         Instance* p = u.get();
         if (p->layer >= 0 && static_cast<size_t>(p->layer) < old_layer_names.size())

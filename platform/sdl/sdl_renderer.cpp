@@ -18,6 +18,7 @@
 #include "platform/gfx/drawn_bounds.hpp"
 #include "platform/gfx/png_check.hpp"
 #include "platform/runtime/frame_costs.hpp"
+#include "platform/runtime/heap_giveback.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/kept_turned.hpp"
 #include "platform/sdl/sdl_handles.hpp"
@@ -240,6 +241,9 @@ public:
         Picture* pic = find_live(textures_, id);
         if (!pic) return;
         if (pic->decoding && !pic->unbanded) decoder_.drop(id);
+        std::size_t bytes = 0;
+        for (const Band& b : pic->bands) bytes += PictureDecoder::pixel_bytes(b.area.w, b.area.h);
+        note_freed_pixels(bytes);
         textures_[id].reset();
     }
     bool texture_ready(TextureId id) const override {
@@ -433,6 +437,7 @@ public:
     void free_surface(SurfaceId id) override {
         if (!find_live(surfaces_, id)) return;
         if (target_ == id) reset_target();
+        note_freed_pixels(PictureDecoder::pixel_bytes(surfaces_[id]->w, surfaces_[id]->h));
         surfaces_[id].reset();
     }
     void set_target(SurfaceId id) override {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -211,10 +212,10 @@ struct TileWorld {
     RoomData room;
 
     explicit TileWorld(int columns, int rows, std::vector<std::uint32_t> cells, double layer_x = 0, double grid_x = 0,
-                       double grid_y = 0) {
+                       double grid_y = 0, Renderer* drawn_by = nullptr) {
         set_room(columns, rows, std::move(cells), layer_x, grid_x, grid_y);
         reg.finalize();
-        world = std::make_unique<World>(reg, sprites, Backends{&log, audio.get(), &clock});
+        world = std::make_unique<World>(reg, sprites, Backends{drawn_by ? drawn_by : &log, audio.get(), &clock});
         sprites.declare("sp_tiles", 4, 32, 32, 16, 16);  // the origin plays no part in a tile's place
         sprites.declare("sp_big", 1, 96, 64, 0, 0);
         test_support::give_every_sprite_a_texture(sprites);
@@ -303,6 +304,38 @@ TEST(TileLayers, DrawsFramesFlipsLargeTilesAndHiddenLayers) {
 
     tw.world->layer("chao")->visible = false;
     EXPECT_TRUE(tw.frame_at(0, 0).empty()) << "a hidden layer draws no tile";
+}
+
+TEST(TileLayers, ARendererThatOnlyAnswersSizesGetsNoPieces) {
+    const std::unique_ptr<Renderer> sizes_only = make_null_renderer();
+    TileWorld tw(80, 40, std::vector<std::uint32_t>(80 * 40, 1), 0, 0, 0, sizes_only.get());
+    for (double x = 0; x < 1600; x += 400) tw.frame_at(x, 0);
+    EXPECT_EQ(tw.world->tile_chunks().pictures(), 0);
+    EXPECT_EQ(tw.world->tile_chunks().peak_bytes(), 0u);
+}
+
+// A layer hidden when its room starts (a wall raised later) is drawn into pieces once shown, as one shown all along.
+TEST(TileLayers, ALayerHiddenAtTheRoomsStartShowsItsTilesOnceShown) {
+    const int columns = 40, rows = 20;
+    std::vector<std::uint32_t> cells(columns * rows, 0);
+    for (int col = 0; col < columns; ++col) cells[static_cast<size_t>((rows - 1) * columns + col)] = 1 + col % 4;
+    TileWorld shown(columns, rows, cells), hidden(columns, rows, cells);
+    hidden.room.layers[0].visible = false;
+    hidden.world->goto_room("ro_tiles");
+    hidden.world->step_frame();  // the room is entered at the frame's end
+    const auto seen = [](const std::vector<test_support::Drawn>& screen) {
+        std::vector<std::tuple<int, double, double>> at;
+        for (const auto& d : screen) at.emplace_back(d.frame, d.x, d.y);
+        return at;
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(hidden.frame_at(0, 100).empty());
+    EXPECT_EQ(hidden.world->tile_chunks().pictures(), 0) << "nothing painted while hidden";
+    hidden.world->layer("chao")->visible = true;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen(hidden.frame_at(0, 100)), seen(shown.frame_at(0, 100)));
+    }
+    EXPECT_EQ(hidden.world->tile_chunks().pictures(), shown.world->tile_chunks().pictures());
 }
 
 
