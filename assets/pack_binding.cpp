@@ -1,12 +1,18 @@
 #include "assets/pack_binding.hpp"
 
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/pack_report.hpp"
 #include "assets/pack_settings.hpp"
 #include "platform/gfx/png_check.hpp"
 #include "platform/io/background_commits.hpp"
 #include "platform/io/files.hpp"
+#include "platform/io/zip_extract.hpp"
 #include "platform/runtime/world.hpp"
 
 namespace game {
@@ -36,7 +42,73 @@ platform::PictureLimit picture_limit(std::string_view filename, std::string_view
     return p ? platform::PictureLimit::strip(p->frames, p->frame_width, p->frame_height) : platform::PictureLimit{};
 }
 
+// A picture a worker read and checked, with the file as it was then.
+struct ReadAhead {
+    platform::FileStamp stamp;
+    platform::PictureLimit limit;
+    platform::CheckedPicture picture;
+};
+
+// Keyed by path; workers add to it, the frame thread takes from it.
+struct ReadAheadStore {
+    std::mutex mutex;
+    std::map<std::string, ReadAhead> pictures;
+};
+
+ReadAheadStore& read_ahead() {
+    static ReadAheadStore store;
+    return store;
+}
+
+bool same_limit(const platform::PictureLimit& a, const platform::PictureLimit& b) {
+    return a.width == b.width && a.height == b.height;
+}
+
+// The picture read ahead for that file and limit, when the file is still the one it read.
+std::optional<platform::CheckedPicture> take_read_ahead(const std::string& path, const platform::PictureLimit& limit) {
+    ReadAheadStore& store = read_ahead();
+    std::optional<ReadAhead> found;
+    {
+        const std::lock_guard lock(store.mutex);
+        const auto at = store.pictures.find(path);
+        if (at == store.pictures.end()) return std::nullopt;
+        found = std::move(at->second);
+        store.pictures.erase(at);
+    }
+    if (!same_limit(found->limit, limit) || platform::FileStamp::of(path) != found->stamp) return std::nullopt;
+    return std::move(found->picture);
+}
+
 }  // namespace
+
+std::function<void()> read_pictures_ahead(std::span<const PictureToBind> pictures) {
+    struct Wanted {
+        std::string path;
+        platform::PictureLimit limit;
+    };
+    // Paths and limits come from the working directory and the manifest, which only the frame thread reads.
+    std::vector<Wanted> wanted;
+    for (const PictureToBind& p : pictures) {
+        const std::filesystem::path path = platform::working_directory().path_of(p.file);
+        if (!path.empty()) wanted.push_back({path.string(), picture_limit(p.file, p.sprite)});
+    }
+    return [wanted = std::move(wanted)] {
+        for (const Wanted& w : wanted) {
+            const std::optional<platform::FileStamp> stamp = platform::FileStamp::of(w.path);
+            if (!stamp) continue;
+            platform::CheckedPicture picture = platform::read_checked_png(w.path, w.limit);
+            ReadAheadStore& store = read_ahead();
+            const std::lock_guard lock(store.mutex);
+            store.pictures.insert_or_assign(w.path, ReadAhead{*stamp, w.limit, std::move(picture)});
+        }
+    };
+}
+
+void forget_pictures_read_ahead() {
+    ReadAheadStore& store = read_ahead();
+    const std::lock_guard lock(store.mutex);
+    store.pictures.clear();
+}
 
 void load_file_sprite(platform::SpriteId sprite, std::string_view filename, int imgnumb, double xorig, double yorig) {
     if (!platform::World::has_current() || imgnumb < 0) return;
@@ -45,8 +117,9 @@ void load_file_sprite(platform::SpriteId sprite, std::string_view filename, int 
     if (!world.sprites().valid(sprite) || path.empty()) return;
     // A picture of the last load whose deletion is still under way is read as the deletion leaves it.
     platform::wait_for_commit_of(path);
-    platform::CheckedPicture picture =
-        platform::read_checked_png(path.string(), picture_limit(filename, world.sprites().info(sprite).name));
+    const platform::PictureLimit limit = picture_limit(filename, world.sprites().info(sprite).name);
+    std::optional<platform::CheckedPicture> ahead = take_read_ahead(path.string(), limit);
+    platform::CheckedPicture picture = ahead ? std::move(*ahead) : platform::read_checked_png(path.string(), limit);
     const std::string why = picture.ok() ? "it cannot be cut into its frames" : picture.error;
     if (!world.sprites().replace(world.renderer(), sprite, std::move(picture), imgnumb == 0 ? 1 : imgnumb, xorig,
                                  yorig))

@@ -120,7 +120,7 @@ platform::ZipExtractResult extract(const platform::FileFolder& dir, const std::s
 
 }  // namespace
 
-void start_unpacking(std::string_view pak, UnpackAhead where) {
+void start_unpacking(std::string_view pak, UnpackAhead where, std::function<void()> then) {
     const platform::FileFolder& dir = platform::working_directory();
     const std::string name(pak), pak_file = name + ".pak";
     if (!platform::is_plain_file_name(pak_file) || unpacking().contains({dir.root(), name})) return;
@@ -132,11 +132,12 @@ void start_unpacking(std::string_view pak, UnpackAhead where) {
     if (where == UnpackAhead::hidden) pack->ahead = names_only_in(name);
     sweep_stale_extractions(dir.root());
     pack->job = platform::WorkerPool::shared().submit(
-        [pack, root = dir.root(), rules = pack_settings().zip_rules, where] {
+        [pack, root = dir.root(), rules = pack_settings().zip_rules, where, then = std::move(then)] {
             pack->staged = platform::StagedZip::read(std::move(pack->file), root, rules);
             if (where == UnpackAhead::in_place) {
                 pack->placed = pack->staged->move_into_place();
                 pack->staged.reset();
+                if (then) then();
             } else {
                 pack->moved_ahead = pack->staged->move_ahead(pack->ahead);
             }

@@ -5,6 +5,7 @@
 // ahead, on a worker thread, into a hidden folder, the worker moving into place the files that no other pack of
 // the manifest holds; its open then only moves the others, waiting for the worker when it is not done, so what
 // the open leaves is the same either way.
+#include <functional>
 #include <string_view>
 
 namespace game {
@@ -21,8 +22,11 @@ void load_file_open(std::string_view pak);
 // Starts unpacking "<pak>.pak" on a worker thread for the load_file_open of it to come. With `hidden` nothing
 // but a hidden folder and the files only that pack holds appears in the working directory until then; with
 // `in_place` the worker moves every file. Nothing happens for a pack that is missing or already being unpacked
-// there. An open that finds the pack changed since unpacks it again itself.
-void start_unpacking(std::string_view pak, UnpackAhead where = UnpackAhead::hidden);
+// there. An open that finds the pack changed since unpacks it again itself. With `in_place`, `then` runs on the
+// worker once the files have landed (or on the frame thread in the open, when no worker began the job), so the
+// open is done with it too.
+void start_unpacking(std::string_view pak, UnpackAhead where = UnpackAhead::hidden,
+                     std::function<void()> then = {});
 // Forgets every pack unpacked ahead and not opened since, waiting for those a worker is unpacking now: what a
 // worker moved ahead of a hidden open is deleted, a pack it placed whole counts as extracted, so the next
 // deletion takes it.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/asset_manifest.hpp"
+#include "assets/pack_binding.hpp"
 #include "assets/pack_files.hpp"
 #include "platform/io/files.hpp"
 
@@ -29,6 +30,7 @@ void sc_reparar_dados() {
 
 void sc_load_file_delete_all() {
     discard_unpacked_packs();
+    forget_pictures_read_ahead();
     delete_extracted_pictures();
 }
 

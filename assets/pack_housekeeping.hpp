@@ -11,7 +11,8 @@ void sc_load_file_name_ajuste();
 // every other file stays.
 void sc_reparar_dados();
 // Deletes the pictures extracted by the packs opened since the last call, and no other file, in the background
-// (whatever touches those files next waits for it); packs unpacked ahead and never opened are forgotten.
+// (whatever touches those files next waits for it); packs unpacked ahead and never opened, and pictures read
+// ahead and never bound, are forgotten.
 void sc_load_file_delete_all();
 
 }  // namespace game

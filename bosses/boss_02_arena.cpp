@@ -98,6 +98,9 @@ void ob_cena_bos_02_load::on_alarm(int n) {
     switch (n) {
         case timer_release:
             release_stage_for_boss_02();
+            // Her packs land and her pictures are read on the workers behind the black screen: the load step only
+            // takes them. Not sooner: the screen still shows play while it darkens.
+            unpack_arena_packs_ahead(boss_02_packs());
             arm_later_timer(*this, timer_load, step_frames);
             break;
         case timer_load:

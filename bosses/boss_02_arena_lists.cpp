@@ -1,5 +1,7 @@
 #include "bosses/boss_02_arena_lists.hpp"
 
+#include <vector>
+
 #include "assets/briefing_only_pictures.hpp"
 #include "assets/pack_binding.hpp"
 #include "assets/pack_files.hpp"
@@ -99,7 +101,11 @@ void bind_arena_packs(std::span<const ArenaPack> list) {
 }
 
 void unpack_arena_packs_ahead(std::span<const ArenaPack> list) {
-    for (const ArenaPack& p : list) start_unpacking(p.pack, UnpackAhead::in_place);
+    for (const ArenaPack& p : list) {
+        std::vector<PictureToBind> pictures;
+        for (const ArenaPicture& pic : p.pictures) pictures.push_back({pic.file, arena_sprite_of(pic.file)});
+        start_unpacking(p.pack, UnpackAhead::in_place, read_pictures_ahead(pictures));
+    }
 }
 
 // The arrival scenes' people and bosses are not in the fight either; a load after the briefing never bound them.

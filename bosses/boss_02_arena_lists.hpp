@@ -14,8 +14,9 @@ std::span<const char* const> boss_02_explosion_released_sprites();  // sprite na
 
 // Opens each pack, binds its pictures in order and closes it.
 void bind_arena_packs(std::span<const ArenaPack> packs);
-// Starts unpacking the packs on the workers, files moved into place too, so that their binding later only waits
-// for the workers. For a scene's binding in the middle of a room: no deletion of extracted pictures comes first.
+// Starts unpacking the packs on the workers, files moved into place and their pictures read and checked too, so
+// that their binding later only waits for the workers. For a scene's binding in the middle of a room: no
+// deletion of extracted pictures comes first.
 void unpack_arena_packs_ahead(std::span<const ArenaPack> packs);
 
 void release_stage_for_boss_02();

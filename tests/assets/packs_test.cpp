@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -483,6 +484,54 @@ TEST_F(Packs, FilesLandedAheadForNoOpenAreDeleted) {
         }
         game::sc_load_file_delete_all();
         EXPECT_EQ(listing(work.path), std::set<std::string>{"a.pak"}) << replaced;
+    }
+}
+
+// A scene's pack unpacked in place has its pictures read and checked on the worker too. A binding takes what was
+// read unless the file has changed since, so it binds what a binding reading the file in its frame binds, and
+// says the same.
+TEST_F(Packs, PicturesReadAheadBindWhatTheirFilesHoldAtTheBinding) {
+    struct Case {
+        const char* label;
+        bool damaged;                                       // the pack's picture is no PNG
+        std::function<void(const fs::path&)> after_landing;  // done to the picture between its landing and binding
+    };
+    const Case cases[] = {
+        {"untouched", false, [](const fs::path&) {}},
+        {"rewritten", false, [&](const fs::path& file) { write_file(file, png(30, 10)); }},
+        {"removed", false, [](const fs::path& file) { fs::remove(file); }},
+        {"damaged", true, [](const fs::path&) {}},
+    };
+    struct Bound {
+        bool bound;
+        int frames, width, height;
+        std::string said;
+        bool operator==(const Bound&) const = default;
+    };
+    const auto run = [&](const Case& c, bool ahead) {
+        // Each run its own names: a problem is said once a run.
+        const std::string name = std::string(c.label) + (ahead ? "_ahead" : "_in_frame");
+        const std::string file = "sp_" + name + "_strip3.png";
+        write_pack(at(name + ".pak"), {{file, c.damaged ? std::string("no picture") : png(48, 16)}});
+        const SpriteId s = sprites.declare("sp_" + name, 3, 16, 16, 0, 0);
+        testing::internal::CaptureStderr();
+        if (ahead)
+            game::start_unpacking(name, game::UnpackAhead::in_place,
+                                  game::read_pictures_ahead(std::vector<game::PictureToBind>{{file, "sp_" + name}}));
+        game::load_file_open(name);
+        c.after_landing(at(file));
+        game::load_file_sprite(s, file, 3, 0, 0);
+        game::load_file_close(name);
+        std::string said = testing::internal::GetCapturedStderr();
+        for (std::size_t at = said.find(name); at != std::string::npos; at = said.find(name))
+            said.replace(at, name.size(), "<name>");
+        return Bound{info(s).bound, info(s).frames, info(s).width, info(s).height, said};
+    };
+    for (const Case& c : cases) {
+        const Bound in_frame = run(c, false);
+        EXPECT_EQ(run(c, true), in_frame) << c.label;
+        EXPECT_EQ(in_frame.bound, std::string_view(c.label) == "untouched" || std::string_view(c.label) == "rewritten")
+            << c.label;
     }
 }
 
