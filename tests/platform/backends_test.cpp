@@ -595,8 +595,9 @@ TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsSdlCopiesIt
             const std::size_t large_before = renderer->kept_pictures().large_frames.use.count;
             const std::vector<Rgb> px = draw(c, false);
             ASSERT_FALSE(HasFatalFailure());
-            if (frame == 0)
+            if (frame == 0) {
                 EXPECT_EQ(renderer->kept_pictures().large_frames.use.count, large_before + (c.kept_at_once ? 1 : 0));
+            }
             int worst = 0;
             for (std::size_t i = 0; i < px.size(); ++i)
                 worst = std::max({worst, std::abs(px[i].r - by_sdl[i].r), std::abs(px[i].g - by_sdl[i].g),
