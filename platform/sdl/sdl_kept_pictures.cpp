@@ -57,15 +57,27 @@ TexturePtr make_frame_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect&
                               SDL_RendererFlip mirror, SDL_Color tint) {
     TexturePtr made{SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)};
     if (!made) return nullptr;
-    const bool drawn = drawn_into(r, made.get(), [&] {
-        // Copied without blending, the pixels come as the renderer makes them before it blends.
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(tex, tint.a);
-        const SDL_Rect whole{0, 0, w, h};
-        return SDL_RenderCopyEx(r, tex, &src, &whole, 0, nullptr, mirror) == 0;
+    // Copied without blending, the pixels come as the renderer makes them before it blends.
+    auto tinted_into = [&](SDL_Texture* target, SDL_RendererFlip flip) {
+        return drawn_into(r, target, [&] {
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(tex, tint.a);
+            return SDL_RenderCopyEx(r, tex, &src, nullptr, 0, nullptr, flip) == 0;
+        });
+    };
+    if (w == src.w && h == src.h) return tinted_into(made.get(), mirror) ? std::move(made) : nullptr;
+    // Tinted at its own size, then scaled and mirrored by a plain copy: the renderer scales a tinted frame into a
+    // picture of its own that it then tints pixel by pixel, several times slower (11 ms over the whole view).
+    TexturePtr own{SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, src.w, src.h)};
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    if (!own || SDL_GetTextureScaleMode(tex, &scaling) != 0 || !tinted_into(own.get(), SDL_FLIP_NONE)) return nullptr;
+    SDL_SetTextureScaleMode(own.get(), scaling);
+    SDL_SetTextureBlendMode(own.get(), SDL_BLENDMODE_NONE);
+    const bool scaled = drawn_into(r, made.get(), [&] {
+        return SDL_RenderCopyEx(r, own.get(), nullptr, nullptr, 0, nullptr, mirror) == 0;
     });
-    return drawn ? std::move(made) : nullptr;
+    return scaled ? std::move(made) : nullptr;
 }
 
 TexturePtr make_turned_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const TurnedLook& look,

@@ -947,9 +947,9 @@ private:
         ++kept_made_;
         return true;
     }
-    // A frame of a picture scaled, mirrored and tinted as drawn, kept from the second time it is drawn so; null when
-    // it is drawn as it is (a plain frame is a plain copy already). The tint and opacity are in its pixels: the
-    // software renderer blends a picture without them several times faster.
+    // A frame of a picture scaled, mirrored and tinted as drawn, kept from the second time it is drawn so (one over
+    // the whole view from the first); null when it is drawn as it is (a plain frame is a plain copy already). The
+    // tint and opacity are in its pixels: the software renderer blends a picture without them several times faster.
     SDL_Texture* kept_frame(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, SDL_RendererFlip mirror,
                             SDL_Color tint, FrameOf of) {
         if (!software_ || of.id == no_texture) return nullptr;
@@ -968,7 +968,8 @@ private:
         const FrameKey key{of.id, of.silhouette, src.x + of.band.x, src.y + of.band.y, src.w, src.h, w, h,
                            static_cast<int>(mirror), tint_bits, 0};
         if (TexturePtr* kept = kept_here.find(key)) return kept->get();
-        if (!frames_seen_.again(key.hash()) || !may_make_kept()) return nullptr;
+        // Drawn as it comes, a frame over the whole view costs more than making it kept and copying that.
+        if ((!view_sized && !frames_seen_.again(key.hash())) || !may_make_kept()) return nullptr;
         const CostTimer making(FrameCost::kept_making);
         TexturePtr made = make_frame_picture(r_.get(), tex, src, w, h, mirror, tint);
         if (!made) return nullptr;

@@ -305,12 +305,13 @@ protected:
         return {p[0], p[1], p[2]};
     }
     // A frame strip of two 4 x 4 frames: frame 0 green on the left half and white on the right, frame 1 blue.
-    TextureId load_strip() {
+    TextureId load_strip() { return renderer->load_texture(strip_png().string(), 2); }
+    static fs::path strip_png() {
         const fs::path png = temp_file("strip_8x4.png");
         write_png(png, 8, 4, [](int x, int) {
             return x >= 4 ? Rgb{0, 0, 255} : x < 2 ? Rgb{0, 255, 0} : Rgb{255, 255, 255};
         });
-        return renderer->load_texture(png.string(), 2);
+        return png;
     }
 
     sdl::SdlSystem system{sdl::SdlSystem::Mode::headless};
@@ -526,50 +527,83 @@ TEST_F(OffscreenRendererTest, TextIsMeasuredAndDrawnWithAVerticalGradient) {
     EXPECT_EQ(outside, 0);
 }
 
-// A frame drawn scaled, mirrored or tinted is kept so the second time: drawn from there it must look as it did
-// when done on the way, blending included.
-TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsWhenDoneEachTime) {
+// A frame drawn scaled, mirrored or tinted is kept so the second time, or the first when it is stretched over the
+// view: drawn from there, and the first time, it must look as SDL's own copy of the frame does, blending included.
+TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsSdlCopiesIt) {
     const TextureId strip = load_strip();
     ASSERT_NE(strip, no_texture);
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> sdl_strip{
+        IMG_LoadTexture(renderer->native(), strip_png().string().c_str()), SDL_DestroyTexture};
+    ASSERT_NE(sdl_strip, nullptr) << IMG_GetError();
+    SDL_SetTextureScaleMode(sdl_strip.get(), SDL_ScaleModeLinear);
     struct Case {
         const char* what;
         double xscale, yscale;
-        Color blend;
+        Uint8 red, green, blue;
         double alpha;
         BlendMode mode;
+        bool kept_at_once;
     };
     const Case cases[] = {
-        {"scaled up", 6, 5, c_white, 1, BlendMode::normal},
-        {"mirrored", -6, 6, c_white, 1, BlendMode::normal},
-        {"turned upside down and flattened", 6, -1.5, c_black, 0.2, BlendMode::normal},
-        {"tinted and added", 5.5, 5.5, make_color_rgb(0, 128, 128), 0.7, BlendMode::additive},
-        {"at its size, half seen", 1, 1, c_white, 0.5, BlendMode::normal},
-        {"stretched as wide and high as the view, half seen", 256, 144, c_white, 0.5, BlendMode::normal},
-        {"stretched past the small ones but short of the view", 100, 100, c_white, 0.5, BlendMode::normal},
+        {"scaled up", 6, 5, 255, 255, 255, 1, BlendMode::normal, false},
+        {"mirrored", -6, 6, 255, 255, 255, 1, BlendMode::normal, false},
+        {"turned upside down and flattened", 6, -1.5, 0, 0, 0, 0.2, BlendMode::normal, false},
+        {"tinted and added", 5.5, 5.5, 0, 128, 128, 0.7, BlendMode::additive, false},
+        {"at its size, half seen", 1, 1, 255, 255, 255, 0.5, BlendMode::normal, false},
+        {"stretched as wide and high as the view, tinted, half seen", 256, 144, 255, 128, 0, 0.5, BlendMode::normal,
+         true},
+        {"stretched past the small ones but short of the view", 100, 100, 255, 255, 255, 0.5, BlendMode::normal,
+         false},
     };
     const Rgb backdrop{60, 60, 160};
+    constexpr double x = 200.5, y = 100;  // the frame's middle
+    auto draw = [&](const Case& c, bool by_sdl) {
+        renderer->begin_frame(make_color_rgb(backdrop.r, backdrop.g, backdrop.b));
+        if (by_sdl) {
+            const double sx = std::abs(c.xscale), sy = std::abs(c.yscale);
+            const SDL_Rect src{0, 0, 4, 4};
+            const SDL_FRect dst{static_cast<float>(x - 2 * sx), static_cast<float>(y - 2 * sy),
+                                static_cast<float>(4 * sx), static_cast<float>(4 * sy)};
+            const int flip = (c.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+            SDL_SetTextureBlendMode(sdl_strip.get(),
+                                    c.mode == BlendMode::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(sdl_strip.get(), c.red, c.green, c.blue);
+            SDL_SetTextureAlphaMod(sdl_strip.get(), static_cast<Uint8>(std::lround(c.alpha * 255)));
+            SDL_RenderCopyExF(renderer->native(), sdl_strip.get(), &src, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        } else {
+            renderer->set_blend_mode(c.mode);
+            renderer->draw_texture_frame(strip, 0, 4, 4, 2, 2, x, y, c.xscale, c.yscale, 0,
+                                         make_color_rgb(c.red, c.green, c.blue), c.alpha);
+            renderer->set_blend_mode(BlendMode::normal);
+        }
+        capture();
+        std::vector<Rgb> pixels;
+        for (int row = 70; row < 130; ++row)
+            for (int col = 170; col < 230; ++col) pixels.push_back(at(col, row));
+        return pixels;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::vector<Rgb>> frames;
-        for (int frame = 0; frame < 3; ++frame) {
-            renderer->begin_frame(make_color_rgb(backdrop.r, backdrop.g, backdrop.b));
-            renderer->set_blend_mode(c.mode);
-            renderer->draw_texture_frame(strip, 0, 4, 4, 2, 2, 200.5, 100, c.xscale, c.yscale, 0, c.blend, c.alpha);
-            renderer->set_blend_mode(BlendMode::normal);
-            ASSERT_NO_FATAL_FAILURE(capture());
-            std::vector<Rgb> px;
-            for (int y = 70; y < 130; ++y)
-                for (int x = 170; x < 230; ++x) px.push_back(at(x, y));
-            frames.push_back(std::move(px));
-        }
-        int worst = 0, drawn = 0;
-        for (std::size_t i = 0; i < frames[0].size(); ++i) {
-            const Rgb a = frames[0][i], b = frames[2][i];
-            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            drawn += a.r != backdrop.r || a.g != backdrop.g || a.b != backdrop.b;
-        }
+        const std::vector<Rgb> by_sdl = draw(c, true);
+        ASSERT_FALSE(HasFatalFailure());
+        int drawn = 0;
+        for (const Rgb& p : by_sdl) drawn += p.r != backdrop.r || p.g != backdrop.g || p.b != backdrop.b;
         EXPECT_GE(drawn, 16) << "the frame was drawn";
-        EXPECT_LE(worst, 2);
+        for (int frame = 0; frame < 3; ++frame) {
+            SCOPED_TRACE("drawn " + std::to_string(frame + 1) + " times");
+            const std::size_t large_before = renderer->kept_pictures().large_frames.use.count;
+            const std::vector<Rgb> px = draw(c, false);
+            ASSERT_FALSE(HasFatalFailure());
+            if (frame == 0) {
+                EXPECT_EQ(renderer->kept_pictures().large_frames.use.count, large_before + (c.kept_at_once ? 1 : 0));
+            }
+            int worst = 0;
+            for (std::size_t i = 0; i < px.size(); ++i)
+                worst = std::max({worst, std::abs(px[i].r - by_sdl[i].r), std::abs(px[i].g - by_sdl[i].g),
+                                  std::abs(px[i].b - by_sdl[i].b)});
+            EXPECT_LE(worst, 2);
+        }
     }
     const sdl::SdlRenderer::KeptPictures kept = renderer->kept_pictures();
     EXPECT_EQ(kept.frames.use.count, std::size(cases) - 2);
