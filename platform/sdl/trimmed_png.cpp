@@ -21,7 +21,9 @@ void read_from_memory(png_structp png, png_bytep out, png_size_t length) {
     source->left -= length;
 }
 
-void no_warnings(png_structp, png_const_charp) {}
+// A file this cannot read goes to the whole decode, which says what is wrong with it: nothing is said here.
+[[noreturn]] void quiet_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void no_warning(png_structp, png_const_charp) {}
 
 // What is done with each row of one pass over the file.
 class RowSink {
@@ -51,7 +53,7 @@ Header header_of(const std::vector<unsigned char>& bytes) {
 // One pass over a plain picture's rows, each handed to `sink` in `row` (a row long); false when it cannot be read.
 // libpng leaves through longjmp, which skips destructors: nothing in this function may own anything.
 bool read_rows(const std::vector<unsigned char>& bytes, bool bgr, std::vector<Uint32>& row, RowSink& sink) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, no_warnings);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, no_warning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info) {

@@ -126,8 +126,11 @@ TEST(TrimmedPng, PacksAsTheDecodedStripIsPackedAndLeavesTheRestToTheWholeDecode)
         {"damaged pixels", damaged, frames},
         {"not a picture", std::vector<unsigned char>(200, 'x'), frames},
     };
-    for (const Refused& r : refused)
+    for (const Refused& r : refused) {
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(platform::sdl::decode_trimmed_png(r.bytes, r.frames, SDL_PIXELFORMAT_BGRA32)) << r.name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << r.name << ": the whole decode says what is wrong";
+    }
 }
 
 struct Draw {
