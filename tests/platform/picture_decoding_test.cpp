@@ -359,7 +359,9 @@ TEST_F(PictureBinding, LargeStripsDrawEveryFrameFromItsBand) {
                 renderer->end_frame();
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
-            if (frames_first) EXPECT_EQ(renderer->held_pixels().decoding, 0) << "every band made over the frames";
+            if (frames_first) {
+                EXPECT_EQ(renderer->held_pixels().decoding, 0) << "every band made over the frames";
+            }
             // A pixel of each frame's square, put at the screen's corner.
             const double at = -(c.size / 8 + 10);
             for (int frame = 0; frame < 8; ++frame) {
