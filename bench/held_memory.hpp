@@ -10,7 +10,7 @@ namespace bench {
 struct HeldMemory {
     platform::sdl::SdlRenderer::HeldPixels pixels;
     double heap_used_mb = 0;   // allocated from the heap's arenas
-    double heap_free_mb = 0;   // freed into them (their pages may have gone back to the system)
+    double heap_free_mb = 0;   // freed into them and still resident
     double mapped_mb = 0;      // allocations mapped on their own
 };
 

@@ -3,7 +3,7 @@
 GAME_PACKAGES=(
   cmake make g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libzip-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libvorbis-dev libcairo2-dev libinih-dev
+  libpng-dev libzip-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libvorbis-dev libcairo2-dev libinih-dev
   fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )

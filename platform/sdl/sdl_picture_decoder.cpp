@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/gfx/png_check.hpp"
+#include "platform/sdl/trimmed_png.hpp"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -36,6 +37,9 @@ SurfacePtr in_format(SurfacePtr pixels, Uint32 format, std::string& error) {
     if (!converted) error = SDL_GetError();
     return converted;
 }
+
+// From this many bytes of pixels a strip is packed as it is read, at the cost of reading it twice.
+constexpr std::size_t packed_while_read_from = std::size_t{4} << 20;
 
 }  // namespace
 
@@ -188,7 +192,16 @@ PictureDecoder::Decoded PictureDecoder::run(const Held& job) const {
         d.height = file.height;
     }
     const int frames = job.frames;
-    SurfacePtr pixels = read_pixels(job.path.empty() ? job.bytes : file.bytes, d.error);
+    const std::vector<unsigned char>& bytes = job.path.empty() ? job.bytes : file.bytes;
+    const std::size_t whole = job.path.empty() ? job.pixels : pixel_bytes(file.width, file.height);
+    if (frames > 0 && whole >= packed_while_read_from) {
+        if (std::optional<TrimmedStrip> trimmed = decode_trimmed_png(bytes, frames, format_)) {
+            d.layout = std::move(trimmed->layout);
+            d.pixels = in_format(std::move(trimmed->pixels), format_, d.error);
+            return d;
+        }
+    }
+    SurfacePtr pixels = read_pixels(bytes, d.error);
     // Trimmed before the conversion, so that only the packed frames are copied.
     if (pixels && frames > 0) {
         if (std::optional<TrimmedStrip> trimmed = trim_strip(*pixels, frames)) {

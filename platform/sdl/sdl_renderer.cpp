@@ -582,14 +582,15 @@ private:
             if (!cuts_box(at)) return at;
         return length;
     }
-    // Makes the picture's next bands while `budget_ms` allows (below 0: all of them), the first one whatever it
-    // costs; done, the picture is ready to draw.
+    // Makes the picture's next bands while `budget_ms` allows (below 0: all of them), the first one of the call
+    // whatever it costs: a band the estimate puts over the budget would otherwise never be made, and every
+    // picture after it would wait.
     void make_bands(Picture& pic, double budget_ms) const {
         const auto start = std::chrono::steady_clock::now();
-        while (pic.unbanded) {
+        for (bool first_of_call = true; pic.unbanded; first_of_call = false) {
             SDL_Surface& px = *pic.unbanded;
             const SDL_Rect area = next_band(pic);
-            if (budget_ms >= 0 && !pic.bands.empty()) {
+            if (budget_ms >= 0 && !first_of_call) {
                 const auto now = std::chrono::steady_clock::now();
                 const double spent = std::chrono::duration<double, std::milli>(now - start).count();
                 const double expected = static_cast<double>(area.w) * area.h * 4 * making_ms_per_byte_;
@@ -660,7 +661,7 @@ private:
             if (pic && pic->unbanded) {
                 const std::string path = pic->path;
                 const CostTimer making(FrameCost::texture_making, &path);
-                make_bands(*pic, texture_making_budget_ms - spent_ms);
+                make_bands(*pic, std::max(0.0, texture_making_budget_ms - spent_ms));
                 spent_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
                 if (pic->unbanded) return;
             }

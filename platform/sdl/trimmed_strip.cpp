@@ -18,29 +18,6 @@ Uint32* row_of(SDL_Surface& s, int y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch);
 }
 
-// The box of the pixels that show in the frame starting at column `left`, grown by the margin within the frame;
-// empty when none shows.
-SDL_Rect shown_box(const SDL_Surface& s, int left, int frame_w) {
-    const Uint32 amask = s.format->Amask;
-    int x1 = frame_w, y1 = s.h, x2 = -1, y2 = -1;
-    for (int y = 0; y < s.h; ++y) {
-        const Uint32* row = row_of(s, y) + left;
-        for (int x = 0; x < frame_w; ++x) {
-            if ((row[x] & amask) == 0) continue;
-            x1 = std::min(x1, x);
-            x2 = std::max(x2, x);
-            y1 = std::min(y1, y);
-            y2 = y;
-        }
-    }
-    if (x2 < 0) return {};
-    x1 = std::max(0, x1 - clear_margin);
-    y1 = std::max(0, y1 - clear_margin);
-    x2 = std::min(frame_w - 1, x2 + clear_margin);
-    y2 = std::min(s.h - 1, y2 + clear_margin);
-    return {x1, y1, x2 - x1 + 1, y2 - y1 + 1};
-}
-
 struct Packing {
     std::vector<SDL_Point> at;  // per box
     int w = 0, h = 0;
@@ -95,30 +72,79 @@ bool StripLayout::locate(int index, SDL_Rect& src, double& origin_x, double& ori
     return true;
 }
 
+ShownBoxes::ShownBoxes(int frames, int frame_w, int frame_h)
+    : frame_w_(frame_w), frame_h_(frame_h), spans_(static_cast<std::size_t>(std::max(frames, 0)), Span{frame_w, frame_h}) {}
+
+void ShownBoxes::add_row(const Uint32* row, int y, Uint32 alpha_mask) {
+    for (Span& span : spans_) {
+        int first = frame_w_, last = -1;
+        for (int x = 0; x < frame_w_; ++x) {
+            if ((row[x] & alpha_mask) == 0) continue;
+            first = std::min(first, x);
+            last = x;
+        }
+        row += frame_w_;
+        if (last < 0) continue;
+        span.x1 = std::min(span.x1, first);
+        span.x2 = std::max(span.x2, last);
+        span.y1 = std::min(span.y1, y);
+        span.y2 = y;
+    }
+}
+
+std::vector<SDL_Rect> ShownBoxes::boxes() const {
+    std::vector<SDL_Rect> boxes;
+    for (const Span& span : spans_) {
+        if (span.x2 < 0) {
+            boxes.push_back({});
+            continue;
+        }
+        const int x1 = std::max(0, span.x1 - clear_margin), y1 = std::max(0, span.y1 - clear_margin);
+        const int x2 = std::min(frame_w_ - 1, span.x2 + clear_margin);
+        const int y2 = std::min(frame_h_ - 1, span.y2 + clear_margin);
+        boxes.push_back({x1, y1, x2 - x1 + 1, y2 - y1 + 1});
+    }
+    return boxes;
+}
+
+std::optional<StripPlan> plan_strip(const std::vector<SDL_Rect>& boxes, int frame_w, int frame_h) {
+    const Packing packing = pack(boxes);
+    const double strip_pixels = static_cast<double>(frame_w) * static_cast<double>(boxes.size()) * frame_h;
+    if (packing.area() >= worth_below * strip_pixels) return std::nullopt;
+    std::vector<StripLayout::Frame> kept;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const SDL_Rect& b = boxes[i];
+        kept.push_back({{packing.at[i].x, packing.at[i].y, b.w, b.h}, b.x, b.y});
+    }
+    return StripPlan{StripLayout(frame_w, frame_h, std::move(kept)), std::max(packing.w, 1), std::max(packing.h, 1)};
+}
+
+void pack_row(const StripPlan& plan, const Uint32* row, int y, SDL_Surface& packed) {
+    const std::vector<StripLayout::Frame>& frames = plan.layout.frames();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const StripLayout::Frame& f = frames[i];
+        if (f.kept.w <= 0 || y < f.dy || y >= f.dy + f.kept.h) continue;
+        const Uint32* from = row + static_cast<std::ptrdiff_t>(i) * plan.layout.frame_width() + f.dx;
+        std::memcpy(row_of(packed, f.kept.y + y - f.dy) + f.kept.x, from, static_cast<std::size_t>(f.kept.w) * 4);
+    }
+}
+
+bool cuts_into(int w, int h, int frames) { return frames >= 1 && w > 0 && h > 0 && w % frames == 0; }
+
 std::optional<TrimmedStrip> trim_strip(const SDL_Surface& strip, int frames) {
-    if (frames < 1 || strip.w <= 0 || strip.h <= 0 || strip.w % frames != 0 || strip.format->BytesPerPixel != 4 ||
-        strip.format->Amask == 0 || SDL_MUSTLOCK(&strip))
+    if (!cuts_into(strip.w, strip.h, frames) || strip.format->BytesPerPixel != 4 || strip.format->Amask == 0 ||
+        SDL_MUSTLOCK(&strip))
         return std::nullopt;
     const int frame_w = strip.w / frames;
-    std::vector<SDL_Rect> boxes;
-    for (int i = 0; i < frames; ++i) boxes.push_back(shown_box(strip, i * frame_w, frame_w));
-    const Packing packing = pack(boxes);
-    if (packing.area() >= worth_below * static_cast<double>(strip.w) * strip.h) return std::nullopt;
-    const int packed_w = std::max(packing.w, 1), packed_h = std::max(packing.h, 1);
-
-    SurfacePtr pixels{SDL_CreateRGBSurfaceWithFormat(0, packed_w, packed_h, 32, strip.format->format)};
+    ShownBoxes shown(frames, frame_w, strip.h);
+    for (int y = 0; y < strip.h; ++y) shown.add_row(row_of(strip, y), y, strip.format->Amask);
+    std::optional<StripPlan> plan = plan_strip(shown.boxes(), frame_w, strip.h);
+    if (!plan) return std::nullopt;
+    SurfacePtr pixels{SDL_CreateRGBSurfaceWithFormat(0, plan->w, plan->h, 32, strip.format->format)};
     if (!pixels) return std::nullopt;
     std::memset(pixels->pixels, 0, static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h));
-    std::vector<StripLayout::Frame> kept;
-    for (int i = 0; i < frames; ++i) {
-        const SDL_Rect& b = boxes[static_cast<std::size_t>(i)];
-        const SDL_Point at = packing.at[static_cast<std::size_t>(i)];
-        kept.push_back({{at.x, at.y, b.w, b.h}, b.x, b.y});
-        for (int y = 0; y < b.h; ++y)
-            std::memcpy(row_of(*pixels, at.y + y) + at.x, row_of(strip, b.y + y) + i * frame_w + b.x,
-                        static_cast<std::size_t>(b.w) * 4);
-    }
-    return TrimmedStrip{StripLayout(frame_w, strip.h, std::move(kept)), std::move(pixels)};
+    for (int y = 0; y < strip.h; ++y) pack_row(*plan, row_of(strip, y), y, *pixels);
+    return TrimmedStrip{std::move(plan->layout), std::move(pixels)};
 }
 
 }  // namespace platform::sdl

@@ -45,6 +45,38 @@ struct TrimmedStrip {
     SurfacePtr pixels;
 };
 
+// The box of what shows in each frame of a strip, found a row at a time, so that a strip being decoded need not
+// be held whole.
+class ShownBoxes {
+public:
+    ShownBoxes(int frames, int frame_w, int frame_h);
+    // Row `y` of the whole strip, 32 bits a pixel; a pixel shows where its bits under `alpha_mask` are not 0.
+    void add_row(const Uint32* row, int y, Uint32 alpha_mask);
+    // Each frame's box, grown by a clear pixel within its frame; empty for a clear frame.
+    std::vector<SDL_Rect> boxes() const;
+
+private:
+    int frame_w_, frame_h_;
+    struct Span {
+        int x1, y1, x2 = -1, y2 = -1;  // the first and last column and row that show; x2 < 0 while none does
+    };
+    std::vector<Span> spans_;  // per frame
+};
+
+// Where the boxes lie packed and the packed picture's size; nothing when packing would save less than a tenth of
+// the strip's pixels.
+struct StripPlan {
+    StripLayout layout;
+    int w = 0, h = 0;
+};
+std::optional<StripPlan> plan_strip(const std::vector<SDL_Rect>& boxes, int frame_w, int frame_h);
+
+// Copies row `y` of the whole strip's pixels (4 bytes each) into the packed picture where the plan puts it.
+void pack_row(const StripPlan& plan, const Uint32* row, int y, SDL_Surface& packed);
+
+// Whether a picture of `w` x `h` cuts into `frames` equal columns.
+bool cuts_into(int w, int h, int frames);
+
 // The strip (32 bits a pixel with an alpha channel) cut into `frames` equal columns and packed; nothing when the
 // strip does not divide into them, or when packing would save less than a tenth of its pixels.
 std::optional<TrimmedStrip> trim_strip(const SDL_Surface& strip, int frames);

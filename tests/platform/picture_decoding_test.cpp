@@ -345,7 +345,8 @@ TEST_F(PictureBinding, LargeStripsDrawEveryFrameFromItsBand) {
     };
     const Case cases[] = {{"alike boxes", StripLook::alike_boxes, 256},
                           {"short and tall boxes", StripLook::short_and_tall_boxes, 512},
-                          {"full frames", StripLook::full_frames, 256}};
+                          {"full frames", StripLook::full_frames, 256},
+                          {"frames each over a frame's making", StripLook::full_frames, 1100}};
     for (const Case& c : cases)
         for (const bool frames_first : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.name
@@ -357,6 +358,9 @@ TEST_F(PictureBinding, LargeStripsDrawEveryFrameFromItsBand) {
                 renderer->begin_frame(platform::c_black);
                 renderer->end_frame();
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            if (frames_first) {
+                EXPECT_EQ(renderer->held_pixels().decoding, 0) << "every band made over the frames";
             }
             // A pixel of each frame's square, put at the screen's corner.
             const double at = -(c.size / 8 + 10);

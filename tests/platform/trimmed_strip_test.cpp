@@ -2,7 +2,10 @@
 // is placed, mirrored, scaled, turned or flashed white, and hold far fewer pixels.
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/sdl_system.hpp"
+#include "platform/sdl/trimmed_png.hpp"
 #include "platform/sdl/trimmed_strip.hpp"
 #include "tests/support/test_world.hpp"
 
@@ -63,6 +67,70 @@ TEST(TrimmedStrip, PacksTheFramesShownBoxesAndRefusesWhatItCannotCut) {
     EXPECT_FALSE(platform::sdl::trim_strip(*opaque, 2)) << "nothing to save";
     EXPECT_FALSE(platform::sdl::trim_strip(*strip, 3)) << "160 px do not cut into 3 frames";
     EXPECT_FALSE(platform::sdl::trim_strip(*strip, 0));
+}
+
+std::vector<unsigned char> png_bytes(SDL_Surface* s, const fs::path& file) {
+    EXPECT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << IMG_GetError();
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool same_pixels(const SDL_Surface& a, const SDL_Surface& b) {
+    if (a.w != b.w || a.h != b.h || a.format->format != b.format->format) return false;
+    for (int y = 0; y < a.h; ++y)
+        if (std::memcmp(static_cast<const Uint8*>(a.pixels) + y * a.pitch, static_cast<const Uint8*>(b.pixels) + y * b.pitch,
+                        static_cast<std::size_t>(a.w) * 4) != 0)
+            return false;
+    return true;
+}
+
+// Packed while its file is read, a strip comes out as packing it decoded whole does, in either byte order the
+// textures are made in; a file it cannot pack that way is left to the whole decode.
+TEST(TrimmedPng, PacksAsTheDecodedStripIsPackedAndLeavesTheRestToTheWholeDecode) {
+    test_support::ScopedWorkingDirectory work{"trimmed_png"};
+    SurfacePtr strip = test_strip();
+    const std::vector<unsigned char> bytes = png_bytes(strip.get(), work.dir / "strip.png");
+    for (const Uint32 format : {SDL_PIXELFORMAT_BGRA32, SDL_PIXELFORMAT_RGBA32}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        SurfacePtr decoded{SDL_ConvertSurfaceFormat(strip.get(), format, 0)};
+        const auto expected = platform::sdl::trim_strip(*decoded, frames);
+        const auto packed = platform::sdl::decode_trimmed_png(bytes, frames, format);
+        ASSERT_TRUE(expected && packed);
+        ASSERT_EQ(packed->layout.frames().size(), expected->layout.frames().size());
+        for (std::size_t i = 0; i < packed->layout.frames().size(); ++i) {
+            const auto& got = packed->layout.frames()[i];
+            const auto& want = expected->layout.frames()[i];
+            EXPECT_TRUE(got.dx == want.dx && got.dy == want.dy && SDL_RectEquals(&got.kept, &want.kept)) << i;
+        }
+        EXPECT_TRUE(same_pixels(*packed->pixels, *expected->pixels));
+    }
+
+    SurfacePtr opaque{SDL_CreateRGBSurfaceWithFormat(0, 80, 20, 32, SDL_PIXELFORMAT_ARGB8888)};
+    SDL_FillRect(opaque.get(), nullptr, SDL_MapRGBA(opaque->format, 1, 2, 3, 255));
+    SurfacePtr no_alpha{SDL_ConvertSurfaceFormat(strip.get(), SDL_PIXELFORMAT_RGB24, 0)};
+    std::vector<unsigned char> cut = bytes;
+    cut.resize(cut.size() * 2 / 3);
+    std::vector<unsigned char> damaged = bytes;
+    damaged[damaged.size() / 2] ^= 0xFF;
+    struct Refused {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        int frames;
+    };
+    const Refused refused[] = {
+        {"nothing to save", png_bytes(opaque.get(), work.dir / "opaque.png"), 2},
+        {"160 px do not cut into 3 frames", bytes, 3},
+        {"no frames", bytes, 0},
+        {"no alpha channel", png_bytes(no_alpha.get(), work.dir / "rgb.png"), frames},
+        {"cut short", cut, frames},
+        {"damaged pixels", damaged, frames},
+        {"not a picture", std::vector<unsigned char>(200, 'x'), frames},
+    };
+    for (const Refused& r : refused) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(platform::sdl::decode_trimmed_png(r.bytes, r.frames, SDL_PIXELFORMAT_BGRA32)) << r.name;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << r.name << ": the whole decode says what is wrong";
+    }
 }
 
 struct Draw {
