@@ -578,13 +578,16 @@ private:
         return length;
     }
     // Makes the picture's next bands while `budget_ms` allows (below 0: all of them), the first one whatever it
-    // costs; done, the picture is ready to draw.
-    void make_bands(Picture& pic, double budget_ms) const {
+    // costs when `first_free` (the picture's first band, or the frame's first texture made: were it held back
+    // whenever making one is thought to cost more than the budget, a loaded machine would never finish it);
+    // done, the picture is ready to draw.
+    void make_bands(Picture& pic, double budget_ms, bool first_free = true) const {
         const auto start = std::chrono::steady_clock::now();
+        bool made = false;
         while (pic.unbanded) {
             SDL_Surface& px = *pic.unbanded;
             const SDL_Rect area = next_band(pic);
-            if (budget_ms >= 0 && !pic.bands.empty()) {
+            if (budget_ms >= 0 && (made || !first_free)) {
                 const auto now = std::chrono::steady_clock::now();
                 const double spent = std::chrono::duration<double, std::milli>(now - start).count();
                 const double expected = static_cast<double>(area.w) * area.h * 4 * making_ms_per_byte_;
@@ -601,6 +604,7 @@ private:
             }
             prepare(tex.get());
             pic.bands.push_back({area, std::move(tex)});
+            made = true;
             if (area.x + area.w >= px.w && area.y + area.h >= px.h) pic.unbanded.reset();
         }
         pic.decoding = false;
@@ -655,7 +659,7 @@ private:
             if (pic && pic->unbanded) {
                 const std::string path = pic->path;
                 const CostTimer making(FrameCost::texture_making, &path);
-                make_bands(*pic, texture_making_budget_ms - spent_ms);
+                make_bands(*pic, texture_making_budget_ms - spent_ms, spent_ms == 0);
                 spent_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
                 if (pic->unbanded) return;
             }
