@@ -51,6 +51,9 @@ constexpr TextureBudget kept_large_frame_budget{3, 8u << 20};
 // they go once nothing has been drawn turned for a while.
 constexpr TextureBudget kept_turned_budget{512, 8u << 20};
 constexpr int kept_turned_frames = 120;
+// Below this many pixels drawn, a faded copy grown from its frame blends in about the time drawing it through
+// pictures of its own takes.
+constexpr long min_faded_scaled_area = 32 * 32;
 // Pictures made for keeping in one frame at most: past them (a room full of new looks) frames are drawn as
 // they come, so that what keeps no longer than it takes to make never costs more than drawing it.
 constexpr int max_kept_made_per_frame = 24;
@@ -1029,7 +1032,8 @@ private:
     // A copy scaled and tinted or faded, drawn through two pictures of its own: the frame tinted at its size, then
     // that scaled, then blended as it is. The software renderer blends a modulated copy as it scales it several times
     // slower than a plain one, through a temporary picture of the drawn size made each time. False when it is drawn
-    // as it comes: plain, not scaled, as large as the view (veils are kept apart), or not on the software renderer.
+    // as it comes: plain, not grown (tinting the frame's every pixel then costs more than it saves), small, as large
+    // as the view (veils are kept apart), or not on the software renderer.
     bool drawn_faded_scaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, SDL_RendererFlip mirror,
                             SDL_Color tint) {
         if (!software_ || (tint.r & tint.g & tint.b & tint.a) == 255 || tint.a == 0) return false;
@@ -1038,8 +1042,9 @@ private:
         // Whole pixels as the renderer cuts a copy's place.
         const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                           static_cast<int>(dst.h)};
-        if (sx != 1 || sy != 1 || (at.w == src.w && at.h == src.h) || at.w <= 0 || at.h <= 0 ||
-            static_cast<long>(at.w) * at.h >= static_cast<long>(logical_w_) * logical_h_)
+        const long area = static_cast<long>(at.w) * at.h;
+        if (sx != 1 || sy != 1 || area <= static_cast<long>(src.w) * src.h || area < min_faded_scaled_area ||
+            area >= static_cast<long>(logical_w_) * logical_h_)
             return false;
         SDL_Texture* tinted = scratch(scratch_tinted_, src.w, src.h);
         SDL_Texture* scaled = tinted ? scratch(scratch_scaled_, at.w, at.h) : nullptr;

@@ -610,7 +610,8 @@ TEST_F(OffscreenRendererTest, AFrameTurnedOrFadedAndScaledDrawsAsSdlDrawsIt) {
          BlendMode::normal},
         {"upright, mirrored, tinted, added and grown", 0, 0, 600, 200, -4.5, 0, 255, 128, 0, 0.8,
          BlendMode::additive},
-        {"upright, faded and shrunk", 20, 30, 200, 300, 0.55, 0, 255, 255, 255, 0.5, BlendMode::normal},
+        {"upright, faded and shrunk (blended by SDL, then kept)", 20, 30, 200, 300, 0.55, 0, 255, 255, 255, 0.5,
+         BlendMode::normal},
         {"upright, darkened, grown across the top of the view", 20, 60, 300, 40, 6, 0, 60, 60, 60, 0.7,
          BlendMode::normal},
     };
