@@ -664,11 +664,18 @@ TEST_F(OffscreenRendererTest, AFrameTurnedOrFadedAndScaledDrawsAsSdlDrawsIt) {
         for (const Drawn* drawn : {&first, &kept}) {
             SCOPED_TRACE(drawn == &first ? "the first time" : "kept");
             double difference = 0;
-            for (std::size_t i = 0; i < by_sdl.pixels.size(); ++i)
-                difference += std::abs(drawn->pixels[i].r - by_sdl.pixels[i].r) +
-                              std::abs(drawn->pixels[i].g - by_sdl.pixels[i].g) +
-                              std::abs(drawn->pixels[i].b - by_sdl.pixels[i].b);
-            EXPECT_LT(difference / static_cast<double>(by_sdl.pixels.size()), 2) << "per pixel, the colours summed";
+            int worst = 0;
+            for (std::size_t i = 0; i < by_sdl.pixels.size(); ++i) {
+                const Rgb a = drawn->pixels[i], b = by_sdl.pixels[i];
+                difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+            // Upright, every pixel is where SDL puts it, its colours off by the quick blend's rounding at most;
+            // turned, the edges fall a little otherwise.
+            if (c.angle == 0)
+                EXPECT_LE(worst, 2);
+            else
+                EXPECT_LT(difference / static_cast<double>(by_sdl.pixels.size()), 2) << "per pixel, colours summed";
             EXPECT_NEAR(drawn->x, by_sdl.x, 0.75);
             EXPECT_NEAR(drawn->y, by_sdl.y, 0.75);
         }
