@@ -52,6 +52,9 @@ constexpr TextureBudget kept_large_frame_budget{3, 8u << 20};
 // they go once nothing has been drawn turned for a while.
 constexpr TextureBudget kept_turned_budget{512, 8u << 20};
 constexpr int kept_turned_frames = 120;
+// Below this many pixels drawn, a faded copy grown from its frame blends in about the time drawing it through
+// pictures of its own takes.
+constexpr long min_faded_scaled_area = 32 * 32;
 // Pictures made for keeping in one frame at most: past them (a room full of new looks) frames are drawn as
 // they come, so that what keeps no longer than it takes to make never costs more than drawing it.
 constexpr int max_kept_made_per_frame = 24;
@@ -148,7 +151,8 @@ public:
         for (const auto& s : surfaces_)
             if (s) held.surfaces += texture_bytes(s->tex.get());
         held.kept = text_.use().bytes + outlines_.use().bytes + kept_frames_.use().bytes +
-                    kept_large_frames_.use().bytes + kept_turned_.use().bytes + fill_strips_.use().bytes;
+                    kept_large_frames_.use().bytes + kept_turned_.use().bytes + fill_strips_.use().bytes +
+                    texture_bytes(scratch_tinted_.get()) + texture_bytes(scratch_scaled_.get());
         held.decoding_bytes = decoder_.pixels_in_hand();
         return held;
     }
@@ -607,6 +611,7 @@ private:
             }
             prepare(tex.get());
             pic.bands.push_back({area, std::move(tex)});
+            made = true;
             if (area.x + area.w >= px.w && area.y + area.h >= px.h) pic.unbanded.reset();
         }
         pic.decoding = false;
@@ -925,6 +930,7 @@ private:
             return;
         }
         if (angle != 0 && sx == sy && drawn_turned(tex, {src, sx, angle, centre, x, y}, mirror, c, of)) return;
+        if (angle == 0 && drawn_faded_scaled(tex, src, dst, mirror, c)) return;
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
         SDL_SetTextureBlendMode(tex, sdl_blend());
@@ -1020,11 +1026,59 @@ private:
         const std::optional<PicturePart> part =
             part_on_target(at, look->picture_w(), look->picture_h(), target.x, target.y);
         if (!part) return true;
+        if (drawn_faded_scaled(picture, part->src, part->dst, SDL_FLIP_NONE, tint)) return true;
         SDL_SetTextureColorMod(picture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(picture, tint.a);
         SDL_SetTextureBlendMode(picture, sdl_blend());
         SDL_RenderCopyF(r_.get(), picture, &part->src, &part->dst);
         return true;
+    }
+    // A copy scaled and tinted or faded, drawn through two pictures of its own: the frame tinted at its size, then
+    // that scaled, then blended as it is. The software renderer blends a modulated copy as it scales it several times
+    // slower than a plain one, through a temporary picture of the drawn size made each time. False when it is drawn
+    // as it comes: plain, not grown (tinting the frame's every pixel then costs more than it saves), small, as large
+    // as the view (veils are kept apart), or not on the software renderer.
+    bool drawn_faded_scaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, SDL_RendererFlip mirror,
+                            SDL_Color tint) {
+        if (!software_ || (tint.r & tint.g & tint.b & tint.a) == 255 || tint.a == 0) return false;
+        float sx = 0, sy = 0;
+        SDL_RenderGetScale(r_.get(), &sx, &sy);
+        // Whole pixels as the renderer cuts a copy's place.
+        const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                          static_cast<int>(dst.h)};
+        const long area = static_cast<long>(at.w) * at.h;
+        if (sx != 1 || sy != 1 || area <= static_cast<long>(src.w) * src.h || area < min_faded_scaled_area ||
+            area >= static_cast<long>(logical_w_) * logical_h_)
+            return false;
+        SDL_Texture* tinted = scratch(scratch_tinted_, src.w, src.h);
+        SDL_Texture* scaled = tinted ? scratch(scratch_scaled_, at.w, at.h) : nullptr;
+        if (!scaled) return false;
+        SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
+        const SDL_Rect tinted_part{0, 0, src.w, src.h}, scaled_part{0, 0, at.w, at.h};
+        // Copied without blending, the pixels come as the renderer makes them before it blends.
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(tex, tint.a);
+        SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(tinted, scale_mode());
+        const bool drawn = SDL_SetRenderTarget(r_.get(), tinted) == 0 &&
+                     SDL_RenderCopyEx(r_.get(), tex, &src, &tinted_part, 0, nullptr, mirror) == 0 &&
+                     SDL_SetRenderTarget(r_.get(), scaled) == 0 &&
+                     SDL_RenderCopy(r_.get(), tinted, &tinted_part, &scaled_part) == 0;
+        SDL_SetRenderTarget(r_.get(), previous);
+        if (!drawn) return false;
+        SDL_SetTextureBlendMode(scaled, sdl_blend());
+        SDL_RenderCopy(r_.get(), scaled, &scaled_part, &at);
+        return true;
+    }
+    // A picture to draw into of at least w x h, kept from draw to draw (grown when too small).
+    SDL_Texture* scratch(TexturePtr& kept, int w, int h) {
+        int kept_w = 0, kept_h = 0;
+        if (kept && SDL_QueryTexture(kept.get(), nullptr, nullptr, &kept_w, &kept_h) == 0 && kept_w >= w && kept_h >= h)
+            return kept.get();
+        kept.reset(SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(w, kept_w),
+                                     std::max(h, kept_h)));
+        return kept.get();
     }
     // A translucent fill of whole pixels on the screen, blended from the kept strip of its colour; false when it
     // must be filled as it is.
@@ -1095,6 +1149,7 @@ private:
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_frames_{kept_frame_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_large_frames_{kept_large_frame_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_turned_{kept_turned_budget};
+    TexturePtr scratch_tinted_, scratch_scaled_;  // for faded scaled copies
     SeenTwice frames_seen_;
     SeenTwice turned_seen_;
     bool kept_turned_drawn_ = false;  // this frame

@@ -34,7 +34,7 @@ public:
         int pictures_count = 0;
         std::size_t silhouettes = 0;  // their white-flash copies
         std::size_t surfaces = 0;     // drawing surfaces (the tile pieces among them)
-        std::size_t kept = 0;         // lines, outlines, kept frames, turned frames and fill strips
+        std::size_t kept = 0;         // lines, outlines, kept frames, turned frames, fill strips, scratch pictures
         int decoding = 0;             // pictures whose decode is not made into a texture yet
         std::size_t decoding_bytes = 0;  // what their decodes count against the decoder's budget (untrimmed)
     };

@@ -610,10 +610,11 @@ TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsSdlCopiesIt
     EXPECT_EQ(kept.large_frames.use.count, 1u) << "only the one stretched over the view is kept apart";
 }
 
-// A frame drawn turned is kept at its angle and drawn from there scaled to the size asked: it must look as SDL's
-// own turned copy of the picture does, pivot in place, tinted, faded and cut by the view alike; where it lands
-// within a pixel, since both are put down by whole pixels.
-TEST_F(OffscreenRendererTest, AFrameKeptTurnedDrawsAsSdlTurnsIt) {
+// A frame drawn turned is kept at its angle and drawn from there scaled to the size asked, and one scaled upright
+// and tinted or faded is tinted at its size, then scaled, then blended: either must look as SDL's own copy of the
+// picture does, pivot in place, tinted, faded and cut by the view alike; where it lands within a pixel, since both
+// are put down by whole pixels.
+TEST_F(OffscreenRendererTest, AFrameTurnedOrFadedAndScaledDrawsAsSdlDrawsIt) {
     const fs::path png = temp_file("gradient_40x60.png");
     write_png(png, 40, 60, [](int x, int y) { return Rgb{x * 6, y * 4, 200 - x * 2}; });
     const TextureId picture = renderer->load_texture(png.string(), 1);
@@ -639,6 +640,14 @@ TEST_F(OffscreenRendererTest, AFrameKeptTurnedDrawsAsSdlTurnsIt) {
         {"larger than a kept frame holds, faint", 20, 30, 800, 300, 2.5, 45.25, 255, 255, 255, 0.3,
          BlendMode::normal},
         {"across the top of the view", 20, 60, 300, 40, 1.5, 10, 255, 255, 255, 1, BlendMode::normal},
+        {"upright, faded and grown past the frames kept", 20, 30, 500, 300, 6, 0, 255, 255, 255, 0.4,
+         BlendMode::normal},
+        {"upright, mirrored, tinted, added and grown", 0, 0, 600, 200, -4.5, 0, 255, 128, 0, 0.8,
+         BlendMode::additive},
+        {"upright, faded and shrunk (blended by SDL, then kept)", 20, 30, 200, 300, 0.55, 0, 255, 255, 255, 0.5,
+         BlendMode::normal},
+        {"upright, darkened, grown across the top of the view", 20, 60, 300, 40, 6, 0, 60, 60, 60, 0.7,
+         BlendMode::normal},
     };
     const Rgb backdrop{30, 40, 60};
     struct Drawn {
@@ -684,21 +693,29 @@ TEST_F(OffscreenRendererTest, AFrameKeptTurnedDrawsAsSdlTurnsIt) {
         const Drawn by_sdl = draw(c, true);
         ASSERT_FALSE(HasFatalFailure());
         const Drawn first = draw(c, false);  // as it comes, or turned at the size it is kept with its tint
-        draw(c, false);                      // kept now
+        draw(c, false);                      // kept now, when it is kept
         const Drawn kept = draw(c, false);
         for (const Drawn* drawn : {&first, &kept}) {
             SCOPED_TRACE(drawn == &first ? "the first time" : "kept");
             double difference = 0;
-            for (std::size_t i = 0; i < by_sdl.pixels.size(); ++i)
-                difference += std::abs(drawn->pixels[i].r - by_sdl.pixels[i].r) +
-                              std::abs(drawn->pixels[i].g - by_sdl.pixels[i].g) +
-                              std::abs(drawn->pixels[i].b - by_sdl.pixels[i].b);
-            EXPECT_LT(difference / static_cast<double>(by_sdl.pixels.size()), 2) << "per pixel, the colours summed";
+            int worst = 0;
+            for (std::size_t i = 0; i < by_sdl.pixels.size(); ++i) {
+                const Rgb a = drawn->pixels[i], b = by_sdl.pixels[i];
+                difference += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+            // Upright, every pixel is where SDL puts it, its colours off by the quick blend's rounding at most;
+            // turned, the edges fall a little otherwise.
+            if (c.angle == 0)
+                EXPECT_LE(worst, 2);
+            else
+                EXPECT_LT(difference / static_cast<double>(by_sdl.pixels.size()), 2) << "per pixel, colours summed";
             EXPECT_NEAR(drawn->x, by_sdl.x, 0.75);
             EXPECT_NEAR(drawn->y, by_sdl.y, 0.75);
         }
     }
-    EXPECT_EQ(renderer->kept_pictures().turned.use.count, std::size(cases));
+    const auto turned = std::count_if(std::begin(cases), std::end(cases), [](const Case& c) { return c.angle != 0; });
+    EXPECT_EQ(renderer->kept_pictures().turned.use.count, static_cast<std::size_t>(turned));
 }
 
 // A battle's spinning sparkles keep hundreds of angles: they stay within their budget, the newest kept, and all
