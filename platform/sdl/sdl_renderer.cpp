@@ -611,7 +611,6 @@ private:
             }
             prepare(tex.get());
             pic.bands.push_back({area, std::move(tex)});
-            made = true;
             if (area.x + area.w >= px.w && area.y + area.h >= px.h) pic.unbanded.reset();
         }
         pic.decoding = false;
