@@ -55,13 +55,10 @@ struct ReadAheadStore {
     std::map<std::string, ReadAhead> pictures;
 };
 
+// Outlives the process's static objects: a worker may still be reading ahead while the game quits.
 ReadAheadStore& read_ahead() {
-    static ReadAheadStore store;
-    return store;
-}
-
-bool same_limit(const platform::PictureLimit& a, const platform::PictureLimit& b) {
-    return a.width == b.width && a.height == b.height;
+    static auto* const store = new ReadAheadStore;
+    return *store;
 }
 
 // The picture read ahead for that file and limit, when the file is still the one it read.
@@ -75,7 +72,7 @@ std::optional<platform::CheckedPicture> take_read_ahead(const std::string& path,
         found = std::move(at->second);
         store.pictures.erase(at);
     }
-    if (!same_limit(found->limit, limit) || platform::FileStamp::of(path) != found->stamp) return std::nullopt;
+    if (found->limit != limit || platform::FileStamp::of(path) != found->stamp) return std::nullopt;
     return std::move(found->picture);
 }
 

@@ -14,6 +14,7 @@ struct PictureLimit {
     int height = 4096;
     // A strip of `frames` frames of frame_w x frame_h.
     static PictureLimit strip(int frames, int frame_w, int frame_h);
+    bool operator==(const PictureLimit&) const = default;
 };
 
 struct CheckedPicture {

@@ -14,6 +14,18 @@ bool drawn_into(SDL_Renderer* r, SDL_Texture* target, Draw&& draw) {
     return drawn;
 }
 
+// The frame copied into `part` of `target` tinted and unblended: its pixels as the renderer makes them before it
+// blends.
+bool drawn_tinted(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, SDL_Texture* target, const SDL_Rect& part,
+                  SDL_RendererFlip mirror, SDL_Color tint) {
+    return drawn_into(r, target, [&] {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(tex, tint.a);
+        return SDL_RenderCopyEx(r, tex, &src, &part, 0, nullptr, mirror) == 0;
+    });
+}
+
 }  // namespace
 
 void draw_quad(SDL_Renderer* r, SDL_Texture* tex, const QuadCorners& at, const std::array<SDL_Color, 4>& colours) {
@@ -53,31 +65,32 @@ TexturePtr make_outline_picture(SDL_Renderer* r, SDL_Texture* line, const std::v
     return out;
 }
 
+bool draw_tinted_then_scaled(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, SDL_Texture* own,
+                             SDL_ScaleMode scaling, SDL_Texture* target, const SDL_Rect& part, SDL_RendererFlip mirror,
+                             SDL_Color tint) {
+    const SDL_Rect own_part{0, 0, src.w, src.h};
+    if (!drawn_tinted(r, tex, src, own, own_part, SDL_FLIP_NONE, tint)) return false;
+    SDL_SetTextureScaleMode(own, scaling);
+    SDL_SetTextureBlendMode(own, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(own, 255, 255, 255);
+    SDL_SetTextureAlphaMod(own, 255);
+    // Mirrored as it is scaled, as the renderer does it: mirrored first, nearest scaling picks other rows.
+    return drawn_into(r, target, [&] { return SDL_RenderCopyEx(r, own, &own_part, &part, 0, nullptr, mirror) == 0; });
+}
+
 TexturePtr make_frame_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, int w, int h,
                               SDL_RendererFlip mirror, SDL_Color tint) {
     TexturePtr made{SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)};
     if (!made) return nullptr;
-    // Copied without blending, the pixels come as the renderer makes them before it blends.
-    auto tinted_into = [&](SDL_Texture* target, SDL_RendererFlip flip) {
-        return drawn_into(r, target, [&] {
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-            SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-            SDL_SetTextureAlphaMod(tex, tint.a);
-            return SDL_RenderCopyEx(r, tex, &src, nullptr, 0, nullptr, flip) == 0;
-        });
-    };
-    if (w == src.w && h == src.h) return tinted_into(made.get(), mirror) ? std::move(made) : nullptr;
-    // Tinted at its own size, then scaled and mirrored by a plain copy: the renderer scales a tinted frame into a
-    // picture of its own that it then tints pixel by pixel, several times slower (11 ms over the whole view).
+    const SDL_Rect whole{0, 0, w, h};
+    if (w == src.w && h == src.h)
+        return drawn_tinted(r, tex, src, made.get(), whole, mirror, tint) ? std::move(made) : nullptr;
     TexturePtr own{SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, src.w, src.h)};
     SDL_ScaleMode scaling = SDL_ScaleModeLinear;
-    if (!own || SDL_GetTextureScaleMode(tex, &scaling) != 0 || !tinted_into(own.get(), SDL_FLIP_NONE)) return nullptr;
-    SDL_SetTextureScaleMode(own.get(), scaling);
-    SDL_SetTextureBlendMode(own.get(), SDL_BLENDMODE_NONE);
-    const bool scaled = drawn_into(r, made.get(), [&] {
-        return SDL_RenderCopyEx(r, own.get(), nullptr, nullptr, 0, nullptr, mirror) == 0;
-    });
-    return scaled ? std::move(made) : nullptr;
+    if (!own || SDL_GetTextureScaleMode(tex, &scaling) != 0 ||
+        !draw_tinted_then_scaled(r, tex, src, own.get(), scaling, made.get(), whole, mirror, tint))
+        return nullptr;
+    return made;
 }
 
 TexturePtr make_turned_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const TurnedLook& look,

@@ -1052,19 +1052,9 @@ private:
         SDL_Texture* tinted = scratch(scratch_tinted_, src.w, src.h);
         SDL_Texture* scaled = tinted ? scratch(scratch_scaled_, at.w, at.h) : nullptr;
         if (!scaled) return false;
-        SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
-        const SDL_Rect tinted_part{0, 0, src.w, src.h}, scaled_part{0, 0, at.w, at.h};
-        // Copied without blending, the pixels come as the renderer makes them before it blends.
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(tex, tint.a);
-        SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(tinted, scale_mode());
-        const bool drawn = SDL_SetRenderTarget(r_.get(), tinted) == 0 &&
-                     SDL_RenderCopyEx(r_.get(), tex, &src, &tinted_part, 0, nullptr, mirror) == 0 &&
-                     SDL_SetRenderTarget(r_.get(), scaled) == 0 &&
-                     SDL_RenderCopy(r_.get(), tinted, &tinted_part, &scaled_part) == 0;
-        SDL_SetRenderTarget(r_.get(), previous);
+        const SDL_Rect scaled_part{0, 0, at.w, at.h};
+        const bool drawn =
+            draw_tinted_then_scaled(r_.get(), tex, src, tinted, scale_mode(), scaled, scaled_part, mirror, tint);
         if (!drawn) return false;
         SDL_SetTextureBlendMode(scaled, sdl_blend());
         SDL_RenderCopy(r_.get(), scaled, &scaled_part, &at);
