@@ -14,7 +14,7 @@ namespace game {
 namespace {
 bool room_has_tiles(const platform::World& w) {
     for (const platform::Layer& l : w.layers())
-        if (!l.tiles.empty()) return true;
+        if (l.has_tiles()) return true;
     return false;
 }
 }  // namespace

@@ -14,7 +14,7 @@ namespace game {
 // The worker writes map and error, then says so; the frame thread reads them only once it has.
 struct RoomMaps::Entry {
     platform::WorkerPool::JobId job = 0;
-    std::optional<platform::RoomData> map;
+    std::shared_ptr<const platform::RoomData> map;
     std::string error;
     std::promise<void> read;
     std::shared_future<void> done = read.get_future().share();
@@ -30,6 +30,19 @@ std::optional<platform::RoomData> read_room_map(const std::string& data_dir, con
     return platform::parse_tiled_room(name, text.str(), &error);
 }
 
+namespace {
+
+// The map read, parsed and its tiles laid out, all off the frame when a worker reads it ahead.
+std::shared_ptr<const platform::RoomData> shared_room_map(const std::string& data_dir, const std::string& name,
+                                                          std::string& error) {
+    std::optional<platform::RoomData> map = read_room_map(data_dir, name, error);
+    if (!map) return nullptr;
+    map->layer_grids = platform::lay_out_tile_grids(*map);
+    return std::make_shared<const platform::RoomData>(std::move(*map));
+}
+
+}  // namespace
+
 RoomMaps::RoomMaps(std::string data_dir) : data_dir_(std::move(data_dir)) {}
 
 RoomMaps::~RoomMaps() {
@@ -39,18 +52,18 @@ RoomMaps::~RoomMaps() {
 std::shared_ptr<RoomMaps::Entry> RoomMaps::start(const std::string& name) {
     auto entry = std::make_shared<Entry>();
     entry->job = pool_.submit([entry, dir = data_dir_, name] {
-        entry->map = read_room_map(dir, name, entry->error);
+        entry->map = shared_room_map(dir, name, entry->error);
         entry->read.set_value();
     });
     return entry;
 }
 
-std::optional<platform::RoomData> RoomMaps::read(const std::string& name) {
+std::shared_ptr<const platform::RoomData> RoomMaps::read(const std::string& name) {
     last_read_ = name;
     auto found = maps_.find(name);
     if (found == maps_.end()) {
         auto now = std::make_shared<Entry>();
-        now->map = read_room_map(data_dir_, name, now->error);
+        now->map = shared_room_map(data_dir_, name, now->error);
         now->read.set_value();
         found = maps_.emplace(name, std::move(now)).first;
     }
@@ -61,7 +74,7 @@ std::optional<platform::RoomData> RoomMaps::read(const std::string& name) {
     // Asked again, a map that could not be read is read again.
     maps_.erase(found);
     if (!entry->error.empty()) std::fprintf(stderr, "room %s: %s\n", name.c_str(), entry->error.c_str());
-    return std::nullopt;
+    return nullptr;
 }
 
 void RoomMaps::read_ahead(const std::vector<std::string>& names) {

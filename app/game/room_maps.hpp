@@ -27,7 +27,7 @@ public:
     RoomMaps& operator=(const RoomMaps&) = delete;
 
     // The room's map; a map that cannot be read says why on stderr, each time it is asked for.
-    std::optional<platform::RoomData> read(const std::string& name);
+    std::shared_ptr<const platform::RoomData> read(const std::string& name);
     // Starts reading the rooms not yet read, and forgets every other map except the one asked for last.
     void read_ahead(const std::vector<std::string>& names);
     // The maps kept or under way (for the tests).

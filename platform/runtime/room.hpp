@@ -54,6 +54,25 @@ struct TileGridData {
     std::vector<std::uint32_t> cells;
 };
 
+// One tile of a grid: a frame of one of the room's tilesets (its index in RoomData::tilesets), none where
+// the cell holds no tile.
+struct Tile {
+    static constexpr int none = -1;
+    int tileset = none;
+    int frame = 0;
+    bool flip_x = false, flip_y = false;
+};
+
+// A grid of tiles on the room's tile size. A tile larger than a cell stands on the cell's bottom-left corner
+// and reaches up and right, as Tiled draws it.
+struct TileGrid {
+    double x = 0, y = 0;  // offset from its layer's
+    int columns = 0, rows = 0;
+    int cell_width = 32, cell_height = 32;
+    int reach_width = 32, reach_height = 32;  // of its largest tile
+    std::vector<Tile> cells;
+};
+
 struct RoomData {
     std::string name;
     int width = 1024, height = 576;
@@ -62,7 +81,13 @@ struct RoomData {
     std::vector<LayerData> layers;
     std::vector<TilesetData> tilesets;
     std::vector<TileGridData> tiles;
+    // The tiles laid out as grids, a list per layer: made where the map is read, off the frame that enters the
+    // room (tens of thousands of cells). Empty when the maker of the room left that to the room's entry.
+    std::vector<std::vector<TileGrid>> layer_grids;
 };
+
+// Each layer's tile grids, their cells resolved to tileset frames.
+std::vector<std::vector<TileGrid>> lay_out_tile_grids(const RoomData& room);
 
 // Parses a Tiled JSON map. Returns nothing (and writes why into error) when the map is malformed.
 std::optional<RoomData> parse_tiled_room(const std::string& name, const std::string& json_text,

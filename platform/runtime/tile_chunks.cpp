@@ -17,17 +17,18 @@ int cell_of(double distance, int cell) { return bounded(std::floor(distance / ce
 int last_cell_before(double distance, int cell) { return bounded(std::ceil(distance / cell) - 1); }
 
 // A tile's picture, or null where it has none (no tile, or a sprite showing fewer frames, as a released one does).
-const SpriteInfo* picture_of(const Tile& t, const SpriteRegistry& sprites) {
-    if (!sprites.valid(t.sprite)) return nullptr;
-    const SpriteInfo& s = sprites.info(t.sprite);
+const SpriteInfo* picture_of(const Tile& t, const Layer& layer, const SpriteRegistry& sprites) {
+    const SpriteId sprite = layer.sprite_of(t);
+    if (!sprites.valid(sprite)) return nullptr;
+    const SpriteInfo& s = sprites.info(sprite);
     return s.texture == no_texture || t.frame >= s.frames ? nullptr : &s;
 }
 
 // Calls visit(tile, picture, x, y) for each tile whose picture may cross the window (0, 0)-(w, h), row by row, left
 // to right; (left, top) is where the grid's corner lies in the window, (x, y) the tile picture's top-left corner.
 template <class Visit>
-void visit_tiles_in(const TileGrid& g, const SpriteRegistry& sprites, double left, double top, double w, double h,
-                    Visit&& visit) {
+void visit_tiles_in(const TileGrid& g, const Layer& layer, const SpriteRegistry& sprites, double left, double top,
+                    double w, double h, Visit&& visit) {
     if (g.cells.empty()) return;
     const int c0 = std::max(0, cell_of(-left - g.reach_width, g.cell_width) + 1);
     const int c1 = std::min(g.columns - 1, last_cell_before(w - left, g.cell_width));
@@ -38,7 +39,7 @@ void visit_tiles_in(const TileGrid& g, const SpriteRegistry& sprites, double lef
         const Tile* line = &g.cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(g.columns)];
         const double bottom = top + (row + 1.0) * g.cell_height;
         for (int col = c0; col <= c1; ++col)
-            if (const SpriteInfo* s = picture_of(line[col], sprites))
+            if (const SpriteInfo* s = picture_of(line[col], layer, sprites))
                 visit(line[col], *s, left + col * g.cell_width, bottom - s->height);
     }
 }
@@ -46,8 +47,8 @@ void visit_tiles_in(const TileGrid& g, const SpriteRegistry& sprites, double lef
 // Draws the tiles that cross the box (left, top, w, h) of the layer with the box's corner at (x, y).
 void draw_tiles_in(int left, int top, int w, int h, const Layer& layer, const SpriteRegistry& sprites, Renderer& r,
                    double x, double y) {
-    for (const TileGrid& g : layer.tiles) {
-        visit_tiles_in(g, sprites, g.x - left, g.y - top, w, h,
+    for (const TileGrid& g : layer.grids()) {
+        visit_tiles_in(g, layer, sprites, g.x - left, g.y - top, w, h,
                        [&](const Tile& t, const SpriteInfo& s, double tx, double ty) {
                            r.draw_texture_frame(s.texture, t.frame, s.width, s.height, 0, 0,
                                                 x + tx + (t.flip_x ? s.width : 0), y + ty + (t.flip_y ? s.height : 0),
@@ -63,22 +64,22 @@ struct Box {
     int x1, y1, x2, y2;
 };
 
-// Calls add(box) for each tile with a picture of the grid, and look(tile, picture) for each tile whose sprite
+// Calls add(box) for each tile with a picture of the grid, and look(sprite, picture) for each tile whose sprite
 // differs from the one before. Rooms hold tens of thousands of tiles and lay them out as they start: a grid on
 // whole pixels needs no rounding per tile.
 template <class Look, class Add>
-void visit_tile_boxes(const TileGrid& g, const SpriteRegistry& sprites, Look&& look, Add&& add) {
+void visit_tile_boxes(const TileGrid& g, const Layer& layer, const SpriteRegistry& sprites, Look&& look, Add&& add) {
     const bool whole = g.x == std::floor(g.x) && g.y == std::floor(g.y) && std::abs(g.x) < 1e9 && std::abs(g.y) < 1e9;
     const int gx = whole ? static_cast<int>(g.x) : 0, gy = whole ? static_cast<int>(g.y) : 0;
-    SpriteId last = no_sprite;
+    int last = Tile::none;
     for (int row = 0; row < g.rows; ++row) {
         const Tile* line = &g.cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(g.columns)];
         for (int col = 0; col < g.columns; ++col) {
             const Tile& t = line[col];
-            const SpriteInfo* s = picture_of(t, sprites);
+            const SpriteInfo* s = picture_of(t, layer, sprites);
             if (!s) continue;
-            if (t.sprite != last) look(t, *s);
-            last = t.sprite;
+            if (t.tileset != last) look(layer.sprite_of(t), *s);
+            last = t.tileset;
             if (whole) {
                 const int x = gx + col * g.cell_width, y = gy + (row + 1) * g.cell_height - s->height;
                 add(Box{x, y, x + s->width, y + s->height});
@@ -107,12 +108,12 @@ void TileChunks::lay_out_layer(std::size_t index, const Layer& layer, const Spri
     lp = LayerPieces{};
     lp.laid_out = true;
     std::vector<Box> boxes;
-    for (const TileGrid& g : layer.tiles)
+    for (const TileGrid& g : layer.grids())
         visit_tile_boxes(
-            g, sprites,
-            [&](const Tile& t, const SpriteInfo& s) {
-                if (std::none_of(lp.looks.begin(), lp.looks.end(), [&](const Look& l) { return l.sprite == t.sprite; }))
-                    lp.looks.push_back({t.sprite, s.texture, s.frames, s.width, s.height});
+            g, layer, sprites,
+            [&](SpriteId sprite, const SpriteInfo& s) {
+                if (std::none_of(lp.looks.begin(), lp.looks.end(), [&](const Look& l) { return l.sprite == sprite; }))
+                    lp.looks.push_back({sprite, s.texture, s.frames, s.width, s.height});
             },
             [&](const Box& b) { boxes.push_back(b); });
     if (boxes.empty()) return;

@@ -637,7 +637,14 @@ void World::wake_region(const Rect& r) {
 
 bool World::room_exists(const std::string& name) const {
     if (std::find(room_order_.begin(), room_order_.end(), name) != room_order_.end()) return true;
-    return room_source_ && room_source_(name).has_value();
+    return room_readable(name);
+}
+
+void World::set_room_source(RoomMaker maker) {
+    room_source_ = [maker = std::move(maker)](const std::string& name) -> std::shared_ptr<const RoomData> {
+        std::optional<RoomData> made = maker ? maker(name) : std::nullopt;
+        return made ? std::make_shared<const RoomData>(std::move(*made)) : nullptr;
+    };
 }
 
 bool World::goto_room(const std::string& name) {
@@ -716,7 +723,7 @@ bool World::set_value(Instance& inst, const std::string& name, const FieldValue&
 void World::enter_room(const std::string& room_to_enter) {
     const std::string name = room_to_enter;  // may be pending_room_ itself, cleared next
     pending_room_.clear();
-    std::optional<RoomData> data = room_source_ ? room_source_(name) : std::nullopt;
+    const std::shared_ptr<const RoomData> data = room_source_ ? room_source_(name) : nullptr;
     if (!data) {
         std::fprintf(stderr, "room %s could not be loaded\n", name.c_str());
         return;
@@ -739,6 +746,14 @@ void World::enter_room(const std::string& room_to_enter) {
     clear_color = data->background;
     layers_.clear();
     layers_serial_ = new_lookup_serial();
+    // The grids are shared with the map; a map whose maker did not lay them out has them laid out here.
+    using Grids = std::vector<std::vector<TileGrid>>;
+    const std::shared_ptr<const Grids> grids =
+        data->layer_grids.size() == data->layers.size()
+            ? std::shared_ptr<const Grids>(data, &data->layer_grids)
+            : std::make_shared<const Grids>(lay_out_tile_grids(*data));
+    std::vector<SpriteId> tileset_sprites;
+    for (const TilesetData& ts : data->tilesets) tileset_sprites.push_back(sprites_.get(ts.sprite));
     for (size_t li = 0; li < data->layers.size(); ++li) {
         const LayerData& ld = data->layers[li];
         Layer l;
@@ -750,7 +765,10 @@ void World::enter_room(const std::string& room_to_enter) {
         l.y = ld.y;
         l.color = ld.color;
         l.sprite = ld.sprite.empty() ? no_sprite : sprites_.get(ld.sprite);
-        l.tiles = make_tile_grids(*data, li, sprites_);
+        if (!(*grids)[li].empty()) {
+            l.tiles = std::shared_ptr<const std::vector<TileGrid>>(grids, &(*grids)[li]);
+            l.tileset_sprites = tileset_sprites;
+        }
         layers_.push_back(std::move(l));
     }
     tile_chunks_.start_room(layers_.size(), renderer());
@@ -926,7 +944,7 @@ void World::run_draw() {
         gathered.push_back(e);
     };
     for (const auto& l : layers_)
-        if ((l.type == LayerType::background || !l.tiles.empty()) && l.visible)
+        if ((l.type == LayerType::background || l.has_tiles()) && l.visible)
             gather({l.depth, 0, nullptr, &l, false});
     for (const auto& u : impl_->order)
         if (u->alive_ && u->active_ && u->visible)

@@ -39,23 +39,6 @@ struct View {
     double x = 0, y = 0, w = 1024, h = 576;
 };
 
-// One tile of a layer: a frame of its tileset's sprite, no_sprite where there is none.
-struct Tile {
-    SpriteId sprite = no_sprite;
-    int frame = 0;
-    bool flip_x = false, flip_y = false;
-};
-
-// A grid of tiles on the room's tile size. A tile larger than a cell stands on the cell's bottom-left corner
-// and reaches up and right, as Tiled draws it.
-struct TileGrid {
-    double x = 0, y = 0;  // offset from its layer's
-    int columns = 0, rows = 0;
-    int cell_width = 32, cell_height = 32;
-    int reach_width = 32, reach_height = 32;  // of its largest tile
-    std::vector<Tile> cells;
-};
-
 struct Layer {
     std::string name;
     LayerType type = LayerType::instances;
@@ -64,7 +47,22 @@ struct Layer {
     double x = 0, y = 0;
     Color color = c_black;
     SpriteId sprite = no_sprite;
-    std::vector<TileGrid> tiles;  // drawn at the layer's depth, behind its instances of the same depth
+    // Drawn at the layer's depth, behind its instances of the same depth; shared with the room's map, which
+    // never changes once read.
+    std::shared_ptr<const std::vector<TileGrid>> tiles;
+    std::vector<SpriteId> tileset_sprites;  // the sprite of each of the room's tilesets
+
+    const std::vector<TileGrid>& grids() const {
+        static const std::vector<TileGrid> none;
+        return tiles ? *tiles : none;
+    }
+    bool has_tiles() const { return tiles && !tiles->empty(); }
+    // The sprite a tile shows, no_sprite for none.
+    SpriteId sprite_of(const Tile& t) const {
+        return t.tileset >= 0 && static_cast<std::size_t>(t.tileset) < tileset_sprites.size()
+                   ? tileset_sprites[static_cast<std::size_t>(t.tileset)]
+                   : no_sprite;
+    }
 };
 
 struct Backends {
@@ -75,11 +73,12 @@ struct Backends {
     Achievements* achievements = nullptr;  // optional: the local stand-in is used when none is given
 };
 
-// The tile grids a room's map gives one of its layers, their tiles resolved to sprite frames.
-std::vector<TileGrid> make_tile_grids(const RoomData& room, size_t layer, SpriteRegistry& sprites);
-
-// Supplies room maps by name (from data/rooms, or from memory in tests).
-using RoomSource = std::function<std::optional<RoomData>(const std::string& name)>;
+// Supplies room maps by name (from data/rooms, or from memory in tests); nothing when the map cannot be read.
+// Shared and never changed once made, so that asking whether a big map can be read, and entering it, copy
+// nothing in the frame.
+using RoomSource = std::function<std::shared_ptr<const RoomData>(const std::string& name)>;
+// A source that makes each map anew (the tests' rooms in memory) gives it by value.
+using RoomMaker = std::function<std::optional<RoomData>(const std::string& name)>;
 // Told which rooms a change may soon ask the source for, so that it can read them ahead.
 using RoomReadAhead = std::function<void(const std::vector<std::string>& names)>;
 // A room's own creation step, run after its instances are created and before room start.
@@ -183,6 +182,7 @@ public:
 
     // ---- Rooms ----
     void set_room_source(RoomSource source) { room_source_ = std::move(source); }
+    void set_room_source(RoomMaker maker);
     void set_room_read_ahead(RoomReadAhead read_ahead) { room_read_ahead_ = std::move(read_ahead); }
     // The rooms the next change may lead to; what the source gives for them stays the same.
     void read_rooms_ahead(const std::vector<std::string>& names) {
@@ -202,7 +202,7 @@ public:
     int room_height() const { return room_height_; }
     bool room_exists(const std::string& name) const;
     // True when the room's map can be read now; a room of the order may exist and still fail to load.
-    bool room_readable(const std::string& name) const { return room_source_ && room_source_(name).has_value(); }
+    bool room_readable(const std::string& name) const { return room_source_ && room_source_(name) != nullptr; }
     const std::string& pending_room() const { return pending_room_; }
 
     // ---- Layers ----

@@ -1,16 +1,14 @@
-// The rooms' tile layers, made from the map when a room is entered (drawn by TileChunks).
+// The rooms' tile layers laid out as grids from the map's tile numbers (drawn by TileChunks).
 #include <algorithm>
 
-#include "platform/runtime/world.hpp"
+#include "platform/runtime/room.hpp"
 
 namespace platform {
 
-std::vector<TileGrid> make_tile_grids(const RoomData& room, size_t layer, SpriteRegistry& sprites) {
-    std::vector<SpriteId> sheet;
-    for (const TilesetData& ts : room.tilesets) sheet.push_back(sprites.get(ts.sprite));
-    std::vector<TileGrid> out;
+std::vector<std::vector<TileGrid>> lay_out_tile_grids(const RoomData& room) {
+    std::vector<std::vector<TileGrid>> out(room.layers.size());
     for (const TileGridData& data : room.tiles) {
-        if (data.layer != layer) continue;
+        if (data.layer >= out.size()) continue;
         TileGrid g;
         g.x = data.x;
         g.y = data.y;
@@ -24,14 +22,14 @@ std::vector<TileGrid> make_tile_grids(const RoomData& room, size_t layer, Sprite
             for (size_t t = 0; id != 0 && t < room.tilesets.size(); ++t) {
                 const TilesetData& ts = room.tilesets[t];
                 if (id < ts.first_gid || id >= ts.first_gid + static_cast<std::uint32_t>(ts.count)) continue;
-                g.cells[i] = Tile{sheet[t], static_cast<int>(id - ts.first_gid), (data.cells[i] & tile_flip_x) != 0,
-                                  (data.cells[i] & tile_flip_y) != 0};
+                g.cells[i] = Tile{static_cast<int>(t), static_cast<int>(id - ts.first_gid),
+                                  (data.cells[i] & tile_flip_x) != 0, (data.cells[i] & tile_flip_y) != 0};
                 g.reach_width = std::max(g.reach_width, ts.tile_width);
                 g.reach_height = std::max(g.reach_height, ts.tile_height);
                 break;
             }
         }
-        out.push_back(std::move(g));
+        out[data.layer].push_back(std::move(g));
     }
     return out;
 }

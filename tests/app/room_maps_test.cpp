@@ -47,6 +47,20 @@ std::string shape_of(const platform::RoomData& r) {
     return s + " grids:" + std::to_string(r.tiles.size());
 }
 
+// What the laid-out grids show: per layer, each tile's cell, tileset, frame and flips.
+std::string tiles_of(const std::vector<std::vector<platform::TileGrid>>& layers) {
+    std::string s;
+    for (const auto& grids : layers) {
+        s += "|";
+        for (const platform::TileGrid& g : grids)
+            for (std::size_t i = 0; i < g.cells.size(); ++i)
+                if (const platform::Tile& t = g.cells[i]; t.tileset != platform::Tile::none)
+                    s += std::to_string(i) + ":" + std::to_string(t.tileset) + "/" + std::to_string(t.frame) +
+                         (t.flip_x ? "x" : "") + (t.flip_y ? "y" : "") + " ";
+    }
+    return s;
+}
+
 TEST(RoomMaps, WhatIsReadAheadIsWhatAPlainReadGives) {
     const MapFolder folder;
     const auto plain = game::load_room(folder.dir.string(), "a");
@@ -63,6 +77,9 @@ TEST(RoomMaps, WhatIsReadAheadIsWhatAPlainReadGives) {
             const auto got = maps.read("a");
             ASSERT_TRUE(got);
             EXPECT_EQ(shape_of(*got), shape_of(*plain));
+            // The tiles come laid out, so that entering the room does not lay out tens of thousands of them.
+            ASSERT_EQ(got->layer_grids.size(), got->layers.size());
+            EXPECT_EQ(tiles_of(got->layer_grids), tiles_of(platform::lay_out_tile_grids(*plain)));
         }
         EXPECT_FALSE(maps.read("missing"));
         EXPECT_FALSE(maps.read("../rooms/a")) << "a room name never reaches the file system unchecked";

@@ -205,11 +205,11 @@ int cells_left_bare(const platform::Layer& layer, const platform::Rect& block) {
     for (double y = block.y1 + 16; y < block.y2; y += 32)
         for (double x = block.x1 + 16; x < block.x2; x += 32) {
             bool covered = false;
-            for (const platform::TileGrid& g : layer.tiles) {
+            for (const platform::TileGrid& g : layer.grids()) {
                 const int col = static_cast<int>(std::floor((x - layer.x - g.x) / g.cell_width));
                 const int row = static_cast<int>(std::floor((y - layer.y - g.y) / g.cell_height));
                 if (col < 0 || row < 0 || col >= g.columns || row >= g.rows) continue;
-                covered |= g.cells[static_cast<std::size_t>(row * g.columns + col)].sprite != platform::no_sprite;
+                covered |= g.cells[static_cast<std::size_t>(row * g.columns + col)].tileset != platform::Tile::none;
             }
             bare += covered ? 0 : 1;
         }

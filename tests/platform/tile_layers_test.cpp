@@ -306,6 +306,28 @@ TEST(TileLayers, DrawsFramesFlipsLargeTilesAndHiddenLayers) {
     EXPECT_TRUE(tw.frame_at(0, 0).empty()) << "a hidden layer draws no tile";
 }
 
+// The map reader lays the grids out off the frame; a room entered with them shows what one laid out at its entry
+// does.
+TEST(TileLayers, GridsLaidOutWithTheMapShowWhatGridsLaidOutAtEntryShow) {
+    const std::vector<std::uint32_t> cells{2, 2 | tile_flip_x, 3 | tile_flip_y, 0, 5, 4, 0, 0};
+    TileWorld at_entry(4, 2, cells);
+    TileWorld with_map(4, 2, cells);
+    with_map.room.layer_grids = lay_out_tile_grids(with_map.room);
+    ASSERT_TRUE(with_map.world->goto_room("ro_tiles"));
+    with_map.world->step_frame();
+    using Row = std::tuple<int, double, double, double, double>;  // frame, x, y, scales
+    const auto rows = [](const std::vector<test_support::Drawn>& screen) {
+        std::vector<Row> got;
+        for (const auto& d : screen) got.emplace_back(d.frame, d.x, d.y, d.xscale, d.yscale);
+        return got;
+    };
+    for (const double view_x : {0.0, 60.0}) {
+        const std::vector<Row> shown = rows(with_map.frame_at(view_x, 0));
+        EXPECT_FALSE(shown.empty());
+        EXPECT_EQ(shown, rows(at_entry.frame_at(view_x, 0))) << view_x;
+    }
+}
+
 TEST(TileLayers, ARendererThatOnlyAnswersSizesGetsNoPieces) {
     const std::unique_ptr<Renderer> sizes_only = make_null_renderer();
     TileWorld tw(80, 40, std::vector<std::uint32_t>(80 * 40, 1), 0, 0, 0, sizes_only.get());
