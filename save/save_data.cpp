@@ -78,7 +78,7 @@ std::string set_aside(const platform::FileFolder& folder, const char* name, cons
 }
 
 // The last whole save this game wrote, and where: a save.dat that still holds exactly those bytes is whole
-// without being decoded and checked again, which would cost a frame its time at every save.
+// without being decoded and checked again, which would cost every save a decode.
 struct WrittenSave {
     std::filesystem::path folder;
     std::string line;
@@ -88,14 +88,8 @@ WrittenSave& last_whole_save() {
     return written;
 }
 
-bool known_whole(const platform::FileFolder& folder, const std::string& text) {
-    const WrittenSave& w = last_whole_save();
-    return !w.line.empty() && w.folder == folder.root() && w.line == text;
-}
-
 // What keeps save.dat's text from being a whole save; nothing when it is one.
-std::optional<std::string> problem_of_text(const platform::FileFolder& folder, const std::optional<std::string>& text) {
-    if (text && known_whole(folder, *text)) return std::nullopt;
+std::optional<std::string> problem_of_text(const std::optional<std::string>& text) {
     return problem_of(text ? decode_save_map(*text) : std::nullopt);
 }
 
@@ -111,36 +105,57 @@ bool not_written(const std::string& line) {
 }
 
 // The frame takes the values and asks whether the folder takes files, which a save into a read-only one must hear
-// at once; making the map and checking it, the encoding, the writing of the bytes and of the backup (a backup that
-// cannot be made stops no save), the syncs and the renames go to the background, and what they come to is told on
-// a fixed frame. Only a save that reached the disk is uploaded, so the cloud never holds what this machine could
-// not keep.
-void save_in_background(const platform::FileFolder& folder, std::optional<std::string> backup,
-                        std::vector<json> values) {
-    std::vector<std::filesystem::path> targets{folder.path_of(save_file)};
-    if (backup) targets.push_back(folder.path_of(save_backup_file));
-    // The worker writes `line` and `whole`; the game's thread reads them once the job is done.
+// at once. The rest goes to the background: reading the save it replaces and keeping it as the backup when it is
+// whole (a damaged one is moved aside instead, and one that cannot be moved stops the save), making the map and
+// checking it, the encoding, the writing, the syncs and the renames; what they come to is told on a fixed frame.
+// Only a save that reached the disk is uploaded, so the cloud never holds what this machine could not keep.
+void save_in_background(const platform::FileFolder& folder, WrittenSave known, std::vector<json> values) {
+    std::vector<std::filesystem::path> targets{folder.path_of(save_file), folder.path_of(save_backup_file)};
+    // The worker writes all but `known` and `values`; the game's thread reads them once the job is done.
     struct Save {
-        std::optional<std::string> backup;
+        WrittenSave known;
         std::vector<json> values;
         std::string line;
         bool whole = false;
+        std::optional<std::string> kept_aside;  // why the save it replaces was moved aside
+        std::optional<std::string> refused;     // why nothing was saved
     };
-    auto save = std::make_shared<Save>(Save{std::move(backup), std::move(values), {}, false});
+    auto save = std::make_shared<Save>(Save{std::move(known), std::move(values), {}, false, {}, {}});
     platform::commit_in_background(
         std::move(targets),
         [save, dir = platform::FileFolder(folder.root())] {
+            std::optional<std::string> backup;
+            if (dir.exists(save_file)) {
+                // Only a whole save becomes the backup; a damaged one is kept aside, never written over.
+                std::optional<std::string> text = dir.read_text(save_file, largest_save_file);
+                const bool whole = text && save->known.folder == dir.root() && save->known.line == *text;
+                const std::optional<std::string> problem = whole ? std::nullopt : problem_of_text(text);
+                if (!problem) backup = std::move(text);
+                else if (keep_damaged_copy(dir, save_file, damaged_save_stem)) save->kept_aside = problem;
+                else {
+                    save->refused = problem;
+                    return false;
+                }
+            }
             const json map = save_map_of(std::exchange(save->values, {}));
             save->whole = !save_map_problem(map);
             save->line = encode_save_map(map);
             // The backup is on the disk before the save it backs up is replaced.
-            if (save->backup)
-                if (std::optional<platform::StagedFile> b = platform::stage_file(dir, save_backup_file, *save->backup))
+            if (backup)
+                if (std::optional<platform::StagedFile> b = platform::stage_file(dir, save_backup_file, *backup))
                     (void)b->commit();
             std::optional<platform::StagedFile> staged = platform::stage_file(dir, save_file, save->line);
             return staged && staged->commit();
         },
         [save, root = folder.root()](bool ok) {
+            if (save->kept_aside)
+                std::fprintf(stderr, "%s could not be read (%s) and is kept as %s\n", save_file,
+                             save->kept_aside->c_str(), damaged_save_file);
+            if (save->refused) {
+                (void)not_written(named(save_file) + " could not be read (" + *save->refused +
+                                  ") nor moved aside, so nothing was saved over it");
+                return;
+            }
             if (!ok) {
                 (void)not_written(named(save_file) + " could not be written");
                 return;
@@ -178,25 +193,10 @@ bool keep_damaged_copy(const platform::FileFolder& folder, const char* name, con
 bool sc_save_data(platform::Instance& caller, const platform::FileFolder& folder) {
     settle_saves();  // the save before this one is on the disk, and its outcome told
     caller.set_timer(timer_after_save, frames_after_save);
-    std::optional<std::string> backup;
-    if (folder.exists(save_file)) {
-        // Only a whole save becomes the backup; a damaged one is kept aside, never written over.
-        const std::optional<std::string> text = folder.read_text(save_file, largest_save_file);
-        const std::optional<std::string> problem = problem_of_text(folder, text);
-        if (!problem) {
-            backup = text;
-        } else if (keep_damaged_copy(folder, save_file, damaged_save_stem)) {
-            std::fprintf(stderr, "%s could not be read (%s) and is kept as %s\n", save_file, problem->c_str(),
-                         damaged_save_file);
-        } else {
-            return not_written(named(save_file) + " could not be read (" + *problem +
-                               ") nor moved aside, so nothing was saved over it");
-        }
-    }
-    last_whole_save() = {};
+    WrittenSave known = std::exchange(last_whole_save(), {});
     if (!platform::takes_files(folder)) return not_written(named(save_file) + " could not be written");
     last_save_failed() = false;
-    save_in_background(folder, std::move(backup), current_save_values());
+    save_in_background(folder, std::move(known), current_save_values());
     return true;
 }
 

@@ -33,9 +33,14 @@ Shared& shared_state() {
     return *state;
 }
 
+// Set while a commit's job runs: the jobs run one after another in the order handed over, so a job's own file
+// operations have nothing to wait for (the commit pending on its file is itself).
+thread_local bool in_commit_job = false;
+
 // Returns once no pending target passes the test.
 template <class Matches>
 void wait_while_pending(Matches matches) {
+    if (in_commit_job) return;
     Shared& shared = shared_state();
     if (shared.pending_count.load() == 0) return;
     std::unique_lock lock(shared.mutex);
@@ -81,7 +86,9 @@ public:
                 std::unique_lock lock(shared->mutex);
                 shared->changed.wait(lock, [&] { return before->done; });
             }
+            in_commit_job = true;
             const bool ok = job();
+            in_commit_job = false;
             std::lock_guard lock(shared->mutex);
             for (const std::filesystem::path& t : targets)
                 if (auto it = std::find(shared->pending.begin(), shared->pending.end(), t); it != shared->pending.end())

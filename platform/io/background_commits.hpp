@@ -4,7 +4,8 @@
 // commit's outcome (its `settled` call, on the game's thread) at a fixed point, never when the worker happens to
 // finish: as the frame `commit_frames` frames later begins, or sooner where the game settles them itself
 // (before it touches those files again, at exit). A FileFolder operation on a file with a commit pending waits
-// for that commit first, so no read ever sees the file it replaces.
+// for that commit first, so no read ever sees the file it replaces; a commit's own job, which runs in its turn,
+// waits for none.
 #include <filesystem>
 #include <functional>
 #include <vector>

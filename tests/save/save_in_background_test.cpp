@@ -93,6 +93,21 @@ TEST_F(SaveInBackground, AWriteThatFailsLateIsToldOnItsFrameAndUploadsNothing) {
     EXPECT_EQ(cloud.uploads(), 1);
 }
 
+// Reading the save it replaces is the worker's too: a damaged save.dat that cannot be moved aside (a folder holds
+// the damaged copy's name) is not saved over, and that is told like a write that failed.
+TEST_F(SaveInBackground, ADamagedSaveThatCannotBeMovedAsideIsNotSavedOverAndThatIsTold) {
+    std::ofstream(wd.dir / game::save_file, std::ios::binary) << "not a save";
+    fs::create_directories(wd.dir / "save_damaged.dat" / "in_the_way");
+    platform::Instance caller;
+    ASSERT_TRUE(game::sc_save_data(caller, folder));
+    game::settle_saves();
+    EXPECT_FALSE(game::last_save_written());
+    EXPECT_EQ(notices, std::vector{game::SaveNotice::not_written});
+    EXPECT_EQ(folder.read_text(game::save_file, 100), "not a save");
+    EXPECT_FALSE(fs::exists(wd.dir / game::save_backup_file));
+    EXPECT_EQ(cloud.uploads(), 0);
+}
+
 // Only the hidden names a killed save's write leaves (a dot, the file's name, a dot and six letters or digits).
 TEST_F(SaveInBackground, AStartClearsTheTemporaryFilesOfKilledSavesOnly) {
     const struct {
