@@ -226,7 +226,7 @@ TEST(Boss02Arena, TheWallTheIntroRaisesShowsItsStoneAndRimOnlyFromTheIntroOn) {
         const platform::Layer* layer = w.layer(name);
         ASSERT_NE(layer, nullptr);
         EXPECT_FALSE(layer->visible) << "no wall before the fight";
-        EXPECT_FALSE(layer->tiles.empty());
+        EXPECT_TRUE(layer->has_tiles());
     }
     EXPECT_EQ(cells_left_bare(*w.layer("parede_bos_tile"), block), 0) << "the stone covers the whole block";
     EXPECT_GT(cells_left_bare(*w.layer("parede_bos_arbusto"), block), 0) << "the rim only edges it";
