@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_kept_pictures.hpp"
 
+#include <algorithm>
+
 #include "platform/sdl/settled_pixels.hpp"
 
 namespace platform::sdl {
@@ -24,6 +26,16 @@ bool drawn_tinted(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, SDL_Te
         SDL_SetTextureAlphaMod(tex, tint.a);
         return SDL_RenderCopyEx(r, tex, &src, &part, 0, nullptr, mirror) == 0;
     });
+}
+
+// Turns w x h pixels of four bytes about their upright middle line (across), their level one (up and down) or both.
+void mirror_pixels(std::vector<Uint8>& pixels, int w, int h, bool across, bool up_down) {
+    auto* px = reinterpret_cast<Uint32*>(pixels.data());  // whole pixels, whatever their order of bytes
+    const auto row = [&](int y) { return px + static_cast<std::ptrdiff_t>(y) * w; };
+    if (across)
+        for (int y = 0; y < h; ++y) std::reverse(row(y), row(y) + w);
+    if (up_down)
+        for (int y = 0; y < h / 2; ++y) std::swap_ranges(row(y), row(y) + w, row(h - 1 - y));
 }
 
 }  // namespace
@@ -67,19 +79,31 @@ TexturePtr make_outline_picture(SDL_Renderer* r, SDL_Texture* line, const std::v
 
 bool draw_tinted_then_scaled(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, SDL_Texture* own,
                              SDL_ScaleMode scaling, SDL_Texture* target, const SDL_Rect& part, SDL_RendererFlip mirror,
-                             SDL_Color tint) {
+                             SDL_Color tint, std::vector<Uint8>& scratch) {
     const SDL_Rect own_part{0, 0, src.w, src.h};
     if (!drawn_tinted(r, tex, src, own, own_part, SDL_FLIP_NONE, tint)) return false;
     SDL_SetTextureScaleMode(own, scaling);
     SDL_SetTextureBlendMode(own, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(own, 255, 255, 255);
     SDL_SetTextureAlphaMod(own, 255);
-    // Mirrored as it is scaled, as the renderer does it: mirrored first, nearest scaling picks other rows.
-    return drawn_into(r, target, [&] { return SDL_RenderCopyEx(r, own, &own_part, &part, 0, nullptr, mirror) == 0; });
+    // Scaled, then mirrored, as the renderer does it (mirrored first, the scaling would weigh other pixels); but
+    // mirrored here by hand: SDL mirrors an unblended copy through three blits over a mask, several times slower.
+    Uint32 format = 0;
+    if (mirror == SDL_FLIP_NONE || SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr) != 0)
+        return drawn_into(r, target, [&] { return SDL_RenderCopyEx(r, own, &own_part, &part, 0, nullptr, mirror) == 0; });
+    const int pitch = part.w * 4;
+    scratch.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(part.h));
+    const bool read = drawn_into(r, target, [&] {
+        return SDL_RenderCopy(r, own, &own_part, &part) == 0 &&
+               SDL_RenderReadPixels(r, &part, format, scratch.data(), pitch) == 0;
+    });
+    if (!read) return false;
+    mirror_pixels(scratch, part.w, part.h, (mirror & SDL_FLIP_HORIZONTAL) != 0, (mirror & SDL_FLIP_VERTICAL) != 0);
+    return SDL_UpdateTexture(target, &part, scratch.data(), pitch) == 0;
 }
 
 TexturePtr make_frame_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, int w, int h,
-                              SDL_RendererFlip mirror, SDL_Color tint) {
+                              SDL_RendererFlip mirror, SDL_Color tint, std::vector<Uint8>& scratch) {
     TexturePtr made{SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)};
     if (!made) return nullptr;
     const SDL_Rect whole{0, 0, w, h};
@@ -88,7 +112,7 @@ TexturePtr make_frame_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect&
     TexturePtr own{SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, src.w, src.h)};
     SDL_ScaleMode scaling = SDL_ScaleModeLinear;
     if (!own || SDL_GetTextureScaleMode(tex, &scaling) != 0 ||
-        !draw_tinted_then_scaled(r, tex, src, own.get(), scaling, made.get(), whole, mirror, tint))
+        !draw_tinted_then_scaled(r, tex, src, own.get(), scaling, made.get(), whole, mirror, tint, scratch))
         return nullptr;
     return made;
 }

@@ -26,17 +26,18 @@ TexturePtr make_outline_picture(SDL_Renderer* r, SDL_Texture* line, const std::v
                                 const QuadCorners& text, const std::array<SDL_Color, 4>& colours, SDL_Rect at,
                                 std::vector<Uint8>& scratch);
 
-// The frame `src` of a texture tinted at its own size into `own` (at least that large), then scaled and mirrored by
+// The frame `src` of a texture tinted at its own size into `own` (at least that large), then scaled (and mirrored) by
 // a plain copy into `part` of `target`: the software renderer scales a tinted frame into a picture of its own that
-// it then tints pixel by pixel, several times slower (11 ms over the whole view). False when it could not be drawn.
+// it then tints pixel by pixel, several times slower (11 ms over the whole view). A mirrored one is read back into
+// `scratch` (reused from call to call) and mirrored there. False when it could not be drawn.
 bool draw_tinted_then_scaled(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, SDL_Texture* own,
                              SDL_ScaleMode scaling, SDL_Texture* target, const SDL_Rect& part, SDL_RendererFlip mirror,
-                             SDL_Color tint);
+                             SDL_Color tint, std::vector<Uint8>& scratch);
 
 // The frame `src` of a texture scaled to w x h, mirrored and tinted, its pixels as the software renderer makes them
-// before it blends. Null when it cannot be made.
+// before it blends. Null when it cannot be made. `scratch` as for draw_tinted_then_scaled.
 TexturePtr make_frame_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, int w, int h,
-                              SDL_RendererFlip mirror, SDL_Color tint);
+                              SDL_RendererFlip mirror, SDL_Color tint, std::vector<Uint8>& scratch);
 
 // The frame `src` of a texture scaled, mirrored, tinted and turned as the look says, its pixels as the software
 // renderer makes them before it blends. Null when it cannot be made.

@@ -977,7 +977,7 @@ private:
         // Drawn as it comes, a frame over the whole view costs more than making it kept and copying that.
         if ((!view_sized && !frames_seen_.again(key.hash())) || !may_make_kept()) return nullptr;
         const CostTimer making(FrameCost::kept_making);
-        TexturePtr made = make_frame_picture(r_.get(), tex, src, w, h, mirror, tint);
+        TexturePtr made = make_frame_picture(r_.get(), tex, src, w, h, mirror, tint, settle_pixels_);
         if (!made) return nullptr;
         const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
         return kept_here.add(key, std::move(made), bytes).get();
@@ -1054,7 +1054,8 @@ private:
         if (!scaled) return false;
         const SDL_Rect scaled_part{0, 0, at.w, at.h};
         const bool drawn =
-            draw_tinted_then_scaled(r_.get(), tex, src, tinted, scale_mode(), scaled, scaled_part, mirror, tint);
+            draw_tinted_then_scaled(r_.get(), tex, src, tinted, scale_mode(), scaled, scaled_part, mirror, tint,
+                                    settle_pixels_);
         if (!drawn) return false;
         SDL_SetTextureBlendMode(scaled, sdl_blend());
         SDL_RenderCopy(r_.get(), scaled, &scaled_part, &at);

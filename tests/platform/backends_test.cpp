@@ -528,14 +528,14 @@ TEST_F(OffscreenRendererTest, TextIsMeasuredAndDrawnWithAVerticalGradient) {
 }
 
 // A frame drawn scaled, mirrored or tinted is kept so the second time, or the first when it is stretched over the
-// view: drawn from there, and the first time, it must look as SDL's own copy of the frame does, blending included.
+// view: drawn from there, and the first time, it must look as SDL's own copy of the frame does, blending included,
+// its pixels weighed or the nearest taken.
 TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsSdlCopiesIt) {
     const TextureId strip = load_strip();
     ASSERT_NE(strip, no_texture);
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> sdl_strip{
         IMG_LoadTexture(renderer->native(), strip_png().string().c_str()), SDL_DestroyTexture};
     ASSERT_NE(sdl_strip, nullptr) << IMG_GetError();
-    SDL_SetTextureScaleMode(sdl_strip.get(), SDL_ScaleModeLinear);
     struct Case {
         const char* what;
         double xscale, yscale;
@@ -583,31 +583,38 @@ TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsSdlCopiesIt
             for (int col = 170; col < 230; ++col) pixels.push_back(at(col, row));
         return pixels;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::vector<Rgb> by_sdl = draw(c, true);
-        ASSERT_FALSE(HasFatalFailure());
-        int drawn = 0;
-        for (const Rgb& p : by_sdl) drawn += p.r != backdrop.r || p.g != backdrop.g || p.b != backdrop.b;
-        EXPECT_GE(drawn, 16) << "the frame was drawn";
-        for (int frame = 0; frame < 3; ++frame) {
-            SCOPED_TRACE("drawn " + std::to_string(frame + 1) + " times");
-            const std::size_t large_before = renderer->kept_pictures().large_frames.use.count;
-            const std::vector<Rgb> px = draw(c, false);
+    for (const bool filtered : {true, false}) {  // a new choice lets go of the kept frames
+        SCOPED_TRACE(filtered ? "weighed" : "nearest");
+        renderer->set_texture_filtering(filtered);
+        SDL_SetTextureScaleMode(sdl_strip.get(), filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const std::vector<Rgb> by_sdl = draw(c, true);
             ASSERT_FALSE(HasFatalFailure());
-            if (frame == 0) {
-                EXPECT_EQ(renderer->kept_pictures().large_frames.use.count, large_before + (c.kept_at_once ? 1 : 0));
+            int drawn = 0;
+            for (const Rgb& p : by_sdl) drawn += p.r != backdrop.r || p.g != backdrop.g || p.b != backdrop.b;
+            EXPECT_GE(drawn, 16) << "the frame was drawn";
+            for (int frame = 0; frame < 3; ++frame) {
+                SCOPED_TRACE("drawn " + std::to_string(frame + 1) + " times");
+                const std::size_t large_before = renderer->kept_pictures().large_frames.use.count;
+                const std::vector<Rgb> px = draw(c, false);
+                ASSERT_FALSE(HasFatalFailure());
+                if (frame == 0) {
+                    EXPECT_EQ(renderer->kept_pictures().large_frames.use.count,
+                              large_before + (c.kept_at_once ? 1 : 0));
+                }
+                int worst = 0;
+                for (std::size_t i = 0; i < px.size(); ++i)
+                    worst = std::max({worst, std::abs(px[i].r - by_sdl[i].r), std::abs(px[i].g - by_sdl[i].g),
+                                      std::abs(px[i].b - by_sdl[i].b)});
+                EXPECT_LE(worst, 2);
             }
-            int worst = 0;
-            for (std::size_t i = 0; i < px.size(); ++i)
-                worst = std::max({worst, std::abs(px[i].r - by_sdl[i].r), std::abs(px[i].g - by_sdl[i].g),
-                                  std::abs(px[i].b - by_sdl[i].b)});
-            EXPECT_LE(worst, 2);
         }
+        const sdl::SdlRenderer::KeptPictures kept = renderer->kept_pictures();
+        EXPECT_EQ(kept.frames.use.count, std::size(cases) - 2);
+        EXPECT_EQ(kept.large_frames.use.count, 1u) << "only the one stretched over the view is kept apart";
     }
-    const sdl::SdlRenderer::KeptPictures kept = renderer->kept_pictures();
-    EXPECT_EQ(kept.frames.use.count, std::size(cases) - 2);
-    EXPECT_EQ(kept.large_frames.use.count, 1u) << "only the one stretched over the view is kept apart";
+    renderer->set_texture_filtering(true);
 }
 
 // A frame drawn turned is kept at its angle and drawn from there scaled to the size asked, and one scaled upright
