@@ -27,6 +27,7 @@
 #include "platform/sdl/sdl_picture_decoder.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
 #include "platform/sdl/settled_pixels.hpp"
+#include "platform/sdl/tinted_copies.hpp"
 #include "platform/sdl/trimmed_strip.hpp"
 
 namespace platform::sdl {
@@ -152,7 +153,8 @@ public:
             if (s) held.surfaces += texture_bytes(s->tex.get());
         held.kept = text_.use().bytes + outlines_.use().bytes + kept_frames_.use().bytes +
                     kept_large_frames_.use().bytes + kept_turned_.use().bytes + fill_strips_.use().bytes +
-                    texture_bytes(scratch_tinted_.get()) + texture_bytes(scratch_scaled_.get());
+                    texture_bytes(scratch_tinted_.get()) + texture_bytes(scratch_scaled_.get()) +
+                    texture_bytes(scratch_line_.get());
         held.decoding_bytes = decoder_.pixels_in_hand();
         return held;
     }
@@ -399,16 +401,9 @@ public:
         const TextCache::Line* kept =
             text_.get(r_.get(), font, utf8, scale_mode(), [&] { return fonts_.chain_for(font, utf8); });
         if (!kept || !kept->texture) return;
-        const TextCache::Line& line = *kept;
-        // Corners of the scaled line turned counter-clockwise about its top-left corner.
-        const double rad = angle * std::numbers::pi / 180, cs = std::cos(rad), sn = std::sin(rad);
-        auto corner = [&](double u, double v) {
-            const double px = u * line.w * xscale, py = v * line.h * yscale;
-            return fpoint(x + px * cs + py * sn, y - px * sn + py * cs);
-        };
         const SDL_Color t = sdl_color(top, alpha), b = sdl_color(bottom, alpha);
-        SDL_SetTextureBlendMode(line.texture.get(), sdl_blend());
-        quad(line.texture.get(), {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, {t, t, b, b});
+        SDL_SetTextureBlendMode(kept->texture.get(), sdl_blend());
+        quad(kept->texture.get(), line_corners(*kept, x, y, xscale, yscale, angle), {t, t, b, b});
     }
     void draw_text_line_outlined(FontId font, const std::string& utf8, double x, double y, double xscale,
                                  double yscale, const std::vector<TextOffset>& offsets, Color outline_top,
@@ -417,8 +412,16 @@ public:
         if (xscale == 1 && yscale == 1 && alpha_byte(alpha) == 255 && keepable(x, y, offsets))
             kept = kept_outline(font, utf8, x, y, offsets, {outline_top, outline_bottom, top, bottom});
         if (!kept) {
-            draw_text_line_copies(*this, font, utf8, x, y, xscale, yscale, offsets, outline_top, outline_bottom, top,
-                                  bottom, alpha);
+            const TextCache::Line* line =
+                outline_top == outline_bottom
+                    ? text_.get(r_.get(), font, utf8, scale_mode(), [&] { return fonts_.chain_for(font, utf8); })
+                    : nullptr;
+            if (line && line->texture &&
+                blended_copies(*line, x, y, xscale, yscale, offsets, sdl_color(outline_top, alpha)))
+                draw_text_line(font, utf8, x, y, xscale, yscale, 0, top, bottom, alpha);
+            else
+                draw_text_line_copies(*this, font, utf8, x, y, xscale, yscale, offsets, outline_top, outline_bottom,
+                                      top, bottom, alpha);
             return;
         }
         const SDL_Rect dst{kept->left, kept->top, kept->w, kept->h};
@@ -804,6 +807,75 @@ private:
         whiten(pixels.get());
         return TexturePtr{SDL_CreateTextureFromSurface(r_.get(), pixels.get())};
     }
+    // Corners of the scaled line turned counter-clockwise about its top-left corner.
+    static QuadCorners line_corners(const TextCache::Line& line, double x, double y, double xscale, double yscale,
+                                    double angle) {
+        const double rad = angle * std::numbers::pi / 180, cs = std::cos(rad), sn = std::sin(rad);
+        auto corner = [&](double u, double v) {
+            const double px = u * line.w * xscale, py = v * line.h * yscale;
+            return fpoint(x + px * cs + py * sn, y - px * sn + py * cs);
+        };
+        return {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    }
+    // The copies of a line in one tint blended into the view by the renderer itself, as SDL would blend each: the
+    // line scaled once for each size its copies come to, only the pixels they cover touched. False when SDL is left
+    // to draw them: not on the software renderer's own view, blended otherwise, mirrored, scaled with the nearest
+    // pixels (another scaler) or untinted (another blend, quick already).
+    bool blended_copies(const TextCache::Line& line, double x, double y, double xscale, double yscale,
+                        const std::vector<TextOffset>& offsets, SDL_Color tint) {
+        float sx = 0, sy = 0;
+        SDL_RenderGetScale(r_.get(), &sx, &sy);
+        Uint32 format = 0;
+        const bool scaled = xscale != 1 || yscale != 1;
+        if (!software_ || !canvas_ || target_ != no_surface || blend_ != BlendMode::normal || sx != 1 || sy != 1 ||
+            canvas_->w != logical_w_ || canvas_->h != logical_h_ || canvas_->format->format != SDL_PIXELFORMAT_RGBA32 ||
+            !(xscale > 0) || !(yscale > 0) || (scaled && !filtering_) || (tint.r & tint.g & tint.b & tint.a) == 255 ||
+            SDL_QueryTexture(line.texture.get(), &format, nullptr, nullptr, nullptr) != 0 ||
+            format != SDL_PIXELFORMAT_ARGB8888)
+            return false;
+        copy_rects_.clear();
+        for (const TextOffset& o : offsets)
+            copy_rects_.push_back(software_copy_rect(line_corners(line, x + o.dx, y + o.dy, xscale, yscale, 0),
+                                                     logical_w_, logical_h_));
+        // Sizes a fraction apart round apart: each size is scaled for the copies of it.
+        copy_texels_used_ = 0;
+        for (const SDL_Rect& at : copy_rects_) {
+            if (at.w <= 0 || at.h <= 0) continue;
+            const Texels* texels = copy_texels(line, at.w, at.h);
+            if (!texels) return false;
+        }
+        SDL_RenderFlush(r_.get());
+        for (const SDL_Rect& at : copy_rects_) {
+            if (at.w <= 0 || at.h <= 0) continue;
+            blend_tinted(*canvas_, *copy_texels(line, at.w, at.h), {at.x, at.y}, tint);
+        }
+        return true;
+    }
+    // The line's pixels at w x h as SDL scales them for a copy (as they are at its own size); null when they cannot
+    // be read. Kept for the copies of one line.
+    const Texels* copy_texels(const TextCache::Line& line, int w, int h) {
+        for (std::size_t i = 0; i < copy_texels_used_; ++i)
+            if (copy_texels_[i].w == w && copy_texels_[i].h == h) return &copy_texels_[i];
+        SDL_Texture* scaled = scratch(scratch_line_, w, h, SDL_PIXELFORMAT_ARGB8888);
+        if (!scaled) return nullptr;
+        if (copy_texels_used_ == copy_texels_.size()) copy_texels_.emplace_back();
+        Texels& texels = copy_texels_[copy_texels_used_];
+        texels.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        SDL_Texture* tex = line.texture.get();
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        const SDL_Rect part{0, 0, w, h};
+        const bool read =
+            SDL_SetRenderTarget(r_.get(), scaled) == 0 && SDL_RenderCopy(r_.get(), tex, nullptr, &part) == 0 &&
+            SDL_RenderReadPixels(r_.get(), &part, SDL_PIXELFORMAT_ARGB8888, texels.pixels.data(), w * 4) == 0;
+        SDL_SetRenderTarget(r_.get(), nullptr);
+        SDL_SetTextureBlendMode(tex, sdl_blend());
+        if (!read) return nullptr;
+        texels.measure(w, h);
+        ++copy_texels_used_;
+        return &texels;
+    }
     // An outline kept whole draws as its copies did only where a texture pixel is a screen pixel, blended normally.
     bool keepable(double x, double y, const std::vector<TextOffset>& offsets) const {
         float sx = 0, sy = 0;
@@ -1062,11 +1134,11 @@ private:
         return true;
     }
     // A picture to draw into of at least w x h, kept from draw to draw (grown when too small).
-    SDL_Texture* scratch(TexturePtr& kept, int w, int h) {
+    SDL_Texture* scratch(TexturePtr& kept, int w, int h, Uint32 format = SDL_PIXELFORMAT_RGBA32) {
         int kept_w = 0, kept_h = 0;
         if (kept && SDL_QueryTexture(kept.get(), nullptr, nullptr, &kept_w, &kept_h) == 0 && kept_w >= w && kept_h >= h)
             return kept.get();
-        kept.reset(SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(w, kept_w),
+        kept.reset(SDL_CreateTexture(r_.get(), format, SDL_TEXTUREACCESS_TARGET, std::max(w, kept_w),
                                      std::max(h, kept_h)));
         return kept.get();
     }
@@ -1140,6 +1212,10 @@ private:
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_large_frames_{kept_large_frame_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_turned_{kept_turned_budget};
     TexturePtr scratch_tinted_, scratch_scaled_;  // for faded scaled copies
+    TexturePtr scratch_line_;                      // a line scaled for its copies, read back from there
+    std::vector<SDL_Rect> copy_rects_;             // reused from line to line
+    std::vector<Texels> copy_texels_;              // the first copy_texels_used_ are the line's now
+    std::size_t copy_texels_used_ = 0;
     SeenTwice frames_seen_;
     SeenTwice turned_seen_;
     bool kept_turned_drawn_ = false;  // this frame

@@ -899,6 +899,75 @@ TEST_F(OffscreenRendererTest, OutlinedLinesAreKeptOnlyWhenOnePictureDrawsAlike) 
     }
 }
 
+// An outlined line that is not kept (scaled, moving, translucent) is drawn copy after copy: however the renderer
+// blends them, the pixels must be those of each copy drawn by SDL one after another, wherever the line falls within
+// a pixel and however far past the edge of the view.
+TEST_F(OffscreenRendererTest, AnOutlinedLineDrawnCopyByCopyGivesTheCopiesPixels) {
+    if (!fs::exists(noto_sans)) GTEST_SKIP() << "font missing";
+    const FontId font = renderer->load_font(noto_sans, 0, 28);
+    ASSERT_NE(font, no_font);
+    std::vector<TextOffset> grid;  // sixteen copies, as the damage numbers' outline has
+    for (double dy : {-1.5, -0.5, 0.5, 1.5})
+        for (double dx : {-1.5, -0.5, 0.5, 1.5}) grid.push_back({dx, dy});
+    const std::vector<TextOffset> eight{{1.2, 1.2}, {-1.2, -1.2}, {0, 1.2}, {1.2, 0}, {0, -1.2}, {-1.2, 0}, {-1.2, 1.2},
+                                        {1.2, -1.2}};
+    const Color dark = make_color_rgb(21, 25, 22), grey = make_color_rgb(58, 58, 58);
+    const Color pink = make_color_rgb(225, 119, 240), purple = make_color_rgb(126, 4, 160);
+    struct Case {
+        const char* what;
+        const char* text;
+        double x, y, scale, alpha;
+        const std::vector<TextOffset>& offsets;
+        Color outline;
+        bool filtered;
+    };
+    const Case cases[] = {
+        {"grown, between pixels", "+1 XP", 300.37, 200.81, 1.79, 1, grid, grey, true},
+        {"grown more, a number", "128", 500.5, 100.25, 2.8, 1, grid, dark, true},
+        {"shrunk", "37", 100.9, 300.1, 0.61, 1, grid, dark, true},
+        {"at its size, translucent", "Lv. 4", 200.3, 400.6, 1, 0.45, eight, c_black, true},
+        {"at its size, opaque, first drawn", "Lv. 12", 700.75, 450.5, 1, 1, eight, dark, true},
+        {"grown, faded", "+12 XP", 600.2, 300.7, 1.37, 0.3, grid, grey, true},
+        {"past the top left corner", "9999", -20.4, -15.6, 2.3, 1, grid, dark, true},
+        {"past the bottom right corner", "9999", 990.6, 560.3, 2.3, 1, grid, dark, true},
+        {"a white outline", "+1 XP", 400.5, 250.5, 1.5, 1, grid, c_white, true},
+        {"grown without filtering", "+1 XP", 300.4, 150.6, 1.79, 1, grid, grey, false},
+    };
+    auto draw = [&](const Case& c, bool copy_by_copy) {
+        renderer->begin_frame(make_color_rgb(40, 90, 150));
+        renderer->draw_rect_gradient(0, 0, 1024, 576, make_color_rgb(250, 20, 0), make_color_rgb(0, 200, 90),
+                                     make_color_rgb(30, 30, 255), make_color_rgb(255, 255, 255), 1);
+        if (copy_by_copy) {
+            for (const TextOffset& o : c.offsets)
+                renderer->draw_text_line(font, c.text, c.x + o.dx, c.y + o.dy, c.scale, c.scale, 0, c.outline,
+                                         c.outline, c.alpha);
+            renderer->draw_text_line(font, c.text, c.x, c.y, c.scale, c.scale, 0, pink, purple, c.alpha);
+        } else {
+            renderer->draw_text_line_outlined(font, c.text, c.x, c.y, c.scale, c.scale, c.offsets, c.outline,
+                                              c.outline, pink, purple, c.alpha);
+        }
+        capture();
+        std::vector<Rgb> px;
+        for (int y = 0; y < 576; ++y)
+            for (int x = 0; x < 1024; ++x) px.push_back(at(x, y));
+        return px;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer->set_texture_filtering(c.filtered);
+        const std::vector<Rgb> by_sdl = draw(c, true);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::vector<Rgb> outlined = draw(c, false);
+        ASSERT_FALSE(HasFatalFailure());
+        int differing = 0;
+        for (std::size_t i = 0; i < by_sdl.size(); ++i)
+            differing += by_sdl[i].r != outlined[i].r || by_sdl[i].g != outlined[i].g || by_sdl[i].b != outlined[i].b;
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(renderer->kept_pictures().outlines.use.count, 0u) << "drawn once, so not kept";
+    }
+    renderer->set_texture_filtering(true);
+}
+
 // A screen full of new looks makes only so many pictures a frame; the rest are drawn as they come and kept in
 // the frames after.
 TEST_F(OffscreenRendererTest, OnlySoManyPicturesAreMadeInOneFrame) {
