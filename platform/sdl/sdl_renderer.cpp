@@ -21,6 +21,7 @@
 #include "platform/runtime/heap_giveback.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/kept_turned.hpp"
+#include "platform/sdl/picture_bands.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/sdl_kept_pictures.hpp"
 #include "platform/sdl/sdl_outline_cache.hpp"
@@ -65,10 +66,6 @@ constexpr double max_kept_offset = 32;
 // texture costs about its size (its new pixels are touched for the first time, then copied): one that would not
 // fit what is left waits, unless it is the frame's first, so that a large one is not held back for good.
 constexpr double texture_making_budget_ms = 6;
-// A picture larger than this is made into textures of bands (of rows when trimmed, of whole frames when not), a
-// band at a time within that budget: making a texture touches its new pixels for the first time, tens of ms for a
-// boss's strip.
-constexpr std::size_t band_bytes = std::size_t{1} << 20;
 
 Uint8 alpha_byte(double alpha) {
     if (!(alpha > 0)) return 0;  // NaN too
@@ -244,7 +241,7 @@ public:
     void free_texture(TextureId id) override {
         Picture* pic = find_live(textures_, id);
         if (!pic) return;
-        if (pic->decoding && !pic->unbanded) decoder_.drop(id);
+        if (pic->decoding && pic->unmade.empty()) decoder_.drop(id);
         std::size_t bytes = 0;
         for (const Band& b : pic->bands) bytes += PictureDecoder::pixel_bytes(b.area.w, b.area.h);
         note_freed_pixels(bytes);
@@ -517,7 +514,7 @@ private:
         std::vector<Band> bands;       // the texture, one band unless large; none while decoding, and for good
                                        // when the decode failed
         std::vector<Band> silhouette;  // made on first use, in the same bands
-        SurfacePtr unbanded;           // decoded pixels whose bands are not all made yet
+        std::vector<BandPixels> unmade;  // decoded bands whose textures are not made yet, in order
         int w = 0, h = 0;       // from the file's header
         int frames = 0;         // the strip's frames, when known
         StripLayout layout;     // how the texture holds the frames, when trimmed
@@ -539,79 +536,31 @@ private:
         }
         return nullptr;
     }
-    // Whether a decoded picture is made in bands: large, and trimmed or a strip of whole frames.
-    static bool in_bands(const Picture& pic, const SDL_Surface& px) {
-        const std::size_t bytes = static_cast<std::size_t>(px.pitch) * static_cast<std::size_t>(px.h);
-        return bytes > band_bytes && (!pic.layout.whole() || (pic.frames > 1 && px.w % pic.frames == 0));
-    }
-    // The next band of a picture's pixels: whole frames of a strip kept whole, as many as band_bytes allows (at
-    // least one); columns of a trimmed strip packed in one row of boxes, rows of one packed in several, as far as
-    // band_bytes allows without cutting through a frame's box (at least one box, or row of boxes).
-    static SDL_Rect next_band(const Picture& pic) {
-        const SDL_Surface& px = *pic.unbanded;
-        const SDL_Rect last = pic.bands.empty() ? SDL_Rect{0, 0, 0, 0} : pic.bands.back().area;
-        if (pic.layout.whole()) {
-            const int frame_w = px.w / std::max(1, pic.frames);
-            const std::size_t frame_bytes = static_cast<std::size_t>(frame_w) * static_cast<std::size_t>(px.h) * 4;
-            const int frames = std::max(1, static_cast<int>(band_bytes / std::max<std::size_t>(frame_bytes, 1)));
-            const int left = last.x + last.w;
-            return {left, 0, std::min(frames * frame_w, px.w - left), px.h};
-        }
-        const std::vector<StripLayout::Frame>& frames = pic.layout.frames();
-        const bool one_row = std::all_of(frames.begin(), frames.end(), [](const auto& f) { return f.kept.y == 0; });
-        if (one_row) {
-            const int left = last.x + last.w;
-            const int right = band_end(frames, left, px.w, px.h, [](const SDL_Rect& k) { return std::pair{k.x, k.w}; });
-            return {left, 0, right - left, px.h};
-        }
-        const int top = last.y + last.h;
-        const int bottom = band_end(frames, top, px.h, px.w, [](const SDL_Rect& k) { return std::pair{k.y, k.h}; });
-        return {0, top, px.w, bottom - top};
-    }
-    // Where a band from `from` along an axis `length` long (and `across` wide) ends: as far as band_bytes allows
-    // without cutting through a box, whose start and length on the axis `span` gives.
-    template <class Span>
-    static int band_end(const std::vector<StripLayout::Frame>& frames, int from, int length, int across, Span span) {
-        const int lines = std::max(1, static_cast<int>(band_bytes / (static_cast<std::size_t>(across) * 4)));
-        if (from + lines >= length) return length;
-        auto cuts_box = [&](int at) {
-            return std::any_of(frames.begin(), frames.end(), [&](const StripLayout::Frame& f) {
-                const auto [start, size] = span(f.kept);
-                return f.kept.w > 0 && start < at && at < start + size;
-            });
-        };
-        for (int at = from + lines; at > from; --at)
-            if (!cuts_box(at)) return at;
-        for (int at = from + lines + 1; at < length; ++at)
-            if (!cuts_box(at)) return at;
-        return length;
-    }
     // Makes the picture's next bands while `budget_ms` allows (below 0: all of them), the first one of the call
     // whatever it costs: a band the estimate puts over the budget would otherwise never be made, and every
     // picture after it would wait.
     void make_bands(Picture& pic, double budget_ms) const {
         const auto start = std::chrono::steady_clock::now();
-        for (bool first_of_call = true; pic.unbanded; first_of_call = false) {
-            SDL_Surface& px = *pic.unbanded;
-            const SDL_Rect area = next_band(pic);
+        for (bool first_of_call = true; !pic.unmade.empty(); first_of_call = false) {
+            const SDL_Rect area = pic.unmade.front().area;
             if (budget_ms >= 0 && !first_of_call) {
                 const auto now = std::chrono::steady_clock::now();
                 const double spent = std::chrono::duration<double, std::milli>(now - start).count();
                 const double expected = static_cast<double>(area.w) * area.h * 4 * making_ms_per_byte_;
                 if (spent + expected > budget_ms) return;
             }
-            const Uint8* first = static_cast<const Uint8*>(px.pixels) + static_cast<std::ptrdiff_t>(area.y) * px.pitch +
-                                 static_cast<std::ptrdiff_t>(area.x) * 4;
-            TexturePtr tex{SDL_CreateTexture(r_.get(), px.format->format, SDL_TEXTUREACCESS_STATIC, area.w, area.h)};
-            if (!tex || SDL_UpdateTexture(tex.get(), nullptr, first, px.pitch) != 0) {
+            // The band's decoded pixels go as soon as its texture holds them.
+            const SurfacePtr px = std::move(pic.unmade.front().pixels);
+            pic.unmade.erase(pic.unmade.begin());
+            TexturePtr tex{SDL_CreateTexture(r_.get(), px->format->format, SDL_TEXTUREACCESS_STATIC, area.w, area.h)};
+            if (!tex || SDL_UpdateTexture(tex.get(), nullptr, px->pixels, px->pitch) != 0) {
                 std::fprintf(stderr, "picture %s cannot be read: %s\n", pic.path.c_str(), SDL_GetError());
                 pic.bands.clear();
-                pic.unbanded.reset();
+                pic.unmade.clear();
                 break;
             }
             prepare(tex.get());
             pic.bands.push_back({area, std::move(tex)});
-            if (area.x + area.w >= px.w && area.y + area.h >= px.h) pic.unbanded.reset();
         }
         pic.decoding = false;
         pic.path = {};
@@ -628,19 +577,19 @@ private:
     // for the next frames); a picture that could not be decoded draws nothing (said once).
     void make_texture(PictureDecoder::Decoded done) const {
         Picture* pic = find_live(textures_, done.id);
-        if (!pic || !pic->decoding || pic->unbanded) return;
+        if (!pic || !pic->decoding || !pic->unmade.empty()) return;
         pic->layout = std::move(done.layout);
         if (done.width > 0) {
             pic->w = done.width;
             pic->h = done.height;
         }
-        if (!done.pixels) {
+        if (!done.ok()) {
             std::fprintf(stderr, "picture %s cannot be read: %s\n", pic->path.c_str(), done.error.c_str());
             pic->decoding = false;
             pic->path = {};
             return;
         }
-        if (!in_bands(*pic, *done.pixels)) {
+        if (done.bands.empty()) {
             TexturePtr tex{SDL_CreateTextureFromSurface(r_.get(), done.pixels.get())};
             if (tex) {
                 prepare(tex.get());
@@ -652,9 +601,9 @@ private:
             pic->path = {};
             return;
         }
-        pic->unbanded = std::move(done.pixels);
+        pic->unmade = std::move(done.bands);
         make_bands(*pic, 0);
-        if (pic->unbanded) banding_.push_back(done.id);
+        if (!pic->unmade.empty()) banding_.push_back(done.id);
     }
     void make_finished_textures() {
         const auto start = std::chrono::steady_clock::now();
@@ -662,12 +611,12 @@ private:
         // Pictures begun in bands go on first, oldest first.
         while (!banding_.empty()) {
             Picture* pic = find_live(textures_, banding_.front());
-            if (pic && pic->unbanded) {
+            if (pic && !pic->unmade.empty()) {
                 const std::string path = pic->path;
                 const CostTimer making(FrameCost::texture_making, &path);
                 make_bands(*pic, std::max(0.0, texture_making_budget_ms - spent_ms));
                 spent_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-                if (pic->unbanded) return;
+                if (!pic->unmade.empty()) return;
             }
             banding_.pop_front();
         }
@@ -706,7 +655,7 @@ private:
     // decode begun (or, read on a worker, waited for); null when it is refused (said once).
     Picture* measured(TextureId id) const {
         Picture* pic = find_live(textures_, id);
-        if (pic && pic->decoding && pic->w == 0 && !pic->unbanded) {
+        if (pic && pic->decoding && pic->w == 0 && pic->unmade.empty()) {
             make_texture(decoder_.wait_for(id));
             make_bands(*pic, -1);
         }
@@ -730,7 +679,7 @@ private:
         if (pic && pic->decoding) {
             const std::string path = pic->path;
             const CostTimer waiting(FrameCost::picture_waits, &path);
-            if (!pic->unbanded) make_texture(decoder_.wait_for(id));
+            if (pic->unmade.empty()) make_texture(decoder_.wait_for(id));
             make_bands(*pic, -1);
         }
         return pic;

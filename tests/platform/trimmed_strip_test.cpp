@@ -15,6 +15,7 @@
 #include "platform/gfx/png_check.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/picture_bands.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "platform/sdl/trimmed_png.hpp"
 #include "platform/sdl/trimmed_strip.hpp"
@@ -130,6 +131,48 @@ TEST(TrimmedPng, PacksAsTheDecodedStripIsPackedAndLeavesTheRestToTheWholeDecode)
         testing::internal::CaptureStderr();
         EXPECT_FALSE(platform::sdl::decode_trimmed_png(r.bytes, r.frames, SDL_PIXELFORMAT_BGRA32)) << r.name;
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << r.name << ": the whole decode says what is wrong";
+    }
+}
+
+// Eight frames `size` square, each a box of its own colour in a clear margin: all alike (packed in one row), or
+// every other one short (packed in shelves).
+SurfacePtr large_strip(int size, bool short_and_tall) {
+    SurfacePtr s{SDL_CreateRGBSurfaceWithFormat(0, 8 * size, size, 32, SDL_PIXELFORMAT_ARGB8888)};
+    SDL_FillRect(s.get(), nullptr, 0);
+    const int margin = size / 8;
+    for (int i = 0; i < 8; ++i) {
+        const int h = short_and_tall && i % 2 == 1 ? size / 4 : size - 2 * margin;
+        paint(s.get(), {i * size + margin, margin, size - 2 * margin, h}, static_cast<Uint8>(30 * i), 90, 160, 255);
+    }
+    return s;
+}
+
+// A strip packed past a band's worth comes out already cut into the bands it is made in, each holding what the
+// whole packing holds there, so that no band's pixels are held twice while the texture is made.
+TEST(TrimmedPng, PacksALargeStripStraightIntoItsBands) {
+    test_support::ScopedWorkingDirectory work{"trimmed_png_bands"};
+    for (const bool short_and_tall : {false, true}) {
+        SCOPED_TRACE(short_and_tall ? "packed in shelves, cut in rows" : "packed in a row, cut in columns");
+        SurfacePtr strip = large_strip(512, short_and_tall);
+        const std::vector<unsigned char> bytes = png_bytes(strip.get(), work.dir / "large.png");
+        SurfacePtr decoded{SDL_ConvertSurfaceFormat(strip.get(), SDL_PIXELFORMAT_BGRA32, 0)};
+        const auto whole = platform::sdl::trim_strip(*decoded, 8);
+        const auto packed = platform::sdl::decode_trimmed_png(bytes, 8, SDL_PIXELFORMAT_BGRA32);
+        ASSERT_TRUE(whole && packed);
+        EXPECT_EQ(packed->pixels, nullptr);
+        const std::vector<SDL_Rect> areas =
+            platform::sdl::band_areas(whole->layout, 8, whole->pixels->w, whole->pixels->h);
+        ASSERT_GT(areas.size(), 1u);
+        const std::vector<platform::sdl::BandPixels> expected = platform::sdl::cut_bands(*whole->pixels, areas);
+        ASSERT_EQ(packed->bands.size(), expected.size());
+        long covered = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(SDL_RectEquals(&packed->bands[i].area, &expected[i].area));
+            EXPECT_TRUE(same_pixels(*packed->bands[i].pixels, *expected[i].pixels));
+            covered += static_cast<long>(areas[i].w) * areas[i].h;
+        }
+        EXPECT_EQ(covered, static_cast<long>(whole->pixels->w) * whole->pixels->h) << "the bands tile the packing";
     }
 }
 
