@@ -232,19 +232,29 @@ public:
         banding_.clear();
     }
     TextureId load_texture_on_first_use(const std::string& png_path, int frames) override {
-        Picture waiting;
-        waiting.unread = png_path;
-        waiting.frames = frames;
-        textures_.push_back(std::move(waiting));
+        textures_.push_back(unread_picture(png_path, frames));
         return static_cast<TextureId>(textures_.size() - 1);
+    }
+    void unread_first_use_pictures() override {
+        bool any = false;
+        for (auto& pic : textures_) {
+            // One still decoding is left alone: its worker and the bands to come name it.
+            if (!pic || pic->first_use_file.empty() || !pic->unread.empty() || pic->decoding) continue;
+            note_freed_pixels(held_bytes(*pic));
+            pic = unread_picture(pic->first_use_file, pic->frames);
+            any = true;
+        }
+        if (!any) return;
+        // Kept copies name the pictures they were made from.
+        kept_frames_.clear();
+        kept_large_frames_.clear();
+        kept_turned_.clear();
     }
     void free_texture(TextureId id) override {
         Picture* pic = find_live(textures_, id);
         if (!pic) return;
         if (pic->decoding && pic->unmade.empty()) decoder_.drop(id);
-        std::size_t bytes = 0;
-        for (const Band& b : pic->bands) bytes += PictureDecoder::pixel_bytes(b.area.w, b.area.h);
-        note_freed_pixels(bytes);
+        note_freed_pixels(held_bytes(*pic));
         textures_[id].reset();
     }
     bool texture_ready(TextureId id) const override {
@@ -519,10 +529,23 @@ private:
         int frames = 0;         // the strip's frames, when known
         StripLayout layout;     // how the texture holds the frames, when trimmed
         std::string unread;     // the file of a picture read on first use, until then
+        std::string first_use_file;  // that file, for good
         std::string path;       // the file, while its pixels are decoded
         bool decoding = false;  // until every band is made
         bool made() const { return !decoding && !bands.empty(); }
     };
+    static Picture unread_picture(const std::string& png_path, int frames) {
+        Picture waiting;
+        waiting.unread = png_path;
+        waiting.first_use_file = png_path;
+        waiting.frames = frames;
+        return waiting;
+    }
+    static std::size_t held_bytes(const Picture& pic) {
+        std::size_t bytes = 0;
+        for (const Band& b : pic.bands) bytes += PictureDecoder::pixel_bytes(b.area.w, b.area.h);
+        return bytes;
+    }
     // The band holding all of `src`, with src moved into it and `corner` set to the band's; null when none does.
     static SDL_Texture* band_of(const std::vector<Band>& bands, SDL_Rect& src, SDL_Point& corner) {
         if (bands.size() == 1) return bands.front().tex.get();  // cut to the texture as drawn

@@ -317,6 +317,22 @@ TEST_F(PictureBinding, BoundPicturesDrawTheSameWhateverTheDecodesTiming) {
 // How the frames of a large strip are laid out: each frame a square of its own colour in a clear margin, all
 // alike (trimmed and packed in one row of boxes, banded by columns) or every other one short (packed in shelves,
 // banded by rows), or filling its frame (kept whole, banded by frames).
+// A picture of its own let go of is read from its file again when next drawn, as the first time; a bound one stays.
+TEST_F(PictureBinding, PicturesReadOnFirstUseAreLetGoAndReadAgain) {
+    write_picture(work.dir / "sp_strip_strip4.png", 96, 24, 200, 30, 40);
+    game::load_file_sprite("sp_strip", "sp_strip_strip4.png", 4, 0, 0);
+    const std::size_t one_picture = 96 * 24 * 4;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(drawn_at("sp_strip", 5).r, 200);
+        EXPECT_EQ(drawn_at("sp_bar", 5).r, 9);
+        EXPECT_EQ(renderer->held_pixels().pictures, 2 * one_picture);
+        renderer->unread_first_use_pictures();
+        EXPECT_EQ(renderer->held_pixels().pictures, one_picture) << "only the bound picture is held";
+    }
+    EXPECT_EQ(renderer->texture_size(info("sp_bar").texture).w, 96) << "measuring reads it again too";
+}
+
 enum class StripLook { alike_boxes, short_and_tall_boxes, full_frames };
 
 // A strip of more than a megabyte: eight frames `size` pixels square.
