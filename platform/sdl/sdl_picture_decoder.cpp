@@ -204,6 +204,7 @@ PictureDecoder::Decoded PictureDecoder::run(const Held& job) const {
                 if (!b.pixels) return d;
             }
             d.bands = std::move(packed->bands);
+            d.cells = cut_cells(d.layout, d.bands);
             return d;
         }
     }
@@ -222,6 +223,7 @@ PictureDecoder::Decoded PictureDecoder::run(const Held& job) const {
     d.bands = cut_bands(*d.pixels, areas);
     if (d.bands.empty()) d.error = SDL_GetError();
     d.pixels.reset();
+    d.cells = cut_cells(d.layout, d.bands);
     return d;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/runtime/worker_pool.hpp"
 #include "platform/sdl/picture_bands.hpp"
 #include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/strip_cells.hpp"
 #include "platform/sdl/trimmed_strip.hpp"
 
 namespace platform::sdl {
@@ -33,7 +34,8 @@ public:
         StripLayout layout;  // of the pixels, when they were trimmed
         int width = 0, height = 0;  // the file's, for a picture read here from its file
         std::vector<BandPixels> bands{};  // a large picture's pixels, cut into the bands it is made in
-        bool ok() const { return pixels || !bands.empty(); }
+        std::optional<StripCells> cells{};  // a large strip's, when kept in cells
+        bool ok() const { return pixels || !bands.empty() || cells; }
     };
 
     // A picture's bytes of pixels as decoded, before any trimming.

@@ -25,6 +25,7 @@
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/sdl_kept_pictures.hpp"
 #include "platform/sdl/sdl_outline_cache.hpp"
+#include "platform/sdl/strip_cells.hpp"
 #include "platform/sdl/sdl_picture_decoder.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
 #include "platform/sdl/settled_pixels.hpp"
@@ -52,6 +53,9 @@ constexpr TextureBudget kept_large_frame_budget{3, 8u << 20};
 // Turned frames, by angle: a spinning sparkle keeps some hundred of them while the battle around it lasts, and
 // they go once nothing has been drawn turned for a while.
 constexpr TextureBudget kept_turned_budget{512, 8u << 20};
+// Boxes of strips kept in cells, put together when drawn: a frame is drawn for a few frames running, and its
+// silhouette or another instance with it.
+constexpr TextureBudget put_together_budget{8, 3u << 20};
 constexpr int kept_turned_frames = 120;
 // Below this many pixels drawn, a faded copy grown from its frame blends in about the time drawing it through
 // pictures of its own takes.
@@ -142,13 +146,15 @@ public:
             if (!pic) continue;
             if (pic->decoding) ++held.decoding;
             for (const Band& b : pic->bands) held.pictures += texture_bytes(b.tex.get());
-            if (!pic->bands.empty()) ++held.pictures_count;
+            if (pic->cells) held.pictures += pic->cells->bytes();
+            if (!pic->bands.empty() || pic->cells) ++held.pictures_count;
             for (const Band& b : pic->silhouette) held.silhouettes += texture_bytes(b.tex.get());
         }
         for (const auto& s : surfaces_)
             if (s) held.surfaces += texture_bytes(s->tex.get());
         held.kept = text_.use().bytes + outlines_.use().bytes + kept_frames_.use().bytes +
-                    kept_large_frames_.use().bytes + kept_turned_.use().bytes + fill_strips_.use().bytes +
+                    kept_large_frames_.use().bytes + kept_turned_.use().bytes + put_together_.use().bytes +
+                    fill_strips_.use().bytes +
                     texture_bytes(scratch_tinted_.get()) + texture_bytes(scratch_scaled_.get());
         held.decoding_bytes = decoder_.pixels_in_hand();
         return held;
@@ -249,12 +255,14 @@ public:
         kept_frames_.clear();
         kept_large_frames_.clear();
         kept_turned_.clear();
+        put_together_.clear();
     }
     void free_texture(TextureId id) override {
         Picture* pic = find_live(textures_, id);
         if (!pic) return;
         if (pic->decoding && pic->unmade.empty()) decoder_.drop(id);
         note_freed_pixels(held_bytes(*pic));
+        if (pic->cells) put_together_.clear();  // its boxes are of no use now
         textures_[id].reset();
     }
     bool texture_ready(TextureId id) const override {
@@ -273,6 +281,7 @@ public:
         kept_frames_.clear();
         kept_large_frames_.clear();
         kept_turned_.clear();
+        put_together_.clear();
         for (auto& pic : textures_)
             if (pic) pic->silhouette.clear();
     }
@@ -292,6 +301,7 @@ public:
         kept_frames_.clear();
         kept_large_frames_.clear();
         kept_turned_.clear();
+        put_together_.clear();
     }
 
     void draw_texture_frame(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
@@ -302,14 +312,14 @@ public:
         SDL_Rect src = frame_rect(*pic, frame, frame_w, frame_h);
         if (!pic->layout.locate(frame, src, origin_x, origin_y)) return;
         SDL_Point corner{};
-        if (SDL_Texture* band = band_of(pic->bands, src, corner))
+        if (SDL_Texture* band = drawn_from(*pic, tex, false, src, corner))
             copy(band, src, origin_x, origin_y, x, y, xscale, yscale, angle, blend, alpha, FrameOf{tex, false, corner});
     }
     void draw_texture_silhouette(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
                                  double x, double y, double xscale, double yscale, Color color, double alpha) override {
         Picture* pic = cut_as(picture(tex), frame_w, frame_h);
         if (!pic || !pic->made()) return;
-        if (pic->silhouette.empty()) {
+        if (pic->silhouette.empty() && !pic->cells) {
             const CostTimer making(FrameCost::kept_making);
             pic->silhouette = whitened(*pic);
             if (pic->silhouette.empty()) return;
@@ -317,7 +327,7 @@ public:
         SDL_Rect src = frame_rect(*pic, frame, frame_w, frame_h);
         if (!pic->layout.locate(frame, src, origin_x, origin_y)) return;
         SDL_Point corner{};
-        if (SDL_Texture* band = band_of(pic->silhouette, src, corner))
+        if (SDL_Texture* band = drawn_from(*pic, tex, true, src, corner))
             copy(band, src, origin_x, origin_y, x, y, xscale, yscale, 0, color, alpha, FrameOf{tex, true, corner});
     }
 
@@ -525,6 +535,8 @@ private:
                                        // when the decode failed
         std::vector<Band> silhouette;  // made on first use, in the same bands
         std::vector<BandPixels> unmade;  // decoded bands whose textures are not made yet, in order
+        std::optional<StripCells> cells;  // a large strip's pixels when kept in cells, its boxes put together
+                                          // as they are drawn (no bands then)
         int w = 0, h = 0;       // from the file's header
         int frames = 0;         // the strip's frames, when known
         StripLayout layout;     // how the texture holds the frames, when trimmed
@@ -532,7 +544,7 @@ private:
         std::string first_use_file;  // that file, for good
         std::string path;       // the file, while its pixels are decoded
         bool decoding = false;  // until every band is made
-        bool made() const { return !decoding && !bands.empty(); }
+        bool made() const { return !decoding && (!bands.empty() || cells); }
     };
     static Picture unread_picture(const std::string& png_path, int frames) {
         Picture waiting;
@@ -542,9 +554,51 @@ private:
         return waiting;
     }
     static std::size_t held_bytes(const Picture& pic) {
-        std::size_t bytes = 0;
+        std::size_t bytes = pic.cells ? pic.cells->bytes() : 0;
         for (const Band& b : pic.bands) bytes += PictureDecoder::pixel_bytes(b.area.w, b.area.h);
         return bytes;
+    }
+    // The texture holding all of `src` (a frame's box, from locate), with src moved into it and `corner` set to
+    // where the texture lies in the picture's pixels; null when none does.
+    SDL_Texture* drawn_from(const Picture& pic, TextureId id, bool silhouette, SDL_Rect& src, SDL_Point& corner) {
+        if (!pic.cells) return band_of(silhouette ? pic.silhouette : pic.bands, src, corner);
+        const FrameKey key{id, silhouette, src.x, src.y, src.w, src.h, src.w, src.h, 0, 0, 0};
+        SDL_Texture* box = nullptr;
+        if (TexturePtr* kept = put_together_.find(key)) {
+            box = kept->get();
+        } else {
+            const CostTimer making(FrameCost::kept_making);
+            TexturePtr made = box_texture(pic, src, silhouette);
+            if (!made) return nullptr;
+            box = put_together_.add(key, std::move(made), PictureDecoder::pixel_bytes(src.w, src.h)).get();
+        }
+        corner = {src.x, src.y};
+        src.x = src.y = 0;
+        return box;
+    }
+    // The box `kept` of a strip kept in cells, or its silhouette, as a texture of its own.
+    TexturePtr box_texture(const Picture& pic, const SDL_Rect& kept, bool silhouette) const {
+        const std::vector<StripLayout::Frame>& frames = pic.layout.frames();
+        const auto frame = std::find_if(frames.begin(), frames.end(), [&](const StripLayout::Frame& f) {
+            return SDL_RectEquals(&f.kept, &kept);
+        });
+        if (frame == frames.end() || pic.cells->sheets.empty()) return nullptr;
+        SurfacePtr pixels{SDL_CreateRGBSurfaceWithFormat(0, kept.w, kept.h, 32, pic.cells->sheets.front()->format->format)};
+        if (!pixels) return nullptr;
+        put_together(*pic.cells, static_cast<std::size_t>(frame - frames.begin()), *pixels);
+        TexturePtr tex;
+        if (silhouette) {
+            // As whitened() makes a band's: read as RGBA, whitened, made into a texture.
+            SurfacePtr rgba{SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGBA32, 0)};
+            if (!rgba) return nullptr;
+            whiten(rgba.get());
+            tex.reset(SDL_CreateTextureFromSurface(r_.get(), rgba.get()));
+        } else {
+            tex.reset(SDL_CreateTexture(r_.get(), pixels->format->format, SDL_TEXTUREACCESS_STATIC, kept.w, kept.h));
+            if (tex && SDL_UpdateTexture(tex.get(), nullptr, pixels->pixels, pixels->pitch) != 0) tex.reset();
+        }
+        if (tex) prepare(tex.get());
+        return tex;
     }
     // The band holding all of `src`, with src moved into it and `corner` set to the band's; null when none does.
     static SDL_Texture* band_of(const std::vector<Band>& bands, SDL_Rect& src, SDL_Point& corner) {
@@ -608,6 +662,12 @@ private:
         }
         if (!done.ok()) {
             std::fprintf(stderr, "picture %s cannot be read: %s\n", pic->path.c_str(), done.error.c_str());
+            pic->decoding = false;
+            pic->path = {};
+            return;
+        }
+        if (done.cells) {
+            pic->cells = std::move(done.cells);
             pic->decoding = false;
             pic->path = {};
             return;
@@ -727,10 +787,17 @@ private:
                 const SDL_Rect at{static_cast<int>(i) * layout.frame_width() + f.dx, f.dy, f.kept.w, f.kept.h};
                 SDL_Rect src = f.kept;
                 SDL_Point corner{};
-                SDL_Texture* band = f.kept.w > 0 ? band_of(pic->bands, src, corner) : nullptr;
+                const TexturePtr box = pic->cells && f.kept.w > 0 ? box_texture(*pic, f.kept, false) : nullptr;
+                if (box) {
+                    SDL_SetTextureBlendMode(box.get(), SDL_BLENDMODE_NONE);
+                    src = {0, 0, f.kept.w, f.kept.h};
+                }
+                SDL_Texture* band = box ? box.get() : f.kept.w > 0 ? band_of(pic->bands, src, corner) : nullptr;
                 if (band) SDL_RenderCopy(r_.get(), band, &src, &at);
             }
             pic->bands.clear();
+            pic->cells.reset();
+            put_together_.clear();
             pic->bands.push_back({{0, 0, pic->w, pic->h}, std::move(whole)});
             pic->layout = {};
             pic->silhouette.clear();
@@ -1110,6 +1177,7 @@ private:
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_frames_{kept_frame_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_large_frames_{kept_large_frame_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_turned_{kept_turned_budget};
+    KeptTextures<FrameKey, TexturePtr, std::less<>> put_together_{put_together_budget};
     TexturePtr scratch_tinted_, scratch_scaled_;  // for faded scaled copies
     SeenTwice frames_seen_;
     SeenTwice turned_seen_;

@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_renderer.hpp"
 #include "platform/sdl/picture_bands.hpp"
 #include "platform/sdl/sdl_system.hpp"
+#include "platform/sdl/strip_cells.hpp"
 #include "platform/sdl/trimmed_png.hpp"
 #include "platform/sdl/trimmed_strip.hpp"
 #include "tests/support/test_world.hpp"
@@ -173,6 +174,59 @@ TEST(TrimmedPng, PacksALargeStripStraightIntoItsBands) {
             covered += static_cast<long>(areas[i].w) * areas[i].h;
         }
         EXPECT_EQ(covered, static_cast<long>(whole->pixels->w) * whole->pixels->h) << "the bands tile the packing";
+    }
+}
+
+// Eight frames 512 square, each box clear but for a square at two opposite corners and a clear pixel with colour
+// bits between them: a box is cut into the cells that hold anything and put together bit for bit as the
+// packed strip held it. Boxes that are full save nothing in cells and stay in their bands.
+TEST(StripCells, PutEachBoxTogetherAsThePackedStripHeldIt) {
+    test_support::ScopedWorkingDirectory work{"strip_cells"};
+    constexpr int size = 512, margin = size / 8, side = size / 8;
+    SurfacePtr strip{SDL_CreateRGBSurfaceWithFormat(0, 8 * size, size, 32, SDL_PIXELFORMAT_ARGB8888)};
+    SDL_FillRect(strip.get(), nullptr, 0);
+    for (int i = 0; i < 8; ++i) {
+        paint(strip.get(), {i * size + margin, margin, side, side}, static_cast<Uint8>(30 * i), 90, 160, 255);
+        paint(strip.get(), {(i + 1) * size - margin - side, size - margin - side, side, side}, 60, 20, 200, 128);
+        paint(strip.get(), {i * size + size / 2, size / 2, 1, 1}, 7, 8, 9, 0);
+    }
+    struct Case {
+        const char* name;
+        SurfacePtr strip;
+        bool in_cells;
+    };
+    Case cases[] = {{"corners of clear boxes", std::move(strip), true}, {"full boxes", large_strip(512, false), false}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<unsigned char> bytes = png_bytes(c.strip.get(), work.dir / "cells.png");
+        SurfacePtr decoded{SDL_ConvertSurfaceFormat(c.strip.get(), SDL_PIXELFORMAT_BGRA32, 0)};
+        const auto whole = platform::sdl::trim_strip(*decoded, 8);
+        auto packed = platform::sdl::decode_trimmed_png(bytes, 8, SDL_PIXELFORMAT_BGRA32);
+        ASSERT_TRUE(whole && packed);
+        const std::size_t bands = packed->bands.size();
+        ASSERT_GT(bands, 1u);
+        const std::size_t packed_bytes = static_cast<std::size_t>(whole->pixels->w) * whole->pixels->h * 4;
+        const std::optional<platform::sdl::StripCells> cells = platform::sdl::cut_cells(packed->layout, packed->bands);
+        EXPECT_EQ(cells.has_value(), c.in_cells);
+        if (!cells) {
+            EXPECT_EQ(packed->bands.size(), bands) << "the bands stay as they were";
+            continue;
+        }
+        EXPECT_TRUE(packed->bands.empty()) << "every band let go once cut";
+        EXPECT_LT(cells->bytes(), packed_bytes / 8);
+        const std::vector<platform::sdl::StripLayout::Frame>& frames = whole->layout.frames();
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE(i);
+            const SDL_Rect& k = frames[i].kept;
+            SurfacePtr box{SDL_CreateRGBSurfaceWithFormat(0, k.w, k.h, 32, SDL_PIXELFORMAT_BGRA32)};
+            SDL_FillRect(box.get(), nullptr, 0xdeadbeef);  // whatever it held before
+            platform::sdl::put_together(*cells, i, *box);
+            SurfacePtr expected{SDL_CreateRGBSurfaceWithFormat(0, k.w, k.h, 32, SDL_PIXELFORMAT_BGRA32)};
+            SDL_SetSurfaceBlendMode(whole->pixels.get(), SDL_BLENDMODE_NONE);
+            SDL_Rect from = k;
+            SDL_BlitSurface(whole->pixels.get(), &from, expected.get(), nullptr);
+            EXPECT_TRUE(same_pixels(*box, *expected));
+        }
     }
 }
 
