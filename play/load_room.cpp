@@ -249,7 +249,9 @@ void ob_load::on_draw() {
 
 void ob_load::on_room_end() {
     global.load = 0;
+    // The region left behind may have read pictures of its own (a boss's gate) that the next one never draws.
     world().renderer().flush_texture_cache();
+    world().renderer().unread_first_use_pictures();
 }
 
 // ---------------------------------------------------------------- the loading icon

@@ -160,9 +160,10 @@ void save_in_background(const platform::FileFolder& folder, WrittenSave known, s
                 (void)not_written(named(save_file) + " could not be written");
                 return;
             }
-            if (save->whole) last_whole_save() = {root, save->line};
             platform::CloudSlot& cloud = platform::cloud_slot();
             if (cloud.signed_in()) cloud.upload(save->line, cloud_description);
+            // Moved, not copied: allocating a copy of the line on this frame was measured at 0.1 to 0.4 ms.
+            if (save->whole) last_whole_save() = {root, std::move(save->line)};
         });
 }
 
@@ -191,7 +192,9 @@ bool keep_damaged_copy(const platform::FileFolder& folder, const char* name, con
 }
 
 bool sc_save_data(platform::Instance& caller, const platform::FileFolder& folder) {
-    settle_saves();  // the save before this one is on the disk, and its outcome told
+    // The save before this one is on the disk and its outcome told; deletions and other files still landing
+    // are not waited for, the new save lands after them in turn.
+    platform::tell_background_commits();
     caller.set_timer(timer_after_save, frames_after_save);
     WrittenSave known = std::exchange(last_whole_save(), {});
     if (!platform::takes_files(folder)) return not_written(named(save_file) + " could not be written");

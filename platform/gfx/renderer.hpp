@@ -84,6 +84,9 @@ public:
     virtual TextSize texture_size(TextureId id) const = 0;
     // Drops cached textures that nothing refers to (text caches and the like).
     virtual void flush_texture_cache() = 0;
+    // Lets go of the pixels of every picture read on first use whose texture is made: each is read again when it
+    // is next drawn or measured, as the first time. Read once, such a picture would otherwise stay for good.
+    virtual void unread_first_use_pictures() {}
     virtual void set_texture_filtering(bool on) = 0;
 
     // Draws frame `frame` of a texture strip. (x, y) is where the origin lands; scale may be negative (mirror);

@@ -17,6 +17,7 @@ namespace platform {
 namespace {
 
 void committer_waits_for_all();
+void committer_forked();
 
 // What the commits' threads share with the game's thread.
 struct Shared {
@@ -59,14 +60,50 @@ struct Unsettled {
     int frames_left = commit_frames;
 };
 
-// Each commit runs on a thread of its own that first waits for the one before it, so commits land in the order
-// they were handed over. No thread outlives the state it uses, and none is left to join: a process forked
-// after its commits settled commits on threads of its own.
+// The commits run on one thread, started with the first and then kept, so they land in the order they were
+// handed over and no frame pays for making a thread. Its queue is never freed (the thread may still wait on it
+// while the statics are destroyed at exit); a forked child, which has no such thread, starts one of its own.
+class CommitThread {
+public:
+    void run(std::function<void()> job) {
+        std::lock_guard lock(queue_->mutex);
+        queue_->jobs.push_back(std::move(job));
+        if (!queue_->started) {
+            queue_->started = true;
+            std::thread([queue = queue_] { work(*queue); }).detach();
+        }
+        queue_->wake.notify_one();
+    }
+    // In a forked child: the old queue's thread is not there, and its lock may have been held as the fork came.
+    void forget_parents() { queue_ = new Queue; }
+
+private:
+    struct Queue {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<std::function<void()>> jobs;
+        bool started = false;
+    };
+    static void work(Queue& queue) {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(queue.mutex);
+                queue.wake.wait(lock, [&] { return !queue.jobs.empty(); });
+                job = std::move(queue.jobs.front());
+                queue.jobs.pop_front();
+            }
+            job();
+        }
+    }
+    Queue* queue_ = new Queue;
+};
+
 class Committer {
 public:
     Committer() {
         // A child forked while a commit runs would wait for it for ever: the fork waits for it first.
-        ::pthread_atfork([] { committer_waits_for_all(); }, nullptr, nullptr);
+        ::pthread_atfork([] { committer_waits_for_all(); }, nullptr, [] { committer_forked(); });
     }
     ~Committer() {
         // A commit handed over is never dropped: the process ends only once the disk has it.
@@ -80,12 +117,7 @@ public:
             shared_->pending.insert(shared_->pending.end(), targets.begin(), targets.end());
             shared_->pending_count = static_cast<int>(shared_->pending.size());
         }
-        std::thread([shared = shared_, before = last_, outcome, targets = std::move(targets),
-                     job = std::move(job)] {
-            if (before) {
-                std::unique_lock lock(shared->mutex);
-                shared->changed.wait(lock, [&] { return before->done; });
-            }
+        thread_.run([shared = shared_, outcome, targets = std::move(targets), job = std::move(job)] {
             in_commit_job = true;
             const bool ok = job();
             in_commit_job = false;
@@ -97,11 +129,13 @@ public:
             outcome->ok = ok;
             outcome->done = true;
             shared->changed.notify_all();
-        }).detach();
+        });
         last_ = outcome;
         // One with nothing to tell is never waited for on a frame.
         if (settled) unsettled_.push_back({std::move(outcome), std::move(settled)});
     }
+
+    void forked() { thread_.forget_parents(); }
 
     void frame() {
         std::size_t due = 0;
@@ -111,9 +145,11 @@ public:
     }
 
     void settle_all() {
-        settle(unsettled_.size());
+        tell_all();
         wait_for_all();
     }
+
+    void tell_all() { settle(unsettled_.size()); }
 
     void wait_for_all() {
         if (last_) wait_done(*last_);
@@ -139,6 +175,7 @@ private:
     }
 
     Shared* const shared_ = &shared_state();
+    CommitThread thread_;
     std::shared_ptr<Outcome> last_;
     std::deque<Unsettled> unsettled_;
 };
@@ -149,6 +186,7 @@ Committer& committer() {
 }
 
 void committer_waits_for_all() { committer().wait_for_all(); }
+void committer_forked() { committer().forked(); }
 
 }  // namespace
 
@@ -157,6 +195,8 @@ void commit_in_background(std::vector<std::filesystem::path> targets, CommitJob 
 }
 
 void settle_background_commits() { committer().settle_all(); }
+
+void tell_background_commits() { committer().tell_all(); }
 
 void background_commits_frame() { committer().frame(); }
 

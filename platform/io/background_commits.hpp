@@ -22,6 +22,8 @@ using CommitSettled = std::function<void(bool)>;  // runs on the game's thread w
 void commit_in_background(std::vector<std::filesystem::path> targets, CommitJob job, CommitSettled settled);
 // Waits for every commit handed over (deletions too) and settles them, oldest first.
 void settle_background_commits();
+// Settles every commit with an outcome to tell, oldest first, waiting for those (and what came before them) only.
+void tell_background_commits();
 // Counts a frame; settles the commits whose frames are up. The world calls it as each frame begins.
 void background_commits_frame();
 // Returns once no commit of `target` is pending (at once when none is).

@@ -15,10 +15,10 @@ std::atomic<std::size_t> freed_pixels{0};
 
 void note_freed_pixels(std::size_t bytes) { freed_pixels += bytes; }
 
-std::optional<WorkerPool::JobId> give_back_freed_heap(WorkerPool& pool) {
+std::optional<WorkerPool::JobId> give_back_freed_heap(WorkerPool& pool, std::size_t worth) {
 #if defined(__GLIBC__)
     static std::atomic<bool> running{false};
-    if (freed_pixels.load() < pixels_worth_giving_back || running.exchange(true)) return std::nullopt;
+    if (freed_pixels.load() < worth || running.exchange(true)) return std::nullopt;
     freed_pixels = 0;
     return pool.submit([] {
         ::malloc_trim(0);
@@ -26,6 +26,7 @@ std::optional<WorkerPool::JobId> give_back_freed_heap(WorkerPool& pool) {
     });
 #else
     (void)pool;
+    (void)worth;
     return std::nullopt;
 #endif
 }

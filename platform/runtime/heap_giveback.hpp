@@ -14,10 +14,12 @@ namespace platform {
 // Pixels of pictures and surfaces let go of since the heap was last handed back.
 void note_freed_pixels(std::size_t bytes);
 
-// Gives the free pages of every heap arena back to the system on a worker of `pool`, once at least
-// `pixels_worth_giving_back` bytes of pixels were let go since the last time; a call while the last one still
-// runs does nothing. The job, when one was started.
+// Gives the free pages of every heap arena back to the system on a worker of `pool`, once at least `worth` bytes
+// of pixels were let go since the last time; a call while the last one still runs does nothing. The job, when
+// one was started. A room's end gives back what it let go; within a room, only letting go of a region's worth
+// (a boss's arena making room for her pictures) is worth it, since the room goes on taking pages again.
 inline constexpr std::size_t pixels_worth_giving_back = std::size_t{1} << 20;
-std::optional<WorkerPool::JobId> give_back_freed_heap(WorkerPool& pool);
+inline constexpr std::size_t pixels_worth_giving_back_in_play = std::size_t{16} << 20;
+std::optional<WorkerPool::JobId> give_back_freed_heap(WorkerPool& pool, std::size_t worth = pixels_worth_giving_back);
 
 }  // namespace platform

@@ -1019,6 +1019,7 @@ void World::step_frame() {
         run_draw();
     }
     audio().update(1);
+    give_back_freed_heap(WorkerPool::shared(), pixels_worth_giving_back_in_play);
     ++frame_;
     clock().wait_next_frame(game_speed_);
     double now = clock().now_ms();

@@ -130,7 +130,8 @@ std::optional<PictureDecoder::Decoded> PictureDecoder::take_finished() {
 std::optional<std::size_t> PictureDecoder::next_finished_bytes() {
     const std::lock_guard lock(mutex_);
     if (finished_.empty()) return std::nullopt;
-    const SDL_Surface* pixels = finished_.front().pixels.get();
+    const Decoded& next = finished_.front();
+    const SDL_Surface* pixels = next.bands.empty() ? next.pixels.get() : next.bands.front().pixels.get();
     return pixels ? static_cast<std::size_t>(pixels->h) * static_cast<std::size_t>(pixels->pitch) : 0;
 }
 
@@ -195,9 +196,15 @@ PictureDecoder::Decoded PictureDecoder::run(const Held& job) const {
     const std::vector<unsigned char>& bytes = job.path.empty() ? job.bytes : file.bytes;
     const std::size_t whole = job.path.empty() ? job.pixels : pixel_bytes(file.width, file.height);
     if (frames > 0 && whole >= packed_while_read_from) {
-        if (std::optional<TrimmedStrip> trimmed = decode_trimmed_png(bytes, frames, format_)) {
-            d.layout = std::move(trimmed->layout);
-            d.pixels = in_format(std::move(trimmed->pixels), format_, d.error);
+        if (std::optional<PackedStrip> packed = decode_trimmed_png(bytes, frames, format_)) {
+            d.layout = std::move(packed->layout);
+            d.pixels = in_format(std::move(packed->pixels), format_, d.error);
+            for (BandPixels& b : packed->bands) {
+                b.pixels = in_format(std::move(b.pixels), format_, d.error);
+                if (!b.pixels) return d;
+            }
+            d.bands = std::move(packed->bands);
+            d.cells = cut_cells(d.layout, d.bands);
             return d;
         }
     }
@@ -210,6 +217,13 @@ PictureDecoder::Decoded PictureDecoder::run(const Held& job) const {
         }
     }
     d.pixels = in_format(std::move(pixels), format_, d.error);
+    if (!d.pixels) return d;
+    const std::vector<SDL_Rect> areas = band_areas(d.layout, frames, d.pixels->w, d.pixels->h);
+    if (areas.empty()) return d;
+    d.bands = cut_bands(*d.pixels, areas);
+    if (d.bands.empty()) d.error = SDL_GetError();
+    d.pixels.reset();
+    d.cells = cut_cells(d.layout, d.bands);
     return d;
 }
 

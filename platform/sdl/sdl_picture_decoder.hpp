@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "platform/runtime/worker_pool.hpp"
+#include "platform/sdl/picture_bands.hpp"
 #include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/strip_cells.hpp"
 #include "platform/sdl/trimmed_strip.hpp"
 
 namespace platform::sdl {
@@ -27,10 +29,13 @@ class PictureDecoder {
 public:
     struct Decoded {
         int id = 0;
-        SurfacePtr pixels;  // null when the decode failed
+        SurfacePtr pixels;  // null when the decode failed, or when it came in bands
         std::string error;
         StripLayout layout;  // of the pixels, when they were trimmed
         int width = 0, height = 0;  // the file's, for a picture read here from its file
+        std::vector<BandPixels> bands{};  // a large picture's pixels, cut into the bands it is made in
+        std::optional<StripCells> cells{};  // a large strip's, when kept in cells
+        bool ok() const { return pixels || !bands.empty() || cells; }
     };
 
     // A picture's bytes of pixels as decoded, before any trimming.
@@ -53,7 +58,8 @@ public:
     void submit_file(int id, std::string path, int frames);
     // A finished decode, if any; never waits.
     std::optional<Decoded> take_finished();
-    // The pixel bytes of the decode take_finished() gives next (0 for a failed one); nothing when none is finished.
+    // The pixel bytes of the decode take_finished() gives next (0 for a failed one, its first band's for one in
+    // bands); nothing when none is finished.
     std::optional<std::size_t> next_finished_bytes();
     // The decode of `id`, done on this thread when no worker has begun it. `id` must have been submitted and not
     // taken or dropped.

@@ -21,9 +21,11 @@
 #include "platform/runtime/heap_giveback.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/kept_turned.hpp"
+#include "platform/sdl/picture_bands.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/sdl_kept_pictures.hpp"
 #include "platform/sdl/sdl_outline_cache.hpp"
+#include "platform/sdl/strip_cells.hpp"
 #include "platform/sdl/sdl_picture_decoder.hpp"
 #include "platform/sdl/sdl_text_cache.hpp"
 #include "platform/sdl/settled_pixels.hpp"
@@ -52,6 +54,9 @@ constexpr TextureBudget kept_large_frame_budget{3, 8u << 20};
 // Turned frames, by angle: a spinning sparkle keeps some hundred of them while the battle around it lasts, and
 // they go once nothing has been drawn turned for a while.
 constexpr TextureBudget kept_turned_budget{512, 8u << 20};
+// Boxes of strips kept in cells, put together when drawn: a frame is drawn for a few frames running, and its
+// silhouette or another instance with it.
+constexpr TextureBudget put_together_budget{8, 3u << 20};
 constexpr int kept_turned_frames = 120;
 // Below this many pixels drawn, a faded copy grown from its frame blends in about the time drawing it through
 // pictures of its own takes.
@@ -66,10 +71,6 @@ constexpr double max_kept_offset = 32;
 // texture costs about its size (its new pixels are touched for the first time, then copied): one that would not
 // fit what is left waits, unless it is the frame's first, so that a large one is not held back for good.
 constexpr double texture_making_budget_ms = 6;
-// A picture larger than this is made into textures of bands (of rows when trimmed, of whole frames when not), a
-// band at a time within that budget: making a texture touches its new pixels for the first time, tens of ms for a
-// boss's strip.
-constexpr std::size_t band_bytes = std::size_t{1} << 20;
 
 Uint8 alpha_byte(double alpha) {
     if (!(alpha > 0)) return 0;  // NaN too
@@ -146,15 +147,16 @@ public:
             if (!pic) continue;
             if (pic->decoding) ++held.decoding;
             for (const Band& b : pic->bands) held.pictures += texture_bytes(b.tex.get());
-            if (!pic->bands.empty()) ++held.pictures_count;
+            if (pic->cells) held.pictures += pic->cells->bytes();
+            if (!pic->bands.empty() || pic->cells) ++held.pictures_count;
             for (const Band& b : pic->silhouette) held.silhouettes += texture_bytes(b.tex.get());
         }
         for (const auto& s : surfaces_)
             if (s) held.surfaces += texture_bytes(s->tex.get());
         held.kept = text_.use().bytes + outlines_.use().bytes + kept_frames_.use().bytes +
-                    kept_large_frames_.use().bytes + kept_turned_.use().bytes + fill_strips_.use().bytes +
-                    texture_bytes(scratch_tinted_.get()) + texture_bytes(scratch_scaled_.get()) +
-                    texture_bytes(scratch_line_.get());
+                    kept_large_frames_.use().bytes + kept_turned_.use().bytes + put_together_.use().bytes +
+                    fill_strips_.use().bytes + texture_bytes(scratch_tinted_.get()) +
+                    texture_bytes(scratch_scaled_.get()) + texture_bytes(scratch_line_.get());
         held.decoding_bytes = decoder_.pixels_in_hand();
         return held;
     }
@@ -237,19 +239,31 @@ public:
         banding_.clear();
     }
     TextureId load_texture_on_first_use(const std::string& png_path, int frames) override {
-        Picture waiting;
-        waiting.unread = png_path;
-        waiting.frames = frames;
-        textures_.push_back(std::move(waiting));
+        textures_.push_back(unread_picture(png_path, frames));
         return static_cast<TextureId>(textures_.size() - 1);
+    }
+    void unread_first_use_pictures() override {
+        bool any = false;
+        for (auto& pic : textures_) {
+            // One still decoding is left alone: its worker and the bands to come name it.
+            if (!pic || pic->first_use_file.empty() || !pic->unread.empty() || pic->decoding) continue;
+            note_freed_pixels(held_bytes(*pic));
+            pic = unread_picture(pic->first_use_file, pic->frames);
+            any = true;
+        }
+        if (!any) return;
+        // Kept copies name the pictures they were made from.
+        kept_frames_.clear();
+        kept_large_frames_.clear();
+        kept_turned_.clear();
+        put_together_.clear();
     }
     void free_texture(TextureId id) override {
         Picture* pic = find_live(textures_, id);
         if (!pic) return;
-        if (pic->decoding && !pic->unbanded) decoder_.drop(id);
-        std::size_t bytes = 0;
-        for (const Band& b : pic->bands) bytes += PictureDecoder::pixel_bytes(b.area.w, b.area.h);
-        note_freed_pixels(bytes);
+        if (pic->decoding && pic->unmade.empty()) decoder_.drop(id);
+        note_freed_pixels(held_bytes(*pic));
+        if (pic->cells) put_together_.clear();  // its boxes are of no use now
         textures_[id].reset();
     }
     bool texture_ready(TextureId id) const override {
@@ -268,6 +282,7 @@ public:
         kept_frames_.clear();
         kept_large_frames_.clear();
         kept_turned_.clear();
+        put_together_.clear();
         for (auto& pic : textures_)
             if (pic) pic->silhouette.clear();
     }
@@ -287,6 +302,7 @@ public:
         kept_frames_.clear();
         kept_large_frames_.clear();
         kept_turned_.clear();
+        put_together_.clear();
     }
 
     void draw_texture_frame(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
@@ -297,14 +313,14 @@ public:
         SDL_Rect src = frame_rect(*pic, frame, frame_w, frame_h);
         if (!pic->layout.locate(frame, src, origin_x, origin_y)) return;
         SDL_Point corner{};
-        if (SDL_Texture* band = band_of(pic->bands, src, corner))
+        if (SDL_Texture* band = drawn_from(*pic, tex, false, src, corner))
             copy(band, src, origin_x, origin_y, x, y, xscale, yscale, angle, blend, alpha, FrameOf{tex, false, corner});
     }
     void draw_texture_silhouette(TextureId tex, int frame, int frame_w, int frame_h, double origin_x, double origin_y,
                                  double x, double y, double xscale, double yscale, Color color, double alpha) override {
         Picture* pic = cut_as(picture(tex), frame_w, frame_h);
         if (!pic || !pic->made()) return;
-        if (pic->silhouette.empty()) {
+        if (pic->silhouette.empty() && !pic->cells) {
             const CostTimer making(FrameCost::kept_making);
             pic->silhouette = whitened(*pic);
             if (pic->silhouette.empty()) return;
@@ -312,7 +328,7 @@ public:
         SDL_Rect src = frame_rect(*pic, frame, frame_w, frame_h);
         if (!pic->layout.locate(frame, src, origin_x, origin_y)) return;
         SDL_Point corner{};
-        if (SDL_Texture* band = band_of(pic->silhouette, src, corner))
+        if (SDL_Texture* band = drawn_from(*pic, tex, true, src, corner))
             copy(band, src, origin_x, origin_y, x, y, xscale, yscale, 0, color, alpha, FrameOf{tex, true, corner});
     }
 
@@ -520,15 +536,72 @@ private:
         std::vector<Band> bands;       // the texture, one band unless large; none while decoding, and for good
                                        // when the decode failed
         std::vector<Band> silhouette;  // made on first use, in the same bands
-        SurfacePtr unbanded;           // decoded pixels whose bands are not all made yet
+        std::vector<BandPixels> unmade;  // decoded bands whose textures are not made yet, in order
+        std::optional<StripCells> cells;  // a large strip's pixels when kept in cells, its boxes put together
+                                          // as they are drawn (no bands then)
         int w = 0, h = 0;       // from the file's header
         int frames = 0;         // the strip's frames, when known
         StripLayout layout;     // how the texture holds the frames, when trimmed
         std::string unread;     // the file of a picture read on first use, until then
+        std::string first_use_file;  // that file, for good
         std::string path;       // the file, while its pixels are decoded
         bool decoding = false;  // until every band is made
-        bool made() const { return !decoding && !bands.empty(); }
+        bool made() const { return !decoding && (!bands.empty() || cells); }
     };
+    static Picture unread_picture(const std::string& png_path, int frames) {
+        Picture waiting;
+        waiting.unread = png_path;
+        waiting.first_use_file = png_path;
+        waiting.frames = frames;
+        return waiting;
+    }
+    static std::size_t held_bytes(const Picture& pic) {
+        std::size_t bytes = pic.cells ? pic.cells->bytes() : 0;
+        for (const Band& b : pic.bands) bytes += PictureDecoder::pixel_bytes(b.area.w, b.area.h);
+        return bytes;
+    }
+    // The texture holding all of `src` (a frame's box, from locate), with src moved into it and `corner` set to
+    // where the texture lies in the picture's pixels; null when none does.
+    SDL_Texture* drawn_from(const Picture& pic, TextureId id, bool silhouette, SDL_Rect& src, SDL_Point& corner) {
+        if (!pic.cells) return band_of(silhouette ? pic.silhouette : pic.bands, src, corner);
+        const FrameKey key{id, silhouette, src.x, src.y, src.w, src.h, src.w, src.h, 0, 0, 0};
+        SDL_Texture* box = nullptr;
+        if (TexturePtr* kept = put_together_.find(key)) {
+            box = kept->get();
+        } else {
+            const CostTimer making(FrameCost::kept_making);
+            TexturePtr made = box_texture(pic, src, silhouette);
+            if (!made) return nullptr;
+            box = put_together_.add(key, std::move(made), PictureDecoder::pixel_bytes(src.w, src.h)).get();
+        }
+        corner = {src.x, src.y};
+        src.x = src.y = 0;
+        return box;
+    }
+    // The box `kept` of a strip kept in cells, or its silhouette, as a texture of its own.
+    TexturePtr box_texture(const Picture& pic, const SDL_Rect& kept, bool silhouette) const {
+        const std::vector<StripLayout::Frame>& frames = pic.layout.frames();
+        const auto frame = std::find_if(frames.begin(), frames.end(), [&](const StripLayout::Frame& f) {
+            return SDL_RectEquals(&f.kept, &kept);
+        });
+        if (frame == frames.end() || pic.cells->sheets.empty()) return nullptr;
+        SurfacePtr pixels{SDL_CreateRGBSurfaceWithFormat(0, kept.w, kept.h, 32, pic.cells->sheets.front()->format->format)};
+        if (!pixels) return nullptr;
+        put_together(*pic.cells, static_cast<std::size_t>(frame - frames.begin()), *pixels);
+        TexturePtr tex;
+        if (silhouette) {
+            // As whitened() makes a band's: read as RGBA, whitened, made into a texture.
+            SurfacePtr rgba{SDL_ConvertSurfaceFormat(pixels.get(), SDL_PIXELFORMAT_RGBA32, 0)};
+            if (!rgba) return nullptr;
+            whiten(rgba.get());
+            tex.reset(SDL_CreateTextureFromSurface(r_.get(), rgba.get()));
+        } else {
+            tex.reset(SDL_CreateTexture(r_.get(), pixels->format->format, SDL_TEXTUREACCESS_STATIC, kept.w, kept.h));
+            if (tex && SDL_UpdateTexture(tex.get(), nullptr, pixels->pixels, pixels->pitch) != 0) tex.reset();
+        }
+        if (tex) prepare(tex.get());
+        return tex;
+    }
     // The band holding all of `src`, with src moved into it and `corner` set to the band's; null when none does.
     static SDL_Texture* band_of(const std::vector<Band>& bands, SDL_Rect& src, SDL_Point& corner) {
         if (bands.size() == 1) return bands.front().tex.get();  // cut to the texture as drawn
@@ -542,79 +615,31 @@ private:
         }
         return nullptr;
     }
-    // Whether a decoded picture is made in bands: large, and trimmed or a strip of whole frames.
-    static bool in_bands(const Picture& pic, const SDL_Surface& px) {
-        const std::size_t bytes = static_cast<std::size_t>(px.pitch) * static_cast<std::size_t>(px.h);
-        return bytes > band_bytes && (!pic.layout.whole() || (pic.frames > 1 && px.w % pic.frames == 0));
-    }
-    // The next band of a picture's pixels: whole frames of a strip kept whole, as many as band_bytes allows (at
-    // least one); columns of a trimmed strip packed in one row of boxes, rows of one packed in several, as far as
-    // band_bytes allows without cutting through a frame's box (at least one box, or row of boxes).
-    static SDL_Rect next_band(const Picture& pic) {
-        const SDL_Surface& px = *pic.unbanded;
-        const SDL_Rect last = pic.bands.empty() ? SDL_Rect{0, 0, 0, 0} : pic.bands.back().area;
-        if (pic.layout.whole()) {
-            const int frame_w = px.w / std::max(1, pic.frames);
-            const std::size_t frame_bytes = static_cast<std::size_t>(frame_w) * static_cast<std::size_t>(px.h) * 4;
-            const int frames = std::max(1, static_cast<int>(band_bytes / std::max<std::size_t>(frame_bytes, 1)));
-            const int left = last.x + last.w;
-            return {left, 0, std::min(frames * frame_w, px.w - left), px.h};
-        }
-        const std::vector<StripLayout::Frame>& frames = pic.layout.frames();
-        const bool one_row = std::all_of(frames.begin(), frames.end(), [](const auto& f) { return f.kept.y == 0; });
-        if (one_row) {
-            const int left = last.x + last.w;
-            const int right = band_end(frames, left, px.w, px.h, [](const SDL_Rect& k) { return std::pair{k.x, k.w}; });
-            return {left, 0, right - left, px.h};
-        }
-        const int top = last.y + last.h;
-        const int bottom = band_end(frames, top, px.h, px.w, [](const SDL_Rect& k) { return std::pair{k.y, k.h}; });
-        return {0, top, px.w, bottom - top};
-    }
-    // Where a band from `from` along an axis `length` long (and `across` wide) ends: as far as band_bytes allows
-    // without cutting through a box, whose start and length on the axis `span` gives.
-    template <class Span>
-    static int band_end(const std::vector<StripLayout::Frame>& frames, int from, int length, int across, Span span) {
-        const int lines = std::max(1, static_cast<int>(band_bytes / (static_cast<std::size_t>(across) * 4)));
-        if (from + lines >= length) return length;
-        auto cuts_box = [&](int at) {
-            return std::any_of(frames.begin(), frames.end(), [&](const StripLayout::Frame& f) {
-                const auto [start, size] = span(f.kept);
-                return f.kept.w > 0 && start < at && at < start + size;
-            });
-        };
-        for (int at = from + lines; at > from; --at)
-            if (!cuts_box(at)) return at;
-        for (int at = from + lines + 1; at < length; ++at)
-            if (!cuts_box(at)) return at;
-        return length;
-    }
     // Makes the picture's next bands while `budget_ms` allows (below 0: all of them), the first one of the call
     // whatever it costs: a band the estimate puts over the budget would otherwise never be made, and every
     // picture after it would wait.
     void make_bands(Picture& pic, double budget_ms) const {
         const auto start = std::chrono::steady_clock::now();
-        for (bool first_of_call = true; pic.unbanded; first_of_call = false) {
-            SDL_Surface& px = *pic.unbanded;
-            const SDL_Rect area = next_band(pic);
+        for (bool first_of_call = true; !pic.unmade.empty(); first_of_call = false) {
+            const SDL_Rect area = pic.unmade.front().area;
             if (budget_ms >= 0 && !first_of_call) {
                 const auto now = std::chrono::steady_clock::now();
                 const double spent = std::chrono::duration<double, std::milli>(now - start).count();
                 const double expected = static_cast<double>(area.w) * area.h * 4 * making_ms_per_byte_;
                 if (spent + expected > budget_ms) return;
             }
-            const Uint8* first = static_cast<const Uint8*>(px.pixels) + static_cast<std::ptrdiff_t>(area.y) * px.pitch +
-                                 static_cast<std::ptrdiff_t>(area.x) * 4;
-            TexturePtr tex{SDL_CreateTexture(r_.get(), px.format->format, SDL_TEXTUREACCESS_STATIC, area.w, area.h)};
-            if (!tex || SDL_UpdateTexture(tex.get(), nullptr, first, px.pitch) != 0) {
+            // The band's decoded pixels go as soon as its texture holds them.
+            const SurfacePtr px = std::move(pic.unmade.front().pixels);
+            pic.unmade.erase(pic.unmade.begin());
+            TexturePtr tex{SDL_CreateTexture(r_.get(), px->format->format, SDL_TEXTUREACCESS_STATIC, area.w, area.h)};
+            if (!tex || SDL_UpdateTexture(tex.get(), nullptr, px->pixels, px->pitch) != 0) {
                 std::fprintf(stderr, "picture %s cannot be read: %s\n", pic.path.c_str(), SDL_GetError());
                 pic.bands.clear();
-                pic.unbanded.reset();
+                pic.unmade.clear();
                 break;
             }
             prepare(tex.get());
             pic.bands.push_back({area, std::move(tex)});
-            if (area.x + area.w >= px.w && area.y + area.h >= px.h) pic.unbanded.reset();
         }
         pic.decoding = false;
         pic.path = {};
@@ -631,19 +656,25 @@ private:
     // for the next frames); a picture that could not be decoded draws nothing (said once).
     void make_texture(PictureDecoder::Decoded done) const {
         Picture* pic = find_live(textures_, done.id);
-        if (!pic || !pic->decoding || pic->unbanded) return;
+        if (!pic || !pic->decoding || !pic->unmade.empty()) return;
         pic->layout = std::move(done.layout);
         if (done.width > 0) {
             pic->w = done.width;
             pic->h = done.height;
         }
-        if (!done.pixels) {
+        if (!done.ok()) {
             std::fprintf(stderr, "picture %s cannot be read: %s\n", pic->path.c_str(), done.error.c_str());
             pic->decoding = false;
             pic->path = {};
             return;
         }
-        if (!in_bands(*pic, *done.pixels)) {
+        if (done.cells) {
+            pic->cells = std::move(done.cells);
+            pic->decoding = false;
+            pic->path = {};
+            return;
+        }
+        if (done.bands.empty()) {
             TexturePtr tex{SDL_CreateTextureFromSurface(r_.get(), done.pixels.get())};
             if (tex) {
                 prepare(tex.get());
@@ -655,9 +686,9 @@ private:
             pic->path = {};
             return;
         }
-        pic->unbanded = std::move(done.pixels);
+        pic->unmade = std::move(done.bands);
         make_bands(*pic, 0);
-        if (pic->unbanded) banding_.push_back(done.id);
+        if (!pic->unmade.empty()) banding_.push_back(done.id);
     }
     void make_finished_textures() {
         const auto start = std::chrono::steady_clock::now();
@@ -665,12 +696,12 @@ private:
         // Pictures begun in bands go on first, oldest first.
         while (!banding_.empty()) {
             Picture* pic = find_live(textures_, banding_.front());
-            if (pic && pic->unbanded) {
+            if (pic && !pic->unmade.empty()) {
                 const std::string path = pic->path;
                 const CostTimer making(FrameCost::texture_making, &path);
                 make_bands(*pic, std::max(0.0, texture_making_budget_ms - spent_ms));
                 spent_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-                if (pic->unbanded) return;
+                if (!pic->unmade.empty()) return;
             }
             banding_.pop_front();
         }
@@ -709,7 +740,7 @@ private:
     // decode begun (or, read on a worker, waited for); null when it is refused (said once).
     Picture* measured(TextureId id) const {
         Picture* pic = find_live(textures_, id);
-        if (pic && pic->decoding && pic->w == 0 && !pic->unbanded) {
+        if (pic && pic->decoding && pic->w == 0 && pic->unmade.empty()) {
             make_texture(decoder_.wait_for(id));
             make_bands(*pic, -1);
         }
@@ -733,7 +764,7 @@ private:
         if (pic && pic->decoding) {
             const std::string path = pic->path;
             const CostTimer waiting(FrameCost::picture_waits, &path);
-            if (!pic->unbanded) make_texture(decoder_.wait_for(id));
+            if (pic->unmade.empty()) make_texture(decoder_.wait_for(id));
             make_bands(*pic, -1);
         }
         return pic;
@@ -758,10 +789,17 @@ private:
                 const SDL_Rect at{static_cast<int>(i) * layout.frame_width() + f.dx, f.dy, f.kept.w, f.kept.h};
                 SDL_Rect src = f.kept;
                 SDL_Point corner{};
-                SDL_Texture* band = f.kept.w > 0 ? band_of(pic->bands, src, corner) : nullptr;
+                const TexturePtr box = pic->cells && f.kept.w > 0 ? box_texture(*pic, f.kept, false) : nullptr;
+                if (box) {
+                    SDL_SetTextureBlendMode(box.get(), SDL_BLENDMODE_NONE);
+                    src = {0, 0, f.kept.w, f.kept.h};
+                }
+                SDL_Texture* band = box ? box.get() : f.kept.w > 0 ? band_of(pic->bands, src, corner) : nullptr;
                 if (band) SDL_RenderCopy(r_.get(), band, &src, &at);
             }
             pic->bands.clear();
+            pic->cells.reset();
+            put_together_.clear();
             pic->bands.push_back({{0, 0, pic->w, pic->h}, std::move(whole)});
             pic->layout = {};
             pic->silhouette.clear();
@@ -1211,6 +1249,7 @@ private:
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_frames_{kept_frame_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_large_frames_{kept_large_frame_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_turned_{kept_turned_budget};
+    KeptTextures<FrameKey, TexturePtr, std::less<>> put_together_{put_together_budget};
     TexturePtr scratch_tinted_, scratch_scaled_;  // for faded scaled copies
     TexturePtr scratch_line_;                      // a line scaled for its copies, read back from there
     std::vector<SDL_Rect> copy_rects_;             // reused from line to line

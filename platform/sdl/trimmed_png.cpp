@@ -91,17 +91,37 @@ public:
 
 class Packer final : public RowSink {
 public:
-    Packer(const StripPlan& plan, SDL_Surface& packed) : plan_(plan), packed_(packed) {}
-    void row(const Uint32* pixels, int y) override { pack_row(plan_, pixels, y, packed_); }
+    Packer(const StripPlan& plan, std::vector<PackedInto> into) : plan_(plan), into_(std::move(into)) {}
+    void row(const Uint32* pixels, int y) override { pack_row(plan_, pixels, y, into_); }
 
 private:
     const StripPlan& plan_;
-    SDL_Surface& packed_;
+    std::vector<PackedInto> into_;
 };
+
+SurfacePtr clear_surface(int w, int h, Uint32 format) {
+    SurfacePtr s{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)};
+    if (s) std::memset(s->pixels, 0, static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h));
+    return s;
+}
+
+// The band holding each frame's box, by the box's corner (a box lies in one band); the first for a clear frame.
+std::vector<PackedInto> into_bands(const StripLayout& layout, const std::vector<BandPixels>& bands) {
+    std::vector<PackedInto> into;
+    for (const StripLayout::Frame& f : layout.frames()) {
+        const BandPixels* holder = &bands.front();
+        for (const BandPixels& b : bands)
+            if (f.kept.x >= b.area.x && f.kept.x < b.area.x + b.area.w && f.kept.y >= b.area.y &&
+                f.kept.y < b.area.y + b.area.h)
+                holder = &b;
+        into.push_back({holder->pixels.get(), {holder->area.x, holder->area.y}});
+    }
+    return into;
+}
 
 }  // namespace
 
-std::optional<TrimmedStrip> decode_trimmed_png(const std::vector<unsigned char>& bytes, int frames, Uint32 format) {
+std::optional<PackedStrip> decode_trimmed_png(const std::vector<unsigned char>& bytes, int frames, Uint32 format) {
     const Header header = header_of(bytes);
     if (!header.plain || !cuts_into(header.w, header.h, frames)) return std::nullopt;
     const bool bgr = format == SDL_PIXELFORMAT_BGRA32;
@@ -111,13 +131,25 @@ std::optional<TrimmedStrip> decode_trimmed_png(const std::vector<unsigned char>&
     if (!read_rows(bytes, bgr, row, boxes)) return std::nullopt;
     std::optional<StripPlan> plan = plan_strip(boxes.shown.boxes(), frame_w, header.h);
     if (!plan) return std::nullopt;
-    SurfacePtr pixels{SDL_CreateRGBSurfaceWithFormat(0, plan->w, plan->h, 32,
-                                                     bgr ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32)};
-    if (!pixels) return std::nullopt;
-    std::memset(pixels->pixels, 0, static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h));
-    Packer packer(*plan, *pixels);
+    const Uint32 packed_format = bgr ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32;
+    PackedStrip packed;
+    std::vector<PackedInto> into;
+    const std::vector<SDL_Rect> areas = band_areas(plan->layout, frames, plan->w, plan->h);
+    if (areas.empty()) {
+        packed.pixels = clear_surface(plan->w, plan->h, packed_format);
+        if (!packed.pixels) return std::nullopt;
+        into.assign(plan->layout.frames().size(), PackedInto{packed.pixels.get(), {0, 0}});
+    } else {
+        for (const SDL_Rect& a : areas) {
+            packed.bands.push_back({a, clear_surface(a.w, a.h, packed_format)});
+            if (!packed.bands.back().pixels) return std::nullopt;
+        }
+        into = into_bands(plan->layout, packed.bands);
+    }
+    Packer packer(*plan, std::move(into));
     if (!read_rows(bytes, bgr, row, packer)) return std::nullopt;
-    return TrimmedStrip{std::move(plan->layout), std::move(pixels)};
+    packed.layout = std::move(plan->layout);
+    return packed;
 }
 
 }  // namespace platform::sdl

@@ -7,13 +7,20 @@
 #include <optional>
 #include <vector>
 
+#include "platform/sdl/picture_bands.hpp"
 #include "platform/sdl/trimmed_strip.hpp"
 
 namespace platform::sdl {
 
+struct PackedStrip {
+    StripLayout layout;
+    SurfacePtr pixels;              // the packed picture, when it is made whole
+    std::vector<BandPixels> bands;  // else its bands (band_areas), packed straight into them
+};
+
 // The 8-bit RGBA PNG in `bytes` cut into `frames` equal columns and packed, its pixels in `format` when that is
 // SDL_PIXELFORMAT_RGBA32 or SDL_PIXELFORMAT_BGRA32 (else RGBA32); nothing when the file is of another kind,
 // interlaced, does not cut into the frames, would save too little, or cannot be read.
-std::optional<TrimmedStrip> decode_trimmed_png(const std::vector<unsigned char>& bytes, int frames, Uint32 format);
+std::optional<PackedStrip> decode_trimmed_png(const std::vector<unsigned char>& bytes, int frames, Uint32 format);
 
 }  // namespace platform::sdl

@@ -119,13 +119,15 @@ std::optional<StripPlan> plan_strip(const std::vector<SDL_Rect>& boxes, int fram
     return StripPlan{StripLayout(frame_w, frame_h, std::move(kept)), std::max(packing.w, 1), std::max(packing.h, 1)};
 }
 
-void pack_row(const StripPlan& plan, const Uint32* row, int y, SDL_Surface& packed) {
+void pack_row(const StripPlan& plan, const Uint32* row, int y, const std::vector<PackedInto>& into) {
     const std::vector<StripLayout::Frame>& frames = plan.layout.frames();
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const StripLayout::Frame& f = frames[i];
         if (f.kept.w <= 0 || y < f.dy || y >= f.dy + f.kept.h) continue;
         const Uint32* from = row + static_cast<std::ptrdiff_t>(i) * plan.layout.frame_width() + f.dx;
-        std::memcpy(row_of(packed, f.kept.y + y - f.dy) + f.kept.x, from, static_cast<std::size_t>(f.kept.w) * 4);
+        const PackedInto& to = into[i];
+        std::memcpy(row_of(*to.pixels, f.kept.y - to.corner.y + y - f.dy) + (f.kept.x - to.corner.x), from,
+                    static_cast<std::size_t>(f.kept.w) * 4);
     }
 }
 
@@ -143,7 +145,8 @@ std::optional<TrimmedStrip> trim_strip(const SDL_Surface& strip, int frames) {
     SurfacePtr pixels{SDL_CreateRGBSurfaceWithFormat(0, plan->w, plan->h, 32, strip.format->format)};
     if (!pixels) return std::nullopt;
     std::memset(pixels->pixels, 0, static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h));
-    for (int y = 0; y < strip.h; ++y) pack_row(*plan, row_of(strip, y), y, *pixels);
+    const std::vector<PackedInto> into(plan->layout.frames().size(), PackedInto{pixels.get(), {0, 0}});
+    for (int y = 0; y < strip.h; ++y) pack_row(*plan, row_of(strip, y), y, into);
     return TrimmedStrip{std::move(plan->layout), std::move(pixels)};
 }
 

@@ -71,8 +71,14 @@ struct StripPlan {
 };
 std::optional<StripPlan> plan_strip(const std::vector<SDL_Rect>& boxes, int frame_w, int frame_h);
 
-// Copies row `y` of the whole strip's pixels (4 bytes each) into the packed picture where the plan puts it.
-void pack_row(const StripPlan& plan, const Uint32* row, int y, SDL_Surface& packed);
+// Where a frame's box is packed: into `pixels`, its place in the packed picture counted from `corner` there.
+struct PackedInto {
+    SDL_Surface* pixels = nullptr;
+    SDL_Point corner{};
+};
+// Copies row `y` of the whole strip's pixels (4 bytes each) where the plan puts each frame's box, `into` giving
+// for each frame the surface that holds its place (the packed picture whole, or the band of it).
+void pack_row(const StripPlan& plan, const Uint32* row, int y, const std::vector<PackedInto>& into);
 
 // Whether a picture of `w` x `h` cuts into `frames` equal columns.
 bool cuts_into(int w, int h, int frames);

@@ -317,7 +317,23 @@ TEST_F(PictureBinding, BoundPicturesDrawTheSameWhateverTheDecodesTiming) {
 // How the frames of a large strip are laid out: each frame a square of its own colour in a clear margin, all
 // alike (trimmed and packed in one row of boxes, banded by columns) or every other one short (packed in shelves,
 // banded by rows), or filling its frame (kept whole, banded by frames).
-enum class StripLook { alike_boxes, short_and_tall_boxes, full_frames };
+// A picture of its own let go of is read from its file again when next drawn, as the first time; a bound one stays.
+TEST_F(PictureBinding, PicturesReadOnFirstUseAreLetGoAndReadAgain) {
+    write_picture(work.dir / "sp_strip_strip4.png", 96, 24, 200, 30, 40);
+    game::load_file_sprite("sp_strip", "sp_strip_strip4.png", 4, 0, 0);
+    const std::size_t one_picture = 96 * 24 * 4;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(drawn_at("sp_strip", 5).r, 200);
+        EXPECT_EQ(drawn_at("sp_bar", 5).r, 9);
+        EXPECT_EQ(renderer->held_pixels().pictures, 2 * one_picture);
+        renderer->unread_first_use_pictures();
+        EXPECT_EQ(renderer->held_pixels().pictures, one_picture) << "only the bound picture is held";
+    }
+    EXPECT_EQ(renderer->texture_size(info("sp_bar").texture).w, 96) << "measuring reads it again too";
+}
+
+enum class StripLook { alike_boxes, short_and_tall_boxes, full_frames, corners_of_clear_boxes };
 
 // A strip of more than a megabyte: eight frames `size` pixels square.
 void write_large_strip(const fs::path& path, StripLook look, int size) {
@@ -327,26 +343,37 @@ void write_large_strip(const fs::path& path, StripLook look, int size) {
     const int margin = look == StripLook::full_frames ? 0 : size / 8;
     for (int i = 0; i < 8; ++i) {
         const int h = look == StripLook::short_and_tall_boxes && i % 2 == 1 ? size / 4 : size - 2 * margin;
+        const Uint32 colour = SDL_MapRGBA(s->format, static_cast<Uint8>(30 * i + 10), 90, 160, 255);
+        if (look == StripLook::corners_of_clear_boxes) {
+            // Two squares at opposite corners of a box that is clear between them.
+            const int side = size / 8;
+            for (const SDL_Rect& square : {SDL_Rect{i * size + margin, margin, side, side},
+                                           SDL_Rect{(i + 1) * size - margin - side, size - margin - side, side, side}})
+                SDL_FillRect(s, &square, colour);
+            continue;
+        }
         const SDL_Rect box{i * size + margin, margin, size - 2 * margin, h};
-        SDL_FillRect(s, &box, SDL_MapRGBA(s->format, static_cast<Uint8>(30 * i + 10), 90, 160, 255));
+        SDL_FillRect(s, &box, colour);
     }
     ASSERT_EQ(IMG_SavePNG(s, path.string().c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(s);
 }
 
-// Every frame shows its own colour, its white flash white, whichever band holds it: drawn at once (the draw
-// making every band) and, taken in the frames after, band by band.
+// Every frame shows its own colour, its white flash white, whichever band or cells hold it: drawn at once (the
+// draw making every band) and, taken in the frames after, band by band.
 TEST_F(PictureBinding, LargeStripsDrawEveryFrameFromItsBand) {
     const platform::SpriteId id = sprites.find("sp_strip");
     struct Case {
         const char* name;
         StripLook look;
         int size;
+        bool in_cells;
     };
-    const Case cases[] = {{"alike boxes", StripLook::alike_boxes, 256},
-                          {"short and tall boxes", StripLook::short_and_tall_boxes, 512},
-                          {"full frames", StripLook::full_frames, 256},
-                          {"frames each over a frame's making", StripLook::full_frames, 1100}};
+    const Case cases[] = {{"alike boxes", StripLook::alike_boxes, 256, false},
+                          {"short and tall boxes", StripLook::short_and_tall_boxes, 512, false},
+                          {"full frames", StripLook::full_frames, 256, false},
+                          {"frames each over a frame's making", StripLook::full_frames, 1100, false},
+                          {"boxes mostly clear, kept in cells", StripLook::corners_of_clear_boxes, 700, true}};
     for (const Case& c : cases)
         for (const bool frames_first : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.name
@@ -377,7 +404,12 @@ TEST_F(PictureBinding, LargeStripsDrawEveryFrameFromItsBand) {
                 });
                 EXPECT_EQ(flash.r + flash.g + flash.b, 3 * 255);
             }
-            EXPECT_GT(renderer->held_pixels().pictures, std::size_t{1} << 20) << "large enough to be made in bands";
+            const std::size_t boxes = std::size_t{8} * (c.size - c.size / 4 + 2) * (c.size - c.size / 4 + 2) * 4;
+            if (c.in_cells) {
+                EXPECT_LT(renderer->held_pixels().pictures, boxes / 4) << "only the cells that show are held";
+            } else {
+                EXPECT_GT(renderer->held_pixels().pictures, std::size_t{1} << 20) << "large enough to be made in bands";
+            }
         }
 }
 

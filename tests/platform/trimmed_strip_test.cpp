@@ -15,7 +15,9 @@
 #include "platform/gfx/png_check.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
+#include "platform/sdl/picture_bands.hpp"
 #include "platform/sdl/sdl_system.hpp"
+#include "platform/sdl/strip_cells.hpp"
 #include "platform/sdl/trimmed_png.hpp"
 #include "platform/sdl/trimmed_strip.hpp"
 #include "tests/support/test_world.hpp"
@@ -130,6 +132,101 @@ TEST(TrimmedPng, PacksAsTheDecodedStripIsPackedAndLeavesTheRestToTheWholeDecode)
         testing::internal::CaptureStderr();
         EXPECT_FALSE(platform::sdl::decode_trimmed_png(r.bytes, r.frames, SDL_PIXELFORMAT_BGRA32)) << r.name;
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << r.name << ": the whole decode says what is wrong";
+    }
+}
+
+// Eight frames `size` square, each a box of its own colour in a clear margin: all alike (packed in one row), or
+// every other one short (packed in shelves).
+SurfacePtr large_strip(int size, bool short_and_tall) {
+    SurfacePtr s{SDL_CreateRGBSurfaceWithFormat(0, 8 * size, size, 32, SDL_PIXELFORMAT_ARGB8888)};
+    SDL_FillRect(s.get(), nullptr, 0);
+    const int margin = size / 8;
+    for (int i = 0; i < 8; ++i) {
+        const int h = short_and_tall && i % 2 == 1 ? size / 4 : size - 2 * margin;
+        paint(s.get(), {i * size + margin, margin, size - 2 * margin, h}, static_cast<Uint8>(30 * i), 90, 160, 255);
+    }
+    return s;
+}
+
+// A strip packed past a band's worth comes out already cut into the bands it is made in, each holding what the
+// whole packing holds there, so that no band's pixels are held twice while the texture is made.
+TEST(TrimmedPng, PacksALargeStripStraightIntoItsBands) {
+    test_support::ScopedWorkingDirectory work{"trimmed_png_bands"};
+    for (const bool short_and_tall : {false, true}) {
+        SCOPED_TRACE(short_and_tall ? "packed in shelves, cut in rows" : "packed in a row, cut in columns");
+        SurfacePtr strip = large_strip(512, short_and_tall);
+        const std::vector<unsigned char> bytes = png_bytes(strip.get(), work.dir / "large.png");
+        SurfacePtr decoded{SDL_ConvertSurfaceFormat(strip.get(), SDL_PIXELFORMAT_BGRA32, 0)};
+        const auto whole = platform::sdl::trim_strip(*decoded, 8);
+        const auto packed = platform::sdl::decode_trimmed_png(bytes, 8, SDL_PIXELFORMAT_BGRA32);
+        ASSERT_TRUE(whole && packed);
+        EXPECT_EQ(packed->pixels, nullptr);
+        const std::vector<SDL_Rect> areas =
+            platform::sdl::band_areas(whole->layout, 8, whole->pixels->w, whole->pixels->h);
+        ASSERT_GT(areas.size(), 1u);
+        const std::vector<platform::sdl::BandPixels> expected = platform::sdl::cut_bands(*whole->pixels, areas);
+        ASSERT_EQ(packed->bands.size(), expected.size());
+        long covered = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_TRUE(SDL_RectEquals(&packed->bands[i].area, &expected[i].area));
+            EXPECT_TRUE(same_pixels(*packed->bands[i].pixels, *expected[i].pixels));
+            covered += static_cast<long>(areas[i].w) * areas[i].h;
+        }
+        EXPECT_EQ(covered, static_cast<long>(whole->pixels->w) * whole->pixels->h) << "the bands tile the packing";
+    }
+}
+
+// Eight frames 512 square, each box clear but for a square at two opposite corners and a clear pixel with colour
+// bits between them: a box is cut into the cells that hold anything and put together bit for bit as the
+// packed strip held it. Boxes that are full save nothing in cells and stay in their bands.
+TEST(StripCells, PutEachBoxTogetherAsThePackedStripHeldIt) {
+    test_support::ScopedWorkingDirectory work{"strip_cells"};
+    constexpr int size = 512, margin = size / 8, side = size / 8;
+    SurfacePtr strip{SDL_CreateRGBSurfaceWithFormat(0, 8 * size, size, 32, SDL_PIXELFORMAT_ARGB8888)};
+    SDL_FillRect(strip.get(), nullptr, 0);
+    for (int i = 0; i < 8; ++i) {
+        paint(strip.get(), {i * size + margin, margin, side, side}, static_cast<Uint8>(30 * i), 90, 160, 255);
+        paint(strip.get(), {(i + 1) * size - margin - side, size - margin - side, side, side}, 60, 20, 200, 128);
+        paint(strip.get(), {i * size + size / 2, size / 2, 1, 1}, 7, 8, 9, 0);
+    }
+    struct Case {
+        const char* name;
+        SurfacePtr strip;
+        bool in_cells;
+    };
+    Case cases[] = {{"corners of clear boxes", std::move(strip), true}, {"full boxes", large_strip(512, false), false}};
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<unsigned char> bytes = png_bytes(c.strip.get(), work.dir / "cells.png");
+        SurfacePtr decoded{SDL_ConvertSurfaceFormat(c.strip.get(), SDL_PIXELFORMAT_BGRA32, 0)};
+        const auto whole = platform::sdl::trim_strip(*decoded, 8);
+        auto packed = platform::sdl::decode_trimmed_png(bytes, 8, SDL_PIXELFORMAT_BGRA32);
+        ASSERT_TRUE(whole && packed);
+        const std::size_t bands = packed->bands.size();
+        ASSERT_GT(bands, 1u);
+        const std::size_t packed_bytes = static_cast<std::size_t>(whole->pixels->w) * whole->pixels->h * 4;
+        const std::optional<platform::sdl::StripCells> cells = platform::sdl::cut_cells(packed->layout, packed->bands);
+        EXPECT_EQ(cells.has_value(), c.in_cells);
+        if (!cells) {
+            EXPECT_EQ(packed->bands.size(), bands) << "the bands stay as they were";
+            continue;
+        }
+        EXPECT_TRUE(packed->bands.empty()) << "every band let go once cut";
+        EXPECT_LT(cells->bytes(), packed_bytes / 8);
+        const std::vector<platform::sdl::StripLayout::Frame>& frames = whole->layout.frames();
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE(i);
+            const SDL_Rect& k = frames[i].kept;
+            SurfacePtr box{SDL_CreateRGBSurfaceWithFormat(0, k.w, k.h, 32, SDL_PIXELFORMAT_BGRA32)};
+            SDL_FillRect(box.get(), nullptr, 0xdeadbeef);  // whatever it held before
+            platform::sdl::put_together(*cells, i, *box);
+            SurfacePtr expected{SDL_CreateRGBSurfaceWithFormat(0, k.w, k.h, 32, SDL_PIXELFORMAT_BGRA32)};
+            SDL_SetSurfaceBlendMode(whole->pixels.get(), SDL_BLENDMODE_NONE);
+            SDL_Rect from = k;
+            SDL_BlitSurface(whole->pixels.get(), &from, expected.get(), nullptr);
+            EXPECT_TRUE(same_pixels(*box, *expected));
+        }
     }
 }
 

@@ -3,8 +3,12 @@
 // cleared at the next start.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,6 +69,32 @@ TEST_F(SaveInBackground, WhatIsReadAfterASaveIsTheNewSaveAndSavesLandInOrder) {
     game::settle_saves();
     EXPECT_EQ(cloud.uploads(), 5);
     EXPECT_TRUE(notices.empty());
+}
+
+// A save's frame does not wait for other files still landing (a left region's pictures being deleted): the save is
+// handed over at once and lands after them, in turn.
+TEST_F(SaveInBackground, ASaveIsHandedOverWithoutWaitingForDeletionsStillUnderWay) {
+    std::promise<void> release;
+    auto deleted = std::make_shared<std::atomic<bool>>(false);
+    const fs::path picture = wd.dir / "sp_left_behind.png";
+    std::ofstream(picture) << "png";
+    platform::commit_in_background(
+        {picture},
+        [gate = release.get_future().share(), deleted, picture] {
+            (void)gate.wait_for(std::chrono::seconds(20));  // a save that waited for this would wait this long
+            fs::remove(picture);
+            *deleted = true;
+            return true;
+        },
+        nullptr);
+    global.gold = 777;
+    platform::Instance caller;
+    ASSERT_TRUE(game::sc_save_data(caller, folder));
+    EXPECT_FALSE(*deleted);
+    release.set_value();
+    EXPECT_EQ(saved_gold(game::save_file), 777);
+    EXPECT_TRUE(*deleted);
+    EXPECT_FALSE(fs::exists(picture));
 }
 
 // save.dat is a folder: the frame writes the new bytes beside it, and only the rename, in the background,

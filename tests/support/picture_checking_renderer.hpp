@@ -50,6 +50,7 @@ public:
     }
     platform::TextSize texture_size(platform::TextureId id) const override { return inner_->texture_size(id); }
     void flush_texture_cache() override { inner_->flush_texture_cache(); }
+    void unread_first_use_pictures() override { inner_->unread_first_use_pictures(); }
     void set_texture_filtering(bool on) override { inner_->set_texture_filtering(on); }
 
     void draw_texture_frame(platform::TextureId tex, int, int, int, double, double, double, double, double, double,
