@@ -75,7 +75,10 @@ public:
         queue_->wake.notify_one();
     }
     // In a forked child: the old queue's thread is not there, and its lock may have been held as the fork came.
-    void forget_parents() { queue_ = new Queue; }
+    void forget_parents() {
+        left_by_parent_ = queue_;  // kept, never freed: its lock may be held for good
+        queue_ = new Queue;
+    }
 
 private:
     struct Queue {
@@ -97,6 +100,7 @@ private:
         }
     }
     Queue* queue_ = new Queue;
+    Queue* left_by_parent_ = nullptr;
 };
 
 class Committer {
