@@ -414,12 +414,8 @@ public:
     }
     void draw_text_line(FontId font, const std::string& utf8, double x, double y, double xscale, double yscale,
                         double angle, Color top, Color bottom, double alpha) override {
-        const TextCache::Line* kept =
-            text_.get(r_.get(), font, utf8, scale_mode(), [&] { return fonts_.chain_for(font, utf8); });
-        if (!kept || !kept->texture) return;
-        const SDL_Color t = sdl_color(top, alpha), b = sdl_color(bottom, alpha);
-        SDL_SetTextureBlendMode(kept->texture.get(), sdl_blend());
-        quad(kept->texture.get(), line_corners(*kept, x, y, xscale, yscale, angle), {t, t, b, b});
+        if (const TextCache::Line* line = kept_line(font, utf8); line && line->texture)
+            draw_line(*line, x, y, xscale, yscale, angle, top, bottom, alpha);
     }
     void draw_text_line_outlined(FontId font, const std::string& utf8, double x, double y, double xscale,
                                  double yscale, const std::vector<TextOffset>& offsets, Color outline_top,
@@ -428,13 +424,10 @@ public:
         if (xscale == 1 && yscale == 1 && alpha_byte(alpha) == 255 && keepable(x, y, offsets))
             kept = kept_outline(font, utf8, x, y, offsets, {outline_top, outline_bottom, top, bottom});
         if (!kept) {
-            const TextCache::Line* line =
-                outline_top == outline_bottom
-                    ? text_.get(r_.get(), font, utf8, scale_mode(), [&] { return fonts_.chain_for(font, utf8); })
-                    : nullptr;
+            const TextCache::Line* line = outline_top == outline_bottom ? kept_line(font, utf8) : nullptr;
             if (line && line->texture &&
                 blended_copies(*line, x, y, xscale, yscale, offsets, sdl_color(outline_top, alpha)))
-                draw_text_line(font, utf8, x, y, xscale, yscale, 0, top, bottom, alpha);
+                draw_line(*line, x, y, xscale, yscale, 0, top, bottom, alpha);
             else
                 draw_text_line_copies(*this, font, utf8, x, y, xscale, yscale, offsets, outline_top, outline_bottom,
                                       top, bottom, alpha);
@@ -845,6 +838,15 @@ private:
         whiten(pixels.get());
         return TexturePtr{SDL_CreateTextureFromSurface(r_.get(), pixels.get())};
     }
+    const TextCache::Line* kept_line(FontId font, const std::string& utf8) {
+        return text_.get(r_.get(), font, utf8, scale_mode(), [&] { return fonts_.chain_for(font, utf8); });
+    }
+    void draw_line(const TextCache::Line& line, double x, double y, double xscale, double yscale, double angle,
+                   Color top, Color bottom, double alpha) {
+        const SDL_Color t = sdl_color(top, alpha), b = sdl_color(bottom, alpha);
+        SDL_SetTextureBlendMode(line.texture.get(), sdl_blend());
+        quad(line.texture.get(), line_corners(line, x, y, xscale, yscale, angle), {t, t, b, b});
+    }
     // Corners of the scaled line turned counter-clockwise about its top-left corner.
     static QuadCorners line_corners(const TextCache::Line& line, double x, double y, double xscale, double yscale,
                                     double angle) {
@@ -928,8 +930,7 @@ private:
     // The line over its copies as one picture, made the second time the same look is drawn; null until then.
     const KeptOutline* kept_outline(FontId font, const std::string& utf8, double x, double y,
                                     const std::vector<TextOffset>& offsets, const std::array<Color, 4>& colours) {
-        const TextCache::Line* line =
-            text_.get(r_.get(), font, utf8, scale_mode(), [&] { return fonts_.chain_for(font, utf8); });
+        const TextCache::Line* line = kept_line(font, utf8);
         if (!line || !line->texture) return nullptr;
         outlines_.name(utf8, OutlineLook{font, &offsets, colours, x, y, filtering_});
         if (KeptOutline* kept = outlines_.find()) return kept;
