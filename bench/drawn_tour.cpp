@@ -132,10 +132,12 @@ public:
         walker_.feed(world, walk);
         RoomTimes& at = log_.of(world.room());
         at.loading = bench::in_loading_room(world);
+        const bench::ThreadCounts before = slow_ms_ ? bench::ThreadCounts::now() : bench::ThreadCounts{};
         at.times.measure(at.loading, [&] { run_.game().step(); });
         if (slow_ms_) {
             const double ms = at.times.all_ms().back();
-            bench::report_frame_costs(at.room, at.times.count() - 1, ms, *slow_ms_);
+            bench::report_frame_costs(at.room, at.times.count() - 1, ms, *slow_ms_,
+                                      bench::ThreadCounts::now().since(before));
             if (ms >= *slow_ms_ && at.loading) say_loading_steps();
         }
         const double resident = bench::resident_mb();

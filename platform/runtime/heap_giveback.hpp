@@ -1,9 +1,10 @@
 #pragma once
-// A drawn room's pictures, tile pieces, instances and maps leave holes all over the heap when it ends; the C
-// library keeps those pages resident for later, some 10 to 20 MB in a play room. Handing them back costs a few
-// milliseconds of system calls, so a worker does it while the frames go on; and the next room's first frames pay
-// page faults for what they take again, so it is done only where pixels were let go: a run that draws nothing has
-// little to give back, and its room entries would pay for it.
+// A region's pictures, and the rooms' instances and maps, leave holes all over the heap when they go; the C
+// library keeps those pages resident for later, some 10 to 20 MB. Handing them back costs milliseconds of system
+// calls, so a worker does it while the frames go on, but it holds each heap's lock meanwhile: a frame that
+// allocates then waits for it. So it is done only where pictures were let go (a loading room, a boss's arena),
+// not at each room change: a run that draws nothing has little to give back, and the next room's first frames
+// would wait, then pay page faults for what they take again.
 #include <cstddef>
 #include <optional>
 

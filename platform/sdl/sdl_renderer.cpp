@@ -453,7 +453,9 @@ public:
     void free_surface(SurfaceId id) override {
         if (!find_live(surfaces_, id)) return;
         if (target_ == id) reset_target();
-        note_freed_pixels(PictureDecoder::pixel_bytes(surfaces_[id]->w, surfaces_[id]->h));
+        // Not counted as pixels to give back: surfaces are tile pieces, most of them blocks mapped of their own
+        // that go back as they are freed. Counted, every room change handed the heap back, and the next room's
+        // first frame waited up to 11 ms on the heap's lock for the worker doing it.
         surfaces_[id].reset();
     }
     void set_target(SurfaceId id) override {
