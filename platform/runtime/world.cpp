@@ -813,7 +813,7 @@ void World::enter_room(const std::string& room_to_enter) {
         if (p->alive_ && p->active_) p->on_room_start();
     }
     sweep();
-    give_back_freed_heap(WorkerPool::shared());
+    give_back_freed_heap(WorkerPool::shared(), GiveBack::at_room_start);
 }
 
 // ---------------------------------------------------------------- the frame
@@ -1019,7 +1019,7 @@ void World::step_frame() {
         run_draw();
     }
     audio().update(1);
-    give_back_freed_heap(WorkerPool::shared(), pixels_worth_giving_back_in_play);
+    give_back_freed_heap(WorkerPool::shared(), GiveBack::in_play);
     ++frame_;
     clock().wait_next_frame(game_speed_);
     double now = clock().now_ms();

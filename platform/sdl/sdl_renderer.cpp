@@ -247,7 +247,7 @@ public:
         for (auto& pic : textures_) {
             // One still decoding is left alone: its worker and the bands to come name it.
             if (!pic || pic->first_use_file.empty() || !pic->unread.empty() || pic->decoding) continue;
-            note_freed_pixels(held_bytes(*pic));
+            note_freed_blocks(*pic);
             pic = unread_picture(pic->first_use_file, pic->frames);
             any = true;
         }
@@ -262,7 +262,7 @@ public:
         Picture* pic = find_live(textures_, id);
         if (!pic) return;
         if (pic->decoding && pic->unmade.empty()) decoder_.drop(id);
-        note_freed_pixels(held_bytes(*pic));
+        note_freed_blocks(*pic);
         if (pic->cells) put_together_.clear();  // its boxes are of no use now
         textures_[id].reset();
     }
@@ -550,10 +550,12 @@ private:
         waiting.frames = frames;
         return waiting;
     }
-    static std::size_t held_bytes(const Picture& pic) {
-        std::size_t bytes = pic.cells ? pic.cells->bytes() : 0;
-        for (const Band& b : pic.bands) bytes += PictureDecoder::pixel_bytes(b.area.w, b.area.h);
-        return bytes;
+    // Each block of the picture's pixels, as it is let go.
+    static void note_freed_blocks(const Picture& pic) {
+        if (pic.cells)
+            for (const SurfacePtr& s : pic.cells->sheets)
+                note_freed_pixels(static_cast<std::size_t>(s->h) * static_cast<std::size_t>(s->pitch));
+        for (const Band& b : pic.bands) note_freed_pixels(PictureDecoder::pixel_bytes(b.area.w, b.area.h));
     }
     // The texture holding all of `src` (a frame's box, from locate), with src moved into it and `corner` set to
     // where the texture lies in the picture's pixels; null when none does.
