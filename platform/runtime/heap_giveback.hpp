@@ -1,10 +1,11 @@
 #pragma once
-// A region's pictures, and the rooms' instances and maps, leave holes all over the heap when they go; the C
-// library keeps those pages resident for later, some 10 to 20 MB. Handing them back costs milliseconds of system
-// calls, so a worker does it while the frames go on, but it holds each heap's lock meanwhile: a frame that
-// allocates then waits for it (a room's first frame waited up to 11 ms). So it is done only where pictures were
-// let go, which a run that draws nothing never does: where a loading room lets go of a region's, and where play
-// lets go of a region's worth (a boss's arena making room for her pictures).
+// A drawn room's pictures, tile pieces, instances and maps leave holes all over the heap when it ends; the C
+// library keeps those pages resident for later, some 10 to 20 MB in a play room. Handing them back costs up to
+// 12 ms of system calls, so a worker does it while the frames go on, but it holds each heap's lock meanwhile and
+// a frame that allocates waits for it. A room's first frames allocate the most (its tile pieces, its pictures'
+// textures): handed back as the room started, a first frame waited up to 11 ms. So it waits until the room has
+// run a second. And it is done only where pixels were let go: a run that draws nothing has little to give back,
+// and would pay page faults for what it takes again.
 #include <cstddef>
 #include <optional>
 
@@ -12,26 +13,23 @@
 
 namespace platform {
 
-// Blocks from this size are mapped of their own (the pixel decoder sets it, for pictures of megabytes) and go back
-// to the system as they are freed: they leave no hole to give back.
-inline constexpr std::size_t mapped_block_bytes = std::size_t{256} << 10;
-
-// A block of a picture's pixels let go of.
-void note_freed_pixels(std::size_t block_bytes);
+enum class FreedPixels { picture, surface };
+// Pixels let go of since the heap was last handed back.
+void note_freed_pixels(std::size_t bytes, FreedPixels what);
 
 enum class GiveBack {
-    // A room has just started: worth it when pictures on the heap were let go (a loading room's). Large ones alone
-    // are given back already, and what little else the last room left is taken again by this one.
-    at_room_start,
-    // Within a room: worth it once a region's worth of pictures was let go since the room started.
+    // A room has run its first second: worth it once anything was let go, the last room's tile pieces included.
+    room_settled,
+    // Within a room: worth it only once a region's worth of pictures was let go (a boss's arena making room for
+    // her pictures), since the room goes on taking pages again.
     in_play,
 };
-inline constexpr std::size_t heap_pixels_worth_giving_back = std::size_t{1} << 20;
-inline constexpr std::size_t pixels_worth_giving_back_in_play = std::size_t{16} << 20;
+inline constexpr int frames_before_giving_back = 60;
+inline constexpr std::size_t pixels_worth_giving_back = std::size_t{1} << 20;
+inline constexpr std::size_t pictures_worth_giving_back_in_play = std::size_t{16} << 20;
 
 // Gives the free pages of every heap arena back to the system on a worker of `pool` when `when` finds it worth
-// it; a call while the last one still runs does nothing. At a room's start what was let go is counted from
-// nothing again either way. The job, when one was started.
+// it; a call while the last one still runs does nothing. The job, when one was started.
 std::optional<WorkerPool::JobId> give_back_freed_heap(WorkerPool& pool, GiveBack when);
 
 }  // namespace platform

@@ -94,17 +94,19 @@ void visit_tile_boxes(const TileGrid& g, const Layer& layer, const SpriteRegistr
 
 }  // namespace
 
-void TileChunks::start_room(std::size_t layer_count, Renderer& r) {
-    release(r);
-    peak_bytes_ = 0;
+void TileChunks::start_room(std::size_t layer_count) {
+    for (LayerPieces& lp : layers_)
+        for (Piece& p : lp.pieces) let_go(p);
+    peak_bytes_ = bytes_;
+    room_drawn_ = false;
     // Each layer is laid out when it is first drawn: a hidden one (a wall raised later) may never be, and a room's
     // entry frame has enough to do without.
     layers_.assign(layer_count, LayerPieces{});
 }
 
-void TileChunks::lay_out_layer(std::size_t index, const Layer& layer, const SpriteRegistry& sprites, Renderer& r) {
+void TileChunks::lay_out_layer(std::size_t index, const Layer& layer, const SpriteRegistry& sprites) {
     LayerPieces& lp = layers_[index];
-    for (Piece& p : lp.pieces) let_go(p, r);
+    for (Piece& p : lp.pieces) let_go(p);
     lp = LayerPieces{};
     lp.laid_out = true;
     std::vector<Box> boxes;
@@ -151,12 +153,21 @@ void TileChunks::lay_out_layer(std::size_t index, const Layer& layer, const Spri
 void TileChunks::draw(std::size_t index, const Layer& layer, const View& view, const SpriteRegistry& sprites,
                       Renderer& r, std::uint64_t frame) {
     if (index >= layers_.size() || !r.draws_pixels()) return;
+    if (!room_drawn_) {
+        room_drawn_ = true;
+        room_first_frame_ = frame;
+    }
+    if (frame != paint_frame_) {
+        paint_frame_ = frame;
+        painted_this_frame_ = 0;
+        if (!spares_.empty() && frame >= room_first_frame_ + spares_kept_frames) free_spare(0, r);
+    }
     LayerPieces& lp = layers_[index];
-    if (!lp.laid_out) lay_out_layer(index, layer, sprites, r);
+    if (!lp.laid_out) lay_out_layer(index, layer, sprites);
     for (const Look& l : lp.looks) {
         const SpriteInfo& s = sprites.info(l.sprite);
         if (l == Look{l.sprite, s.texture, s.frames, s.width, s.height}) continue;
-        lay_out_layer(index, layer, sprites, r);
+        lay_out_layer(index, layer, sprites);
         break;
     }
     if (lp.pieces.empty()) return;
@@ -166,10 +177,6 @@ void TileChunks::draw(std::size_t index, const Layer& layer, const View& view, c
     const int c1 = std::min(lp.columns - 1, last_cell_before(vx + view.w - lp.x0, piece_size));
     const int r0 = std::max(0, cell_of(vy - lp.y0, piece_size));
     const int r1 = std::min(lp.rows - 1, last_cell_before(vy + view.h - lp.y0, piece_size));
-    if (frame != paint_frame_) {
-        paint_frame_ = frame;
-        painted_this_frame_ = 0;
-    }
     // A piece painted before its tiles' pictures are in would keep the tiles missing.
     const bool may_paint = std::all_of(lp.looks.begin(), lp.looks.end(),
                                        [&](const Look& l) { return r.texture_ready(l.texture); });
@@ -187,8 +194,7 @@ void TileChunks::draw(std::size_t index, const Layer& layer, const View& view, c
             p.seen = frame;
             if (p.surface == no_surface && may_paint && painted_this_frame_ < pieces_painted_per_frame) {
                 ++painted_this_frame_;
-                make_room(bytes_of(p.width, p.height), r, frame);
-                paint(p, layer, sprites, r);
+                paint(p, layer, sprites, r, frame);
             }
             all_painted = all_painted && p.surface != no_surface;
             in_view.push_back(&p);
@@ -208,12 +214,11 @@ void TileChunks::draw(std::size_t index, const Layer& layer, const View& view, c
                        c_white, 1);
 }
 
-void TileChunks::paint(Piece& piece, const Layer& layer, const SpriteRegistry& sprites, Renderer& r) {
+void TileChunks::paint(Piece& piece, const Layer& layer, const SpriteRegistry& sprites, Renderer& r,
+                       std::uint64_t frame) {
     const CostTimer painting(FrameCost::tile_painting);
-    piece.surface = r.create_surface(piece.width, piece.height);
+    piece.surface = picture_for(piece.width, piece.height, r, frame);
     if (piece.surface == no_surface) return;
-    bytes_ += bytes_of(piece.width, piece.height);
-    peak_bytes_ = std::max(peak_bytes_, bytes_);
     r.set_target(piece.surface);
     r.clear_target(c_black, 0);
     draw_tiles_in(piece.left, piece.top, piece.width, piece.height, layer, sprites, r, 0, 0);
@@ -221,28 +226,53 @@ void TileChunks::paint(Piece& piece, const Layer& layer, const SpriteRegistry& s
     r.settle_surface(piece.surface);
 }
 
-void TileChunks::let_go(Piece& piece, Renderer& r) {
+void TileChunks::let_go(Piece& piece) {
     if (piece.surface == no_surface) return;
-    r.free_surface(piece.surface);
+    spares_.push_back({piece.surface, piece.width, piece.height});
     piece.surface = no_surface;
-    bytes_ -= bytes_of(piece.width, piece.height);
 }
 
-void TileChunks::make_room(std::size_t more, Renderer& r, std::uint64_t frame) {
-    while (bytes_ + more > byte_budget) {
+void TileChunks::free_spare(std::size_t index, Renderer& r) {
+    const Spare spare = spares_[index];
+    spares_.erase(spares_.begin() + static_cast<std::ptrdiff_t>(index));
+    r.free_surface(spare.surface);
+    bytes_ -= bytes_of(spare.width, spare.height);
+}
+
+SurfaceId TileChunks::picture_for(int w, int h, Renderer& r, std::uint64_t frame) {
+    const std::size_t more = bytes_of(w, h);
+    for (;;) {
+        const auto spare = std::find_if(spares_.begin(), spares_.end(),
+                                        [&](const Spare& s) { return s.width == w && s.height == h; });
+        if (spare != spares_.end()) {
+            const SurfaceId surface = spare->surface;
+            spares_.erase(spare);
+            return surface;
+        }
+        if (bytes_ + more <= byte_budget) break;
+        if (!spares_.empty()) {
+            free_spare(0, r);
+            continue;
+        }
         Piece* oldest = nullptr;
         for (LayerPieces& lp : layers_)
             for (Piece& p : lp.pieces)
                 if (p.surface != no_surface && p.seen < frame && (!oldest || p.seen < oldest->seen)) oldest = &p;
-        if (!oldest) return;  // everything held is in view
-        let_go(*oldest, r);
+        if (!oldest) break;  // everything held is in view
+        let_go(*oldest);
     }
+    const SurfaceId surface = r.create_surface(w, h);
+    if (surface == no_surface) return no_surface;
+    bytes_ += more;
+    peak_bytes_ = std::max(peak_bytes_, bytes_);
+    return surface;
 }
 
 void TileChunks::release(Renderer& r) {
     for (LayerPieces& lp : layers_)
-        for (Piece& p : lp.pieces) let_go(p, r);
+        for (Piece& p : lp.pieces) let_go(p);
     layers_.clear();
+    while (!spares_.empty()) free_spare(spares_.size() - 1, r);
 }
 
 int TileChunks::pictures() const {

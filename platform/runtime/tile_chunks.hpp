@@ -25,24 +25,29 @@ public:
     // Painting a piece costs a few ms: a room's first frame shows a dozen or more, and a walk brings a row of them
     // into view at once. Pieces beyond these in a frame wait for the next frames, their tiles drawn one by one.
     static constexpr int pieces_painted_per_frame = 2;
+    // A piece let go keeps its picture as a spare, for the next piece of its size: most are whole squares, and a
+    // new picture of a megabyte is a page fault per 4 kB, freeing one a system call. The last room's pieces are
+    // the next one's spares; those not taken in its first second are let go, one a frame.
+    static constexpr int spares_kept_frames = 60;
 
     TileChunks() = default;
     TileChunks(const TileChunks&) = delete;
     TileChunks& operator=(const TileChunks&) = delete;
 
-    // Lets go of the pictures of the room before; each of the room's `layer_count` layers is laid out in pieces
-    // when first drawn.
-    void start_room(std::size_t layer_count, Renderer& r);
+    // Keeps the pictures of the room before as spares; each of the room's `layer_count` layers is laid out in
+    // pieces when first drawn.
+    void start_room(std::size_t layer_count);
     // Draws the pieces of layer `index` that the view shows, drawing first those not drawn yet.
     void draw(std::size_t index, const Layer& layer, const View& view, const SpriteRegistry& sprites, Renderer& r,
               std::uint64_t frame);
     void release(Renderer& r);
 
-    // Bytes of the pictures held now, and the most held since the pieces were laid out.
+    // Bytes of the pictures held now, spares included, and the most held since the room started.
     std::size_t bytes() const { return bytes_; }
     std::size_t peak_bytes() const { return peak_bytes_; }
-    // Pieces with a picture now.
+    // Pieces with a picture now, and spare pictures.
     int pictures() const;
+    int spares() const { return static_cast<int>(spares_.size()); }
 
 private:
     struct Piece {
@@ -65,13 +70,24 @@ private:
         bool laid_out = false;
     };
 
-    void lay_out_layer(std::size_t index, const Layer& layer, const SpriteRegistry& sprites, Renderer& r);
-    void paint(Piece& piece, const Layer& layer, const SpriteRegistry& sprites, Renderer& r);
-    void let_go(Piece& piece, Renderer& r);
-    // Lets go of pieces not drawn this frame, least recently seen first, until `more` bytes fit the budget.
-    void make_room(std::size_t more, Renderer& r, std::uint64_t frame);
+    void lay_out_layer(std::size_t index, const Layer& layer, const SpriteRegistry& sprites);
+    struct Spare {
+        SurfaceId surface = no_surface;
+        int width = 0, height = 0;
+    };
+
+    void paint(Piece& piece, const Layer& layer, const SpriteRegistry& sprites, Renderer& r, std::uint64_t frame);
+    // Moves the piece's picture to the spares.
+    void let_go(Piece& piece);
+    void free_spare(std::size_t index, Renderer& r);
+    // A picture for a piece of w x h: a spare of that size, else a new one, after letting go of spares and then
+    // of pieces not drawn this frame (least recently seen first) until it fits the budget.
+    SurfaceId picture_for(int w, int h, Renderer& r, std::uint64_t frame);
 
     std::vector<LayerPieces> layers_;
+    std::vector<Spare> spares_;  // the oldest first
+    std::uint64_t room_first_frame_ = 0;
+    bool room_drawn_ = false;  // room_first_frame_ is known
     std::size_t bytes_ = 0, peak_bytes_ = 0;
     std::uint64_t paint_frame_ = ~std::uint64_t{0};  // the frame painted_this_frame_ counts for
     int painted_this_frame_ = 0;

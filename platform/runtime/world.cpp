@@ -771,7 +771,7 @@ void World::enter_room(const std::string& room_to_enter) {
         }
         layers_.push_back(std::move(l));
     }
-    tile_chunks_.start_room(layers_.size(), renderer());
+    tile_chunks_.start_room(layers_.size());
     for (const auto& u : impl_->order) {
         Instance* p = u.get();
         if (p->layer >= 0 && static_cast<size_t>(p->layer) < old_layer_names.size())
@@ -813,7 +813,7 @@ void World::enter_room(const std::string& room_to_enter) {
         if (p->alive_ && p->active_) p->on_room_start();
     }
     sweep();
-    give_back_freed_heap(WorkerPool::shared(), GiveBack::at_room_start);
+    frames_in_room_ = 0;
 }
 
 // ---------------------------------------------------------------- the frame
@@ -1019,7 +1019,12 @@ void World::step_frame() {
         run_draw();
     }
     audio().update(1);
-    give_back_freed_heap(WorkerPool::shared(), GiveBack::in_play);
+    // Nothing is handed back in a room's first second: its first frames take the most from the heap.
+    if (frames_in_room_ <= frames_before_giving_back) ++frames_in_room_;
+    if (frames_in_room_ >= frames_before_giving_back)
+        give_back_freed_heap(WorkerPool::shared(), frames_in_room_ == frames_before_giving_back
+                                                       ? GiveBack::room_settled
+                                                       : GiveBack::in_play);
     ++frame_;
     clock().wait_next_frame(game_speed_);
     double now = clock().now_ms();

@@ -267,6 +267,7 @@ private:
     View view_;
     double game_speed_ = 60;
     std::uint64_t frame_ = 0;
+    int frames_in_room_ = 0;  // frames run since the room started
     double fps_measured_ = 60;
     double last_frame_ms_ = 0;
     bool drawing_gui_ = false;

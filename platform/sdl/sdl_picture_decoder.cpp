@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "platform/gfx/png_check.hpp"
-#include "platform/runtime/heap_giveback.hpp"
 #include "platform/sdl/trimmed_png.hpp"
 
 #ifdef __GLIBC__
@@ -21,7 +20,7 @@ namespace {
 void map_pixel_buffers_of_their_own() {
 #ifdef __GLIBC__
     static std::once_flag once;
-    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, static_cast<int>(mapped_block_bytes)); });
+    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 256 * 1024); });
 #endif
 }
 

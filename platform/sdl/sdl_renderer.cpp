@@ -247,7 +247,7 @@ public:
         for (auto& pic : textures_) {
             // One still decoding is left alone: its worker and the bands to come name it.
             if (!pic || pic->first_use_file.empty() || !pic->unread.empty() || pic->decoding) continue;
-            note_freed_blocks(*pic);
+            note_freed_pixels(held_bytes(*pic), FreedPixels::picture);
             pic = unread_picture(pic->first_use_file, pic->frames);
             any = true;
         }
@@ -262,7 +262,7 @@ public:
         Picture* pic = find_live(textures_, id);
         if (!pic) return;
         if (pic->decoding && pic->unmade.empty()) decoder_.drop(id);
-        note_freed_blocks(*pic);
+        note_freed_pixels(held_bytes(*pic), FreedPixels::picture);
         if (pic->cells) put_together_.clear();  // its boxes are of no use now
         textures_[id].reset();
     }
@@ -453,9 +453,7 @@ public:
     void free_surface(SurfaceId id) override {
         if (!find_live(surfaces_, id)) return;
         if (target_ == id) reset_target();
-        // Not counted as pixels to give back: surfaces are tile pieces, most of them blocks mapped of their own
-        // that go back as they are freed. Counted, every room change handed the heap back, and the next room's
-        // first frame waited up to 11 ms on the heap's lock for the worker doing it.
+        note_freed_pixels(PictureDecoder::pixel_bytes(surfaces_[id]->w, surfaces_[id]->h), FreedPixels::surface);
         surfaces_[id].reset();
     }
     void set_target(SurfaceId id) override {
@@ -550,12 +548,10 @@ private:
         waiting.frames = frames;
         return waiting;
     }
-    // Each block of the picture's pixels, as it is let go.
-    static void note_freed_blocks(const Picture& pic) {
-        if (pic.cells)
-            for (const SurfacePtr& s : pic.cells->sheets)
-                note_freed_pixels(static_cast<std::size_t>(s->h) * static_cast<std::size_t>(s->pitch));
-        for (const Band& b : pic.bands) note_freed_pixels(PictureDecoder::pixel_bytes(b.area.w, b.area.h));
+    static std::size_t held_bytes(const Picture& pic) {
+        std::size_t bytes = pic.cells ? pic.cells->bytes() : 0;
+        for (const Band& b : pic.bands) bytes += PictureDecoder::pixel_bytes(b.area.w, b.area.h);
+        return bytes;
     }
     // The texture holding all of `src` (a frame's box, from locate), with src moved into it and `corner` set to
     // where the texture lies in the picture's pixels; null when none does.

@@ -1,8 +1,7 @@
-// The heap is handed back only after pixels on it were let go: a run that draws nothing would pay page faults at
-// every room entry for nothing to give back, and a frame allocating meanwhile waits for the heap's lock.
+// The heap is handed back only after pixels were let go: a run that draws nothing would pay page faults for
+// nothing to give back, and a frame allocating meanwhile waits for the heap's lock.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -19,38 +18,33 @@ TEST(HeapGiveBack, StartsOnlyOnceEnoughPixelsWereLetGoSinceTheLastTime) {
         if (job) pool.wait(*job);
         return job.has_value();
     };
-    (void)give_back(GiveBack::in_play);  // whatever the process let go before
-    (void)give_back(GiveBack::at_room_start);
-    constexpr GiveBack room_start = GiveBack::at_room_start, play = GiveBack::in_play;
-    constexpr std::size_t at_room_start = heap_pixels_worth_giving_back, in_play = pixels_worth_giving_back_in_play;
-    constexpr std::size_t on_heap = mapped_block_bytes / 4, mapped = mapped_block_bytes;
+    (void)give_back(GiveBack::room_settled);  // whatever the process let go before
+    constexpr GiveBack settled = GiveBack::room_settled, play = GiveBack::in_play;
+    constexpr FreedPixels picture = FreedPixels::picture, surface = FreedPixels::surface;
+    constexpr std::size_t room = pixels_worth_giving_back, in_play = pictures_worth_giving_back_in_play;
     struct Step {
         const char* what;
-        std::size_t freed;  // in blocks of block_bytes, the last one what is left over
-        std::size_t block_bytes;
+        std::size_t freed;
+        FreedPixels of;
         GiveBack when;
         bool started;
     };
     const Step steps[] = {
-        {"nothing let go", 0, on_heap, room_start, false},
-        {"a little", at_room_start / 4, on_heap, play, false},
-        {"a little more, still short", at_room_start / 2, on_heap, play, false},
-        {"the rest of the way", at_room_start / 4, on_heap, room_start, true},
-        {"counted from nothing again", at_room_start - 1, on_heap, room_start, false},
-        {"what the room before let go is not counted on", 1, on_heap, room_start, false},
-        {"a loading room's small pictures", 16 * at_room_start, on_heap, room_start, true},
-        {"large pictures, each gone as it was freed", 64 * at_room_start, mapped, room_start, false},
-        {"a room's pictures, in play", in_play / 2, on_heap, play, false},
-        {"half a region's, in play", in_play / 4, mapped, play, false},
-        {"a region's pictures, in play, however large", in_play / 4, mapped, play, true},
-        {"counted from nothing again in play", in_play - 1, mapped, play, false},
-        {"a room's start counts what play let go only on the heap", 0, on_heap, room_start, false},
-        {"nor after it", in_play / 2, mapped, play, false},
+        {"nothing let go", 0, picture, settled, false},
+        {"a little", room / 4, surface, settled, false},
+        {"a little more, still short", room / 2, picture, settled, false},
+        {"the rest of the way", room / 4, surface, settled, true},
+        {"counted from nothing again", room - 1, picture, settled, false},
+        {"the last room's tile pieces", 16 * room, surface, settled, true},
+        {"a room's pictures, in play", in_play / 2, picture, play, false},
+        {"tile pieces let go while walking, in play", 2 * in_play, surface, play, false},
+        {"a region's pictures, in play", in_play / 2, picture, play, true},
+        {"counted from nothing again in play", in_play - 1, picture, play, false},
+        {"the next room's second gives back what play held on to", 0, picture, settled, true},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
-        for (std::size_t left = s.freed; left > 0; left -= std::min(left, s.block_bytes))
-            note_freed_pixels(std::min(left, s.block_bytes));
+        note_freed_pixels(s.freed, s.of);
         EXPECT_EQ(give_back(s.when), s.started);
     }
 }

@@ -491,16 +491,46 @@ TEST(TileLayers, PiecesHeldStayWithinTheirBudgetAndGoWithTheRoom) {
     tw.frame_at(columns * 32 - 1024, 64);
     EXPECT_EQ(tw.tiles_painted(), 0) << "the last pieces seen are still held";
 
-    // Another room lets every piece go; so does the world's end.
+    // Another room keeps them as spares for its first second, within the budget, then lets them go; so does the
+    // world's end.
     tw.set_room(4, 2, {1, 1, 0, 0, 0, 0, 0, 0});
     tw.world->goto_room("ro_tiles");
+    tw.frame_at(0, 0);  // the room changes at the frame's end
     tw.frame_at(0, 0);
-    tw.frame_at(0, 0);
+    EXPECT_EQ(tw.world->tile_chunks().pictures(), 1);
+    EXPECT_GT(tw.world->tile_chunks().spares(), 0);
+    EXPECT_LE(tw.world->tile_chunks().bytes(), TileChunks::byte_budget);
+    for (int frame = 0; frame < TileChunks::spares_kept_frames + 40; ++frame) tw.frame_at(0, 0);
+    EXPECT_EQ(tw.world->tile_chunks().spares(), 0);
     EXPECT_EQ(tw.world->tile_chunks().pictures(), 1);
     EXPECT_EQ(tw.world->tile_chunks().bytes(), size_t{64 * 32 * 4});
     EXPECT_EQ(tw.log.into.size(), 1u);
     tw.world.reset();
     EXPECT_TRUE(tw.log.into.empty());
+}
+
+// A piece let go lends its picture to the next piece of its size, in this room or the next: painting it then
+// makes no new picture. Each is cleared first: what the next piece shows is only its own tiles.
+TEST(TileLayers, PiecesLetGoLendTheirPicturesToTheNextOfTheirSize) {
+    const int columns = 80, rows = 40;
+    TileWorld tw(columns, rows, std::vector<std::uint32_t>(columns * rows, 1));
+    for (int frame = 0; frame < 4; ++frame) tw.frame_at(100, 50);
+    const int painted = tw.world->tile_chunks().pictures();
+    ASSERT_EQ(painted, 6);
+    ASSERT_EQ(tw.log.surfaces_made, painted);
+    const auto shown_first = tw.log.screen().size();
+
+    std::vector<std::uint32_t> other(columns * rows, 2);
+    tw.set_room(columns, rows, other);
+    tw.world->goto_room("ro_tiles");
+    for (int frame = 0; frame < 5; ++frame) tw.frame_at(100, 50);
+    EXPECT_EQ(tw.world->tile_chunks().pictures(), painted);
+    EXPECT_EQ(tw.world->tile_chunks().spares(), 0);
+    EXPECT_EQ(tw.log.surfaces_made, painted) << "every piece painted into a spare";
+    const auto shown = tw.log.screen();
+    EXPECT_EQ(shown.size(), shown_first);
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](const test_support::Drawn& d) { return d.frame == 1; }))
+        << "only the new room's tiles (frame 1 of the tileset), none of the last room's";
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ public:
     platform::SurfaceId create_surface(int w, int h) override {
         const platform::SurfaceId id = inner_->create_surface(w, h);
         if (id != platform::no_surface) into[id] = {};
+        ++surfaces_made;
         return id;
     }
     void free_surface(platform::SurfaceId id) override {
@@ -98,6 +99,7 @@ public:
 
     // Every live surface with what was drawn into it since it was last cleared, whichever frame that was.
     std::map<platform::SurfaceId, std::vector<Drawn>> into;
+    int surfaces_made = 0;
 
     // This frame's draws onto the screen, each surface drawn at 1:1 giving way to what it holds, moved to its place.
     std::vector<Drawn> screen() const {
