@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <tuple>
@@ -19,6 +20,7 @@
 #include "platform/gfx/png_check.hpp"
 #include "platform/runtime/frame_costs.hpp"
 #include "platform/runtime/heap_giveback.hpp"
+#include "platform/runtime/worker_pool.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/kept_turned.hpp"
 #include "platform/sdl/picture_bands.hpp"
@@ -248,6 +250,7 @@ public:
             // One still decoding is left alone: its worker and the bands to come name it.
             if (!pic || pic->first_use_file.empty() || !pic->unread.empty() || pic->decoding) continue;
             note_freed_pixels(held_bytes(*pic), FreedPixels::picture);
+            free_cells_on_worker(*pic);
             pic = unread_picture(pic->first_use_file, pic->frames);
             any = true;
         }
@@ -264,6 +267,7 @@ public:
         if (pic->decoding && pic->unmade.empty()) decoder_.drop(id);
         note_freed_pixels(held_bytes(*pic), FreedPixels::picture);
         if (pic->cells) put_together_.clear();  // its boxes are of no use now
+        free_cells_on_worker(*pic);
         textures_[id].reset();
     }
     bool texture_ready(TextureId id) const override {
@@ -547,6 +551,15 @@ private:
         waiting.first_use_file = png_path;
         waiting.frames = frames;
         return waiting;
+    }
+    // A large strip's cells are megabytes, and handing them back to the system takes milliseconds (8 ms for a
+    // boss's pictures as her arena is left): a worker frees them. Nothing draws from them directly, boxes are
+    // copied out of them, so nothing else holds them.
+    static void free_cells_on_worker(Picture& pic) {
+        if (!pic.cells || pic.cells->sheets.empty()) return;
+        auto sheets = std::make_shared<std::vector<SurfacePtr>>(std::move(pic.cells->sheets));
+        pic.cells->sheets.clear();
+        WorkerPool::shared().submit([sheets] { sheets->clear(); });
     }
     static std::size_t held_bytes(const Picture& pic) {
         std::size_t bytes = pic.cells ? pic.cells->bytes() : 0;
