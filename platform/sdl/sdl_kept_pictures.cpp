@@ -141,28 +141,6 @@ TexturePtr make_turned_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect
     return drawn ? std::move(made) : nullptr;
 }
 
-TexturePtr make_colour_strip(SDL_Renderer* r, Uint32 format, int w, int h, SDL_Color colour) {
-    TexturePtr strip{SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, w, h)};
-    SDL_PixelFormat* f = strip ? SDL_AllocFormat(format) : nullptr;
-    if (!f) return nullptr;
-    const Uint32 pixel = SDL_MapRGB(f, colour.r, colour.g, colour.b);
-    SDL_FreeFormat(f);
-    const std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), pixel);
-    if (SDL_UpdateTexture(strip.get(), nullptr, pixels.data(), w * 4) != 0) return nullptr;
-    SDL_SetTextureBlendMode(strip.get(), SDL_BLENDMODE_BLEND);
-    return strip;
-}
-
-Uint32 opaque_twin(Uint32 format) {
-    switch (format) {
-        case SDL_PIXELFORMAT_ABGR8888:
-        case SDL_PIXELFORMAT_BGR888: return SDL_PIXELFORMAT_BGR888;
-        case SDL_PIXELFORMAT_ARGB8888:
-        case SDL_PIXELFORMAT_RGB888: return SDL_PIXELFORMAT_RGB888;
-        default: return 0;
-    }
-}
-
 std::uint64_t FrameKey::hash() const {
     std::uint64_t sum = 14695981039346656037ull;
     for (const std::uint32_t v : {static_cast<std::uint32_t>(id), static_cast<std::uint32_t>(silhouette),

@@ -1,7 +1,7 @@
 #pragma once
 // Pictures the software renderer makes once to draw again as plain copies: an outlined line over its copies, a
-// frame scaled, mirrored and tinted as it is drawn, a strip of one colour for translucent fills. Each is drawn
-// into a texture the way the renderer would draw it on the screen, so that copying it looks the same.
+// frame scaled, mirrored and tinted as it is drawn. Each is drawn into a texture the way the renderer would draw it
+// on the screen, so that copying it looks the same.
 #include <SDL.h>
 
 #include <array>
@@ -43,13 +43,6 @@ TexturePtr make_frame_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect&
 // renderer makes them before it blends. Null when it cannot be made.
 TexturePtr make_turned_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const TurnedLook& look,
                                SDL_RendererFlip mirror, SDL_Color tint);
-
-// A w x h picture of one opaque colour in `format`, to blend at an opacity. Null when it cannot be made.
-TexturePtr make_colour_strip(SDL_Renderer* r, Uint32 format, int w, int h, SDL_Color colour);
-
-// The format without alpha whose pixels sit where those of `format` do, so that blending one over the other takes
-// the software renderer's quick path; 0 when there is none.
-Uint32 opaque_twin(Uint32 format);
 
 // What a kept frame is kept under.
 struct FrameKey {

@@ -23,6 +23,7 @@
 #include "platform/runtime/worker_pool.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/kept_turned.hpp"
+#include "platform/sdl/blended_fill.hpp"
 #include "platform/sdl/picture_bands.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sdl/sdl_kept_pictures.hpp"
@@ -40,12 +41,9 @@ namespace {
 // Text pictures are a few kB each; the budgets hold every label of a busy screen with room to spare.
 constexpr TextureBudget text_line_budget{512, 8u << 20};
 constexpr TextureBudget outline_budget{256, 8u << 20};
-// Translucent fills at least this large are blended from a kept opaque strip of their colour: the software
-// renderer blends a picture with one opacity several times faster than it fills, and the pixels differ by
-// rounding at most. A few colours cover the game's veils and flashes.
-constexpr int fill_strip_h = 64;
-constexpr long min_strip_fill_area = 64L * 64;
-constexpr TextureBudget fill_strip_budget{4, 2u << 20};
+// Translucent fills at least this large are blended into the canvas by the renderer itself, as SDL blends an
+// opaque picture at one opacity: several times faster than SDL's fill, the pixels differing by rounding at most.
+constexpr long min_blended_fill_area = 64L * 64;
 // Scaled or mirrored frames drawn by the software renderer are scaled anew each time, through temporary
 // pictures; frames up to this size are kept at the size drawn, so that drawing them is a plain copy.
 constexpr int max_kept_frame_area = 256 * 256;
@@ -128,7 +126,6 @@ public:
         : window_(std::move(window)), canvas_(std::move(canvas)), r_(std::move(renderer)),
           waits_for_pictures_(first_draw == FirstDraw::waits) {
         if (canvas_) {
-            last_frame_.reset(SDL_CreateRGBSurfaceWithFormat(0, canvas_->w, canvas_->h, 32, SDL_PIXELFORMAT_RGBA32));
             SDL_SetSurfaceBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
             set_logical_size(canvas_->w, canvas_->h);
         } else {
@@ -157,7 +154,7 @@ public:
             if (s) held.surfaces += texture_bytes(s->tex.get());
         held.kept = text_.use().bytes + outlines_.use().bytes + kept_frames_.use().bytes +
                     kept_large_frames_.use().bytes + kept_turned_.use().bytes + put_together_.use().bytes +
-                    fill_strips_.use().bytes + texture_bytes(scratch_tinted_.get()) +
+                    texture_bytes(scratch_tinted_.get()) +
                     texture_bytes(scratch_scaled_.get()) + texture_bytes(scratch_line_.get());
         held.decoding_bytes = decoder_.pixels_in_hand();
         return held;
@@ -167,7 +164,6 @@ public:
         if (w <= 0 || h <= 0) return;
         logical_w_ = w;
         logical_h_ = h;
-        fill_strips_.clear();  // as wide as the view
         with_default_target([&] { SDL_RenderSetLogicalSize(r_.get(), w, h); });
     }
     int logical_width() const override { return logical_w_; }
@@ -176,6 +172,7 @@ public:
     void begin_frame(Color clear) override {
         reset_target();
         kept_made_ = 0;
+        have_frame_ = false;
         // Clear whole output black (the letterbox bars), then the view in the game's colour. A canvas the view
         // fills has no bars.
         SDL_SetRenderDrawBlendMode(r_.get(), SDL_BLENDMODE_NONE);
@@ -194,7 +191,7 @@ public:
         reset_target();
         if (canvas_) {
             SDL_RenderFlush(r_.get());
-            if (last_frame_) have_frame_ = SDL_BlitSurface(canvas_.get(), nullptr, last_frame_.get(), nullptr) == 0;
+            have_frame_ = true;
         } else {
             SDL_RenderPresent(r_.get());
         }
@@ -342,7 +339,7 @@ public:
                              static_cast<float>(std::abs(x2 - x1)), static_cast<float>(std::abs(y2 - y1))};
         if (outline)
             SDL_RenderDrawRectF(r_.get(), &rect);
-        else if (!fill_from_strip(rect, color, alpha))
+        else if (!fill_blended(rect, color, alpha))
             fill(alpha, [&] { SDL_RenderFillRectF(r_.get(), &rect); });
     }
     void draw_rect_gradient(double x1, double y1, double x2, double y2, Color c1, Color c2, Color c3, Color c4,
@@ -519,7 +516,7 @@ public:
     }
 
     bool save_screenshot(const std::string& png_path) override {
-        return have_frame_ && IMG_SavePNG(last_frame_.get(), png_path.c_str()) == 0;
+        return have_frame_ && IMG_SavePNG(canvas_.get(), png_path.c_str()) == 0;
     }
 
 private:
@@ -1194,11 +1191,13 @@ private:
                                      std::max(h, kept_h)));
         return kept.get();
     }
-    // A translucent fill of whole pixels on the screen, blended from the kept strip of its colour; false when it
-    // must be filled as it is.
-    bool fill_from_strip(const SDL_FRect& rect, Color color, double alpha) {
+    // A translucent fill of whole pixels on the view, blended into the canvas by hand; false when it must be filled
+    // as it is.
+    bool fill_blended(const SDL_FRect& rect, Color color, double alpha) {
         const Uint8 a = alpha_byte(alpha);
-        if (!fill_format_ || target_ != no_surface || blend_ != BlendMode::normal || a == 0 || a == 255) return false;
+        if (!canvas_ || target_ != no_surface || blend_ != BlendMode::normal || a == 0 || a == 255 ||
+            canvas_->w != logical_w_ || canvas_->h != logical_h_ || canvas_->format->format != SDL_PIXELFORMAT_RGBA32)
+            return false;
         float sx = 0, sy = 0;
         SDL_RenderGetScale(r_.get(), &sx, &sy);
         if (sx != 1 || sy != 1) return false;
@@ -1209,23 +1208,10 @@ private:
         const int left = static_cast<int>(x1), top = static_cast<int>(y1);
         const int w = static_cast<int>(x2) - left, h = static_cast<int>(y2) - top;
         if (w <= 0 || h <= 0) return true;
-        if (static_cast<long>(w) * h < min_strip_fill_area) return false;
-        SDL_Texture* strip = fill_strip(color);
-        if (!strip) return false;
-        SDL_SetTextureAlphaMod(strip, a);
-        for (int y = top; y < top + h; y += fill_strip_h) {
-            const SDL_Rect src{0, 0, w, std::min(fill_strip_h, top + h - y)};
-            const SDL_Rect dst{left, y, src.w, src.h};
-            SDL_RenderCopy(r_.get(), strip, &src, &dst);
-        }
+        if (static_cast<long>(w) * h < min_blended_fill_area) return false;
+        SDL_RenderFlush(r_.get());
+        blend_fill(*canvas_, {left, top, w, h}, sdl_color(color, 1), a);
         return true;
-    }
-    SDL_Texture* fill_strip(Color color) {
-        if (TexturePtr* kept = fill_strips_.find(color)) return kept->get();
-        TexturePtr strip = make_colour_strip(r_.get(), fill_format_, logical_w_, fill_strip_h, sdl_color(color, 1));
-        if (!strip) return nullptr;
-        const std::size_t bytes = static_cast<std::size_t>(logical_w_) * fill_strip_h * 4;
-        return fill_strips_.add(color, std::move(strip), bytes).get();
     }
 
     void quad(SDL_Texture* tex, const QuadCorners& at, const std::array<SDL_Color, 4>& colours) {
@@ -1235,7 +1221,8 @@ private:
     // Declared in the order they are made: everything the renderer made is destroyed before it.
     WindowPtr window_;
     SurfacePtr canvas_;      // offscreen only: the pixels the software renderer draws into
-    SurfacePtr last_frame_;  // offscreen only: a copy of the last finished frame
+    // Offscreen only: the canvas holds a finished frame, from its end to the next frame's start. Not copied aside:
+    // copying the view took some 0.3 ms at every frame's end, and 2.3 MB.
     bool have_frame_ = false;
     RendererPtr r_;
     int logical_w_ = 1024, logical_h_ = 576;
@@ -1257,9 +1244,6 @@ private:
     std::vector<Uint8> settle_pixels_;  // reused: read back from surfaces and outlines as they settle
     std::vector<QuadCorners> outline_corners_;  // reused from outline to outline
     const bool software_ = is_software(r_.get());
-    // Only on a software canvas of known format: elsewhere a fill is as quick as any picture.
-    const Uint32 fill_format_ = canvas_ ? opaque_twin(canvas_->format->format) : 0;
-    KeptTextures<Color, TexturePtr, std::less<>> fill_strips_{fill_strip_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_frames_{kept_frame_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_large_frames_{kept_large_frame_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_turned_{kept_turned_budget};

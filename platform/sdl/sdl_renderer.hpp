@@ -34,7 +34,7 @@ public:
         int pictures_count = 0;
         std::size_t silhouettes = 0;  // their white-flash copies
         std::size_t surfaces = 0;     // drawing surfaces (the tile pieces among them)
-        std::size_t kept = 0;         // lines, outlines, kept frames, turned frames, fill strips, scratch pictures
+        std::size_t kept = 0;         // lines, outlines, kept frames, turned frames, scratch pictures
         int decoding = 0;             // pictures whose decode is not made into a texture yet
         std::size_t decoding_bytes = 0;  // what their decodes count against the decoder's budget (untrimmed)
     };
@@ -51,7 +51,8 @@ enum class FirstDraw {
 // keeps its own time. Its draws take the pictures that are ready. Null (with SDL_GetError set) when the window or
 // its renderer cannot be made.
 std::unique_ptr<SdlRenderer> make_window_renderer(const std::string& title, int window_w, int window_h);
-// The software renderer on a w x h RGBA surface; needs no display. save_screenshot writes the last frame.
+// The software renderer on a w x h RGBA surface; needs no display. save_screenshot writes the last frame, between
+// the end of a frame and the start of the next (none while one is drawn).
 std::unique_ptr<SdlRenderer> make_offscreen_renderer(int w, int h, FirstDraw first_draw = FirstDraw::waits);
 
 }  // namespace platform::sdl

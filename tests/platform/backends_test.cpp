@@ -330,6 +330,20 @@ TEST_F(OffscreenRendererTest, NoScreenshotBeforeAFrameEnds) {
     EXPECT_FALSE(renderer->save_screenshot(temp_file("early.png").string()));
 }
 
+// The screenshot is the canvas itself between frames: none while the next frame is drawn over it.
+TEST_F(OffscreenRendererTest, AScreenshotIsTheLastFinishedFrameAndNoneWhileOneIsDrawn) {
+    const Rgb colours[] = {{200, 30, 40}, {10, 220, 90}};
+    for (const Rgb& c : colours) {
+        renderer->begin_frame(make_color_rgb(c.r, c.g, c.b));
+        renderer->draw_rect(0, 0, 10, 10, c_white, 1, false);
+        EXPECT_FALSE(renderer->save_screenshot(temp_file("drawing.png").string()));
+        capture();
+        ASSERT_FALSE(HasFatalFailure());
+        expect_near(at(500, 300), c, 0, "the frame's colour");
+        expect_near(at(5, 5), Rgb{255, 255, 255}, 0, "what was drawn over it");
+    }
+}
+
 TEST_F(OffscreenRendererTest, DrawsShapesAndSpritesWhereAndHowAsked) {
     const TextureId strip = load_strip();
     ASSERT_NE(strip, no_texture);

@@ -4,20 +4,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <random>
 #include <vector>
 
 #include "platform/sdl/tinted_copies.hpp"
+#include "tests/support/sdl_surfaces.hpp"
 
 namespace {
 
 using platform::sdl::Texels;
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using test_support::Surface;
 
 // Random texels (some rows clear, some pixels clear or opaque) over a random backdrop, blended at places that cut
 // them at every edge of the surface, in tints that change the colour, the opacity or both.
@@ -56,11 +53,7 @@ TEST(TintedCopies, BlendAsSdlBlitsATintedCopy) {
             ASSERT_EQ(SDL_BlitSurface(source.get(), nullptr, by_sdl.get(), &dst), 0) << SDL_GetError();
             platform::sdl::blend_tinted(*ours, texels, at, tint);
 
-            const auto* a = static_cast<const Uint8*>(by_sdl->pixels);
-            const auto* b = static_cast<const Uint8*>(ours->pixels);
-            int differing = 0;
-            for (int i = 0; i < by_sdl->pitch * surface_h; ++i) differing += a[i] != b[i];
-            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(test_support::differing_bytes(*by_sdl, *ours), 0);
         }
 }
 
