@@ -98,7 +98,7 @@ void TileChunks::start_room(std::size_t layer_count) {
     for (LayerPieces& lp : layers_)
         for (Piece& p : lp.pieces) let_go(p);
     peak_bytes_ = bytes_;
-    room_drawn_ = false;
+    frames_drawn_in_room_ = 0;
     // Each layer is laid out when it is first drawn: a hidden one (a wall raised later) may never be, and a room's
     // entry frame has enough to do without.
     layers_.assign(layer_count, LayerPieces{});
@@ -153,14 +153,11 @@ void TileChunks::lay_out_layer(std::size_t index, const Layer& layer, const Spri
 void TileChunks::draw(std::size_t index, const Layer& layer, const View& view, const SpriteRegistry& sprites,
                       Renderer& r, std::uint64_t frame) {
     if (index >= layers_.size() || !r.draws_pixels()) return;
-    if (!room_drawn_) {
-        room_drawn_ = true;
-        room_first_frame_ = frame;
-    }
     if (frame != paint_frame_) {
         paint_frame_ = frame;
         painted_this_frame_ = 0;
-        if (!spares_.empty() && frame >= room_first_frame_ + spares_kept_frames) free_spare(0, r);
+        if (frames_drawn_in_room_ < spares_kept_frames) ++frames_drawn_in_room_;
+        else if (!spares_.empty()) free_spare(0, r);
     }
     LayerPieces& lp = layers_[index];
     if (!lp.laid_out) lay_out_layer(index, layer, sprites);

@@ -45,7 +45,7 @@ public:
     // Bytes of the pictures held now, spares included, and the most held since the room started.
     std::size_t bytes() const { return bytes_; }
     std::size_t peak_bytes() const { return peak_bytes_; }
-    // Pieces with a picture now, and spare pictures.
+    // Pieces with a picture now, and the spare pictures held besides.
     int pictures() const;
     int spares() const { return static_cast<int>(spares_.size()); }
 
@@ -86,8 +86,7 @@ private:
 
     std::vector<LayerPieces> layers_;
     std::vector<Spare> spares_;  // the oldest first
-    std::uint64_t room_first_frame_ = 0;
-    bool room_drawn_ = false;  // room_first_frame_ is known
+    int frames_drawn_in_room_ = 0;  // up to spares_kept_frames
     std::size_t bytes_ = 0, peak_bytes_ = 0;
     std::uint64_t paint_frame_ = ~std::uint64_t{0};  // the frame painted_this_frame_ counts for
     int painted_this_frame_ = 0;
