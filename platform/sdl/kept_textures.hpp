@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace platform::sdl {
@@ -61,6 +62,15 @@ public:
         use_.count = items_.size();
         use_.bytes += bytes;
         return items_.front().value;
+    }
+    // Takes out the value drawn least recently when one more of `bytes` would not fit beside what is kept, so that
+    // what it holds can be used again; nothing when it would fit.
+    std::optional<Value> take_least_recent_if_full(std::size_t bytes) {
+        if (items_.empty() || (items_.size() + 1 <= budget_.count && use_.bytes + bytes <= budget_.bytes))
+            return std::nullopt;
+        std::optional<Value> taken{std::move(items_.back().value)};
+        drop(index_.find(items_.back().key));
+        return taken;
     }
     void clear() {
         index_.clear();

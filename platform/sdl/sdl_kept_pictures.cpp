@@ -102,19 +102,33 @@ bool draw_tinted_then_scaled(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& 
     return SDL_UpdateTexture(target, &part, scratch.data(), pitch) == 0;
 }
 
+namespace {
+
+// The frame scaled to `part` of `target`, mirrored and tinted, unblended.
+bool drawn_frame(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, SDL_Texture* target, const SDL_Rect& part,
+                 SDL_RendererFlip mirror, SDL_Color tint, std::vector<Uint8>& scratch) {
+    if (part.w == src.w && part.h == src.h) return drawn_tinted(r, tex, src, target, part, mirror, tint);
+    TexturePtr own{SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, src.w, src.h)};
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    return own && SDL_GetTextureScaleMode(tex, &scaling) == 0 &&
+           draw_tinted_then_scaled(r, tex, src, own.get(), scaling, target, part, mirror, tint, scratch);
+}
+
+}  // namespace
+
 TexturePtr make_frame_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, int w, int h,
                               SDL_RendererFlip mirror, SDL_Color tint, std::vector<Uint8>& scratch) {
     TexturePtr made{SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h)};
-    if (!made) return nullptr;
-    const SDL_Rect whole{0, 0, w, h};
-    if (w == src.w && h == src.h)
-        return drawn_tinted(r, tex, src, made.get(), whole, mirror, tint) ? std::move(made) : nullptr;
-    TexturePtr own{SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, src.w, src.h)};
-    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
-    if (!own || SDL_GetTextureScaleMode(tex, &scaling) != 0 ||
-        !draw_tinted_then_scaled(r, tex, src, own.get(), scaling, made.get(), whole, mirror, tint, scratch))
-        return nullptr;
+    if (!made || !drawn_frame(r, tex, src, made.get(), {0, 0, w, h}, mirror, tint, scratch)) return nullptr;
     return made;
+}
+
+bool make_frame_pixels(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, SDL_Texture* target,
+                       SDL_Surface& pixels, SDL_RendererFlip mirror, SDL_Color tint, std::vector<Uint8>& scratch) {
+    const SDL_Rect part{0, 0, pixels.w, pixels.h};
+    return drawn_frame(r, tex, src, target, part, mirror, tint, scratch) && drawn_into(r, target, [&] {
+               return SDL_RenderReadPixels(r, &part, SDL_PIXELFORMAT_RGBA32, pixels.pixels, pixels.pitch) == 0;
+           });
 }
 
 TexturePtr make_turned_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const TurnedLook& look,

@@ -39,6 +39,11 @@ bool draw_tinted_then_scaled(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& 
 TexturePtr make_frame_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, int w, int h,
                               SDL_RendererFlip mirror, SDL_Color tint, std::vector<Uint8>& scratch);
 
+// The same frame made in the top-left w x h of `target` (RGBA32, at least that large) and read from there into
+// `pixels`, an RGBA32 surface of w x h. False when it cannot be made.
+bool make_frame_pixels(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, SDL_Texture* target,
+                       SDL_Surface& pixels, SDL_RendererFlip mirror, SDL_Color tint, std::vector<Uint8>& scratch);
+
 // The frame `src` of a texture scaled, mirrored, tinted and turned as the look says, its pixels as the software
 // renderer makes them before it blends. Null when it cannot be made.
 TexturePtr make_turned_picture(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect& src, const TurnedLook& look,

@@ -23,6 +23,8 @@
 #include "platform/runtime/worker_pool.hpp"
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/kept_turned.hpp"
+#include "platform/sdl/kept_view_frames.hpp"
+#include "platform/sdl/blended_copy.hpp"
 #include "platform/sdl/blended_fill.hpp"
 #include "platform/sdl/picture_bands.hpp"
 #include "platform/sdl/sdl_handles.hpp"
@@ -155,7 +157,8 @@ public:
         held.kept = text_.use().bytes + outlines_.use().bytes + kept_frames_.use().bytes +
                     kept_large_frames_.use().bytes + kept_turned_.use().bytes + put_together_.use().bytes +
                     texture_bytes(scratch_tinted_.get()) +
-                    texture_bytes(scratch_scaled_.get()) + texture_bytes(scratch_line_.get());
+                    texture_bytes(scratch_scaled_.get()) + texture_bytes(scratch_line_.get()) +
+                    texture_bytes(scratch_view_.get());
         held.decoding_bytes = decoder_.pixels_in_hand();
         return held;
     }
@@ -1043,11 +1046,21 @@ private:
         if (software_ && nothing_drawn(dst)) return;
         const SDL_Color c = sdl_color(blend, alpha);
         const auto mirror = static_cast<SDL_RendererFlip>(flip);
-        if (SDL_Texture* kept = angle == 0 ? kept_frame(tex, src, dst, mirror, c, of) : nullptr) {
+        if (const std::optional<FrameKey> key = angle == 0 ? kept_key(src, dst, mirror, c, of) : std::nullopt) {
             const SDL_FRect at{dst.x, dst.y, std::floor(dst.w), std::floor(dst.h)};
-            SDL_SetTextureBlendMode(kept, sdl_blend());
-            SDL_RenderCopyF(r_.get(), kept, nullptr, &at);
-            return;
+            if (key->w == logical_w_ && key->h == logical_h_) {
+                // Kept opaque: a veil fading in or out is one picture, its opacity given as it is blended.
+                FrameKey opaque = *key;
+                opaque.tint |= 0xffu << 24;
+                if (ViewFrame* kept = kept_view_frame(opaque, tex, src, mirror, {c.r, c.g, c.b, 255})) {
+                    draw_view_frame(*kept, at, c.a);
+                    return;
+                }
+            } else if (SDL_Texture* kept = kept_frame(*key, tex, src, mirror, c)) {
+                SDL_SetTextureBlendMode(kept, sdl_blend());
+                SDL_RenderCopyF(r_.get(), kept, nullptr, &at);
+                return;
+            }
         }
         if (angle != 0 && sx == sy && drawn_turned(tex, {src, sx, angle, centre, x, y}, mirror, c, of)) return;
         if (angle == 0 && drawn_faded_scaled(tex, src, dst, mirror, c)) return;
@@ -1074,12 +1087,13 @@ private:
         ++kept_made_;
         return true;
     }
-    // A frame of a picture scaled, mirrored and tinted as drawn, kept from the second time it is drawn so (one over
-    // the whole view from the first); null when it is drawn as it is (a plain frame is a plain copy already). The
-    // tint and opacity are in its pixels: the software renderer blends a picture without them several times faster.
-    SDL_Texture* kept_frame(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, SDL_RendererFlip mirror,
-                            SDL_Color tint, FrameOf of) {
-        if (!software_ || of.id == no_texture) return nullptr;
+    // What a frame of a picture scaled, mirrored and tinted as drawn is kept under, from the second time it is
+    // drawn so (one over the whole view from the first); nothing when it is drawn as it is (a plain frame is a plain
+    // copy already). The tint and opacity are in its pixels: the software renderer blends a picture without them
+    // several times faster.
+    std::optional<FrameKey> kept_key(const SDL_Rect& src, const SDL_FRect& dst, SDL_RendererFlip mirror,
+                                     SDL_Color tint, FrameOf of) const {
+        if (!software_ || of.id == no_texture) return std::nullopt;
         float sx = 0, sy = 0;
         SDL_RenderGetScale(r_.get(), &sx, &sy);
         const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
@@ -1088,20 +1102,60 @@ private:
         // Between the two sizes a frame changes too often (a torch's glow swelling and shrinking) to pay for keeping.
         const bool view_sized = w == logical_w_ && h == logical_h_;
         const bool small = static_cast<long>(w) * h <= max_kept_frame_area;
-        if (sx != 1 || sy != 1 || plain || (!small && !view_sized)) return nullptr;
-        auto& kept_here = small ? kept_frames_ : kept_large_frames_;
+        if (sx != 1 || sy != 1 || plain || (!small && !view_sized)) return std::nullopt;
         const auto tint_bits = static_cast<std::uint32_t>(tint.r | tint.g << 8 | tint.b << 16) |
                                static_cast<std::uint32_t>(tint.a) << 24;
-        const FrameKey key{of.id, of.silhouette, src.x + of.band.x, src.y + of.band.y, src.w, src.h, w, h,
-                           static_cast<int>(mirror), tint_bits, 0};
-        if (TexturePtr* kept = kept_here.find(key)) return kept->get();
-        // Drawn as it comes, a frame over the whole view costs more than making it kept and copying that.
-        if ((!view_sized && !frames_seen_.again(key.hash())) || !may_make_kept()) return nullptr;
+        return FrameKey{of.id, of.silhouette, src.x + of.band.x, src.y + of.band.y, src.w, src.h, w, h,
+                        static_cast<int>(mirror), tint_bits, 0};
+    }
+    SDL_Texture* kept_frame(const FrameKey& key, SDL_Texture* tex, const SDL_Rect& src, SDL_RendererFlip mirror,
+                            SDL_Color tint) {
+        if (TexturePtr* kept = kept_frames_.find(key)) return kept->get();
+        if (!frames_seen_.again(key.hash()) || !may_make_kept()) return nullptr;
         const CostTimer making(FrameCost::kept_making);
-        TexturePtr made = make_frame_picture(r_.get(), tex, src, w, h, mirror, tint, settle_pixels_);
+        TexturePtr made = make_frame_picture(r_.get(), tex, src, key.w, key.h, mirror, tint, settle_pixels_);
         if (!made) return nullptr;
-        const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-        return kept_here.add(key, std::move(made), bytes).get();
+        const std::size_t bytes = static_cast<std::size_t>(key.w) * static_cast<std::size_t>(key.h) * 4;
+        return kept_frames_.add(key, std::move(made), bytes).get();
+    }
+    // Drawn as it comes, a frame over the whole view costs more than making it kept and copying that.
+    ViewFrame* kept_view_frame(const FrameKey& key, SDL_Texture* tex, const SDL_Rect& src, SDL_RendererFlip mirror,
+                               SDL_Color tint) {
+        if (ViewFrame* kept = kept_large_frames_.find(key)) return kept;
+        if (!may_make_kept()) return nullptr;
+        const CostTimer making(FrameCost::kept_making);
+        SDL_Texture* target = scratch(scratch_view_, key.w, key.h);
+        SurfacePtr pixels = kept_large_frames_.pixels_for(key.w, key.h);
+        if (!target || !pixels ||
+            !make_frame_pixels(r_.get(), tex, src, target, *pixels, mirror, tint, settle_pixels_))
+            return nullptr;
+        return &kept_large_frames_.add(key, std::move(pixels));
+    }
+    // Blended into the canvas by hand where it can be, as SDL would copy it there; else copied from a texture of it.
+    void draw_view_frame(ViewFrame& frame, const SDL_FRect& at, Uint8 alpha) {
+        float sx = 0, sy = 0;
+        SDL_RenderGetScale(r_.get(), &sx, &sy);
+        // The renderer cuts a copy's place toward 0, to whole pixels.
+        const SDL_Point corner{static_cast<int>(at.x), static_cast<int>(at.y)};
+        if (canvas_ && target_ == no_surface && blend_ == BlendMode::normal && sx == 1 && sy == 1 &&
+            canvas_->w == logical_w_ && canvas_->h == logical_h_ && canvas_->format->format == SDL_PIXELFORMAT_RGBA32 &&
+            !SDL_RenderIsClipEnabled(r_.get()) && static_cast<int>(at.w) == frame.pixels->w &&
+            static_cast<int>(at.h) == frame.pixels->h) {
+            SDL_RenderFlush(r_.get());
+            blend_picture(*canvas_, *frame.pixels, corner, alpha);
+            return;
+        }
+        if (!frame.texture) {
+            const SDL_Surface& px = *frame.pixels;
+            frame.texture.reset(SDL_CreateTexture(r_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.w, px.h));
+            if (!frame.texture || SDL_UpdateTexture(frame.texture.get(), nullptr, px.pixels, px.pitch) != 0) {
+                frame.texture.reset();
+                return;
+            }
+        }
+        SDL_SetTextureBlendMode(frame.texture.get(), sdl_blend());
+        SDL_SetTextureAlphaMod(frame.texture.get(), alpha);
+        SDL_RenderCopyF(r_.get(), frame.texture.get(), nullptr, &at);
     }
     // A frame turned (and scaled alike on both axes) drawn from its picture turned at that angle, kept from the
     // second time it is drawn so; false when it is drawn as it comes. The tint and opacity modulate the copy of a
@@ -1245,11 +1299,12 @@ private:
     std::vector<QuadCorners> outline_corners_;  // reused from outline to outline
     const bool software_ = is_software(r_.get());
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_frames_{kept_frame_budget};
-    KeptTextures<FrameKey, TexturePtr, std::less<>> kept_large_frames_{kept_large_frame_budget};
+    KeptViewFrames kept_large_frames_{kept_large_frame_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_turned_{kept_turned_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> put_together_{put_together_budget};
     TexturePtr scratch_tinted_, scratch_scaled_;  // for faded scaled copies
     TexturePtr scratch_line_;                      // a line scaled for its copies, read back from there
+    TexturePtr scratch_view_;                      // frames over the view are made here, then read back
     std::vector<SDL_Rect> copy_rects_;             // reused from line to line
     std::vector<Texels> copy_texels_;              // the first copy_texels_used_ are the line's now
     std::size_t copy_texels_used_ = 0;
