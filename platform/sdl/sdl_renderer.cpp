@@ -24,6 +24,7 @@
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/kept_turned.hpp"
 #include "platform/sdl/kept_view_frames.hpp"
+#include "platform/sdl/turned_blend.hpp"
 #include "platform/sdl/blended_copy.hpp"
 #include "platform/sdl/blended_fill.hpp"
 #include "platform/sdl/picture_bands.hpp"
@@ -60,6 +61,11 @@ constexpr TextureBudget kept_turned_budget{512, 8u << 20};
 // silhouette or another instance with it.
 constexpr TextureBudget put_together_budget{8, 3u << 20};
 constexpr int kept_turned_frames = 120;
+// Frames up to this size are turned by the renderer itself from their pixels, read once into a budget of their own.
+constexpr long max_hand_turned_area = 128L * 128;
+// Past this many pixels drawn, weighing each of them costs more than turning a smaller picture and growing that.
+constexpr double max_hand_turned_drawn_area = 160.0 * 160;
+constexpr TextureBudget frame_pixels_budget{256, 2u << 20};
 // Below this many pixels drawn, a faded copy grown from its frame blends in about the time drawing it through
 // pictures of its own takes.
 constexpr long min_faded_scaled_area = 32 * 32;
@@ -158,7 +164,8 @@ public:
                     kept_large_frames_.use().bytes + kept_turned_.use().bytes + put_together_.use().bytes +
                     texture_bytes(scratch_tinted_.get()) +
                     texture_bytes(scratch_scaled_.get()) + texture_bytes(scratch_line_.get()) +
-                    texture_bytes(scratch_view_.get());
+                    texture_bytes(scratch_view_.get()) + texture_bytes(scratch_frame_.get()) +
+                    frame_pixels_.use().bytes;
         held.decoding_bytes = decoder_.pixels_in_hand();
         return held;
     }
@@ -258,6 +265,7 @@ public:
         // Kept copies name the pictures they were made from.
         kept_frames_.clear();
         kept_large_frames_.clear();
+        frame_pixels_.clear();
         kept_turned_.clear();
         put_together_.clear();
     }
@@ -285,6 +293,7 @@ public:
         outlines_.flush();
         kept_frames_.clear();
         kept_large_frames_.clear();
+        frame_pixels_.clear();
         kept_turned_.clear();
         put_together_.clear();
         for (auto& pic : textures_)
@@ -305,6 +314,7 @@ public:
         outlines_.flush();
         kept_frames_.clear();
         kept_large_frames_.clear();
+        frame_pixels_.clear();
         kept_turned_.clear();
         put_together_.clear();
     }
@@ -1132,14 +1142,19 @@ private:
         return &kept_large_frames_.add(key, std::move(pixels));
     }
     // Blended into the canvas by hand where it can be, as SDL would copy it there; else copied from a texture of it.
-    void draw_view_frame(ViewFrame& frame, const SDL_FRect& at, Uint8 alpha) {
+    // Whether what is drawn now may be blended into the canvas by hand: the view is the canvas, unscaled and uncut,
+    // and the blend the normal one.
+    bool blends_into_canvas() const {
         float sx = 0, sy = 0;
         SDL_RenderGetScale(r_.get(), &sx, &sy);
+        return canvas_ && target_ == no_surface && blend_ == BlendMode::normal && sx == 1 && sy == 1 &&
+               canvas_->w == logical_w_ && canvas_->h == logical_h_ &&
+               canvas_->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_RenderIsClipEnabled(r_.get());
+    }
+    void draw_view_frame(ViewFrame& frame, const SDL_FRect& at, Uint8 alpha) {
         // The renderer cuts a copy's place toward 0, to whole pixels.
         const SDL_Point corner{static_cast<int>(at.x), static_cast<int>(at.y)};
-        if (canvas_ && target_ == no_surface && blend_ == BlendMode::normal && sx == 1 && sy == 1 &&
-            canvas_->w == logical_w_ && canvas_->h == logical_h_ && canvas_->format->format == SDL_PIXELFORMAT_RGBA32 &&
-            !SDL_RenderIsClipEnabled(r_.get()) && static_cast<int>(at.w) == frame.pixels->w &&
+        if (blends_into_canvas() && static_cast<int>(at.w) == frame.pixels->w &&
             static_cast<int>(at.h) == frame.pixels->h) {
             SDL_RenderFlush(r_.get());
             blend_picture(*canvas_, *frame.pixels, corner, alpha);
@@ -1164,6 +1179,7 @@ private:
     // costs less, and the software renderer blends a picture without modulation several times faster.
     bool drawn_turned(SDL_Texture* tex, const TurnedCopy& turned, SDL_RendererFlip mirror, SDL_Color tint, FrameOf of) {
         if (!software_ || of.id == no_texture) return false;
+        if (turned_by_hand(tex, turned, mirror, tint, of)) return true;
         float sx = 0, sy = 0;
         SDL_RenderGetScale(r_.get(), &sx, &sy);
         const std::optional<TurnedLook> look = sx == 1 && sy == 1 ? turned_look(turned) : std::nullopt;
@@ -1206,6 +1222,42 @@ private:
         SDL_SetTextureBlendMode(picture, sdl_blend());
         SDL_RenderCopyF(r_.get(), picture, &part->src, &part->dst);
         return true;
+    }
+    // A small frame turned, blended into the canvas from its own pixels; false when it is drawn otherwise.
+    bool turned_by_hand(SDL_Texture* tex, const TurnedCopy& turned, SDL_RendererFlip mirror, SDL_Color tint,
+                        FrameOf of) {
+        const SDL_Rect& src = turned.src;
+        const double drawn_area = static_cast<double>(src.w) * src.h * turned.scale * turned.scale;
+        if (static_cast<long>(src.w) * src.h > max_hand_turned_area || drawn_area > max_hand_turned_drawn_area ||
+            !blends_into_canvas())
+            return false;
+        const SDL_Surface* pixels = frame_pixels(tex, src, of);
+        if (!pixels) return false;
+        SDL_RenderFlush(r_.get());
+        blend_turned(*canvas_, *pixels, turned, (mirror & SDL_FLIP_HORIZONTAL) != 0, (mirror & SDL_FLIP_VERTICAL) != 0,
+                     tint, filtering_);
+        return true;
+    }
+    // A frame's pixels as they are in its picture, read once from there; null when they cannot be.
+    const SDL_Surface* frame_pixels(SDL_Texture* tex, const SDL_Rect& src, FrameOf of) {
+        const FrameKey key{of.id, of.silhouette, src.x + of.band.x, src.y + of.band.y, src.w, src.h, 0, 0, 0, 0, 0};
+        if (SurfacePtr* kept = frame_pixels_.find(key)) return kept->get();
+        SDL_Texture* target = scratch(scratch_frame_, src.w, src.h);
+        SurfacePtr pixels{SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_RGBA32)};
+        if (!target || !pixels) return nullptr;
+        const SDL_Rect whole{0, 0, src.w, src.h};
+        SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        const bool read = SDL_SetRenderTarget(r_.get(), target) == 0 &&
+                          SDL_RenderCopy(r_.get(), tex, &src, &whole) == 0 &&
+                          SDL_RenderReadPixels(r_.get(), &whole, SDL_PIXELFORMAT_RGBA32, pixels->pixels,
+                                               pixels->pitch) == 0;
+        SDL_SetRenderTarget(r_.get(), previous);
+        if (!read) return nullptr;
+        const std::size_t bytes = static_cast<std::size_t>(src.w) * static_cast<std::size_t>(src.h) * 4;
+        return frame_pixels_.add(key, std::move(pixels), bytes).get();
     }
     // A copy scaled and tinted or faded, drawn through two pictures of its own: the frame tinted at its size, then
     // that scaled, then blended as it is. The software renderer blends a modulated copy as it scales it several times
@@ -1300,11 +1352,13 @@ private:
     const bool software_ = is_software(r_.get());
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_frames_{kept_frame_budget};
     KeptViewFrames kept_large_frames_{kept_large_frame_budget};
+    KeptTextures<FrameKey, SurfacePtr, std::less<>> frame_pixels_{frame_pixels_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> kept_turned_{kept_turned_budget};
     KeptTextures<FrameKey, TexturePtr, std::less<>> put_together_{put_together_budget};
     TexturePtr scratch_tinted_, scratch_scaled_;  // for faded scaled copies
     TexturePtr scratch_line_;                      // a line scaled for its copies, read back from there
     TexturePtr scratch_view_;                      // frames over the view are made here, then read back
+    TexturePtr scratch_frame_;                     // frames are copied here to read their pixels
     std::vector<SDL_Rect> copy_rects_;             // reused from line to line
     std::vector<Texels> copy_texels_;              // the first copy_texels_used_ are the line's now
     std::size_t copy_texels_used_ = 0;

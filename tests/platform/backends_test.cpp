@@ -669,6 +669,8 @@ TEST_F(OffscreenRendererTest, AFrameTurnedOrFadedAndScaledDrawsAsSdlDrawsIt) {
          BlendMode::normal},
         {"upright, darkened, grown across the top of the view", 20, 60, 300, 40, 6, 0, 60, 60, 60, 0.7,
          BlendMode::normal},
+        {"grown past what is weighed pixel by pixel, turned, faint", 20, 30, 500, 300, 3.5, 30, 255, 255, 255, 0.3,
+         BlendMode::normal},
     };
     const Rgb backdrop{30, 40, 60};
     struct Drawn {
@@ -735,15 +737,18 @@ TEST_F(OffscreenRendererTest, AFrameTurnedOrFadedAndScaledDrawsAsSdlDrawsIt) {
             EXPECT_NEAR(drawn->y, by_sdl.y, 0.75);
         }
     }
-    const auto turned = std::count_if(std::begin(cases), std::end(cases), [](const Case& c) { return c.angle != 0; });
+    // A small frame turned in the normal blend is weighed from its own pixels: only the others are kept turned.
+    const auto turned = std::count_if(std::begin(cases), std::end(cases), [](const Case& c) {
+        return c.angle != 0 && (c.mode == BlendMode::additive || std::abs(c.xscale) > 3);
+    });
     EXPECT_EQ(renderer->kept_pictures().turned.use.count, static_cast<std::size_t>(turned));
 }
 
-// A battle's spinning sparkles keep hundreds of angles: they stay within their budget, the newest kept, and all
-// of them go once nothing has been drawn turned for two seconds.
+// A battle's spinning glows keep hundreds of angles: they stay within their budget, the newest kept, and all of
+// them go once nothing has been drawn turned for two seconds. (Frames this large are not weighed pixel by pixel.)
 TEST_F(OffscreenRendererTest, TurnedFramesStayWithinTheirBudgetAndGoWhenNoLongerDrawn) {
-    const fs::path png = temp_file("plain_40x60.png");
-    write_png(png, 40, 60, [](int, int) { return Rgb{200, 100, 50}; });
+    const fs::path png = temp_file("plain_160x120.png");
+    write_png(png, 160, 120, [](int, int) { return Rgb{200, 100, 50}; });
     const TextureId picture = renderer->load_texture(png.string(), 1);
     ASSERT_NE(picture, no_texture);
     auto turned = [&] { return renderer->kept_pictures().turned; };
@@ -752,7 +757,7 @@ TEST_F(OffscreenRendererTest, TurnedFramesStayWithinTheirBudgetAndGoWhenNoLonger
         renderer->begin_frame(c_black);
         for (int i = 0; i < angles_a_frame; ++i)
             for (int twice = 0; twice < 2; ++twice)
-                renderer->draw_texture_frame(picture, 0, 40, 60, 20, 30, 500, 300, 1, 1,
+                renderer->draw_texture_frame(picture, 0, 160, 120, 80, 60, 500, 300, 1, 1,
                                              (frame * angles_a_frame + i) * 0.25 + 1, c_white, 1);
         renderer->end_frame();
     }
@@ -765,7 +770,7 @@ TEST_F(OffscreenRendererTest, TurnedFramesStayWithinTheirBudgetAndGoWhenNoLonger
 
     for (int frame = 1; frame <= 120; ++frame) {
         renderer->begin_frame(c_black);
-        renderer->draw_texture_frame(picture, 0, 40, 60, 20, 30, 500, 300, 1, 1, 0, c_white, 1);  // not turned
+        renderer->draw_texture_frame(picture, 0, 160, 120, 80, 60, 500, 300, 1, 1, 0, c_white, 1);  // not turned
         renderer->end_frame();
         ASSERT_EQ(turned().use.count, frame < 120 ? full.use.count : 0u) << "after " << frame << " frames";
     }

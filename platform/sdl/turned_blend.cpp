@@ -1,0 +1,108 @@
+#include "platform/sdl/turned_blend.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace platform::sdl {
+namespace {
+
+constexpr int fraction_bits = 16;
+constexpr double one = 1 << fraction_bits;
+
+std::uint32_t div255(std::uint32_t x) { return (x * 0x8081u) >> 23; }  // exact for x below 2^16
+
+// Two pixels weighed, w of 256 toward b: red and blue, then green and alpha, side by side in one word.
+std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    const std::uint32_t rb = (((a & 0x00ff00ffu) * (256 - w) + (b & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu;
+    const std::uint32_t ga = ((((a >> 8) & 0x00ff00ffu) * (256 - w) + ((b >> 8) & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu;
+    return rb | (ga << 8);
+}
+
+struct FrameReader {
+    const std::uint32_t* px;
+    int w, h, pitch;  // in pixels
+    std::uint32_t at(int x, int y) const {
+        return x < 0 || y < 0 || x >= w || y >= h ? 0u : px[static_cast<std::ptrdiff_t>(y) * pitch + x];
+    }
+};
+
+// The pixel, tinted and faded as SDL modulates a copy, over what lies beneath as SDL blends one.
+std::uint32_t blended(std::uint32_t p, std::uint32_t under, SDL_Color tint) {
+    const std::uint32_t a = div255((p >> 24) * tint.a);
+    if (a == 0) return under;
+    const std::uint32_t r = div255((p & 0xff) * tint.r), g = div255(((p >> 8) & 0xff) * tint.g),
+                        b = div255(((p >> 16) & 0xff) * tint.b);
+    const std::uint32_t keep = 255 - a;
+    const auto over = [&](std::uint32_t c, int shift) {
+        return div255(c * a) + div255(((under >> shift) & 0xff) * keep);
+    };
+    return over(r, 0) | over(g, 8) << 8 | over(b, 16) << 16 | (a + div255((under >> 24) * keep)) << 24;
+}
+
+}  // namespace
+
+void blend_turned(SDL_Surface& target, const SDL_Surface& frame, const TurnedCopy& copy, bool mirror_across,
+                  bool mirror_up_down, SDL_Color tint, bool smooth) {
+    if (tint.a == 0 || !(copy.scale > 0) || frame.w <= 0 || frame.h <= 0) return;
+    const double a = copy.angle * std::numbers::pi / 180, cs = std::cos(a), sn = std::sin(a);
+    const double fw = frame.w * copy.scale, fh = frame.h * copy.scale;
+    // Where the scaled frame's corners land: the place to fill.
+    double left = 1e18, top = 1e18, right = -1e18, bottom = -1e18;
+    for (const auto& [qx, qy] : {std::pair{0.0, 0.0}, {fw, 0.0}, {fw, fh}, {0.0, fh}}) {
+        const double dx = qx - copy.pivot.x, dy = qy - copy.pivot.y;
+        const double x = copy.x + dx * cs + dy * sn, y = copy.y - dx * sn + dy * cs;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    const SDL_Rect& clip = target.clip_rect;
+    const int x0 = std::max(clip.x, static_cast<int>(std::floor(std::max(left, -1e9))));
+    const int y0 = std::max(clip.y, static_cast<int>(std::floor(std::max(top, -1e9))));
+    const int x1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(std::min(right, 1e9))));
+    const int y1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(std::min(bottom, 1e9))));
+    if (x0 >= x1 || y0 >= y1) return;
+
+    // A target pixel's middle back into the frame's pixels: u across, v down, in 16.16 fixed point. Sampled
+    // between pixels, their middles are whole: half a pixel less.
+    const double inv = 1 / copy.scale;
+    const double du_dx = cs * inv * (mirror_across ? -1 : 1), dv_dx = sn * inv * (mirror_up_down ? -1 : 1);
+    const auto frame_u = [&](double x, double y) {
+        const double qx = copy.pivot.x + (x - copy.x) * cs - (y - copy.y) * sn;
+        return (mirror_across ? fw - qx : qx) * inv;
+    };
+    const auto frame_v = [&](double x, double y) {
+        const double qy = copy.pivot.y + (x - copy.x) * sn + (y - copy.y) * cs;
+        return (mirror_up_down ? fh - qy : qy) * inv;
+    };
+    const double half = smooth ? 0.5 : 0;
+    const FrameReader src{static_cast<const std::uint32_t*>(frame.pixels), frame.w, frame.h, frame.pitch / 4};
+    const auto step_u = static_cast<std::int64_t>(std::llround(du_dx * one));
+    const auto step_v = static_cast<std::int64_t>(std::llround(dv_dx * one));
+    const std::int64_t lo_u = smooth ? -static_cast<std::int64_t>(one) : 0, lo_v = lo_u;
+    const std::int64_t hi_u = static_cast<std::int64_t>(frame.w) << fraction_bits;
+    const std::int64_t hi_v = static_cast<std::int64_t>(frame.h) << fraction_bits;
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target.pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * target.pitch);
+        auto u = static_cast<std::int64_t>(std::llround((frame_u(x0 + 0.5, y + 0.5) - half) * one));
+        auto v = static_cast<std::int64_t>(std::llround((frame_v(x0 + 0.5, y + 0.5) - half) * one));
+        for (int x = x0; x < x1; ++x, u += step_u, v += step_v) {
+            if (u < lo_u || v < lo_v || u >= hi_u || v >= hi_v) continue;
+            const int iu = static_cast<int>(u >> fraction_bits), iv = static_cast<int>(v >> fraction_bits);
+            std::uint32_t p;
+            if (smooth) {
+                const std::uint32_t p00 = src.at(iu, iv), p10 = src.at(iu + 1, iv);
+                const std::uint32_t p01 = src.at(iu, iv + 1), p11 = src.at(iu + 1, iv + 1);
+                if (((p00 | p10 | p01 | p11) >> 24) == 0) continue;  // clear all round
+                const auto wu = static_cast<std::uint32_t>((u >> (fraction_bits - 8)) & 0xff);
+                const auto wv = static_cast<std::uint32_t>((v >> (fraction_bits - 8)) & 0xff);
+                p = mix(mix(p00, p10, wu), mix(p01, p11, wu), wv);
+            } else {
+                p = src.at(iu, iv);
+            }
+            if ((p >> 24) != 0) row[x] = blended(p, row[x], tint);
+        }
+    }
+}
+
+}  // namespace platform::sdl
