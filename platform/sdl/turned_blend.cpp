@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 namespace platform::sdl {
 namespace {
@@ -81,18 +82,44 @@ void blend_turned(SDL_Surface& target, const SDL_Surface& frame, const TurnedCop
     const std::int64_t lo_u = smooth ? -static_cast<std::int64_t>(one) : 0, lo_v = lo_u;
     const std::int64_t hi_u = static_cast<std::int64_t>(frame.w) << fraction_bits;
     const std::int64_t hi_v = static_cast<std::int64_t>(frame.h) << fraction_bits;
+    // The columns of a row whose middles fall within [lo, hi) on one axis, `start` at the row's first and moving by
+    // `step` a column; a column or so wide of it, which the test in the loop cuts exactly.
+    const auto within = [&](std::int64_t start, std::int64_t step, std::int64_t lo, std::int64_t hi, int& from,
+                            int& to) {
+        if (step == 0) {
+            if (start < lo || start >= hi) to = from;
+            return;
+        }
+        double first = static_cast<double>(lo - start) / static_cast<double>(step);
+        double last = static_cast<double>(hi - start) / static_cast<double>(step);
+        if (first > last) std::swap(first, last);
+        from = std::max(from, static_cast<int>(std::max(std::floor(first) - 1, -1e9)));
+        to = std::min(to, static_cast<int>(std::min(std::ceil(last) + 1, 1e9)));
+    };
+    const int inner_w = frame.w - 1, inner_h = frame.h - 1;
     for (int y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target.pixels) +
                                                      static_cast<std::ptrdiff_t>(y) * target.pitch);
-        auto u = static_cast<std::int64_t>(std::llround((frame_u(x0 + 0.5, y + 0.5) - half) * one));
-        auto v = static_cast<std::int64_t>(std::llround((frame_v(x0 + 0.5, y + 0.5) - half) * one));
-        for (int x = x0; x < x1; ++x, u += step_u, v += step_v) {
+        const auto u0 = static_cast<std::int64_t>(std::llround((frame_u(x0 + 0.5, y + 0.5) - half) * one));
+        const auto v0 = static_cast<std::int64_t>(std::llround((frame_v(x0 + 0.5, y + 0.5) - half) * one));
+        int from = 0, to = x1 - x0;
+        within(u0, step_u, lo_u, hi_u, from, to);
+        within(v0, step_v, lo_v, hi_v, from, to);
+        std::int64_t u = u0 + step_u * from, v = v0 + step_v * from;
+        for (int x = x0 + from; x < x0 + to; ++x, u += step_u, v += step_v) {
             if (u < lo_u || v < lo_v || u >= hi_u || v >= hi_v) continue;
             const int iu = static_cast<int>(u >> fraction_bits), iv = static_cast<int>(v >> fraction_bits);
             std::uint32_t p;
             if (smooth) {
-                const std::uint32_t p00 = src.at(iu, iv), p10 = src.at(iu + 1, iv);
-                const std::uint32_t p01 = src.at(iu, iv + 1), p11 = src.at(iu + 1, iv + 1);
+                std::uint32_t p00, p10, p01, p11;
+                if (static_cast<unsigned>(iu) < static_cast<unsigned>(inner_w) &&
+                    static_cast<unsigned>(iv) < static_cast<unsigned>(inner_h)) {  // all four within the frame
+                    const std::uint32_t* q = src.px + static_cast<std::ptrdiff_t>(iv) * src.pitch + iu;
+                    p00 = q[0], p10 = q[1], p01 = q[src.pitch], p11 = q[src.pitch + 1];
+                } else {
+                    p00 = src.at(iu, iv), p10 = src.at(iu + 1, iv);
+                    p01 = src.at(iu, iv + 1), p11 = src.at(iu + 1, iv + 1);
+                }
                 if (((p00 | p10 | p01 | p11) >> 24) == 0) continue;  // clear all round
                 const auto wu = static_cast<std::uint32_t>((u >> (fraction_bits - 8)) & 0xff);
                 const auto wv = static_cast<std::uint32_t>((v >> (fraction_bits - 8)) & 0xff);
