@@ -24,6 +24,7 @@
 #include "platform/sdl/sdl_fonts.hpp"
 #include "platform/sdl/kept_turned.hpp"
 #include "platform/sdl/kept_view_frames.hpp"
+#include "platform/sdl/scaled_blend.hpp"
 #include "platform/sdl/turned_blend.hpp"
 #include "platform/sdl/blended_copy.hpp"
 #include "platform/sdl/blended_fill.hpp"
@@ -61,10 +62,12 @@ constexpr TextureBudget kept_turned_budget{512, 8u << 20};
 // silhouette or another instance with it.
 constexpr TextureBudget put_together_budget{8, 3u << 20};
 constexpr int kept_turned_frames = 120;
-// Frames up to this size are turned by the renderer itself from their pixels, read once into a budget of their own.
-constexpr long max_hand_turned_area = 128L * 128;
-// Past this many pixels drawn, weighing each of them costs more than turning a smaller picture and growing that.
-constexpr double max_hand_turned_drawn_area = 160.0 * 160;
+// Frames up to this size are turned, scaled and tinted by the renderer itself from their pixels, read once into a
+// budget of their own.
+constexpr long max_hand_frame_area = 128L * 128;
+// Past this many pixels drawn, weighing each of them costs more than turning a smaller picture and growing that,
+// or keeping the frame as drawn.
+constexpr double max_hand_drawn_area = 160.0 * 160;
 constexpr TextureBudget frame_pixels_budget{256, 2u << 20};
 // Below this many pixels drawn, a faded copy grown from its frame blends in about the time drawing it through
 // pictures of its own takes.
@@ -1056,6 +1059,7 @@ private:
         if (software_ && nothing_drawn(dst)) return;
         const SDL_Color c = sdl_color(blend, alpha);
         const auto mirror = static_cast<SDL_RendererFlip>(flip);
+        if (angle == 0 && scaled_by_hand(tex, src, dst, mirror, c, of)) return;
         if (const std::optional<FrameKey> key = angle == 0 ? kept_key(src, dst, mirror, c, of) : std::nullopt) {
             const SDL_FRect at{dst.x, dst.y, std::floor(dst.w), std::floor(dst.h)};
             if (key->w == logical_w_ && key->h == logical_h_) {
@@ -1228,13 +1232,32 @@ private:
                         FrameOf of) {
         const SDL_Rect& src = turned.src;
         const double drawn_area = static_cast<double>(src.w) * src.h * turned.scale * turned.scale;
-        if (static_cast<long>(src.w) * src.h > max_hand_turned_area || drawn_area > max_hand_turned_drawn_area ||
+        if (static_cast<long>(src.w) * src.h > max_hand_frame_area || drawn_area > max_hand_drawn_area ||
             !blends_into_canvas())
             return false;
         const SDL_Surface* pixels = frame_pixels(tex, src, of);
         if (!pixels) return false;
         SDL_RenderFlush(r_.get());
         blend_turned(*canvas_, *pixels, turned, (mirror & SDL_FLIP_HORIZONTAL) != 0, (mirror & SDL_FLIP_VERTICAL) != 0,
+                     tint, filtering_);
+        return true;
+    }
+    // A small frame scaled, mirrored or tinted, blended into the canvas from its own pixels where the software
+    // renderer would put it; false when it is drawn otherwise (a plain copy stays a plain blit).
+    bool scaled_by_hand(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, SDL_RendererFlip mirror,
+                        SDL_Color tint, FrameOf of) {
+        if (!software_ || of.id == no_texture) return false;
+        const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                          static_cast<int>(dst.h)};
+        const bool plain = at.w == src.w && at.h == src.h && mirror == SDL_FLIP_NONE &&
+                           (tint.r & tint.g & tint.b & tint.a) == 255;
+        if (plain || static_cast<long>(src.w) * src.h > max_hand_frame_area ||
+            static_cast<double>(at.w) * at.h > max_hand_drawn_area || !blends_into_canvas())
+            return false;
+        const SDL_Surface* pixels = frame_pixels(tex, src, of);
+        if (!pixels) return false;
+        SDL_RenderFlush(r_.get());
+        blend_scaled(*canvas_, *pixels, at, (mirror & SDL_FLIP_HORIZONTAL) != 0, (mirror & SDL_FLIP_VERTICAL) != 0,
                      tint, filtering_);
         return true;
     }

@@ -541,9 +541,9 @@ TEST_F(OffscreenRendererTest, TextIsMeasuredAndDrawnWithAVerticalGradient) {
     EXPECT_EQ(outside, 0);
 }
 
-// A frame drawn scaled, mirrored or tinted is kept so the second time, or the first when it is stretched over the
-// view: drawn from there, and the first time, it must look as SDL's own copy of the frame does, blending included,
-// its pixels weighed or the nearest taken.
+// A frame drawn scaled, mirrored or tinted is weighed from its own pixels when small and blended normally, else
+// kept so the second time, or the first when it is stretched over the view: whichever way, it must look as SDL's
+// own copy of the frame does, blending included, its pixels weighed or the nearest taken.
 TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsSdlCopiesIt) {
     const TextureId strip = load_strip();
     ASSERT_NE(strip, no_texture);
@@ -625,7 +625,8 @@ TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsSdlCopiesIt
             }
         }
         const sdl::SdlRenderer::KeptPictures kept = renderer->kept_pictures();
-        EXPECT_EQ(kept.frames.use.count, std::size(cases) - 2);
+        EXPECT_EQ(kept.frames.use.count, 1u) << "small frames blended normally are weighed from their own pixels: "
+                                                "only the added one is kept";
         EXPECT_EQ(kept.large_frames.use.count, 1u) << "only the one stretched over the view is kept apart";
     }
     renderer->set_texture_filtering(true);
