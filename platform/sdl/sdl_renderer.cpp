@@ -1232,15 +1232,10 @@ private:
                         FrameOf of) {
         const SDL_Rect& src = turned.src;
         const double drawn_area = static_cast<double>(src.w) * src.h * turned.scale * turned.scale;
-        if (static_cast<long>(src.w) * src.h > max_hand_frame_area || drawn_area > max_hand_drawn_area ||
-            !blends_into_canvas())
-            return false;
-        const SDL_Surface* pixels = frame_pixels(tex, src, of);
-        if (!pixels) return false;
-        SDL_RenderFlush(r_.get());
-        blend_turned(*canvas_, *pixels, turned, (mirror & SDL_FLIP_HORIZONTAL) != 0, (mirror & SDL_FLIP_VERTICAL) != 0,
-                     tint, filtering_);
-        return true;
+        return blended_by_hand(tex, src, drawn_area, of, [&](const SDL_Surface& pixels) {
+            blend_turned(*canvas_, pixels, turned, (mirror & SDL_FLIP_HORIZONTAL) != 0,
+                         (mirror & SDL_FLIP_VERTICAL) != 0, tint, filtering_);
+        });
     }
     // A small frame scaled, mirrored or tinted, blended into the canvas from its own pixels where the software
     // renderer would put it; false when it is drawn otherwise (a plain copy stays a plain blit).
@@ -1251,14 +1246,23 @@ private:
                           static_cast<int>(dst.h)};
         const bool plain = at.w == src.w && at.h == src.h && mirror == SDL_FLIP_NONE &&
                            (tint.r & tint.g & tint.b & tint.a) == 255;
-        if (plain || static_cast<long>(src.w) * src.h > max_hand_frame_area ||
-            static_cast<double>(at.w) * at.h > max_hand_drawn_area || !blends_into_canvas())
+        if (plain) return false;
+        return blended_by_hand(tex, src, static_cast<double>(at.w) * at.h, of, [&](const SDL_Surface& pixels) {
+            blend_scaled(*canvas_, pixels, at, (mirror & SDL_FLIP_HORIZONTAL) != 0, (mirror & SDL_FLIP_VERTICAL) != 0,
+                         tint, filtering_);
+        });
+    }
+    // Blends a small frame drawn over a small area by `blend`, given the frame's pixels; false when it is not small,
+    // or the canvas is not what is drawn into.
+    template <class Blend>
+    bool blended_by_hand(SDL_Texture* tex, const SDL_Rect& src, double drawn_area, FrameOf of, Blend&& blend) {
+        if (static_cast<long>(src.w) * src.h > max_hand_frame_area || drawn_area > max_hand_drawn_area ||
+            !blends_into_canvas())
             return false;
         const SDL_Surface* pixels = frame_pixels(tex, src, of);
         if (!pixels) return false;
         SDL_RenderFlush(r_.get());
-        blend_scaled(*canvas_, *pixels, at, (mirror & SDL_FLIP_HORIZONTAL) != 0, (mirror & SDL_FLIP_VERTICAL) != 0,
-                     tint, filtering_);
+        blend(*pixels);
         return true;
     }
     // A frame's pixels as they are in its picture, read once from there; null when they cannot be.
