@@ -37,24 +37,6 @@ private:
     std::array<std::uint64_t, 1024> slots_{};
 };
 
-// Whether a picture is worth keeping: its hash has come `times` times running in its slot, so that a look drawn
-// another way while it is new (a damage number shrinking) is kept only once it stays.
-class SeenTimes {
-public:
-    bool again(std::uint64_t hash, int times) {
-        Slot& slot = slots_[hash % slots_.size()];
-        if (slot.hash != hash) slot = {hash, 0};
-        return ++slot.count >= times;
-    }
-
-private:
-    struct Slot {
-        std::uint64_t hash = 0;
-        int count = 0;
-    };
-    std::array<Slot, 1024> slots_{};
-};
-
 // Less must compare keys and the views find() is given, both ways.
 template <class Key, class Value, class Less>
 class KeptTextures {

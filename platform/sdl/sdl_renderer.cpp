@@ -68,9 +68,6 @@ constexpr long max_hand_frame_area = 128L * 128;
 // Past this many pixels drawn, weighing each of them costs more than turning a smaller picture and growing that,
 // or keeping the frame as drawn.
 constexpr double max_hand_drawn_area = 160.0 * 160;
-// Such a frame drawn upright is kept as drawn only once it has been drawn alike for this many frames running (a
-// button, a walking enemy's frame): what changes sooner (a number shrinking, a mote growing) is blended by hand.
-constexpr int times_seen_by_hand = 6;
 constexpr TextureBudget frame_pixels_budget{256, 2u << 20};
 // Below this many pixels drawn, a faded copy grown from its frame blends in about the time drawing it through
 // pictures of its own takes.
@@ -1062,7 +1059,7 @@ private:
         if (software_ && nothing_drawn(dst)) return;
         const SDL_Color c = sdl_color(blend, alpha);
         const auto mirror = static_cast<SDL_RendererFlip>(flip);
-        const bool by_hand = angle == 0 && may_scale_by_hand(src, dst, mirror, c, of);
+        if (angle == 0 && scaled_by_hand(tex, src, dst, mirror, c, of)) return;
         if (const std::optional<FrameKey> key = angle == 0 ? kept_key(src, dst, mirror, c, of) : std::nullopt) {
             const SDL_FRect at{dst.x, dst.y, std::floor(dst.w), std::floor(dst.h)};
             if (key->w == logical_w_ && key->h == logical_h_) {
@@ -1073,13 +1070,12 @@ private:
                     draw_view_frame(*kept, at, c.a);
                     return;
                 }
-            } else if (SDL_Texture* kept = kept_frame(*key, tex, src, mirror, c, by_hand ? times_seen_by_hand : 2)) {
+            } else if (SDL_Texture* kept = kept_frame(*key, tex, src, mirror, c)) {
                 SDL_SetTextureBlendMode(kept, sdl_blend());
                 SDL_RenderCopyF(r_.get(), kept, nullptr, &at);
                 return;
             }
         }
-        if (by_hand && scaled_by_hand(tex, src, dst, mirror, c, of)) return;
         if (angle != 0 && sx == sy && drawn_turned(tex, {src, sx, angle, centre, x, y}, mirror, c, of)) return;
         if (angle == 0 && drawn_faded_scaled(tex, src, dst, mirror, c)) return;
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
@@ -1126,11 +1122,10 @@ private:
         return FrameKey{of.id, of.silhouette, src.x + of.band.x, src.y + of.band.y, src.w, src.h, w, h,
                         static_cast<int>(mirror), tint_bits, 0};
     }
-    // Made once it has been drawn so `times` times running.
     SDL_Texture* kept_frame(const FrameKey& key, SDL_Texture* tex, const SDL_Rect& src, SDL_RendererFlip mirror,
-                            SDL_Color tint, int times) {
+                            SDL_Color tint) {
         if (TexturePtr* kept = kept_frames_.find(key)) return kept->get();
-        if (!frames_seen_.again(key.hash(), times) || !may_make_kept()) return nullptr;
+        if (!frames_seen_.again(key.hash()) || !may_make_kept()) return nullptr;
         const CostTimer making(FrameCost::kept_making);
         TexturePtr made = make_frame_picture(r_.get(), tex, src, key.w, key.h, mirror, tint, settle_pixels_);
         if (!made) return nullptr;
@@ -1244,20 +1239,14 @@ private:
     }
     // A small frame scaled, mirrored or tinted, blended into the canvas from its own pixels where the software
     // renderer would put it; false when it is drawn otherwise (a plain copy stays a plain blit).
-    static SDL_Rect cut_place(const SDL_FRect& dst) {
-        return {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
-    }
-    bool may_scale_by_hand(const SDL_Rect& src, const SDL_FRect& dst, SDL_RendererFlip mirror, SDL_Color tint,
-                           FrameOf of) const {
-        if (!software_ || of.id == no_texture) return false;
-        const SDL_Rect at = cut_place(dst);
-        const bool plain = at.w == src.w && at.h == src.h && mirror == SDL_FLIP_NONE &&
-                           (tint.r & tint.g & tint.b & tint.a) == 255;
-        return !plain && fits_by_hand(src, static_cast<double>(at.w) * at.h);
-    }
     bool scaled_by_hand(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, SDL_RendererFlip mirror,
                         SDL_Color tint, FrameOf of) {
-        const SDL_Rect at = cut_place(dst);
+        if (!software_ || of.id == no_texture) return false;
+        const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                          static_cast<int>(dst.h)};
+        const bool plain = at.w == src.w && at.h == src.h && mirror == SDL_FLIP_NONE &&
+                           (tint.r & tint.g & tint.b & tint.a) == 255;
+        if (plain) return false;
         return blended_by_hand(tex, src, static_cast<double>(at.w) * at.h, of, [&](const SDL_Surface& pixels) {
             blend_scaled(*canvas_, pixels, at, (mirror & SDL_FLIP_HORIZONTAL) != 0, (mirror & SDL_FLIP_VERTICAL) != 0,
                          tint, filtering_);
@@ -1265,13 +1254,11 @@ private:
     }
     // Blends a small frame drawn over a small area by `blend`, given the frame's pixels; false when it is not small,
     // or the canvas is not what is drawn into.
-    bool fits_by_hand(const SDL_Rect& src, double drawn_area) const {
-        return static_cast<long>(src.w) * src.h <= max_hand_frame_area && drawn_area <= max_hand_drawn_area &&
-               blends_into_canvas();
-    }
     template <class Blend>
     bool blended_by_hand(SDL_Texture* tex, const SDL_Rect& src, double drawn_area, FrameOf of, Blend&& blend) {
-        if (!fits_by_hand(src, drawn_area)) return false;
+        if (static_cast<long>(src.w) * src.h > max_hand_frame_area || drawn_area > max_hand_drawn_area ||
+            !blends_into_canvas())
+            return false;
         const SDL_Surface* pixels = frame_pixels(tex, src, of);
         if (!pixels) return false;
         SDL_RenderFlush(r_.get());
@@ -1402,7 +1389,7 @@ private:
     std::vector<SDL_Rect> copy_rects_;             // reused from line to line
     std::vector<Texels> copy_texels_;              // the first copy_texels_used_ are the line's now
     std::size_t copy_texels_used_ = 0;
-    SeenTimes frames_seen_;
+    SeenTwice frames_seen_;
     SeenTwice turned_seen_;
     bool kept_turned_drawn_ = false;  // this frame
     int frames_without_turned_ = 0;

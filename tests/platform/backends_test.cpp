@@ -541,9 +541,9 @@ TEST_F(OffscreenRendererTest, TextIsMeasuredAndDrawnWithAVerticalGradient) {
     EXPECT_EQ(outside, 0);
 }
 
-// A frame drawn scaled, mirrored or tinted is kept so the second time, or the sixth when small and blended
-// normally (weighed from its own pixels until then), or the first when it is stretched over the view: whichever
-// way, it must look as SDL's own copy of the frame does, blending included, its pixels weighed or the nearest taken.
+// A frame drawn scaled, mirrored or tinted is weighed from its own pixels when small and blended normally, else
+// kept so the second time, or the first when it is stretched over the view: whichever way, it must look as SDL's
+// own copy of the frame does, blending included, its pixels weighed or the nearest taken.
 TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsSdlCopiesIt) {
     const TextureId strip = load_strip();
     ASSERT_NE(strip, no_texture);
@@ -608,8 +608,7 @@ TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsSdlCopiesIt
             int drawn = 0;
             for (const Rgb& p : by_sdl) drawn += p.r != backdrop.r || p.g != backdrop.g || p.b != backdrop.b;
             EXPECT_GE(drawn, 16) << "the frame was drawn";
-            // Drawn often enough to be kept after it was blended by hand.
-            for (int frame = 0; frame < 7; ++frame) {
+            for (int frame = 0; frame < 3; ++frame) {
                 SCOPED_TRACE("drawn " + std::to_string(frame + 1) + " times");
                 const std::size_t large_before = renderer->kept_pictures().large_frames.use.count;
                 const std::vector<Rgb> px = draw(c, false);
@@ -626,7 +625,8 @@ TEST_F(OffscreenRendererTest, AFrameKeptScaledMirroredOrTintedDrawsAsSdlCopiesIt
             }
         }
         const sdl::SdlRenderer::KeptPictures kept = renderer->kept_pictures();
-        EXPECT_EQ(kept.frames.use.count, std::size(cases) - 2);
+        EXPECT_EQ(kept.frames.use.count, 1u) << "small frames blended normally are weighed from their own pixels: "
+                                                "only the added one is kept";
         EXPECT_EQ(kept.large_frames.use.count, 1u) << "only the one stretched over the view is kept apart";
     }
     renderer->set_texture_filtering(true);

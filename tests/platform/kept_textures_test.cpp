@@ -2,9 +2,7 @@
 // run out, and an outlined line is only kept under the very look it was drawn with.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,31 +67,6 @@ TEST(KeptTextures, ClearingLeavesNothingAndNoBytes) {
     EXPECT_EQ(kept.use().bytes, 0u);
     kept.add("b", 2, 100);  // the whole budget is free again
     EXPECT_NE(kept.find("b"), nullptr);
-}
-
-// A look is worth keeping once it has come so many times in its slot; another look there starts the count over,
-// and the one taken out of the cache to be used again leaves the rest as they were.
-TEST(KeptTextures, ALookIsKeptOnceItHasComeSoManyTimesRunning) {
-    SeenTimes seen;
-    const std::uint64_t look = 77, other = 77 + 1024;  // the same slot
-    for (int time = 1; time < 4; ++time) EXPECT_FALSE(seen.again(look, 4)) << time;
-    EXPECT_TRUE(seen.again(look, 4));
-    EXPECT_TRUE(seen.again(look, 4)) << "it stays worth keeping";
-    EXPECT_FALSE(seen.again(other, 4));
-    EXPECT_FALSE(seen.again(look, 4)) << "counted anew once another look came in between";
-    EXPECT_TRUE(seen.again(look, 1));
-
-    Kept kept{{2, 100}};
-    kept.add("a", 1, 10);
-    EXPECT_FALSE(kept.take_least_recent_if_full(10)) << "one more still fits";
-    kept.add("b", 2, 10);
-    const std::optional<int> taken = kept.take_least_recent_if_full(10);
-    ASSERT_TRUE(taken);
-    EXPECT_EQ(*taken, 1);
-    EXPECT_EQ(kept.find(std::string("a")), nullptr);
-    EXPECT_NE(kept.find(std::string("b")), nullptr);
-    EXPECT_EQ(kept.use().count, 1u);
-    EXPECT_EQ(kept.use().bytes, 10u);
 }
 
 TEST(OutlineCache, AnOutlineIsKeptOnlyUnderTheLookItWasDrawnWith) {
