@@ -1145,7 +1145,6 @@ private:
             return nullptr;
         return &kept_large_frames_.add(key, std::move(pixels));
     }
-    // Blended into the canvas by hand where it can be, as SDL would copy it there; else copied from a texture of it.
     // Whether what is drawn now may be blended into the canvas by hand: the view is the canvas, unscaled and uncut,
     // and the blend the normal one.
     bool blends_into_canvas() const {
@@ -1155,6 +1154,7 @@ private:
                canvas_->w == logical_w_ && canvas_->h == logical_h_ &&
                canvas_->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_RenderIsClipEnabled(r_.get());
     }
+    // Blended into the canvas by hand where it can be, as SDL would copy it there; else copied from a texture of it.
     void draw_view_frame(ViewFrame& frame, const SDL_FRect& at, Uint8 alpha) {
         // The renderer cuts a copy's place toward 0, to whole pixels.
         const SDL_Point corner{static_cast<int>(at.x), static_cast<int>(at.y)};
@@ -1271,20 +1271,11 @@ private:
         if (SurfacePtr* kept = frame_pixels_.find(key)) return kept->get();
         SDL_Texture* target = scratch(scratch_frame_, src.w, src.h);
         SurfacePtr pixels{SDL_CreateRGBSurfaceWithFormat(0, src.w, src.h, 32, SDL_PIXELFORMAT_RGBA32)};
-        if (!target || !pixels) return nullptr;
-        const SDL_Rect whole{0, 0, src.w, src.h};
-        SDL_Texture* previous = SDL_GetRenderTarget(r_.get());
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-        const bool read = SDL_SetRenderTarget(r_.get(), target) == 0 &&
-                          SDL_RenderCopy(r_.get(), tex, &src, &whole) == 0 &&
-                          SDL_RenderReadPixels(r_.get(), &whole, SDL_PIXELFORMAT_RGBA32, pixels->pixels,
-                                               pixels->pitch) == 0;
-        SDL_SetRenderTarget(r_.get(), previous);
-        if (!read) return nullptr;
-        const std::size_t bytes = static_cast<std::size_t>(src.w) * static_cast<std::size_t>(src.h) * 4;
-        return frame_pixels_.add(key, std::move(pixels), bytes).get();
+        constexpr SDL_Color untinted{255, 255, 255, 255};
+        if (!target || !pixels ||
+            !make_frame_pixels(r_.get(), tex, src, target, *pixels, SDL_FLIP_NONE, untinted, settle_pixels_))
+            return nullptr;
+        return frame_pixels_.add(key, std::move(pixels), PictureDecoder::pixel_bytes(src.w, src.h)).get();
     }
     // A copy scaled and tinted or faded, drawn through two pictures of its own: the frame tinted at its size, then
     // that scaled, then blended as it is. The software renderer blends a modulated copy as it scales it several times
